@@ -1,0 +1,32 @@
+# libzubsdk.so is built from every source file below the library's folders.
+# New files are picked up without editing this list (CONFIGURE_DEPENDS).
+# Folders whose code belongs to another build (the Windows and Apple layers,
+# the Java binding's JNI glue) are left out here and built by their own targets.
+file(GLOB_RECURSE ZUB_LIBRARY_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/support/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/*.cpp
+  ${PROJECT_SOURCE_DIR}/color_space_conversion/*.cpp
+  ${PROJECT_SOURCE_DIR}/modules/*.cpp
+  ${PROJECT_SOURCE_DIR}/platform/linux/*.cpp)
+list(FILTER ZUB_LIBRARY_SOURCES EXCLUDE REGEX "/support/jni/")
+
+add_library(zubsdk SHARED ${ZUB_LIBRARY_SOURCES})
+set_target_properties(zubsdk PROPERTIES
+  OUTPUT_NAME zubsdk
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR})
+target_include_directories(zubsdk PUBLIC
+  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+  $<INSTALL_INTERFACE:include/zubsdk>)
+target_compile_definitions(zubsdk PRIVATE ZUBSDK_VERSION_STRING="${PROJECT_VERSION}")
+target_compile_options(zubsdk PRIVATE -Wall -Wextra)
+target_link_libraries(zubsdk
+  PUBLIC Threads::Threads
+  PRIVATE SQLite::SQLite3 CURL::libcurl zub_mbedcrypto nlohmann_json::nlohmann_json)
+
+include(GNUInstallDirs)
+install(TARGETS zubsdk LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+foreach(dir support src color_space_conversion modules)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} DESTINATION include/zubsdk
+          FILES_MATCHING PATTERN "*.h")
+endforeach()

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds the release library and runs the main job.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZUB_BUILD_TESTS=OFF
+cmake --build build/release -j"$(nproc)"
+cmake --install build/release --prefix build/release/dist >/dev/null
+./build/release/examples/zubsdk_main_job

@@ -1,0 +1,7 @@
+#include "support/Version.h"
+
+namespace zubsdk_lib {
+
+const char* get_library_version() { return ZUBSDK_VERSION_STRING; }
+
+}  // namespace zubsdk_lib
