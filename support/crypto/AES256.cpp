@@ -1,0 +1,110 @@
+#include "support/crypto/AES256.h"
+
+#include <mbedtls/aes.h>
+
+#include <memory>
+
+#include "support/logging/Log.h"
+
+namespace zubsdk_lib {
+
+namespace {
+
+constexpr size_t BLOCK_SIZE = 16;
+
+void log_error(const char* message) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_SUPPORT << message << log::endl;
+}
+
+const unsigned char* bytes_of(const std::string& data) {
+  return reinterpret_cast<const unsigned char*>(data.data());
+}
+
+// Owns one mbed TLS AES context for the length of a call.
+class AesContext {
+ public:
+  AesContext() { mbedtls_aes_init(&_context); }
+  ~AesContext() { mbedtls_aes_free(&_context); }
+  AesContext(const AesContext&) = delete;
+  AesContext& operator=(const AesContext&) = delete;
+  mbedtls_aes_context* get() { return &_context; }
+
+ private:
+  mbedtls_aes_context _context;
+};
+
+// Runs AES-ECB over whole blocks of input in place (encrypting or decrypting,
+// per mode); the key schedule must already be set.
+bool crypt_blocks(AesContext& aes, int mode, unsigned char* data, size_t length) {
+  for (size_t offset = 0; offset < length; offset += BLOCK_SIZE) {
+    if (mbedtls_aes_crypt_ecb(aes.get(), mode, data + offset, data + offset) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string AES256::encrypt(const std::string& key, const std::string& plaintext) {
+  if (key.size() != KEY_SIZE) {
+    log_error("AES256::encrypt - invalid key size");
+    return std::string();
+  }
+  if (plaintext.empty()) {
+    return std::string(1, '\0');
+  }
+  const size_t remainder = plaintext.size() % BLOCK_SIZE;
+  const size_t padding = remainder == 0 ? 0 : BLOCK_SIZE - remainder;
+
+  // Byte 0 is the pad count; the zero-padded plaintext follows and is
+  // encrypted where it lies.
+  std::string blob(1 + plaintext.size() + padding, '\0');
+  blob[0] = static_cast<char>(padding);
+  blob.replace(1, plaintext.size(), plaintext);
+
+  AesContext aes;
+  auto* body = reinterpret_cast<unsigned char*>(&blob[1]);
+  if (mbedtls_aes_setkey_enc(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
+      !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, body, blob.size() - 1)) {
+    log_error("AES256::encrypt - encryption failed");
+    return std::string();
+  }
+  return blob;
+}
+
+std::string AES256::decrypt(const std::string& key, const std::string& blob) {
+  std::string plaintext;
+  return try_decrypt(key, blob, plaintext) ? plaintext : std::string();
+}
+
+bool AES256::try_decrypt(const std::string& key, const std::string& blob, std::string& plaintext) {
+  if (key.size() != KEY_SIZE) {
+    log_error("AES256::decrypt - invalid key size");
+    return false;
+  }
+  if (blob.size() % BLOCK_SIZE != 1) {
+    log_error("AES256::decrypt - cyphertext legth not a multiple of the block size");
+    return false;
+  }
+  const auto padding = static_cast<unsigned char>(blob[0]);
+  if (padding >= BLOCK_SIZE || (padding != 0 && blob.size() == 1)) {
+    log_error("AES256::decrypt - invalid padding");
+    return false;
+  }
+
+  std::string body = blob.substr(1);
+  AesContext aes;
+  if (mbedtls_aes_setkey_dec(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
+      !crypt_blocks(aes, MBEDTLS_AES_DECRYPT, reinterpret_cast<unsigned char*>(&body[0]), body.size())) {
+    log_error("AES256::decrypt - decryption failed");
+    return false;
+  }
+  // The padding bytes themselves are not checked: a wrong key yields garbage
+  // of the right length rather than an error, as the format has no MAC.
+  body.resize(body.size() - padding);
+  plaintext = std::move(body);
+  return true;
+}
+
+}  // namespace zubsdk_lib
