@@ -1,0 +1,2 @@
+zub_add_test(support_network_interface_test SOURCES ${ZUB_TEST_DIR}/NetworkInterfaceTest.cpp)
+zub_add_test(support_network_default_interface_test SOURCES ${ZUB_TEST_DIR}/NetworkDefaultInterfaceTest.cpp)
