@@ -1,0 +1,5 @@
+zub_add_test(support_threading_thread_test TSAN SOURCES ${ZUB_TEST_DIR}/ThreadTest.cpp)
+zub_add_test(support_threading_thread_pool_test TSAN SOURCES ${ZUB_TEST_DIR}/ThreadPoolTest.cpp)
+zub_add_test(support_threading_read_write_lock_test TSAN SOURCES ${ZUB_TEST_DIR}/ReadWriteLockTest.cpp)
+zub_add_test(support_threading_monitor_test TSAN SOURCES ${ZUB_TEST_DIR}/MonitorTest.cpp)
+zub_add_test(support_threading_blocking_queue_test TSAN SOURCES ${ZUB_TEST_DIR}/BlockingQueueTest.cpp)
