@@ -1,9 +1,11 @@
 #include "support/logging/Logger.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <iterator>
+
+#include "support/date/Date.h"
+#include "support/date/DateFormatter.h"
+#include "support/date/Timezone.h"
 
 namespace zubsdk_lib {
 namespace log {
@@ -67,15 +69,15 @@ const char* Logger::get_component_str(LogComponent component) {
 }
 
 std::string Logger::get_time_str(bool for_file_name) {
-  const auto now = std::chrono::system_clock::now();
-  const auto since_epoch = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-  const std::time_t seconds = static_cast<std::time_t>(since_epoch / 1000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char buffer[64];
-  std::size_t length = std::strftime(buffer, sizeof buffer, for_file_name ? "%Y-%m-%dT%H-%M-%S." : "%Y-%m-%d %H:%M:%S.", &local);
-  std::snprintf(buffer + length, sizeof buffer - length, "%03d", static_cast<int>(since_epoch % 1000));
-  return buffer;
+  // File names avoid ':', which some file systems refuse. The formatter is
+  // built per call rather than kept static, so that logging from static
+  // destructors never meets a destroyed formatter.
+  const DateFormatter formatter(for_file_name ? "%Y-%m-%dT%H-%M-%S." : "%Y-%m-%d %H:%M:%S.");
+  const Date now;
+  std::string text = formatter.to_string(now, Timezone::local());
+  char milliseconds[4];
+  std::snprintf(milliseconds, sizeof milliseconds, "%03d", now.get_milliseconds());
+  return text.append(milliseconds);
 }
 
 std::string Logger::make_prefix(const std::string& time_str, LogLevel level, LogComponent component,

@@ -1,9 +1,13 @@
 #include "support/logging/Log.h"
+#include "support/logging/Logger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <ctime>
 #include <cstdint>
 #include <mutex>
 #include <regex>
@@ -11,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "test_support/FixedTimezone.h"
 
 namespace zubsdk_lib {
 namespace log {
@@ -232,6 +238,38 @@ TEST_F(LogTest, ConfigurationMayChangeWhileOtherThreadsLog) {
   });
   for (const auto& line : split_lines(output)) {
     EXPECT_THAT(message_of(line), ::testing::StartsWith("message "));
+  }
+}
+
+// The time text is local time with milliseconds: with the zone fixed five
+// hours east of UTC it must lie between two stamps computed independently.
+class LoggerTimeTest : public zub_test::FixedTimezoneTest {
+ protected:
+  static std::string utc_plus_five_now(const char* format) {
+    const auto now = std::chrono::system_clock::now() + std::chrono::hours(5);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm fields{};
+    gmtime_r(&seconds, &fields);
+    char text[64];
+    const std::size_t length = std::strftime(text, sizeof text, format, &fields);
+    std::snprintf(text + length, sizeof text - length, "%03d", static_cast<int>(ms % 1000));
+    return text;
+  }
+};
+
+TEST_F(LoggerTimeTest, TimeTextIsLocalTimeWithMilliseconds) {
+  struct Case {
+    bool for_file_name;
+    const char* format;
+  };
+  for (const Case& c : {Case{false, "%Y-%m-%d %H:%M:%S."}, Case{true, "%Y-%m-%dT%H-%M-%S."}}) {
+    const std::string before = utc_plus_five_now(c.format);
+    const std::string stamp = Logger::get_time_str(c.for_file_name);
+    const std::string after = utc_plus_five_now(c.format);
+    EXPECT_EQ(stamp.size(), 23u);
+    EXPECT_LE(before, stamp);
+    EXPECT_LE(stamp, after);
   }
 }
 

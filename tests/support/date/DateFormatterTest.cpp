@@ -1,0 +1,139 @@
+#include "support/date/DateFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <limits>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/date/TimeConversion.h"
+#include "test_support/FixedTimezone.h"
+
+namespace zubsdk_lib {
+namespace {
+
+constexpr int64_t MARCH_FIRST_2017_MS = 1488377109000;  // 2017-03-01T14:05:09Z
+
+// The process runs five hours east of UTC unless a test sets another zone.
+using DateFormatterTest = zub_test::FixedTimezoneTest;
+
+TEST_F(DateFormatterTest, WritesUtcWithTheDefaultFormat) {
+  DateFormatter formatter;
+  EXPECT_EQ(formatter.get_format(), "%Y-%m-%dT%H:%M:%S");
+  EXPECT_EQ(formatter.to_string(Date(uint64_t{0})), "1970-01-01T00:00:00");
+  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS + 999)), "2017-03-01T14:05:09");
+  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS), Timezone::utc()), "2017-03-01T14:05:09");
+}
+
+TEST_F(DateFormatterTest, EveryZoneButUtcMeansTheProcessLocalTime) {
+  const DateFormatter formatter;
+  const Date date(MARCH_FIRST_2017_MS);
+  EXPECT_EQ(formatter.to_string(date, Timezone::local()), "2017-03-01T19:05:09");
+  EXPECT_EQ(formatter.to_string(date, Timezone("Europe/Amsterdam")), "2017-03-01T19:05:09");
+  EXPECT_EQ(formatter.to_string(date, Timezone("utc")), "2017-03-01T19:05:09");
+}
+
+TEST_F(DateFormatterTest, CustomFormatsAndOverlongResults) {
+  DateFormatter formatter("%d/%m/%Y %H-%M");
+  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS)), "01/03/2017 14-05");
+  formatter.set_format(std::string(49, 'x'));
+  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS)), std::string(49, 'x'));
+  formatter.set_format(std::string(50, 'x'));
+  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS)), "");
+}
+
+TEST_F(DateFormatterTest, ReadsUtcAndAnswersNullForTextThatDoesNotMatch) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> ms;  // nullopt: no date
+  };
+  const Case cases[] = {
+      {"2017-03-01T14:05:09", MARCH_FIRST_2017_MS},
+      {"2017-03-01T14:05:09Z", MARCH_FIRST_2017_MS},  // text after the match is ignored
+      {"1970-01-01T00:00:00", 0},
+      {"1969-12-31T23:59:59", 0},  // before 1970: the epoch
+      {"1900-01-01T00:00:00", 0},
+      {"", std::nullopt},
+      {"none", std::nullopt},
+      {"2017-03-01", std::nullopt},
+      {"2017-13-01T14:05:09", std::nullopt},
+      {"2017-03-01 14:05:09", std::nullopt},
+  };
+  const DateFormatter formatter;
+  for (const Case& c : cases) {
+    for (const Timezone& zone : {Timezone::utc(), Timezone("UTC")}) {
+      const auto date = formatter.from_string(c.text, zone);
+      ASSERT_EQ(date != nullptr, c.ms.has_value()) << c.text;
+      if (date) {
+        EXPECT_EQ(date->get_time_ms(), *c.ms) << c.text;
+      }
+    }
+    const auto plain = formatter.from_string(c.text);
+    EXPECT_EQ(plain ? std::optional<int64_t>(plain->get_time_ms()) : std::nullopt, c.ms) << c.text;
+  }
+}
+
+TEST_F(DateFormatterTest, ReadsLocalTimeWithDaylightSaving) {
+  set_timezone(zub_test::TZ_CENTRAL_EUROPE);
+  const DateFormatter formatter;
+  struct Case {
+    const char* text;
+    std::optional<int64_t> ms;
+  };
+  const Case cases[] = {
+      {"2017-01-15T12:00:00", 1484478000000},  // winter: 11:00Z
+      {"2017-07-15T12:00:00", 1500112800000},  // summer: 10:00Z
+      {"1969-12-31T23:00:00", -7200000},       // 22:00Z: no clamping for local time
+      {"not a date", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto date = formatter.from_string(c.text, Timezone::local());
+    ASSERT_EQ(date != nullptr, c.ms.has_value()) << c.text;
+    if (date) {
+      EXPECT_EQ(date->get_time_ms(), *c.ms) << c.text;
+      EXPECT_EQ(formatter.to_string(*date, Timezone::local()), c.text);
+    }
+  }
+}
+
+TEST_F(DateFormatterTest, ConcurrentFormattingGivesConsistentResults) {
+  // Every calendar conversion goes through one mutex; threads formatting in
+  // both zones at once must each see their own, correct result.
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&wrong, t] {
+      const DateFormatter formatter;
+      for (int i = 0; i < 500; ++i) {
+        const Date date(static_cast<uint64_t>(MARCH_FIRST_2017_MS + (t * 500 + i) * 1000LL));
+        const std::string utc = formatter.to_string(date, Timezone::utc());
+        const std::string local = formatter.to_string(date, Timezone::local());
+        const auto back = formatter.from_string(utc);
+        if (!back || back->get_time_ms() != date.get_time_ms() || local.substr(11, 2) != "19") {
+          ++wrong;
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(DateFormatterTest, TimeConversionsAnswerZeroOrMinusOneOnFailure) {
+  std::tm fields = zubsdk_lib::gmtime(0);
+  EXPECT_EQ(fields.tm_year, 70);
+  EXPECT_EQ(fields.tm_mday, 1);
+  EXPECT_EQ(zubsdk_lib::timegm(&fields), 0);
+  EXPECT_EQ(zubsdk_lib::localtime(0).tm_hour, 5);
+  const std::tm unconvertible = zubsdk_lib::gmtime(std::numeric_limits<std::time_t>::max());
+  EXPECT_EQ(unconvertible.tm_year, 0);
+  EXPECT_EQ(unconvertible.tm_mday, 0);
+}
+
+}  // namespace
+}  // namespace zubsdk_lib
