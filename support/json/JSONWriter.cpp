@@ -1,0 +1,143 @@
+#include "support/json/JSONWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "support/json/JSONNode.h"
+#include "support/json/Utf8.h"
+
+namespace zubsdk_lib {
+
+namespace {
+
+// Doubles with an integral value are written as integers while every such
+// value is still exact in a double.
+constexpr double MAX_EXACT_INTEGER = 9007199254740992.0;  // 2^53
+
+void append_integer(std::int64_t value, std::string* out) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out->append(buffer, result.ptr);
+}
+
+void append_double(double value, std::string* out) {
+  if (!std::isfinite(value)) {
+    out->append("null");
+    return;
+  }
+  if (std::trunc(value) == value && std::fabs(value) < MAX_EXACT_INTEGER) {
+    append_integer(static_cast<std::int64_t>(value), out);
+    return;
+  }
+  char buffer[32];
+  // Without a precision, to_chars writes the shortest text that reads back
+  // to exactly this double.
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out->append(buffer, result.ptr);
+}
+
+// Escapes of the control characters that JSON names; the others are \u00XX.
+char short_escape(unsigned char c) {
+  switch (c) {
+    case '"': return '"';
+    case '\\': return '\\';
+    case '\b': return 'b';
+    case '\f': return 'f';
+    case '\n': return 'n';
+    case '\r': return 'r';
+    case '\t': return 't';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void JSONWriter::append_number(const JSONNode& number, std::string* out) {
+  if (number._is_integer) {
+    append_integer(number._integer, out);
+  } else {
+    append_double(number._double, out);
+  }
+}
+
+void JSONWriter::append_string(std::string_view text, std::string* out) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  out->push_back('"');
+  std::size_t run_start = 0;  // start of the bytes copied unchanged
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      std::size_t invalid = 0;
+      const std::size_t len = utf8::sequence_length(text.substr(i), &invalid);
+      if (len != 0) {
+        i += len;
+        continue;
+      }
+      out->append(text.data() + run_start, i - run_start);
+      out->append(utf8::REPLACEMENT);
+      i += invalid;
+      run_start = i;
+      continue;
+    }
+    out->append(text.data() + run_start, i - run_start);
+    out->push_back('\\');
+    if (const char e = short_escape(c)) {
+      out->push_back(e);
+    } else {
+      out->append("u00");
+      out->push_back(HEX[c >> 4]);
+      out->push_back(HEX[c & 0xF]);
+    }
+    ++i;
+    run_start = i;
+  }
+  out->append(text.data() + run_start, text.size() - run_start);
+  out->push_back('"');
+}
+
+void JSONWriter::append(const JSONNode& node, std::string* out) {
+  switch (node.get_type()) {
+    case JSON_NODE_TYPE_NULL:
+      out->append("null");
+      return;
+    case JSON_NODE_TYPE_BOOL:
+      out->append(node.as_bool() ? "true" : "false");
+      return;
+    case JSON_NODE_TYPE_NUMBER:
+      append_number(node, out);
+      return;
+    case JSON_NODE_TYPE_STRING:
+      append_string(node._text, out);
+      return;
+    case JSON_NODE_TYPE_ARRAY:
+    case JSON_NODE_TYPE_OBJECT:
+      break;
+  }
+  const bool object = node.is_object();
+  out->push_back(object ? '{' : '[');
+  bool first = true;
+  for (const JSONNode& child : node) {
+    if (!first) out->push_back(',');
+    first = false;
+    if (object) {
+      append_string(child.get_name(), out);
+      out->push_back(':');
+    }
+    append(child, out);
+  }
+  out->push_back(object ? '}' : ']');
+}
+
+std::string JSONWriter::write(const JSONNode& node) {
+  std::string out;
+  append(node, &out);
+  return out;
+}
+
+}  // namespace zubsdk_lib

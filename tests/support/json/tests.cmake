@@ -1,0 +1,4 @@
+zub_add_test(support_json_test SOURCES
+  ${ZUB_TEST_DIR}/JSONNodeTest.cpp
+  ${ZUB_TEST_DIR}/JSONWorkerTest.cpp
+  ${ZUB_TEST_DIR}/JSONWriterTest.cpp)
