@@ -1,0 +1,71 @@
+// A Db is one named key-value store: one SQLite database with the single
+// table "keyvalue" (key BLOB PRIMARY KEY, value BLOB). While the process-wide
+// encryption key is set (Persistence), keys and values are stored as AES256
+// blobs under that key, read again on every operation; since that encryption
+// is deterministic, a key text always finds its row.
+//
+// A Db is closed from construction until init succeeds, and open until close;
+// init may open it again. Every operation takes the Db's own mutex, so one Db
+// may be shared by any number of threads. Lock order: the Db's mutex, then
+// the Persistence mutex (taken briefly to read the key).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zubsdk_lib {
+
+// The answers of a Db's operations (stored as unsigned 8-bit values).
+enum DbResult : uint8_t {
+  DB_RESULT_OK = 0,
+  DB_RESULT_KEY_NOT_FOUND = 1,   // get: no row has the key
+  DB_RESULT_DELETE_FAILED = 1,   // remove: the delete statement failed
+  DB_RESULT_OPEN_FAILED = 2,     // init: opening the database or creating its table failed
+  DB_RESULT_STATEMENT_FAILED = 3,  // init: a statement could not be prepared; get, store: the
+                                   // statement failed, or get: the stored value is unreadable
+  DB_RESULT_CLOSED = 4,          // the database is not open
+};
+
+class Db {
+ public:
+  // location: the file path without its ".sqlite" suffix, or ":memory:" for a
+  // database that lives in memory only (each Db its own). Opens nothing.
+  explicit Db(const std::string& location);
+  virtual ~Db();
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+
+  // Opens the database, creates the table and prepares the statements.
+  // DB_RESULT_OK (also when already open), DB_RESULT_OPEN_FAILED or
+  // DB_RESULT_STATEMENT_FAILED; on failure the database stays closed.
+  virtual DbResult init();
+
+  // Releases the statements and the connection. Always DB_RESULT_OK.
+  virtual DbResult close();
+
+  // Reads the value stored under key into value. DB_RESULT_OK;
+  // DB_RESULT_KEY_NOT_FOUND (value untouched); DB_RESULT_STATEMENT_FAILED
+  // when the read failed or the stored value cannot be decrypted with the
+  // current key (value untouched); DB_RESULT_CLOSED.
+  virtual DbResult get(const std::string& key, std::string& value);
+
+  // Stores value under key, replacing an earlier value. DB_RESULT_OK,
+  // DB_RESULT_STATEMENT_FAILED or DB_RESULT_CLOSED.
+  virtual DbResult store(const std::string& key, const std::string& value);
+
+  // Removes the row of key; a key that is not stored is no failure.
+  // DB_RESULT_OK, DB_RESULT_DELETE_FAILED or DB_RESULT_CLOSED.
+  virtual DbResult remove(const std::string& key);
+
+  bool is_open() const;
+
+  // The location given at construction, with ".sqlite" added to a file path.
+  const std::string& get_location() const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace zubsdk_lib

@@ -1,0 +1,195 @@
+// The SQLite body of Db.
+#include "support/persistence/db/Db.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+
+#include "support/crypto/AES256.h"
+#include "support/logging/Log.h"
+#include "support/persistence/Persistence.h"
+#include "support/persistence/db/sqlite/SqliteResult.h"
+
+namespace zubsdk_lib {
+
+namespace {
+
+constexpr const char MEMORY_LOCATION[] = ":memory:";
+constexpr const char FILE_SUFFIX[] = ".sqlite";
+
+constexpr const char CREATE_TABLE_STATEMENT[] = "CREATE TABLE IF NOT EXISTS keyvalue(key BLOB PRIMARY KEY, value BLOB);";
+constexpr const char SELECT_STATEMENT[] = "SELECT value FROM keyvalue WHERE key = ?";
+constexpr const char INSERT_STATEMENT[] = "INSERT OR REPLACE INTO keyvalue VALUES(?, ?)";
+constexpr const char DELETE_STATEMENT[] = "DELETE FROM keyvalue WHERE key = ?";
+
+void log_error(const char* message) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_SUPPORT << message << log::endl;
+}
+
+// Binds text as a blob; SQLITE_TRANSIENT makes SQLite copy it, so the
+// caller's buffer may go right after. data() is never null, so an empty
+// text binds an empty blob rather than NULL.
+int bind_blob(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_blob(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+class Db::Impl {
+ public:
+  explicit Impl(const std::string& location) : location(location) {}
+  ~Impl() { release(); }
+
+  // Logs result when it is an error (anything but OK, ROW and DONE), closing
+  // the database when asked. Answers whether it was an error.
+  bool check_error(const SqliteResult& result, const std::string& message, bool close_on_error) {
+    if (result.code == SQLITE_OK || result.code == SQLITE_ROW || result.code == SQLITE_DONE) {
+      return false;
+    }
+    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_SUPPORT << "Db: " << message
+             << ". SQLITE error code: " << static_cast<int64_t>(result.code) << ", error msg: " << result.message
+             << log::endl;
+    if (close_on_error) {
+      release();
+    }
+    return true;
+  }
+
+  // Releases the statements and the connection; the database is closed after.
+  void release() {
+    for (sqlite3_stmt** statement : {&select_statement, &insert_statement, &delete_statement}) {
+      sqlite3_finalize(*statement);
+      *statement = nullptr;
+    }
+    sqlite3_close(db);
+    db = nullptr;
+    closed = true;
+  }
+
+  // The text as it is stored: encrypted under key, or as it is without one.
+  static std::string to_stored(const std::string& key, const std::string& text) {
+    return key.empty() ? text : AES256::encrypt(key, text);
+  }
+
+  const std::string location;
+  std::mutex mutex;  // guards every member below and serialises all use of the connection
+  sqlite3* db = nullptr;
+  sqlite3_stmt* select_statement = nullptr;
+  sqlite3_stmt* insert_statement = nullptr;
+  sqlite3_stmt* delete_statement = nullptr;
+  bool closed = true;
+};
+
+Db::Db(const std::string& location)
+    : _impl(std::make_unique<Impl>(location == MEMORY_LOCATION ? location : location + FILE_SUFFIX)) {}
+
+Db::~Db() = default;
+
+DbResult Db::init() {
+  std::lock_guard<std::mutex> lock(_impl->mutex);
+  if (!_impl->closed) {
+    return DB_RESULT_OK;
+  }
+  const int open_code = sqlite3_open_v2(_impl->location.c_str(), &_impl->db,
+                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A failed open still leaves a handle to release: the check closes it.
+  if (_impl->check_error({open_code, ""}, "init: coudld not open db, file: " + _impl->location, true)) {
+    return DB_RESULT_OPEN_FAILED;
+  }
+  const int table_code = sqlite3_exec(_impl->db, CREATE_TABLE_STATEMENT, nullptr, nullptr, nullptr);
+  if (_impl->check_error({table_code, ""}, "init: table could not be created, so close the db", true)) {
+    return DB_RESULT_OPEN_FAILED;
+  }
+  const std::pair<const char*, sqlite3_stmt**> statements[] = {
+      {SELECT_STATEMENT, &_impl->select_statement},
+      {INSERT_STATEMENT, &_impl->insert_statement},
+      {DELETE_STATEMENT, &_impl->delete_statement},
+  };
+  for (const auto& [text, statement] : statements) {
+    const int prepare_code = sqlite3_prepare_v2(_impl->db, text, -1, statement, nullptr);
+    if (_impl->check_error({prepare_code, ""}, std::string("init: could not initialize prepare statement: ") + text,
+                           true)) {
+      return DB_RESULT_STATEMENT_FAILED;
+    }
+  }
+  _impl->closed = false;
+  return DB_RESULT_OK;
+}
+
+DbResult Db::close() {
+  std::lock_guard<std::mutex> lock(_impl->mutex);
+  _impl->release();
+  return DB_RESULT_OK;
+}
+
+DbResult Db::get(const std::string& key, std::string& value) {
+  std::lock_guard<std::mutex> lock(_impl->mutex);
+  if (_impl->closed) {
+    return DB_RESULT_CLOSED;
+  }
+  const std::string encryption_key = Persistence::get_encryption_key();
+  sqlite3_stmt* statement = _impl->select_statement;
+  bind_blob(statement, 1, Impl::to_stored(encryption_key, key));
+  const int code = sqlite3_step(statement);
+  DbResult result = DB_RESULT_OK;
+  if (_impl->check_error({code, ""}, "get: could not read key and value pair", false)) {
+    result = DB_RESULT_STATEMENT_FAILED;
+  } else if (code != SQLITE_ROW) {
+    result = DB_RESULT_KEY_NOT_FOUND;
+  } else {
+    // An empty blob comes back as a null pointer with zero bytes.
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    const std::string stored = bytes ? std::string(bytes, sqlite3_column_bytes(statement, 0)) : std::string();
+    if (encryption_key.empty()) {
+      value = stored;
+    } else if (!AES256::try_decrypt(encryption_key, stored, value)) {
+      // A row written without encryption, or damaged: say so rather than
+      // hand out an empty value as if it had been stored.
+      log_error("Db: get: stored value could not be decrypted");
+      result = DB_RESULT_STATEMENT_FAILED;
+    }
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return result;
+}
+
+DbResult Db::store(const std::string& key, const std::string& value) {
+  std::lock_guard<std::mutex> lock(_impl->mutex);
+  if (_impl->closed) {
+    return DB_RESULT_CLOSED;
+  }
+  const std::string encryption_key = Persistence::get_encryption_key();
+  sqlite3_stmt* statement = _impl->insert_statement;
+  bind_blob(statement, 1, Impl::to_stored(encryption_key, key));
+  bind_blob(statement, 2, Impl::to_stored(encryption_key, value));
+  const int code = sqlite3_step(statement);
+  const bool failed = _impl->check_error({code, ""}, "store: could not insert key and value pair", false);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return failed ? DB_RESULT_STATEMENT_FAILED : DB_RESULT_OK;
+}
+
+DbResult Db::remove(const std::string& key) {
+  std::lock_guard<std::mutex> lock(_impl->mutex);
+  if (_impl->closed) {
+    return DB_RESULT_CLOSED;
+  }
+  const std::string encryption_key = Persistence::get_encryption_key();
+  sqlite3_stmt* statement = _impl->delete_statement;
+  bind_blob(statement, 1, Impl::to_stored(encryption_key, key));
+  const int code = sqlite3_step(statement);
+  const bool failed = _impl->check_error({code, ""}, "remove: could not remove key and value pair", false);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return failed ? DB_RESULT_DELETE_FAILED : DB_RESULT_OK;
+}
+
+bool Db::is_open() const {
+  std::lock_guard<std::mutex> lock(_impl->mutex);
+  return !_impl->closed;
+}
+
+const std::string& Db::get_location() const { return _impl->location; }
+
+}  // namespace zubsdk_lib

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/crypto/AES256.h"
+#include "support/persistence/Persistence.h"
+#include "support/persistence/db/Db.h"
+#include "test_support/TestSupport.h"
+
+using namespace zubsdk_lib;
+
+namespace {
+
+// Reads a database file with SQLite directly, as another program would.
+class RawFile {
+ public:
+  explicit RawFile(const std::string& path) { sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr); }
+  ~RawFile() { sqlite3_close(_db); }
+
+  // The first column of each row of query, as bytes.
+  std::vector<std::string> column(const char* query) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(_db, query, -1, &statement, nullptr), SQLITE_OK) << query;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+      rows.emplace_back(bytes ? std::string(bytes, sqlite3_column_bytes(statement, 0)) : std::string());
+    }
+    sqlite3_finalize(statement);
+    return rows;
+  }
+
+ private:
+  sqlite3* _db = nullptr;
+};
+
+std::string printed_by(const std::function<void()>& call) {
+  testing::internal::CaptureStdout();
+  call();
+  return testing::internal::GetCapturedStdout();
+}
+
+// Runs every case once in memory and once on disk.
+class DbTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    Persistence::enable_encryption("device-1");
+    base = on_disk() ? zub_test::make_temp_dir("zub-db") + "/store" : ":memory:";
+    db = std::make_unique<Db>(base);
+    ASSERT_EQ(db->init(), DB_RESULT_OK);
+  }
+  void TearDown() override { Persistence::disable_encryption(); }
+
+  bool on_disk() const { return GetParam(); }
+
+  std::string base;
+  std::unique_ptr<Db> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(MemoryAndDisk, DbTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Disk" : "Memory"; });
+
+TEST_P(DbTest, StoreThenGetReturnsLatestValue) {
+  std::string value;
+  ASSERT_EQ(db->store("a", "1"), DB_RESULT_OK);
+  ASSERT_EQ(db->store("a", "2"), DB_RESULT_OK);
+  ASSERT_EQ(db->get("a", value), DB_RESULT_OK);
+  EXPECT_EQ(value, "2");
+}
+
+TEST_P(DbTest, UnknownKeyLeavesValueUntouched) {
+  std::string value = "unchanged";
+  EXPECT_EQ(db->get("missing", value), DB_RESULT_KEY_NOT_FOUND);
+  EXPECT_EQ(value, "unchanged");
+}
+
+TEST_P(DbTest, RemoveDeletesTheRowAndAbsentKeysAreNoFailure) {
+  std::string value;
+  ASSERT_EQ(db->store("a", "1"), DB_RESULT_OK);
+  EXPECT_EQ(db->remove("a"), DB_RESULT_OK);
+  EXPECT_EQ(db->get("a", value), DB_RESULT_KEY_NOT_FOUND);
+  EXPECT_EQ(db->remove("a"), DB_RESULT_OK);
+  EXPECT_EQ(db->remove("never stored"), DB_RESULT_OK);
+}
+
+TEST_P(DbTest, EmptyAndBinaryTextsRoundTrip) {
+  const std::string binary("\0\x01\xff tail\0", 9);
+  const std::pair<std::string, std::string> rows[] = {{"", "empty key"}, {"empty value", ""}, {binary, binary}};
+  for (const auto& [key, stored] : rows) {
+    ASSERT_EQ(db->store(key, stored), DB_RESULT_OK);
+  }
+  for (const auto& [key, stored] : rows) {
+    std::string value = "x";
+    ASSERT_EQ(db->get(key, value), DB_RESULT_OK);
+    EXPECT_EQ(value, stored);
+  }
+}
+
+TEST_P(DbTest, ClosedDatabaseAnswersClosedUntilInitAgain) {
+  ASSERT_EQ(db->store("a", "1"), DB_RESULT_OK);
+  EXPECT_EQ(db->close(), DB_RESULT_OK);
+  EXPECT_FALSE(db->is_open());
+
+  std::string value = "unchanged";
+  EXPECT_EQ(db->get("a", value), DB_RESULT_CLOSED);
+  EXPECT_EQ(db->store("a", "2"), DB_RESULT_CLOSED);
+  EXPECT_EQ(db->remove("a"), DB_RESULT_CLOSED);
+  EXPECT_EQ(value, "unchanged");
+
+  ASSERT_EQ(db->init(), DB_RESULT_OK);
+  EXPECT_EQ(db->init(), DB_RESULT_OK);  // already open
+  if (on_disk()) {
+    ASSERT_EQ(db->get("a", value), DB_RESULT_OK);  // the file kept the row
+    EXPECT_EQ(value, "1");
+  } else {
+    EXPECT_EQ(db->get("a", value), DB_RESULT_KEY_NOT_FOUND);  // memory went with the connection
+  }
+  EXPECT_EQ(db->store("b", "2"), DB_RESULT_OK);
+}
+
+TEST_P(DbTest, ValueThatCannotBeDecryptedIsAFailureNotAnEmptyValue) {
+  // A row as an unencrypted writer would leave it, but under the encrypted
+  // form of the key, so that the lookup finds it.
+  const std::string stored_key = AES256::encrypt(Persistence::get_encryption_key(), "a");
+  Persistence::disable_encryption();
+  ASSERT_EQ(db->store(stored_key, "plain value"), DB_RESULT_OK);
+  Persistence::enable_encryption("device-1");
+
+  std::string value = "unchanged";
+  const std::string printed = printed_by([&] { EXPECT_EQ(db->get("a", value), DB_RESULT_STATEMENT_FAILED); });
+  EXPECT_EQ(value, "unchanged");
+  EXPECT_NE(printed.find("AES256::decrypt"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Db: get: stored value could not be decrypted"), std::string::npos) << printed;
+}
+
+TEST_P(DbTest, WithoutKeyTextsAreStoredAsTheyAre) {
+  Persistence::disable_encryption();
+  std::string value;
+  ASSERT_EQ(db->store("clear", "text"), DB_RESULT_OK);
+  ASSERT_EQ(db->get("clear", value), DB_RESULT_OK);
+  EXPECT_EQ(value, "text");
+}
+
+TEST_P(DbTest, ConcurrentUseOfOneDbIsSerialised) {
+  constexpr int THREADS = 4;
+  constexpr int ROWS = 50;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([this, t] {
+      for (int i = 0; i < ROWS; ++i) {
+        const std::string key = std::to_string(t) + "/" + std::to_string(i);
+        std::string value;
+        EXPECT_EQ(db->store(key, key + "=v"), DB_RESULT_OK);
+        EXPECT_EQ(db->get(key, value), DB_RESULT_OK);
+        EXPECT_EQ(value, key + "=v");
+        if (i % 2 == 0) {
+          EXPECT_EQ(db->remove(key), DB_RESULT_OK);
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  std::string value;
+  EXPECT_EQ(db->get("0/1", value), DB_RESULT_OK);
+  EXPECT_EQ(db->get("0/2", value), DB_RESULT_KEY_NOT_FOUND);
+}
+
+// The file itself: what another reader of the storage directory sees.
+class DbFileTest : public testing::Test {
+ protected:
+  void SetUp() override { base = zub_test::make_temp_dir("zub-dbfile") + "/store"; }
+  void TearDown() override { Persistence::disable_encryption(); }
+  std::string base;
+};
+
+TEST_F(DbFileTest, FileHoldsTheKeyvalueTableWithEncryptedRows) {
+  Persistence::enable_encryption("device-1");
+  {
+    Db db(base);
+    EXPECT_EQ(db.get_location(), base + ".sqlite");
+    ASSERT_EQ(db.init(), DB_RESULT_OK);
+    ASSERT_EQ(db.store("bridge-id", "user name"), DB_RESULT_OK);
+    ASSERT_EQ(db.store("bridge-id", "another user name"), DB_RESULT_OK);
+  }
+  RawFile file(base + ".sqlite");
+  EXPECT_EQ(file.column("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+            std::vector<std::string>{"CREATE TABLE keyvalue(key BLOB PRIMARY KEY, value BLOB)"});
+
+  const std::string key = Persistence::get_encryption_key();
+  const auto keys = file.column("SELECT key FROM keyvalue");
+  const auto values = file.column("SELECT value FROM keyvalue");
+  ASSERT_EQ(keys.size(), 1u);  // the same key text twice is one row
+  EXPECT_EQ(keys[0], AES256::encrypt(key, "bridge-id"));
+  EXPECT_EQ(AES256::decrypt(key, values[0]), "another user name");
+}
+
+TEST_F(DbFileTest, AnotherDeviceIdCannotReadTheRows) {
+  Persistence::enable_encryption("MWQ_ZOR_TIVdevice-1");
+  Db db(base);
+  ASSERT_EQ(db.init(), DB_RESULT_OK);
+  ASSERT_EQ(db.store("token", "secret"), DB_RESULT_OK);
+  ASSERT_EQ(db.close(), DB_RESULT_OK);
+
+  Persistence::enable_encryption("MWQ_ZOR_TIVdevice-2");
+  ASSERT_EQ(db.init(), DB_RESULT_OK);
+  std::string value = "unchanged";
+  EXPECT_EQ(db.get("token", value), DB_RESULT_KEY_NOT_FOUND);
+  EXPECT_EQ(value, "unchanged");
+
+  Persistence::enable_encryption("MWQ_ZOR_TIVdevice-1");
+  ASSERT_EQ(db.get("token", value), DB_RESULT_OK);
+  EXPECT_EQ(value, "secret");
+}
+
+TEST_F(DbFileTest, OpenFailureAnswersOpenFailedAndStaysClosed) {
+  Db db(base + "-missing-dir/store");
+  const std::string printed = printed_by([&] { EXPECT_EQ(db.init(), DB_RESULT_OPEN_FAILED); });
+  EXPECT_NE(printed.find("Db: init: coudld not open db, file: " + base + "-missing-dir/store.sqlite"),
+            std::string::npos)
+      << printed;
+  EXPECT_FALSE(db.is_open());
+  EXPECT_EQ(db.store("k", "v"), DB_RESULT_CLOSED);
+}
+
+TEST_F(DbFileTest, FileThatIsNoDatabaseFailsTableCreation) {
+  FILE* file = std::fopen((base + ".sqlite").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("this is not an SQLite database, but long enough to have a header of one............", file);
+  std::fclose(file);
+
+  Db db(base);
+  const std::string printed = printed_by([&] { EXPECT_EQ(db.init(), DB_RESULT_OPEN_FAILED); });
+  EXPECT_NE(printed.find("Db: init: table could not be created, so close the db. SQLITE error code: 26"),
+            std::string::npos)
+      << printed;
+  EXPECT_FALSE(db.is_open());
+}
+
+}  // namespace
