@@ -147,10 +147,11 @@ TEST_P(DbTest, WithoutKeyTextsAreStoredAsTheyAre) {
 
 TEST_P(DbTest, ConcurrentUseOfOneDbIsSerialised) {
   constexpr int THREADS = 4;
-  constexpr int ROWS = 50;
+  // Every write on disk is a synced transaction: fewer rows keep it quick.
+  const int ROWS = on_disk() ? 10 : 50;
   std::vector<std::thread> threads;
   for (int t = 0; t < THREADS; ++t) {
-    threads.emplace_back([this, t] {
+    threads.emplace_back([this, t, ROWS] {
       for (int i = 0; i < ROWS; ++i) {
         const std::string key = std::to_string(t) + "/" + std::to_string(i);
         std::string value;
