@@ -13,11 +13,14 @@
 // is not handled.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace zubsdk_lib {
@@ -198,12 +201,34 @@ class Vector {
   const_iterator end() const { return _storage + _size; }
 
  private:
+  // Elements that are plain bytes (pointers, numbers, plain records) live in
+  // malloc'd storage, so that growing can use realloc, which often extends
+  // the block in place instead of moving every element: with a fixed growth
+  // step that turns quadratic copying into mostly constant work.
+  static constexpr bool IS_PLAIN = std::is_trivially_copyable<T>::value && alignof(T) <= alignof(std::max_align_t);
+
   static T* allocate(size_type n) {
-    return n == 0 ? nullptr : std::allocator<T>().allocate(static_cast<std::size_t>(n));
+    if (n == 0) {
+      return nullptr;
+    }
+    if constexpr (IS_PLAIN) {
+      void* storage = std::malloc(static_cast<std::size_t>(n) * sizeof(T));
+      if (storage == nullptr) {
+        throw std::bad_alloc();
+      }
+      return static_cast<T*>(storage);
+    } else {
+      return std::allocator<T>().allocate(static_cast<std::size_t>(n));
+    }
   }
 
   static void deallocate(T* storage, size_type n) {
-    if (storage != nullptr) {
+    if (storage == nullptr) {
+      return;
+    }
+    if constexpr (IS_PLAIN) {
+      std::free(storage);
+    } else {
       std::allocator<T>().deallocate(storage, static_cast<std::size_t>(n));
     }
   }
@@ -214,9 +239,20 @@ class Vector {
     }
   }
 
-  // Moves the elements into new storage of new_capacity places, starting at
+  // Moves the elements into storage of new_capacity places, starting at
   // place offset, and frees the old storage.
   void reallocate(size_type new_capacity, size_type offset) {
+    if constexpr (IS_PLAIN) {
+      if (offset == 0 && _storage != nullptr && new_capacity > 0) {
+        void* grown = std::realloc(_storage, static_cast<std::size_t>(new_capacity) * sizeof(T));
+        if (grown == nullptr) {
+          throw std::bad_alloc();
+        }
+        _storage = static_cast<T*>(grown);
+        _capacity = new_capacity;
+        return;
+      }
+    }
     T* fresh = allocate(new_capacity);
     for (size_type i = 0; i < _size; ++i) {
       new (fresh + offset + i) T(std::move(_storage[i]));
