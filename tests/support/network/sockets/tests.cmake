@@ -1,0 +1,1 @@
+zub_add_test(support_network_socket_udp_test TSAN SOURCES ${ZUB_TEST_DIR}/SocketUdpTest.cpp)
