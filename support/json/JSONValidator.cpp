@@ -62,6 +62,14 @@ bool JSONValidator::isValidRoot(std::string_view text) {
   }
 }
 
+bool JSONValidator::isValidRoot(const char* text) {
+  return text != nullptr && isValidRoot(std::string_view(text));
+}
+
+bool JSONValidator::is_valid(const char* text) {
+  return text != nullptr && is_valid(std::string_view(text));
+}
+
 bool JSONValidator::is_valid(std::string_view text) {
   // Stripping white space and comments first would not change the answer:
   // the root check skips them itself.

@@ -23,11 +23,14 @@ class JSONValidator {
   // The validity check of a text: at most MAX_TEXT_LENGTH characters, and
   // with comments and white space stripped, one JSON object or array.
   static bool is_valid(std::string_view text);
+  // The same for a NUL-terminated text; a null pointer is invalid.
+  static bool is_valid(const char* text);
 
   // True when the text (usually the output of
   // JSONWorker::RemoveWhiteSpaceAndCommentsC) is one JSON object or array
   // with nothing after it. Does not look at the length.
   static bool isValidRoot(std::string_view text);
+  static bool isValidRoot(const char* text);  // null is invalid
 };
 
 }  // namespace zubsdk_lib

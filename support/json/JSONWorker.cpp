@@ -142,6 +142,14 @@ std::unique_ptr<JSONNode> JSONWorker::parse(std::string_view text) {
   }
 }
 
+std::unique_ptr<JSONNode> JSONWorker::parse(const char* text) {
+  return text != nullptr ? parse(std::string_view(text)) : nullptr;
+}
+
+std::string JSONWorker::RemoveWhiteSpaceAndCommentsC(const char* text) {
+  return text != nullptr ? RemoveWhiteSpaceAndCommentsC(std::string_view(text)) : std::string();
+}
+
 std::string JSONWorker::RemoveWhiteSpaceAndCommentsC(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -51,6 +51,17 @@ char short_escape(unsigned char c) {
   }
 }
 
+// Bytes a string cannot carry unchanged: control characters, the quote and
+// the backslash (escaped), and every non-ASCII byte (checked as UTF-8).
+struct CareTable {
+  bool bytes[256] = {};
+  constexpr CareTable() {
+    for (int c = 0; c < 256; ++c) bytes[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+  }
+  constexpr bool operator[](unsigned char c) const { return bytes[c]; }
+};
+constexpr CareTable NEEDS_CARE;
+
 }  // namespace
 
 void JSONWriter::append_number(const JSONNode& number, std::string* out) {
@@ -68,7 +79,7 @@ void JSONWriter::append_string(std::string_view text, std::string* out) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+    if (!NEEDS_CARE[c]) {
       ++i;
       continue;
     }

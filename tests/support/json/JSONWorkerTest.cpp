@@ -114,6 +114,14 @@ TEST(JSONWorkerTest, ReadsTextsAsTheTableSays) {
   }
 }
 
+TEST(JSONWorkerTest, NullTextsAreInvalid) {
+  const char* none = nullptr;
+  EXPECT_EQ(JSONWorker::parse(none), nullptr);
+  EXPECT_FALSE(JSONValidator::is_valid(none));
+  EXPECT_FALSE(JSONValidator::isValidRoot(none));
+  EXPECT_EQ(JSONWorker::RemoveWhiteSpaceAndCommentsC(none), "");
+}
+
 TEST(JSONWorkerTest, StripperRemovesBlanksAndCommentsOutsideStringsOnly) {
   struct StripCase {
     const char* text;
