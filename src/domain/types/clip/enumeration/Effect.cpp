@@ -1,0 +1,26 @@
+#include "src/domain/types/clip/enumeration/Effect.h"
+
+#include "src/domain/types/clip/Constants.h"
+
+namespace zubsdk {
+namespace clip {
+
+// constexpr constructors: constant initialisation, no start-up order to mind.
+const Effect Effect::NONE{EFFECT_TYPE_NONE};
+const Effect Effect::COLOR_LOOP{EFFECT_TYPE_COLOR_LOOP};
+
+namespace {
+
+constexpr EnumerationMember<Effect> MEMBERS[] = {
+    {&Effect::NONE, EFFECT_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
+    {&Effect::COLOR_LOOP, EFFECT_TYPE_COLOR_LOOP, "COLOR_LOOP", Constants::Value::COLOR_LOOP, ENUMERATION_TEXT_USE_READ_WRITE},
+};
+
+constexpr EnumerationTable<Effect> TABLE(MEMBERS);
+
+}  // namespace
+
+const EnumerationTable<Effect>& Effect::get_table() { return TABLE; }
+
+}  // namespace clip
+}  // namespace zubsdk

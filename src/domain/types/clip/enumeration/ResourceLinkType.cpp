@@ -1,0 +1,26 @@
+#include "src/domain/types/clip/enumeration/ResourceLinkType.h"
+
+#include "src/domain/types/clip/Constants.h"
+
+namespace zubsdk {
+namespace clip {
+
+// constexpr constructors: constant initialisation, no start-up order to mind.
+const ResourceLinkType ResourceLinkType::NONE{RESOURCE_LINK_TYPE_ENUM_NONE};
+const ResourceLinkType ResourceLinkType::LINK{RESOURCE_LINK_TYPE_ENUM_LINK};
+
+namespace {
+
+constexpr EnumerationMember<ResourceLinkType> MEMBERS[] = {
+    {&ResourceLinkType::NONE, RESOURCE_LINK_TYPE_ENUM_NONE, "NONE", nullptr, ENUMERATION_TEXT_USE_NONE},
+    {&ResourceLinkType::LINK, RESOURCE_LINK_TYPE_ENUM_LINK, "LINK", Constants::Value::LINK, ENUMERATION_TEXT_USE_READ_WRITE},
+};
+
+constexpr EnumerationTable<ResourceLinkType> TABLE(MEMBERS);
+
+}  // namespace
+
+const EnumerationTable<ResourceLinkType>& ResourceLinkType::get_table() { return TABLE; }
+
+}  // namespace clip
+}  // namespace zubsdk
