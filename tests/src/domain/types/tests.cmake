@@ -1,0 +1,1 @@
+zub_add_test(clip_condition_attributes_test SOURCES ${ZUB_TEST_DIR}/ClipConditionAttributesTest.cpp)
