@@ -1,0 +1,93 @@
+// The parts of an HTTP request that do not depend on how a transfer is run:
+// its fields, header handling, authorization headers, the verbs and the
+// monitor notifications. HttpRequest adds the transfer itself.
+//
+// Threads: the setters and the verbs are called by the request's owner (or
+// the executor's worker, which the owner hands the request to); fields
+// changed between verbs affect only later transfers. Not safe for concurrent
+// setters.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "support/logging/Log.h"
+#include "support/network/http/HttpRequestSecurityLevel.h"
+#include "support/network/http/IHttpRequest.h"
+
+namespace zubsdk_lib {
+
+class HttpRequestBase : public IHttpRequest {
+ public:
+  // A false log flag sends every log line of the request to the suppressed
+  // component. Sets "Content-Type" to "application/json".
+  HttpRequestBase(const std::string& url, int32_t connect_timeout, int32_t receive_timeout,
+                  int32_t request_timeout, bool log, HttpRequestSecurityLevel security_level);
+
+  std::string get_header_field_value(const std::string& name) const override;
+  std::string get_url() const override { return _url; }
+  void set_url(const std::string& url) override { _url = url; }
+  std::string get_method() const override;
+  std::string get_body() const override;
+  void set_executor(HttpRequestExecutor* executor) override { _executor.store(executor); }
+  int32_t get_connect_timeout() const override { return _connect_timeout; }
+  void set_connect_timeout(int32_t seconds) override { _connect_timeout = seconds; }
+  int32_t get_receive_timeout() const override { return _receive_timeout; }
+  void set_receive_timeout(int32_t seconds) override { _receive_timeout = seconds; }
+  int32_t get_request_timeout() const override { return _request_timeout; }
+  void set_request_timeout(int32_t seconds) override { _request_timeout = seconds; }
+  std::string get_proxy_address() const override { return _proxy_address; }
+  int32_t get_proxy_port() const override { return _proxy_port; }
+  void set_proxy(const std::string& address, int32_t port) override;
+  std::string get_content_type() const override;
+  void set_content_type(const std::string& value) override;
+  void add_header_field(const std::string& name, const std::string& value) override;
+  void set_bearer_auth_header(const std::string& token) override;
+  // The server-supplied values are written as quoted strings: quotes and
+  // backslashes are escaped and control characters (CR, LF...) dropped, so
+  // no value can end the header or add another.
+  void set_digest_auth_header(const std::string& user_name, const std::string& realm, const std::string& nonce,
+                              const std::string& uri, const std::string& response) override;
+  int32_t do_get(HttpRequestCallback callback) override;
+  int32_t do_post(const std::string& body, File* file, HttpRequestCallback callback) override;
+  int32_t do_put(const std::string& body, HttpRequestCallback callback) override;
+  int32_t do_delete(HttpRequestCallback callback) override;
+  // Starts the transfer (do_request_internal), then reports the request to
+  // the HTTP monitor, unless its security level is HIGH. The answer may reach
+  // observers before the request does.
+  int32_t do_request(const std::string& method, const std::string& body, File* file,
+                     HttpRequestCallback callback) override;
+
+  bool get_log() const { return _log; }
+  log::LogComponentType get_log_component() const { return _log_component; }
+  HttpRequestSecurityLevel get_security_level() const { return _security_level; }
+
+ protected:
+  // Tells the HTTP monitor of an answer, unless the security level is HIGH.
+  void notify_monitor_response_received(const HttpRequestError& error, const IHttpResponse& response) const;
+  HttpRequestExecutor* get_executor() const { return _executor.load(); }
+  const std::unordered_map<std::string, std::string>& get_header_fields() const { return _header_fields; }
+
+ private:
+  std::string _url;
+  // Point at the caller's texts only while do_request notifies the monitor,
+  // on the thread running do_request.
+  const std::string* _current_method = nullptr;
+  const std::string* _current_body = nullptr;
+  int32_t _connect_timeout;
+  int32_t _receive_timeout;
+  int32_t _request_timeout;
+  const bool _log;
+  std::string _proxy_address;
+  int32_t _proxy_port = 0;
+  // Not owned; set by the executor that registers the request, read by cancel
+  // on whichever thread cancels or destroys the request.
+  std::atomic<HttpRequestExecutor*> _executor{nullptr};
+  const log::LogComponentType _log_component;
+  const HttpRequestSecurityLevel _security_level;
+  std::unordered_map<std::string, std::string> _header_fields;  // case-sensitive names
+};
+
+}  // namespace zubsdk_lib

@@ -1,0 +1,32 @@
+// The complete description of one exchange that HttpRequest hands to the
+// IHttpClient. A client copies what it needs in start_request; only the
+// bytes of file are borrowed until the completion callback has run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "support/logging/Log.h"
+#include "support/network/http/File.h"
+#include "support/network/http/HttpRequestSecurityLevel.h"
+
+namespace zubsdk_lib {
+
+struct HttpRequestParams {
+  std::string url;
+  std::string proxy_address;  // empty: no proxy
+  int32_t proxy_port = 0;
+  int32_t connect_timeout = 0;  // seconds
+  int32_t receive_timeout = 0;  // seconds
+  int32_t request_timeout = 0;  // seconds; 0: no limit on the whole transfer
+  bool log = false;
+  log::LogComponentType log_component = log::LOG_COMPONENT_TYPE_SUPPRESSED;
+  HttpRequestSecurityLevel security_level = HTTP_REQUEST_SECURITY_LEVEL_NORMAL;
+  std::unordered_map<std::string, std::string> header_fields;  // names as the caller wrote them
+  std::string method;
+  std::string body;
+  const File* file = nullptr;  // borrowed; null when nothing is uploaded
+};
+
+}  // namespace zubsdk_lib

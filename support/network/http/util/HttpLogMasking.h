@@ -1,0 +1,20 @@
+// What of an HTTP exchange may be written to the log. Bridge URLs carry the
+// user name, which is the bridge's access credential, as the path segment
+// after "/api/"; token calls carry secrets in their bodies.
+#pragma once
+
+#include <string>
+
+#include "support/network/http/HttpRequestSecurityLevel.h"
+
+namespace zubsdk_lib {
+
+// The URL or path with every segment that follows "/api/" replaced by "***".
+// "http://h/api/abc/lights" gives "http://h/api/***/lights".
+std::string mask_url_for_log(const std::string& url);
+
+// The body as it may be logged: itself at the normal level, a placeholder
+// at the high level.
+std::string body_for_log(const std::string& body, HttpRequestSecurityLevel security_level);
+
+}  // namespace zubsdk_lib
