@@ -1,2 +1,3 @@
 zub_add_test(support_network_interface_test SOURCES ${ZUB_TEST_DIR}/NetworkInterfaceTest.cpp)
 zub_add_test(support_network_default_interface_test SOURCES ${ZUB_TEST_DIR}/NetworkDefaultInterfaceTest.cpp)
+zub_add_test(support_network_certificate_store_test SOURCES ${ZUB_TEST_DIR}/CertificateStoreTest.cpp)

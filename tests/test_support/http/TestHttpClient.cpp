@@ -1,4 +1,4 @@
-#include "http/TestHttpClient.h"
+#include "test_support/http/TestHttpClient.h"
 
 #include "support/network/http/HttpRequest.h"
 #include "support/network/http/HttpResponse.h"

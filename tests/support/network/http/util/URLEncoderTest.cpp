@@ -1,0 +1,52 @@
+#include "support/network/http/util/URLEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/network/http/util/HttpLogMasking.h"
+
+namespace zubsdk_lib {
+namespace {
+
+struct EncodeCase {
+  std::string text;
+  std::string encoded;
+};
+
+TEST(URLEncoderTest, EncodesEveryByteOutsideTheUnreservedSet) {
+  const EncodeCase cases[] = {
+      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"a b/\xc3\xa9", "a%20b%2f%c3%a9"},
+      {"/", "%2f"},
+      {"\xff", "%ff"},
+      {std::string("a\0b", 3), "a%00b"},
+      {"?&=+%#", "%3f%26%3d%2b%25%23"},
+      {"\x80\x7f", "%80%7f"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(URLEncoder::url_encode(c.text), c.encoded) << c.encoded;
+  }
+}
+
+TEST(HttpLogMaskingTest, MasksTheUserNameSegmentOfBridgeUrls) {
+  const EncodeCase cases[] = {
+      {"http://192.0.2.1/api/s3cr3tUser/lights/1", "http://192.0.2.1/api/***/lights/1"},
+      {"http://192.0.2.1/api/s3cr3tUser", "http://192.0.2.1/api/***"},
+      {"http://192.0.2.1/api/s3cr3tUser?x=1", "http://192.0.2.1/api/***?x=1"},
+      {"/api/s3cr3tUser/groups", "/api/***/groups"},
+      {"http://192.0.2.1/api", "http://192.0.2.1/api"},
+      {"http://192.0.2.1/api/", "http://192.0.2.1/api/"},
+      {"https://portal.example.com/oauth/token", "https://portal.example.com/oauth/token"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mask_url_for_log(c.text), c.encoded) << c.text;
+  }
+}
+
+TEST(HttpLogMaskingTest, HidesBodiesOfSecureExchangesOnly) {
+  EXPECT_EQ(body_for_log("{\"a\":1}", HTTP_REQUEST_SECURITY_LEVEL_NORMAL), "{\"a\":1}");
+  EXPECT_EQ(body_for_log("access_token=abc", HTTP_REQUEST_SECURITY_LEVEL_HIGH).find("abc"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zubsdk_lib
