@@ -1,0 +1,150 @@
+#include "support/network/http/HttpMonitor.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "support/network/http/HttpRequest.h"
+#include "test_support/http/HttpCompletionRecorder.h"
+#include "test_support/http/TestHttpClient.h"
+
+namespace zubsdk_lib {
+namespace {
+
+using zub_test::HttpCompletionRecorder;
+using zub_test::TestHttpAnswer;
+using zub_test::TestHttpClient;
+
+const char URL[] = "http://192.0.2.20/api/user/config";
+
+// Records what it is told; optionally removes itself (or another observer)
+// from inside a notification.
+class RecordingObserver : public HttpMonitorObserver {
+ public:
+  void on_request_performed(const IHttpRequest& request, int32_t result) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    requests.push_back(request.get_method() + " " + request.get_url() + " " + request.get_body() + " " +
+                       request.get_header_field_value("X-Seen") + " " + std::to_string(result));
+  }
+  void on_response_received(const IHttpResponse& response, const HttpRequestError& error) override {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      responses.push_back(std::to_string(error.get_code()) + " " + std::to_string(response.get_status_code()) +
+                          " " + response.get_body());
+    }
+    if (remove_on_response != nullptr) HttpMonitor::remove_observer(remove_on_response);
+  }
+  std::vector<std::string> get_requests() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return requests;
+  }
+  std::vector<std::string> get_responses() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return responses;
+  }
+
+  HttpMonitorObserver* remove_on_response = nullptr;
+
+ private:
+  std::mutex _mutex;  // guards requests and responses
+  std::vector<std::string> requests;
+  std::vector<std::string> responses;
+};
+
+class HttpMonitorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client.reset();
+    client.set_answer(URL, TestHttpAnswer::ok(200, "answer"));
+  }
+
+  // Runs one exchange to completion.
+  void exchange(HttpRequestSecurityLevel level = HTTP_REQUEST_SECURITY_LEVEL_NORMAL) {
+    HttpRequest request(URL, 1, 1, 1, true, level);
+    request.add_header_field("X-Seen", "yes");
+    HttpCompletionRecorder done;
+    request.do_put("body", done.callback());
+    ASSERT_TRUE(done.wait_for(1));
+    // Observers see the request only during the notification.
+    EXPECT_EQ(request.get_method(), "");
+    EXPECT_EQ(request.get_body(), "");
+  }
+
+  TestHttpClient& client = TestHttpClient::install();
+};
+
+TEST_F(HttpMonitorTest, ObserverSeesRequestAndResponseOfNormalExchanges) {
+  RecordingObserver observer;
+  HttpMonitor::add_observer(&observer);
+  exchange();
+  HttpMonitor::remove_observer(&observer);
+  EXPECT_EQ(observer.get_requests(), std::vector<std::string>{std::string("PUT ") + URL + " body yes 0"});
+  EXPECT_EQ(observer.get_responses(), std::vector<std::string>{"0 200 answer"});
+}
+
+TEST_F(HttpMonitorTest, SecureExchangesAreHiddenInBothDirections) {
+  RecordingObserver observer;
+  HttpMonitor::add_observer(&observer);
+  exchange(HTTP_REQUEST_SECURITY_LEVEL_HIGH);
+  HttpMonitor::remove_observer(&observer);
+  EXPECT_TRUE(observer.get_requests().empty());
+  EXPECT_TRUE(observer.get_responses().empty());
+}
+
+TEST_F(HttpMonitorTest, RegistrationHasSetSemantics) {
+  struct Case {
+    int adds;
+    int removes;
+    size_t expected_requests;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}};
+  for (const auto& c : cases) {
+    RecordingObserver observer;
+    for (int i = 0; i < c.adds; ++i) HttpMonitor::add_observer(&observer);
+    for (int i = 0; i < c.removes; ++i) HttpMonitor::remove_observer(&observer);
+    exchange();
+    HttpMonitor::remove_observer(&observer);
+    EXPECT_EQ(observer.get_requests().size(), c.expected_requests) << c.adds << " adds, " << c.removes << " removes";
+  }
+}
+
+TEST_F(HttpMonitorTest, ObserverRemovingItselfIsNotCalledAgain) {
+  RecordingObserver observer;
+  observer.remove_on_response = &observer;
+  HttpMonitor::add_observer(&observer);
+  exchange();
+  exchange();
+  EXPECT_EQ(observer.get_requests().size(), 1u);
+  EXPECT_EQ(observer.get_responses().size(), 1u);
+}
+
+TEST_F(HttpMonitorTest, ObserverRemovedByAnotherDuringANotificationIsSkipped) {
+  // Whichever of the two is called first removes the other, which may then be
+  // destroyed: the removed one must not be called for this notification.
+  RecordingObserver first;
+  RecordingObserver second;
+  first.remove_on_response = &second;
+  second.remove_on_response = &first;
+  HttpMonitor::add_observer(&first);
+  HttpMonitor::add_observer(&second);
+  exchange();
+  HttpMonitor::remove_observer(&first);
+  HttpMonitor::remove_observer(&second);
+  EXPECT_EQ(first.get_responses().size() + second.get_responses().size(), 1u);
+}
+
+TEST_F(HttpMonitorTest, ResponseMayBeReportedBeforeItsRequest) {
+  // The client answers at once, before do_request notifies the request; the
+  // monitor reports each side whenever it happens, and neither is lost.
+  RecordingObserver observer;
+  HttpMonitor::add_observer(&observer);
+  for (int i = 0; i < 20; ++i) exchange();
+  HttpMonitor::remove_observer(&observer);
+  EXPECT_EQ(observer.get_requests().size(), 20u);
+  EXPECT_EQ(observer.get_responses().size(), 20u);
+}
+
+}  // namespace
+}  // namespace zubsdk_lib
