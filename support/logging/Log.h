@@ -108,6 +108,8 @@ class Log {
  private:
   const std::string _name;
   // Lock order: _config_mutex and _entries_mutex are never held together.
+  // The line's time text is made under _config_mutex, which therefore comes
+  // before the calendar-conversion mutex of support/date.
   std::unique_ptr<Logger> _console_logger;  // guarded by _config_mutex
   std::unique_ptr<Logger> _file_logger;     // guarded by _config_mutex
   std::mutex _config_mutex;  // guards both loggers: replacing one, and writing one message to both
