@@ -257,7 +257,9 @@ TEST_F(ClipArrayTest, RemoveTakesOutFirstHeldPointerWithoutDeletingIt) {
   array.remove(nullptr);
   EXPECT_EQ(array.get().size(), 3u);
 
-  Counted* middle = array.get()[1];
+  const zubsdk_lib::Vector<Counted*> before = array.get();
+  ASSERT_EQ(before.size(), 3u);
+  Counted* middle = before[1];
   array.remove(middle);
   const zubsdk_lib::Vector<Counted*> rest = array.get();
   ASSERT_EQ(rest.size(), 2u);
