@@ -1,0 +1,1 @@
+zub_add_test(support_chrono_timer_test TSAN SOURCES ${ZUB_TEST_DIR}/TimerTest.cpp)
