@@ -1,0 +1,1 @@
+zub_add_bench(support_network_http_request_executor_bench SOURCES ${ZUB_BENCH_DIR}/HttpRequestExecutorBench.cpp)
