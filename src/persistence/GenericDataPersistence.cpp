@@ -1,12 +1,12 @@
 #include "src/persistence/GenericDataPersistence.h"
 
-#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "support/logging/Log.h"
 #include "support/persistence/DbProvider.h"
+#include "support/std/util/IntegerConversion.h"
 
 namespace zubsdk {
 
@@ -44,13 +44,6 @@ std::shared_ptr<zubsdk_lib::Db> open_db(const std::string& name) {
   }
   log_line(log::LOG_TYPE_DEBUG, "GenericDataPersistence: database initialized");
   return db;
-}
-
-// The stored size is always plain decimal, as persist writes it.
-bool parse_size(const std::string& text, uint64_t& size) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, size);
-  return error == std::errc() && stop == end && !text.empty();
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ std::string GenericDataPersistence::retrieve(const std::string& db_name, const s
     return data;
   }
   uint64_t size = 0;
-  if (!parse_size(size_text, size)) {
+  if (zubsdk_lib::to_unsigned_int64(size_text.c_str(), &size) != zubsdk_lib::INTEGER_CONVERSION_RESULT_OK) {
     log_line(log::LOG_TYPE_ERROR, "GenericDataPersistence: backup size could not be converted to integer");
   }
   if (data.size() != size) {
