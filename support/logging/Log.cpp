@@ -70,6 +70,13 @@ void Log::endl() {
   remove_thread_entry();
 }
 
+bool Log::is_enabled(LogType type, LogComponentType component) {
+  const LogLevel level = get_level(type);
+  const LogComponent bit = get_component_from_type(component);
+  std::lock_guard<std::mutex> lock(_config_mutex);
+  return _console_logger->is_enabled_for(level, bit) || _file_logger->is_enabled_for(level, bit);
+}
+
 void Log::set_console_log(LogLevel level, uint32_t enabled_components) {
   std::lock_guard<std::mutex> lock(_config_mutex);
   _console_logger->set_level(level);

@@ -92,6 +92,11 @@ class Log {
   // turn file output off.
   void set_storage_location(const std::string& directory);
 
+  // Whether a message of this severity and component would be written by
+  // some logger right now. Lets writers of costly debug messages skip
+  // formatting them; the answer may be stale by the time the message ends.
+  bool is_enabled(LogType type, LogComponentType component);
+
   // The calling thread's entry, created with the defaults when absent. Only
   // the calling thread touches the returned entry.
   std::shared_ptr<LogEntry> get_thread_entry();
@@ -149,6 +154,9 @@ class LogProxy {
   }
   void set_storage_location(const std::string& directory) const {
     Log::instance().set_storage_location(directory);
+  }
+  bool is_enabled(LogType type, LogComponentType component) const {
+    return Log::instance().is_enabled(type, component);
   }
 };
 

@@ -107,6 +107,7 @@ TEST_F(LogTest, LevelAndComponentMaskFilterMessages) {
   };
   for (const Case& c : cases) {
     log.set_console_log(c.console_level, c.mask);
+    EXPECT_EQ(log.is_enabled(c.type, c.component), c.printed) << "level " << c.console_level << " type " << c.type;
     const std::string output = console_output([&] { log << c.type << c.component << "filtered?" << endl; });
     EXPECT_EQ(!output.empty(), c.printed) << "level " << c.console_level << " mask " << c.mask << " type " << c.type
                                           << " component " << c.component;
