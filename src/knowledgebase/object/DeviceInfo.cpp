@@ -1,0 +1,51 @@
+#include "src/knowledgebase/object/DeviceInfo.h"
+
+#include <utility>
+
+namespace zubsdk {
+
+DeviceInfo::DeviceInfo(DeviceInfoType type) : _type(type) {}
+
+DeviceInfo::DeviceInfo(DeviceInfoType type, std::string product_name, Manufacturer manufacturer,
+                       zubsdk_lib::Vector<std::string> supported_features, std::string friendly_name)
+    : _type(type),
+      _product_name(std::move(product_name)),
+      _manufacturer(std::move(manufacturer)),
+      _supported_features(std::move(supported_features)),
+      _friendly_name(std::move(friendly_name)) {}
+
+DeviceInfo* DeviceInfo::clone() const { return new DeviceInfo(*this); }
+
+zubsdk_lib::Vector<const char*> DeviceInfo::get_supported_features() const {
+  zubsdk_lib::Vector<const char*> names;
+  for (const std::string& feature : _supported_features) {
+    names.push_back(feature.c_str());
+  }
+  return names;
+}
+
+bool DeviceInfo::does_support(const char* name) const {
+  if (name == nullptr || *name == '\0') {
+    return false;
+  }
+  for (const std::string& feature : _supported_features) {
+    if (feature == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void DeviceInfo::add_supported_feature(const char* name) {
+  if (name != nullptr) {
+    _supported_features.push_back(name);
+  }
+}
+
+void DeviceInfo::remove_supported_feature(const char* name) {
+  if (name != nullptr) {
+    _supported_features.remove(name);
+  }
+}
+
+}  // namespace zubsdk

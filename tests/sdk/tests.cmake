@@ -1,0 +1,1 @@
+zub_add_test(sdk_swversion_test SOURCES ${ZUB_TEST_DIR}/SwVersionTest.cpp)
