@@ -1,0 +1,148 @@
+#include "support/network/http/curl/CurlHttpClient.h"
+
+#include <mutex>
+
+#include "support/logging/Log.h"
+
+namespace zubsdk_lib {
+
+namespace {
+
+// Guards the data every client's share handle shares (TLS sessions), for
+// every lock request libcurl makes, whatever data and access kind it names.
+std::mutex curl_mutex;
+
+// How long the worker sleeps at most: long with a wake-up pair, which wakes
+// it at once, short without one, where polling is all it has.
+constexpr int WAIT_WITH_WAKE_UP_MS = 10000;
+constexpr int WAIT_WITHOUT_WAKE_UP_MS = 100;
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient() {
+  curl_global_init(CURL_GLOBAL_ALL);
+  _share_handle = curl_share_init();
+  curl_share_setopt(_share_handle, CURLSHOPT_LOCKFUNC, &CurlHttpClient::share_lock);
+  curl_share_setopt(_share_handle, CURLSHOPT_UNLOCKFUNC, &CurlHttpClient::share_unlock);
+  curl_share_setopt(_share_handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  _multi_handle = curl_multi_init();
+  // Libcurl versions that dropped HTTP/1.1 pipelining ignore this; connection
+  // reuse still applies.
+  curl_multi_setopt(_multi_handle, CURLMOPT_PIPELINING, 1L);
+  _worker = Thread(&CurlHttpClient::thread_method, this);
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  post({Message::MESSAGE_TYPE_EXIT, nullptr});
+  _worker.join();
+  curl_multi_cleanup(_multi_handle);
+  curl_share_cleanup(_share_handle);
+  curl_global_cleanup();
+}
+
+IHttpClient::Handle CurlHttpClient::start_request(const HttpRequestParams& params, Callback callback) {
+  auto* request = new CurlRequest(params, std::move(callback));
+  if (request->get_easy_handle() != nullptr) {
+    curl_easy_setopt(request->get_easy_handle(), CURLOPT_SHARE, _share_handle);
+    curl_easy_setopt(request->get_easy_handle(), CURLOPT_PRIVATE, request);
+  }
+  post({Message::MESSAGE_TYPE_ADD, request});
+  return request;
+}
+
+void CurlHttpClient::stop_request(Handle handle) {
+  if (handle == nullptr) {
+    return;
+  }
+  auto* request = static_cast<CurlRequest*>(handle);
+  post({Message::MESSAGE_TYPE_STOP, request});
+  request->wait_completed();
+  request->wait_delivered();
+  delete request;
+}
+
+void CurlHttpClient::post(Message message) {
+  _messages.push_back(message);
+  wake_up_executor();
+}
+
+void CurlHttpClient::wake_up_executor() { _wake_up_pair.wake_up(); }
+
+void CurlHttpClient::share_lock(CURL*, curl_lock_data, curl_lock_access, void*) { curl_mutex.lock(); }
+
+void CurlHttpClient::share_unlock(CURL*, curl_lock_data, void*) { curl_mutex.unlock(); }
+
+void CurlHttpClient::thread_method() {
+  for (;;) {
+    if (_running_transfers == 0) {
+      _messages.wait_for_data();
+    }
+    if (!handle_messages()) {
+      return;
+    }
+    wait_for_activity();
+    curl_multi_perform(_multi_handle, &_running_transfers);
+    deliver_finished_transfers();
+  }
+}
+
+bool CurlHttpClient::handle_messages() {
+  for (Message message = _messages.pop_front(); message.type != Message::MESSAGE_TYPE_NONE;
+       message = _messages.pop_front()) {
+    CurlRequest* request = message.request;
+    switch (message.type) {
+      case Message::MESSAGE_TYPE_ADD:
+        if (request->get_easy_handle() == nullptr) {
+          request->send_response(CURLE_FAILED_INIT);
+        } else if (curl_multi_add_handle(_multi_handle, request->get_easy_handle()) != CURLM_OK) {
+          request->send_response(CURLE_FAILED_INIT);
+        }
+        break;
+      case Message::MESSAGE_TYPE_STOP:
+        if (request->get_easy_handle() != nullptr) {
+          curl_multi_remove_handle(_multi_handle, request->get_easy_handle());
+          request->send_response(CURLE_ABORTED_BY_CALLBACK);
+        }
+        request->mark_completed();
+        break;
+      case Message::MESSAGE_TYPE_EXIT:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+void CurlHttpClient::wait_for_activity() {
+  if (!_wake_up_pair.is_valid()) {
+    curl_multi_wait(_multi_handle, nullptr, 0, WAIT_WITHOUT_WAKE_UP_MS, nullptr);
+    return;
+  }
+  curl_waitfd wake_up{};
+  wake_up.fd = _wake_up_pair.get_wait_descriptor();
+  wake_up.events = CURL_WAIT_POLLIN;
+  curl_multi_wait(_multi_handle, &wake_up, 1, WAIT_WITH_WAKE_UP_MS, nullptr);
+  if ((wake_up.revents & CURL_WAIT_POLLIN) != 0) {
+    _wake_up_pair.drain();
+  }
+}
+
+void CurlHttpClient::deliver_finished_transfers() {
+  int remaining = 0;
+  while (CURLMsg* message = curl_multi_info_read(_multi_handle, &remaining)) {
+    if (message->msg != CURLMSG_DONE) {
+      continue;
+    }
+    CURL* easy = message->easy_handle;
+    const CURLcode result = message->data.result;
+    curl_multi_remove_handle(_multi_handle, easy);
+    CurlRequest* request = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &request);
+    if (request != nullptr) {
+      request->send_response(result);
+    }
+  }
+}
+
+}  // namespace zubsdk_lib

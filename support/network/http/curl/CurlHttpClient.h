@@ -1,0 +1,81 @@
+// The IHttpClient on libcurl. One worker thread drives every transfer of the
+// client through one multi handle; other threads reach the worker only
+// through the message queue and a wake-up byte on a socket pair, so the
+// worker sleeps until there is something to do and reacts at once.
+//
+// TLS: TLS 1.2 at least with a fixed list of TLS 1.2 suites, trusting only
+// the root pinned for the URL's host or else the built-in roots (CABUNDLE),
+// unless NetworkConfiguration switches verification off. TLS sessions are
+// shared between transfers; connections are reused unless switched off.
+//
+// Threads: start_request and stop_request from any thread. Each completion
+// runs on a new detached thread of its own, so completions of different
+// transfers run concurrently and in no fixed order. stop_request blocks until
+// the transfer's completion has returned: never call it from inside that
+// completion.
+//
+// Lifetime: the process-wide client is never destroyed. A client that is
+// destroyed drops the transfers still running without calling their
+// completions; give every handle back with stop_request first.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <cstdint>
+
+#include "support/network/http/IHttpClient.h"
+#include "support/network/http/curl/CurlRequest.h"
+#include "support/network/http/curl/WakeUpPair.h"
+#include "support/threading/BlockingQueue.h"
+#include "support/threading/Thread.h"
+
+namespace zubsdk_lib {
+
+class CurlHttpClient : public IHttpClient {
+ public:
+  CurlHttpClient();
+  ~CurlHttpClient() override;
+  CurlHttpClient(const CurlHttpClient&) = delete;
+  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+  // Starts the transfer params describe and returns its handle (a
+  // CurlRequest) at once. The callback comes exactly once, on its own thread.
+  Handle start_request(const HttpRequestParams& params, Callback callback) override;
+  // Aborts the transfer if it still runs (its callback then gets
+  // HTTP_REQUEST_ERROR_CANCELED), waits until its callback has returned and
+  // frees it. A null handle is ignored.
+  void stop_request(Handle handle) override;
+
+ private:
+  struct Message {
+    enum MessageType : int32_t {
+      MESSAGE_TYPE_NONE = 0,  // what pop_front of an empty queue yields
+      MESSAGE_TYPE_ADD = 1,   // attach the request's easy handle
+      MESSAGE_TYPE_STOP = 2,  // abort the request if still running, then mark it completed
+      MESSAGE_TYPE_EXIT = 3,  // end the worker loop
+    };
+    MessageType type = MESSAGE_TYPE_NONE;
+    CurlRequest* request = nullptr;
+  };
+
+  void post(Message message);
+  void wake_up_executor();
+  void thread_method();
+  // Worker: handles the queued messages; false once the exit message came.
+  bool handle_messages();
+  void wait_for_activity();
+  void deliver_finished_transfers();
+
+  static void share_lock(CURL* easy, curl_lock_data data, curl_lock_access access, void* user);
+  static void share_unlock(CURL* easy, curl_lock_data data, void* user);
+
+  CURLSH* _share_handle = nullptr;
+  CURLM* _multi_handle = nullptr;  // worker thread only, once the worker runs
+  BlockingQueue<Message> _messages;
+  WakeUpPair _wake_up_pair;
+  int _running_transfers = 0;  // worker thread only
+  // Started last, joined first: everything above exists while it runs.
+  Thread _worker;
+};
+
+}  // namespace zubsdk_lib

@@ -1,0 +1,90 @@
+// One transfer of the CurlHttpClient: an easy handle configured from the
+// HttpRequestParams it was made from, the answer collected while it runs, and
+// the delivery of that answer to the completion callback on a thread of its
+// own.
+//
+// Ownership: created by CurlHttpClient::start_request and handed to the
+// caller as the transfer's handle; deleted only by CurlHttpClient::
+// stop_request, after both marks are set.
+//
+// Threads: once its easy handle is attached to the multi handle, only the
+// client's worker touches the request, until send_response hands the
+// finished answer to a new detached delivery thread. The marks may be waited
+// for from any thread.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+#include "support/network/http/HttpRequestError.h"
+#include "support/network/http/HttpRequestParams.h"
+#include "support/network/http/HttpResponse.h"
+#include "support/network/http/IHttpClient.h"
+#include "support/network/http/curl/CompletionMark.h"
+
+namespace zubsdk_lib {
+
+class CurlRequest {
+ public:
+  // How many redirects a transfer follows before it fails.
+  static constexpr long MAX_REDIRECTS = 5;
+  // The TLS 1.2 suites offered (TLS 1.3 has its own, all of them strong).
+  static constexpr const char* CIPHER_LIST =
+      "ECDHE-RSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-SHA256:ECDHE-RSA-AES128-SHA:ECDHE-RSA-AES256-GCM-SHA384:"
+      "ECDHE-RSA-AES256-SHA384:ECDHE-RSA-AES256-SHA:AES128-GCM-SHA256:AES128-SHA256:AES128-SHA:"
+      "AES256-GCM-SHA384:AES256-SHA256:AES256-SHA";
+
+  // Configures a new easy handle from params (see the class comment). When
+  // no easy handle can be made, get_easy_handle() is null and the transfer
+  // ends with HTTP_REQUEST_ERROR_OTHER once it is added.
+  CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback);
+  ~CurlRequest();
+  CurlRequest(const CurlRequest&) = delete;
+  CurlRequest& operator=(const CurlRequest&) = delete;
+
+  // Null once the transfer has finished (send_response freed it).
+  CURL* get_easy_handle() const { return _easy_handle; }
+
+  // Worker thread: records the outcome of the finished transfer, frees the
+  // easy handle and starts the delivery thread that calls the callback once
+  // and then sets the delivered mark.
+  void send_response(CURLcode result);
+
+  void mark_completed() { _completed.set(); }
+  void wait_completed() { _completed.wait(); }
+  void wait_delivered() { _delivered.wait(); }
+
+  // Appends size * count bytes to the std::string at target; reports all of
+  // them consumed.
+  static size_t write_callback(char* data, size_t size, size_t count, void* target);
+
+  // Stores the header fields of the last response in block (a transfer that
+  // met a 100 answer or followed redirects received several) in response:
+  // name up to the first ':' as received, value trimmed of blanks, tabs, CR
+  // and LF. Lines without ':' (status lines) are skipped.
+  static void process_response_headers(const std::string& block, HttpResponse& response);
+
+ private:
+  void set_tls_options(const std::string& url);
+  void set_body_options(const HttpRequestParams& params);
+  void deliver();
+  void cleanup();
+
+  CURL* _easy_handle = nullptr;
+  curl_slist* _header_list = nullptr;
+  curl_mime* _form = nullptr;
+  // The pinned root trusted by this transfer, kept alive while the transfer
+  // runs even when the pin is removed meanwhile; null with the built-in roots.
+  std::shared_ptr<const std::string> _pinned_root;
+  std::string _header_block;
+  std::string _body;
+  IHttpClient::Callback _callback;
+  HttpRequestError _error;
+  HttpResponse _response;
+  CompletionMark _completed;  // set by the worker once the stop message is handled
+  CompletionMark _delivered;  // set by the delivery thread once the callback returned
+};
+
+}  // namespace zubsdk_lib

@@ -1,0 +1,246 @@
+// Plain-HTTP transfers through the curl transport against loopback servers.
+#include "support/network/http/curl/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/network/http/File.h"
+#include "tests/support/network/http/curl/CurlTransfer.h"
+#include "test_support/LoopbackHttpServer.h"
+#include "test_support/LoopbackTcpListener.h"
+
+namespace {
+
+using zub_test::CurlCompletion;
+using zub_test::CurlOutcome;
+using zub_test::LoopbackHttpServer;
+using zub_test::LoopbackTcpListener;
+using zub_test::make_params;
+using zub_test::run_transfer;
+using zubsdk_lib::CurlHttpClient;
+using zubsdk_lib::HttpRequestError;
+
+// Answers with the method and the body it got, and reports the request's
+// "X-Request" and "Content-Length" header fields back as response fields.
+void echo(const httplib::Request& request, httplib::Response& response) {
+  response.set_header("X-Echo-Request", request.get_header_value("X-Request"));
+  response.set_header("X-Echo-Length", request.get_header_value("Content-Length"));
+  response.set_content(request.method + " " + request.body, "text/plain");
+}
+
+class CurlHttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    httplib::Server& http = _server.get_server();
+    http.Get("/echo", echo);
+    http.Put("/echo", echo);
+    http.Post("/echo", echo);
+    http.Delete("/echo", echo);
+    http.Get("/empty", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+    http.Get("/bad", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 400;
+      response.set_content("bad", "text/plain");
+    });
+    http.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-First", "yes");
+      response.set_redirect("/target");
+    });
+    http.Get("/target", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-Final", "yes");
+      response.set_content("arrived", "text/plain");
+    });
+    http.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+    http.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("file:///etc/hostname");
+    });
+    http.Get("/blanks", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-Thing", " a b ");  // sent as "X-Thing:  a b \r\n"
+    });
+    http.Post("/updater", [](const httplib::Request& request, httplib::Response& response) {
+      const httplib::MultipartFormData part = request.get_file_value("file");
+      response.set_header("X-Content-Type", request.get_header_value("Content-Type"));
+      response.set_content(part.name + "|" + part.filename + "|" + part.content, "application/octet-stream");
+    });
+    _server.start();
+  }
+
+  LoopbackHttpServer _server;
+  CurlHttpClient _client;  // destroyed before the server, so no kept-alive connection delays its stop
+};
+
+TEST_F(CurlHttpClientTest, VerbsSendTheirBodiesAndHeaders) {
+  struct Case {
+    const char* method;
+    const char* body;
+    const char* expected_length;  // the request's Content-Length field as the server saw it
+  };
+  const Case cases[] = {
+      {"GET", "", ""},
+      {"PUT", "{\"on\":true}", "11"},
+      {"POST", "{\"devicetype\":\"app\"}", "20"},
+      {"DELETE", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    zubsdk_lib::HttpRequestParams params = make_params(_server.get_url("/echo"), c.method, c.body);
+    params.header_fields["X-Request"] = std::string("with ") + c.method;
+    CurlOutcome outcome = run_transfer(_client, params, {"x-echo-request", "X-ECHO-LENGTH", "content-type"});
+    EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
+    EXPECT_EQ(outcome.message, "request finished with curl code 0");
+    EXPECT_EQ(outcome.status, 200u);
+    EXPECT_EQ(outcome.body, std::string(c.method) + " " + c.body);
+    EXPECT_EQ(outcome.headers["x-echo-request"], std::string("with ") + c.method);
+    EXPECT_EQ(outcome.headers["X-ECHO-LENGTH"], c.expected_length);
+    EXPECT_EQ(outcome.headers["content-type"], "text/plain");
+  }
+}
+
+TEST_F(CurlHttpClientTest, StatusesAreNotTransportErrors) {
+  CurlOutcome no_content = run_transfer(_client, make_params(_server.get_url("/empty")));
+  EXPECT_EQ(no_content.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
+  EXPECT_EQ(no_content.status, 204u);
+  EXPECT_EQ(no_content.body, "");
+
+  CurlOutcome bad = run_transfer(_client, make_params(_server.get_url("/bad")));
+  EXPECT_EQ(bad.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
+  EXPECT_EQ(bad.status, 400u);
+  EXPECT_EQ(bad.body, "bad");
+}
+
+TEST_F(CurlHttpClientTest, RedirectGivesTheFinalAnswerWithItsOwnHeaders) {
+  CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url("/redirect")), {"X-First", "X-Final"});
+  EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
+  EXPECT_EQ(outcome.status, 200u);
+  EXPECT_EQ(outcome.body, "arrived");
+  EXPECT_EQ(outcome.headers["X-Final"], "yes");
+  EXPECT_EQ(outcome.headers["X-First"], "");
+}
+
+TEST_F(CurlHttpClientTest, RedirectsEndlessOrToOtherProtocolsFail) {
+  for (const char* path : {"/loop", "/to-file"}) {
+    SCOPED_TRACE(path);
+    CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url(path)));
+    EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_OTHER);
+    EXPECT_EQ(outcome.body, "");
+  }
+}
+
+TEST_F(CurlHttpClientTest, HeaderValuesAreTrimmedAndNamesFoundInAnyCase) {
+  CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url("/blanks")), {"x-thing", "X-THING"});
+  EXPECT_EQ(outcome.headers["x-thing"], "a b");
+  EXPECT_EQ(outcome.headers["X-THING"], "a b");
+}
+
+TEST_F(CurlHttpClientTest, FileIsUploadedAsOneMultipartPart) {
+  // Binary, with NUL bytes, and large enough for libcurl to wait for an
+  // interim 100 answer first.
+  std::string firmware(200000, '\0');
+  for (size_t i = 0; i < firmware.size(); ++i) {
+    firmware[i] = static_cast<char>(i * 7);
+  }
+  zubsdk_lib::File file(firmware);
+  zubsdk_lib::HttpRequestParams params = make_params(_server.get_url("/updater"), "POST");
+  params.header_fields["Content-Type"] = "multipart/form-data";
+  params.file = &file;
+  CurlOutcome outcome = run_transfer(_client, params, {"X-Content-Type"});
+  EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
+  EXPECT_EQ(outcome.status, 200u);
+  EXPECT_EQ(outcome.body, "file|file.fw|" + firmware);
+  EXPECT_EQ(outcome.headers["X-Content-Type"].rfind("multipart/form-data; boundary=", 0), 0u)
+      << outcome.headers["X-Content-Type"];
+}
+
+TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) {
+  constexpr int THREADS = 4;
+  constexpr int PER_THREAD = 8;  // 32 in flight: one server thread each
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<std::unique_ptr<CurlCompletion>> completions;
+      std::vector<zubsdk_lib::IHttpClient::Handle> handles;
+      for (int i = 0; i < PER_THREAD; ++i) {
+        zubsdk_lib::HttpRequestParams params =
+            make_params(_server.get_url("/echo"), "POST", std::to_string(t) + "-" + std::to_string(i));
+        completions.push_back(std::make_unique<CurlCompletion>());
+        handles.push_back(_client.start_request(params, completions.back()->callback()));
+      }
+      for (int i = 0; i < PER_THREAD; ++i) {
+        completions[i]->wait();
+        _client.stop_request(handles[i]);
+        std::vector<CurlOutcome> outcomes = completions[i]->get_outcomes();
+        if (outcomes.size() != 1 || outcomes[0].body != "POST " + std::to_string(t) + "-" + std::to_string(i)) {
+          ++wrong;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(CurlHttpClientFailureTest, PeerClosingWithoutAnswerGivesEmptyResponse) {
+  LoopbackTcpListener closing(LoopbackTcpListener::BEHAVIOUR_CLOSE_AT_ONCE);
+  CurlHttpClient client;
+  CurlOutcome outcome = run_transfer(client, make_params(closing.get_url("/api")));
+  EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_EMPTY_RESPONSE);
+  EXPECT_EQ(outcome.message, "request finished with curl code 52");
+  EXPECT_EQ(outcome.status, 0u);
+}
+
+TEST(CurlHttpClientFailureTest, ClosedPortGivesConnectFailed) {
+  CurlHttpClient client;
+  const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackTcpListener::closed_port()) + "/api";
+  CurlOutcome outcome = run_transfer(client, make_params(url));
+  EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_CONNECT_FAILED);
+  EXPECT_EQ(outcome.message, "request finished with curl code 7");
+}
+
+TEST(CurlHttpClientFailureTest, SilentPeerEndsWithTimeOutAfterTheReceiveTimeOut) {
+  LoopbackTcpListener silent(LoopbackTcpListener::BEHAVIOUR_STAY_SILENT);
+  CurlHttpClient client;
+  zubsdk_lib::HttpRequestParams params = make_params(silent.get_url("/api"));
+  params.receive_timeout = 1;
+  params.request_timeout = 0;  // no limit on the whole transfer: only the silence ends it
+  const auto start = std::chrono::steady_clock::now();
+  CurlOutcome outcome = run_transfer(client, params);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_TIMED_OUT);
+  EXPECT_EQ(outcome.message, "request finished with curl code 28");
+  EXPECT_GE(elapsed, std::chrono::milliseconds(900));
+  EXPECT_LT(elapsed, std::chrono::seconds(6));
+}
+
+TEST(CurlHttpClientFailureTest, StoppingARunningTransferCompletesItOnceAsCanceled) {
+  LoopbackTcpListener silent(LoopbackTcpListener::BEHAVIOUR_STAY_SILENT);
+  CurlHttpClient client;
+  CurlCompletion completion;
+  zubsdk_lib::IHttpClient::Handle handle = client.start_request(make_params(silent.get_url("/api")), completion.callback());
+  ASSERT_TRUE(silent.wait_for_connections(1));
+  client.stop_request(handle);  // returns only once the completion has returned
+  std::vector<CurlOutcome> outcomes = completion.get_outcomes();
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0].code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
+  EXPECT_EQ(outcomes[0].message, "request finished with curl code 42");
+  EXPECT_EQ(outcomes[0].status, 0u);
+}
+
+TEST(CurlHttpClientFailureTest, StopRightAfterStartStillCompletesOnce) {
+  LoopbackTcpListener silent(LoopbackTcpListener::BEHAVIOUR_STAY_SILENT);
+  CurlHttpClient client;
+  for (int i = 0; i < 20; ++i) {
+    CurlCompletion completion;
+    client.stop_request(client.start_request(make_params(silent.get_url("/api")), completion.callback()));
+    ASSERT_EQ(completion.get_outcomes().size(), 1u);
+    EXPECT_EQ(completion.get_outcomes()[0].code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
+  }
+}
+
+}  // namespace

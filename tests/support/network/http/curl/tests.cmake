@@ -1,0 +1,4 @@
+zub_add_test(support_network_http_curl_response_parsing_test SOURCES ${ZUB_TEST_DIR}/CurlResponseParsingTest.cpp
+             LIBS CURL::libcurl)
+zub_add_test(support_network_http_curl_client_test TSAN SOURCES ${ZUB_TEST_DIR}/CurlHttpClientTest.cpp
+             LIBS CURL::libcurl)

@@ -1,0 +1,77 @@
+#include "test_support/LoopbackHttpServer.h"
+
+#include <openssl/pem.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zub_test {
+
+namespace {
+
+constexpr size_t SERVER_THREADS = 32;
+
+void require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "LoopbackHttpServer: %s failed\n", what);
+    std::abort();
+  }
+}
+
+std::unique_ptr<httplib::Server> make_tls_server(const TestServerCertificate& certificate) {
+  BIO* certificate_bio = BIO_new_mem_buf(certificate.certificate_pem.data(), -1);
+  X509* x509 = PEM_read_bio_X509(certificate_bio, nullptr, nullptr, nullptr);
+  BIO_free(certificate_bio);
+  BIO* key_bio = BIO_new_mem_buf(certificate.private_key_pem.data(), -1);
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(key_bio, nullptr, nullptr, nullptr);
+  BIO_free(key_bio);
+  require(x509 != nullptr && key != nullptr, "reading the server certificate");
+  // The server takes references of its own.
+  auto server = std::make_unique<httplib::SSLServer>(x509, key);
+  X509_free(x509);
+  EVP_PKEY_free(key);
+  require(server->is_valid(), "setting up TLS");
+  return server;
+}
+
+}  // namespace
+
+LoopbackHttpServer::LoopbackHttpServer() : _server(std::make_unique<httplib::Server>()) {}
+
+LoopbackHttpServer::LoopbackHttpServer(const TestServerCertificate& certificate)
+    : _server(make_tls_server(certificate)), _tls(true) {}
+
+LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+
+void LoopbackHttpServer::start() {
+  // A connection left open by a client holds a server thread this long at
+  // most, which bounds how long stop() can take.
+  _server->set_keep_alive_timeout(1);
+  // Each open connection holds a server thread while it is kept alive, so
+  // parallel clients need about as many threads as they hold connections.
+  _server->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
+  _port = _server->bind_to_any_port("127.0.0.1");
+  require(_port > 0, "binding 127.0.0.1");
+  _thread = std::thread([this] { _server->listen_after_bind(); });
+  // stop() before the accept loop runs would be lost; connections made
+  // meanwhile already wait in the listen backlog.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!_server->is_running()) {
+    require(std::chrono::steady_clock::now() < deadline, "starting the server");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void LoopbackHttpServer::stop() {
+  if (_thread.joinable()) {
+    _server->stop();
+    _thread.join();
+  }
+}
+
+std::string LoopbackHttpServer::get_url(const std::string& path) const {
+  return std::string(_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(_port) + path;
+}
+
+}  // namespace zub_test

@@ -1,0 +1,41 @@
+// A certificate authority made at test time, for TLS tests against loopback
+// servers: a self-signed RSA root and server certificates it issues for an IP
+// address (127.0.0.1 unless told otherwise). Nothing is written to disk; the
+// PEM texts are what a client pins and what LoopbackHttpServer serves.
+//
+//   TestCertificateAuthority authority("Zub Test Root");
+//   TestServerCertificate server = authority.issue_server_certificate();
+//   LoopbackHttpServer https(server);
+//   NetworkConfiguration::pin_root_certificate("127\\.0\\.0\\.1", authority.get_certificate_pem());
+//
+// Making RSA keys takes a while under the sanitizers: make an authority once
+// per test suite (SetUpTestSuite), not per test.
+#pragma once
+
+#include <string>
+
+namespace zub_test {
+
+// A certificate with its private key, both as PEM texts.
+struct TestServerCertificate {
+  std::string certificate_pem;
+  std::string private_key_pem;
+};
+
+class TestCertificateAuthority {
+ public:
+  // A new 2048-bit RSA root named common_name, valid from an hour ago for a
+  // day. Aborts the test process when OpenSSL fails.
+  explicit TestCertificateAuthority(const std::string& common_name);
+
+  const std::string& get_certificate_pem() const { return _root.certificate_pem; }
+
+  // A new server certificate signed by this root whose only subject
+  // alternative name is the IP address ip_address.
+  TestServerCertificate issue_server_certificate(const std::string& ip_address = "127.0.0.1") const;
+
+ private:
+  TestServerCertificate _root;
+};
+
+}  // namespace zub_test
