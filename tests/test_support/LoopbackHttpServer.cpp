@@ -70,6 +70,10 @@ void LoopbackHttpServer::stop() {
   }
 }
 
+SSL_CTX* LoopbackHttpServer::get_ssl_context() {
+  return _tls ? static_cast<httplib::SSLServer&>(*_server).ssl_context() : nullptr;
+}
+
 std::string LoopbackHttpServer::get_url(const std::string& path) const {
   return std::string(_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(_port) + path;
 }

@@ -38,6 +38,9 @@ class LoopbackHttpServer {
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   httplib::Server& get_server() { return *_server; }
+  // The TLS context of an HTTPS server, to restrict versions or suites before
+  // start(); null for a plain server.
+  SSL_CTX* get_ssl_context();
 
   // Binds 127.0.0.1 on a free port and serves on a thread of its own. Aborts
   // the test process when the server cannot start.

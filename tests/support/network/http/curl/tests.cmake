@@ -2,3 +2,6 @@ zub_add_test(support_network_http_curl_response_parsing_test SOURCES ${ZUB_TEST_
              LIBS CURL::libcurl)
 zub_add_test(support_network_http_curl_client_test TSAN SOURCES ${ZUB_TEST_DIR}/CurlHttpClientTest.cpp
              LIBS CURL::libcurl)
+zub_add_test(support_network_http_curl_client_tls_test TSAN SOURCES ${ZUB_TEST_DIR}/CurlHttpClientTlsTest.cpp
+             LIBS CURL::libcurl)
+zub_add_test(support_network_http_curl_default_client_test TSAN SOURCES ${ZUB_TEST_DIR}/CurlDefaultClientTest.cpp)
