@@ -1,5 +1,7 @@
 #include "support/date/Date.h"
 
+#include <limits>
+
 #include "support/date/TimeConversion.h"
 
 namespace zubsdk_lib {
@@ -7,6 +9,8 @@ namespace zubsdk_lib {
 namespace {
 
 constexpr int64_t MICROSECONDS_PER_SECOND = 1000000;
+// The most milliseconds whose microsecond count still fits the signed 64 bits.
+constexpr uint64_t MAX_MILLISECONDS = static_cast<uint64_t>(std::numeric_limits<int64_t>::max() / 1000);
 
 // Whole seconds rounded towards the past, so that an instant before 1970
 // keeps its true calendar second (-1 µs is 23:59:59.999999, not 00:00:00).
@@ -21,7 +25,9 @@ int64_t whole_seconds(Date::time_point time) {
 Date::Date() : _time(std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now())) {}
 
 Date::Date(uint64_t milliseconds_since_epoch)
-    : _time(std::chrono::microseconds(static_cast<int64_t>(milliseconds_since_epoch) * 1000)) {}
+    : _time(std::chrono::microseconds(milliseconds_since_epoch <= MAX_MILLISECONDS
+                                          ? static_cast<int64_t>(milliseconds_since_epoch) * 1000
+                                          : std::numeric_limits<int64_t>::max())) {}
 
 Date::Date(time_point time) : _time(time) {}
 

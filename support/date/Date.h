@@ -20,7 +20,9 @@ class Date {
 
   // Now, from the system clock.
   Date();
-  // The instant milliseconds_since_epoch after 1970-01-01 00:00:00 UTC.
+  // The instant milliseconds_since_epoch after 1970-01-01 00:00:00 UTC. A
+  // count beyond what the microsecond count holds (about 292,000 years) gives
+  // the latest representable instant.
   explicit Date(uint64_t milliseconds_since_epoch);
   explicit Date(time_point time);
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "test_support/FixedTimezone.h"
@@ -42,6 +43,17 @@ TEST_F(DateTest, MillisecondConstructionAndReading) {
   EXPECT_EQ(date.get_time_ms(), 1500);
   EXPECT_EQ(date.get_milliseconds(), 500);
   EXPECT_EQ(date.get_time(), microseconds(1500000));
+}
+
+// Milliseconds beyond what the microsecond count can hold (a stored or
+// received value far in the future) give the latest representable instant,
+// never a wrapped date before 1970.
+TEST_F(DateTest, MillisecondsBeyondTheRangeGiveTheLatestInstant) {
+  const int64_t latest_ms = std::numeric_limits<int64_t>::max() / 1000;
+  for (const uint64_t ms : {uint64_t{10000000000000000}, uint64_t{1} << 63, std::numeric_limits<uint64_t>::max()}) {
+    EXPECT_EQ(Date(ms).get_time_ms(), latest_ms) << ms;
+  }
+  EXPECT_EQ(Date(static_cast<uint64_t>(latest_ms)).get_time_ms(), latest_ms);
 }
 
 TEST_F(DateTest, FieldsAreUtc) {
