@@ -80,12 +80,30 @@ struct SocketUdp::Impl {
   sockaddr_in local{};
   int descriptor = -1;  // set once by the constructor
 
+  // Runs work on a new thread kept in slot (send_thread or receive_thread).
+  template <typename Work>
+  void start(Thread Impl::*slot, Work work);
   void send_datagram(const std::string& data, const SocketAddress& destination, const SocketCallback& callback);
   void receive_datagram(const std::shared_ptr<std::string>& buffer, uint32_t size, const SocketCallback& callback);
   int32_t get_option(int option);
   int32_t set_option(int option, int32_t value);
   int32_t change_membership(int operation, const SocketAddress& group);
 };
+
+template <typename Work>
+void SocketUdp::Impl::start(Thread Impl::*slot, Work work) {
+  // The previous operation of this kind has called back (or is calling back);
+  // let it finish first so that callbacks of one kind never overlap.
+  Thread previous;
+  {
+    std::lock_guard<std::mutex> lock(threads_mutex);
+    previous = std::move(this->*slot);
+  }
+  previous.join();
+  Thread thread(std::move(work));
+  std::lock_guard<std::mutex> lock(threads_mutex);
+  this->*slot = std::move(thread);
+}
 
 void SocketUdp::Impl::send_datagram(const std::string& data, const SocketAddress& destination,
                                     const SocketCallback& callback) {
@@ -295,20 +313,10 @@ int32_t SocketUdp::async_send(const std::string& data, const SocketAddress& dest
   if (!_impl->opened || !_impl->sending.compare_exchange_strong(idle, true)) {
     return -1;
   }
-  // The previous send has called back (or is calling back); let it finish
-  // first so that callbacks of one kind never overlap.
-  Thread previous;
-  {
-    std::lock_guard<std::mutex> lock(_impl->threads_mutex);
-    previous = std::move(_impl->send_thread);
-  }
-  previous.join();
   Impl* impl = _impl.get();  // outlives the thread: close joins it before Impl goes
-  Thread thread([impl, data, destination, callback = std::move(callback)] {
+  _impl->start(&Impl::send_thread, [impl, data, destination, callback = std::move(callback)] {
     impl->send_datagram(data, destination, callback);
   });
-  std::lock_guard<std::mutex> lock(_impl->threads_mutex);
-  _impl->send_thread = std::move(thread);
   return 0;
 }
 
@@ -329,18 +337,10 @@ int32_t SocketUdp::async_receive(std::shared_ptr<std::string> buffer, uint32_t s
   if (!buffer || !_impl->opened || !_impl->receiving.compare_exchange_strong(idle, true)) {
     return -1;
   }
-  Thread previous;
-  {
-    std::lock_guard<std::mutex> lock(_impl->threads_mutex);
-    previous = std::move(_impl->receive_thread);
-  }
-  previous.join();
   Impl* impl = _impl.get();  // outlives the thread: close joins it before Impl goes
-  Thread thread([impl, buffer = std::move(buffer), size, callback = std::move(callback)] {
+  _impl->start(&Impl::receive_thread, [impl, buffer = std::move(buffer), size, callback = std::move(callback)] {
     impl->receive_datagram(buffer, size, callback);
   });
-  std::lock_guard<std::mutex> lock(_impl->threads_mutex);
-  _impl->receive_thread = std::move(thread);
   return 0;
 }
 
