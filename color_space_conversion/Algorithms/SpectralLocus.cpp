@@ -35,7 +35,11 @@ bool edge_lies_right(const GPoint& a, const GPoint& b, const GPoint& p) {
 }  // namespace
 
 CIE_xy SpectralLocus::Getxy(double wavelength) {
-  const double clamped = std::clamp(wavelength, double(kFirstWavelength), double(kLastWavelength));
+  // Not a number would pass the clamp unchanged and index nowhere: it reads
+  // the first row, like any wavelength below the table.
+  const double clamped =
+      std::isnan(wavelength) ? double(kFirstWavelength)
+                             : std::clamp(wavelength, double(kFirstWavelength), double(kLastWavelength));
   const double below = std::floor(clamped);
   const int index = static_cast<int>(below) - kFirstWavelength;
   const tLocusEntry& low = Cie2DegLocusTable[index];

@@ -24,7 +24,8 @@ class SpectralLocus {
   static const tLocusEntry Cie2DegLocusTable[kLocusRows];
 
   // Chromaticity of monochromatic light; the wavelength is clamped to
-  // 360..830 nm and fractions are interpolated linearly between rows.
+  // 360..830 nm and fractions are interpolated linearly between rows. Not a
+  // number answers the 360 nm point.
   static CIE_xy Getxy(double wavelength);
 
   // Dominant wavelength of (x, y) seen from the equal-energy white (1/3, 1/3),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "color_space_conversion/Algorithms/SpectralLocus.h"
 
 namespace {
@@ -33,6 +35,11 @@ TEST(SpectralLocus, GetxyClampsAndInterpolates) {
   EXPECT_EQ(first.x, SpectralLocus::Getxy(359).x);
   EXPECT_EQ(first.y, SpectralLocus::Getxy(-1e9).y);
   EXPECT_EQ(SpectralLocus::Getxy(830).x, SpectralLocus::Getxy(1e9).x);
+  // Not a number has no place in the table: it reads the first row instead
+  // of an index taken from an undefined conversion.
+  const CIE_xy nan = SpectralLocus::Getxy(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(first.x, nan.x);
+  EXPECT_EQ(first.y, nan.y);
   const CIE_xy a = SpectralLocus::Getxy(520);
   const CIE_xy b = SpectralLocus::Getxy(521);
   const CIE_xy half = SpectralLocus::Getxy(520.5);
