@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "src/utilities/Color.h"
 #include "src/utilities/ColorConverter.h"
 
 namespace {
 
+using zubsdk::Color;
 using zubsdk::ColorConverter;
 using zubsdk::ColorValues;
 
@@ -62,5 +64,19 @@ void BM_RgbToXyAndBack(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kConversions);
 }
 BENCHMARK(BM_RgbToXyAndBack)->Unit(benchmark::kMillisecond);
+
+// A temporary colour per value, as the bindings convert lists of colours for
+// a light model: the catalogue lookup of the gamut included.
+void BM_ColorForModelRgbToXy(benchmark::State& state) {
+  const std::vector<ColorValues::ColorRGB> colours = SampleColours();
+  for (auto _ : state) {
+    for (int i = 0; i < kConversions; ++i) {
+      Color colour(colours[i % colours.size()], "ZQA101", "5.127.1.26420");
+      benchmark::DoNotOptimize(colour.get_xy());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kConversions);
+}
+BENCHMARK(BM_ColorForModelRgbToXy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

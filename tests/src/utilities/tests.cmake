@@ -1,1 +1,2 @@
 zub_add_test(color_converter_test SOURCES ${ZUB_TEST_DIR}/ColorConverterTest.cpp)
+zub_add_test(color_test SOURCES ${ZUB_TEST_DIR}/ColorTest.cpp)
