@@ -28,6 +28,7 @@ TEST(SwVersionTest, ParseCutsAtEverySeparatorAndKeepsWholeNumbersOnly) {
       {"abc", {}},
       {"1.beta.3", {1, 3}},            // pieces that are not numbers are skipped
       {"1.0x10", {1}},                 // a piece must be consumed whole
+      {"+7. 8", {7, 8}},               // as the C converter reads a whole piece
       {"", {}},
       {nullptr, {}},
       {"18446744073709551614", {18446744073709551614ULL}},

@@ -1,0 +1,1 @@
+zub_add_bench(knowledgebase_bench SOURCES ${ZUB_BENCH_DIR}/KnowledgeBaseBench.cpp)
