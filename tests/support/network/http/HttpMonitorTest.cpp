@@ -115,8 +115,12 @@ TEST_F(HttpMonitorTest, ObserverRemovingItselfIsNotCalledAgain) {
   observer.remove_on_response = &observer;
   HttpMonitor::add_observer(&observer);
   exchange();
+  // The answer may overtake the request's own notification, in which case the
+  // observer is already gone when the request is reported.
+  const size_t requests_after_first = observer.get_requests().size();
   exchange();
-  EXPECT_EQ(observer.get_requests().size(), 1u);
+  EXPECT_LE(requests_after_first, 1u);
+  EXPECT_EQ(observer.get_requests().size(), requests_after_first);
   EXPECT_EQ(observer.get_responses().size(), 1u);
 }
 
