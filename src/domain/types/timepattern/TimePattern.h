@@ -5,6 +5,13 @@
 
 #include "src/domain/types/timepattern/ITimePattern.h"
 
+// Lets GCC and Clang check each to_string's arguments against its format.
+#if defined(__GNUC__)
+#define ZUB_TIME_PATTERN_PRINTF_FORMAT __attribute__((format(printf, 1, 2)))
+#else
+#define ZUB_TIME_PATTERN_PRINTF_FORMAT
+#endif
+
 namespace zubsdk {
 
 class TimePattern : public ITimePattern {
@@ -23,7 +30,7 @@ class TimePattern : public ITimePattern {
 
   // Formats into a new array of TIME_PATTERN_TEXT_SIZE characters (caller
   // owns, delete[]), cutting what does not fit and always terminating.
-  static char* format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  static char* format_text(const char* format, ...) ZUB_TIME_PATTERN_PRINTF_FORMAT;
 
  private:
   TimePatternType _type;
