@@ -397,7 +397,10 @@ TEST_F(ColorConverterLogTest, UnusableInputIsReportedAndAnswersZeros) {
   converter.set_rgb({1, 2, 3});
   const std::string unknown = output_of([&] {
     EXPECT_EQ(converter.convert(COLOR_SPACE_TYPE_NONE), nullptr);
-    EXPECT_EQ(converter.convert(static_cast<ColorSpaceType>(6)), nullptr);
+    // A type from a caller's number, outside the enumeration.
+    for (const int number : {6, 8, 100, -1}) {
+      EXPECT_EQ(converter.convert(static_cast<ColorSpaceType>(number)), nullptr) << number;
+    }
   });
   EXPECT_THAT(unknown, HasSubstr("ZubSDK::Color   ~ <ERROR>  : Color::recalculate - target space is unknown.\n"));
 }
