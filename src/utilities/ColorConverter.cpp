@@ -174,8 +174,15 @@ double ColorConverter::get_ct_kelvin() {
 }
 
 int ColorConverter::get_ct_mired() {
+  double kelvin = get_ct_kelvin();
+  // A temperature that is not a number (set so, or computed from such a
+  // colour) reads like no temperature at all; converting it to int would be
+  // undefined.
+  if (std::isnan(kelvin)) {
+    kelvin = 0.0;
+  }
   // Truncated toward zero: 1667 K reads as 599 mired, not 600.
-  return static_cast<int>(ColorTemperature::TemperatureToMired(get_ct_kelvin()));
+  return static_cast<int>(ColorTemperature::TemperatureToMired(kelvin));
 }
 
 double ColorConverter::get_brightness() {

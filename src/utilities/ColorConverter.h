@@ -113,7 +113,8 @@ class ColorConverter {
   ColorValues::ColorHSL get_hsl();
   ColorValues::ColorXY get_xy();
   double get_ct_kelvin();
-  // One million / kelvin (kelvin clamped to 1666.67..100000), truncated.
+  // One million / kelvin (kelvin clamped to 1666.67..100000), truncated; a
+  // kelvin that is not a number reads as 600, like no colour.
   int get_ct_mired();
   // The brightness after converting to xy; 0 while off or while the colour
   // has no brightness (xy and colour temperature get one only through

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -176,6 +177,36 @@ TEST(ColorConverterTest, BrightnessIsClampedAndZeroOrNegativeTurnsTheColourOff) 
     const ColorRGB rgb = converter.get_rgb();
     const int largest = std::max({rgb.red, rgb.green, rgb.blue});
     EXPECT_EQ(largest, static_cast<int>(std::lround(c.read * 255))) << rgb.red << " " << rgb.green << " " << rgb.blue;
+  }
+}
+
+// Not-a-number reaches a converter from a binding or from arithmetic on a
+// bridge's values; the integer answers must stay within their ranges.
+TEST(ColorConverterTest, NotANumberGivesIntegersWithinTheirRanges) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(ColorConverter&)> set;
+  };
+  const Case cases[] = {
+      {"kelvin", [nan](ColorConverter& c) { c.set_ct_kelvin(nan); }},
+      {"xy", [nan](ColorConverter& c) { c.set_xy({nan, nan}); c.set_brightness(1); }},
+      {"hsv", [nan](ColorConverter& c) { c.set_hsv({nan, nan, nan}); }},
+      {"hsl", [nan](ColorConverter& c) { c.set_hsl({nan, nan, nan}); }},
+      {"brightness", [nan](ColorConverter& c) { c.set_xy({0.4, 0.4}); c.set_brightness(nan); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ColorConverter converter;
+    c.set(converter);
+    const int mired = converter.get_ct_mired();
+    EXPECT_GE(mired, 10);
+    EXPECT_LE(mired, 600);
+    const ColorRGB rgb = converter.get_rgb();
+    for (const int channel : {rgb.red, rgb.green, rgb.blue}) {
+      EXPECT_GE(channel, 0);
+      EXPECT_LE(channel, 255);
+    }
   }
 }
 
