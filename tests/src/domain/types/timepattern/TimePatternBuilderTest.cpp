@@ -7,6 +7,7 @@
 
 #include "src/domain/types/timepattern/TimePatternBuilder.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
+#include "tests/src/domain/types/timepattern/TimePatternText.h"
 
 namespace zubsdk {
 namespace {
@@ -20,11 +21,6 @@ constexpr char CANNOT_REPEAT[] =
 constexpr char CANNOT_RANDOMIZE[] = "TimePatternBuilder: Current pattern type is incompatible with random offset";
 constexpr char TIMER_ON_DAYS[] =
     "TimePatternBuilder: Timers cannot recur on days, but repeat a number of times. Please use repeats_times(x).";
-
-std::string text_of(const ITimePattern& pattern) {
-  const std::unique_ptr<char[]> text(pattern.to_string());
-  return text.get();
-}
 
 size_t count_of(const std::string& text, const std::string& part) {
   size_t count = 0;

@@ -8,16 +8,12 @@
 
 #include "src/domain/types/timepattern/TimePatternFactory.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
+#include "tests/src/domain/types/timepattern/TimePatternText.h"
 
 namespace zubsdk {
 namespace {
 
 using Pattern = std::shared_ptr<const ITimePattern>;
-
-std::string text_of(const ITimePattern& pattern) {
-  const std::unique_ptr<char[]> text(pattern.to_string());
-  return text.get();
-}
 
 struct ReadCase {
   const char* text;
