@@ -28,11 +28,15 @@ PinState& pin_state() {
   return *state;
 }
 
-// The host of an http or https URL: between "://" and the first slash, blank
-// or colon (so a port takes no part). The scheme is matched ignoring case, so
-// "HTTPS://" does not skip pinning. Empty when the URL is not of that form.
-// Parsed by hand rather than with a regular expression: it runs for every
-// transfer, and a backtracking match over a long URL costs stack.
+// The host of an http or https URL, as the transport connects to it: the
+// authority after "://" ends at the first slash, blank, "?" or "#"; any user
+// information up to its last "@" is dropped, and a colon ends the host (so a
+// port takes no part). Reading the host any other way would let a query or a
+// user name in the URL hide a pinned host from its pin. The scheme is matched
+// ignoring case, so "HTTPS://" does not skip pinning. Empty when the URL is
+// not of that form. Parsed by hand rather than with a regular expression: it
+// runs for every transfer, and a backtracking match over a long URL costs
+// stack.
 std::string host_of(const std::string& url) {
   const size_t scheme_end = url.find("://");
   if (scheme_end == std::string::npos) return std::string();
@@ -43,8 +47,11 @@ std::string host_of(const std::string& url) {
   if (scheme != "http" && scheme != "https") return std::string();
   // A URL is one line: anything with a line break is not one.
   if (url.find_first_of("\r\n") != std::string::npos) return std::string();
-  const size_t host_start = scheme_end + 3;
-  const size_t host_end = std::min(url.find_first_of("/ :", host_start), url.size());
+  const size_t authority_start = scheme_end + 3;
+  const size_t authority_end = std::min(url.find_first_of("/ ?#", authority_start), url.size());
+  const size_t at = url.rfind('@', authority_end == 0 ? 0 : authority_end - 1);
+  const size_t host_start = at != std::string::npos && at >= authority_start ? at + 1 : authority_start;
+  const size_t host_end = std::min(url.find(':', host_start), authority_end);
   return url.substr(host_start, host_end - host_start);
 }
 

@@ -29,6 +29,14 @@ TEST(NetworkConfigurationTest, BuiltInPinsApplyToHostsBelowThePortalDomains) {
       // The port takes no part.
       {"https://api.cloud.example.com:8443/x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
       {"https://api.cloud.example.com:8443", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      // The host ends where the authority does, and user information in
+      // front of it is no part of it: neither may hide a pinned host.
+      {"https://api.cloud.example.com?token=1", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://api.cloud.example.com#top", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://user:secret@api.cloud.example.com/", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://a@b@api.cloud.example.com:443/", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://api.cloud.example.com@192.0.2.1/", nullptr},
+      {"https://192.0.2.1/?next=https://api.cloud.example.com", nullptr},
       // The bare domain matches no built-in pattern.
       {"https://cloud.example.com/", nullptr},
       {"https://evilcloud.example.com/", nullptr},
