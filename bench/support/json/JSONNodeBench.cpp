@@ -51,7 +51,7 @@ JSONNode make_light(int i) {
   light.push_back(swupdate);
   light.push_back(JSONNode("type", "Extended color light"));
   light.push_back(JSONNode("name", "Light " + std::to_string(i)));
-  light.push_back(JSONNode("modelid", "LCT015"));
+  light.push_back(JSONNode("modelid", "QM-A19C"));
   light.push_back(JSONNode("manufacturername", "Example Lighting"));
   light.push_back(JSONNode("productname", "Color lamp"));
   JSONNode capabilities = object("capabilities");
@@ -90,8 +90,8 @@ JSONNode make_sensor(int i) {
   config.push_back(pending);
   sensor.push_back(config);
   sensor.push_back(JSONNode("name", "Sensor \"hall\" " + std::to_string(i)));
-  sensor.push_back(JSONNode("type", "ZLLTemperature"));
-  sensor.push_back(JSONNode("modelid", "SML001"));
+  sensor.push_back(JSONNode("type", "CLIPTemperature"));
+  sensor.push_back(JSONNode("modelid", "QM-MS01"));
   sensor.push_back(JSONNode("swversion", "6.1.0.18912"));
   sensor.push_back(JSONNode("uniqueid", "00:17:88:01:02:00:af:" + std::to_string(10 + i % 90) + "-02-0402"));
   return sensor;

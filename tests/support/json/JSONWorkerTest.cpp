@@ -187,7 +187,7 @@ TEST(JSONWorkerTest, NestingDeeperThanTheLimitIsRefused) {
 TEST(JSONWorkerTest, MangledDocumentsNeverThrowAndRoundTrip) {
   const std::string seed_text =
       R"({"lights":{"1":{"state":{"on":true,"bri":254,"xy":[0.3227,0.329],"alert":"none"},)"
-      R"("name":"Hall \u00e9","modelid":"LCT001","swversion":"5.105.0.21169"}},)"
+      R"("name":"Hall \u00e9","modelid":"QM-A19C","swversion":"5.105.0.21169"}},)"
       R"("groups":{"1":{"lights":["1","2"],"action":{"ct":153}}},"config":{"zigbeechannel":15}})";
   const char pieces[] = {'{', '}', '[', ']', '"', ',', ':', '\\', '/', '*', '\xFF', '\xC3', 'e', '-', '0', ' '};
   std::mt19937 random(20240607);
