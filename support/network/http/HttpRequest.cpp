@@ -72,7 +72,7 @@ int32_t HttpRequest::do_request_internal(const std::string& method, const std::s
                                          HttpRequestCallback callback) {
   const log::LogComponentType component = get_log_component();
   const HttpRequestSecurityLevel security_level = get_security_level();
-  log::log << log::LOG_TYPE_DEBUG << component << "HttpRequest: url: " << mask_url_for_log(get_url())
+  log::log << log::LOG_TYPE_DEBUG << component << "HttpRequest: url: " << url_for_log(get_url(), security_level)
            << ", method: " << method << ", body: " << body_for_log(body, security_level) << log::endl;
 
   if (file != nullptr) {

@@ -20,6 +20,15 @@ std::string mask_url_for_log(const std::string& url) {
   return masked;
 }
 
+std::string url_for_log(const std::string& url, HttpRequestSecurityLevel security_level) {
+  std::string masked = mask_url_for_log(url);
+  if (security_level == HTTP_REQUEST_SECURITY_LEVEL_HIGH) {
+    const size_t query = masked.find('?');
+    if (query != std::string::npos) masked.replace(query + 1, std::string::npos, "(hidden)");
+  }
+  return masked;
+}
+
 std::string body_for_log(const std::string& body, HttpRequestSecurityLevel security_level) {
   return security_level == HTTP_REQUEST_SECURITY_LEVEL_HIGH ? std::string("(hidden)") : body;
 }

@@ -13,6 +13,11 @@ namespace zubsdk_lib {
 // "http://h/api/abc/lights" gives "http://h/api/***/lights".
 std::string mask_url_for_log(const std::string& url);
 
+// The URL as it may be logged: mask_url_for_log, and at the high level the
+// query replaced by a placeholder as well, since token calls carry their
+// authorization code there.
+std::string url_for_log(const std::string& url, HttpRequestSecurityLevel security_level);
+
 // The body as it may be logged: itself at the normal level, a placeholder
 // at the high level.
 std::string body_for_log(const std::string& body, HttpRequestSecurityLevel security_level);

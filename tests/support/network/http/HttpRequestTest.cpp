@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "support/logging/Log.h"
 #include "test_support/http/HttpCompletionRecorder.h"
 #include "test_support/http/TestHttpClient.h"
 
@@ -120,6 +121,26 @@ TEST_F(HttpRequestTest, CompletionReceivesTheAnswerOrTheTransportError) {
   EXPECT_EQ(answer.at(0).content_type, "text/plain");
   EXPECT_EQ(failure.at(0).code, HttpRequestError::HTTP_REQUEST_ERROR_HOST_NOT_RESOLVED);
   EXPECT_EQ(failure.at(0).status, 0u);
+}
+
+TEST_F(HttpRequestTest, TheDebugLogShowsNoSecretOfATokenCall) {
+  const std::string token_url = "https://portal.example.com/oauth2/token?grant_type=authorization_code&code=c0deSecret";
+  client.set_answer(token_url, TestHttpAnswer::ok(200, "{\"access_token\":\"t0kenSecret\"}"));
+  HttpRequest request(token_url, 1, 1, 1, true, HTTP_REQUEST_SECURITY_LEVEL_HIGH);
+  HttpCompletionRecorder done;
+
+  log::log.set_console_log(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_ALL);
+  testing::internal::CaptureStdout();
+  request.do_post("refresh_token=r3freshSecret", nullptr, done.callback());
+  const bool completed = done.wait_for(1);  // the answer is logged before the callback runs
+  const std::string printed = testing::internal::GetCapturedStdout();
+  log::log.set_console_log(log::LOG_LEVEL_INFO, log::LOG_COMPONENT_ALL);
+
+  ASSERT_TRUE(completed);
+  EXPECT_NE(printed.find("HttpRequest: url: https://portal.example.com/oauth2/token"), std::string::npos) << printed;
+  for (const char* secret : {"c0deSecret", "r3freshSecret", "t0kenSecret"}) {
+    EXPECT_EQ(printed.find(secret), std::string::npos) << secret << " in " << printed;
+  }
 }
 
 TEST_F(HttpRequestTest, RestartAbortsTheRunningTransferFirst) {

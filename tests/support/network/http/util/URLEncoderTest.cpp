@@ -43,6 +43,17 @@ TEST(HttpLogMaskingTest, MasksTheUserNameSegmentOfBridgeUrls) {
   }
 }
 
+TEST(HttpLogMaskingTest, HidesTheQueryOfSecureExchangesOnly) {
+  const char token_url[] = "https://portal.example.com/oauth2/token?grant_type=authorization_code&code=s3cr3tCode";
+  EXPECT_EQ(url_for_log(token_url, HTTP_REQUEST_SECURITY_LEVEL_HIGH),
+            "https://portal.example.com/oauth2/token?(hidden)");
+  EXPECT_EQ(url_for_log(token_url, HTTP_REQUEST_SECURITY_LEVEL_NORMAL), token_url);
+  EXPECT_EQ(url_for_log("http://192.0.2.1/api/s3cr3tUser?x=1", HTTP_REQUEST_SECURITY_LEVEL_HIGH),
+            "http://192.0.2.1/api/***?(hidden)");
+  EXPECT_EQ(url_for_log("https://portal.example.com/oauth2/token", HTTP_REQUEST_SECURITY_LEVEL_HIGH),
+            "https://portal.example.com/oauth2/token");
+}
+
 TEST(HttpLogMaskingTest, HidesBodiesOfSecureExchangesOnly) {
   EXPECT_EQ(body_for_log("{\"a\":1}", HTTP_REQUEST_SECURITY_LEVEL_NORMAL), "{\"a\":1}");
   EXPECT_EQ(body_for_log("access_token=abc", HTTP_REQUEST_SECURITY_LEVEL_HIGH).find("abc"), std::string::npos);
