@@ -152,8 +152,10 @@ void HttpRequestExecutor::execute(const std::shared_ptr<RequestInfo>& info) {
 
 void HttpRequestExecutor::handle_response(const HttpRequestError& error, const IHttpResponse& response,
                                           const std::shared_ptr<RequestInfo>& info) {
+  // The request stays registered, and so alive, until the end of this call.
+  const std::string path_for_log = url_for_log(info->_path, info->_request->get_security_level());
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << "HttpRequestExecutor: handle_response "
-           << mask_url_for_log(info->_path) << log::endl;
+           << path_for_log << log::endl;
 
   const HttpRequestError::ErrorCode code =
       _stopped.load() ? HttpRequestError::HTTP_REQUEST_ERROR_CANCELED : error.get_code();
@@ -168,7 +170,7 @@ void HttpRequestExecutor::handle_response(const HttpRequestError& error, const I
     info->_callback(error, response, info);
   } else {
     log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_NETWORK
-             << "HttpRequestExecutor: no callback defined " << mask_url_for_log(info->_path) << log::endl;
+             << "HttpRequestExecutor: no callback defined " << path_for_log << log::endl;
   }
 
   // The last use of this executor: once the registry empties, stop() may

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/logging/Log.h"
 #include "support/network/http/HttpRequest.h"
 #include "test_support/http/HttpCompletionRecorder.h"
 #include "test_support/http/TestHttpClient.h"
@@ -125,6 +126,30 @@ TEST_F(HttpRequestExecutorTest, StoppedExecutorNeverRetriesButStillDelivers) {
   EXPECT_EQ(client.count_requests(failing), 1u);
   ASSERT_EQ(succeeded.size(), 1u);
   EXPECT_EQ(succeeded.at(0).body, "ok");
+}
+
+TEST_F(HttpRequestExecutorTest, TheDebugLogShowsNoSecretOfAPath) {
+  const std::string token_path = "/oauth2/token?grant_type=authorization_code&code=c0deSecret";
+  const std::string user_path = "/api/s3cr3tUser/lights";
+  HttpRequestExecutor executor(0);
+  HttpRequest token_request("https://portal.example.com" + token_path, 1, 1, 1, true,
+                            HTTP_REQUEST_SECURITY_LEVEL_HIGH);
+  HttpRequest bridge_request(std::string("http://192.0.2.31") + user_path, 1, 1, 1);
+
+  log::log.set_console_log(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_ALL);
+  testing::internal::CaptureStdout();
+  // Without callbacks, so the warning line with the path is written too.
+  executor.add(&token_request, HttpRequestExecutor::REQUEST_TYPE_POST, nullptr, token_path.c_str(), nullptr, nullptr);
+  executor.add(&bridge_request, HttpRequestExecutor::REQUEST_TYPE_GET, nullptr, user_path.c_str(), nullptr, nullptr);
+  executor.stop();  // both exchanges have been handled
+  const std::string printed = testing::internal::GetCapturedStdout();
+  log::log.set_console_log(log::LOG_LEVEL_INFO, log::LOG_COMPONENT_ALL);
+
+  EXPECT_NE(printed.find("HttpRequestExecutor: handle_response /oauth2/token"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("HttpRequestExecutor: handle_response /api/***/lights"), std::string::npos) << printed;
+  for (const char* secret : {"c0deSecret", "s3cr3tUser"}) {
+    EXPECT_EQ(printed.find(secret), std::string::npos) << secret << " in " << printed;
+  }
 }
 
 TEST_F(HttpRequestExecutorTest, StopWaitsForTheExchangeInProgress) {
