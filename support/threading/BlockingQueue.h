@@ -35,6 +35,13 @@ class BlockingQueue {
     _data_arrived.wait(lock, [this] { return !_elements.empty(); });
   }
 
+  // Whether the queue holds no element at this moment; another thread may
+  // push one right after.
+  bool empty() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _elements.empty();
+  }
+
   // Removes and returns the first element, or a default-constructed T at once
   // when the queue is empty.
   T pop_front() {

@@ -55,15 +55,26 @@ void CurlHttpClient::stop_request(Handle handle) {
     return;
   }
   auto* request = static_cast<CurlRequest*>(handle);
-  post({Message::MESSAGE_TYPE_STOP, request});
-  request->wait_completed();
+  // A finished transfer is out of the worker's hands: the stop message would
+  // only mark it completed, so the round trip through the worker is skipped.
+  // Usually the handle comes back from a completion, so this is the common case.
+  if (!request->is_finished()) {
+    post({Message::MESSAGE_TYPE_STOP, request});
+    request->wait_completed();
+  }
   request->wait_delivered();
   delete request;
 }
 
 void CurlHttpClient::post(Message message) {
   _messages.push_back(message);
-  wake_up_executor();
+  // Only a worker inside the multi wait needs the byte; one blocked on the
+  // queue wakes from the push itself. The flag is raised before the worker
+  // looks at the queue, and both sides pass the queue's lock, so a message the
+  // worker's look missed always sees the flag raised.
+  if (_worker_in_wait.load()) {
+    wake_up_executor();
+  }
 }
 
 void CurlHttpClient::wake_up_executor() { _wake_up_pair.wake_up(); }
@@ -80,9 +91,14 @@ void CurlHttpClient::thread_method() {
     if (!handle_messages()) {
       return;
     }
-    wait_for_activity();
+    // Performing first starts newly added transfers at once and finds the
+    // stopped ones gone; waiting only while transfers run keeps an idle worker
+    // on the queue, where a message wakes it without a byte on the pair.
     curl_multi_perform(_multi_handle, &_running_transfers);
     deliver_finished_transfers();
+    if (_running_transfers > 0) {
+      wait_for_activity();
+    }
   }
 }
 
@@ -122,7 +138,12 @@ void CurlHttpClient::wait_for_activity() {
   curl_waitfd wake_up{};
   wake_up.fd = _wake_up_pair.get_wait_descriptor();
   wake_up.events = CURL_WAIT_POLLIN;
-  curl_multi_wait(_multi_handle, &wake_up, 1, WAIT_WITH_WAKE_UP_MS, nullptr);
+  _worker_in_wait.store(true);
+  // A message queued before the flag was raised got no byte: handle it now.
+  if (_messages.empty()) {
+    curl_multi_wait(_multi_handle, &wake_up, 1, WAIT_WITH_WAKE_UP_MS, nullptr);
+  }
+  _worker_in_wait.store(false);
   if ((wake_up.revents & CURL_WAIT_POLLIN) != 0) {
     _wake_up_pair.drain();
   }

@@ -21,6 +21,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "support/network/http/IHttpClient.h"
@@ -74,6 +75,9 @@ class CurlHttpClient : public IHttpClient {
   BlockingQueue<Message> _messages;
   WakeUpPair _wake_up_pair;
   int _running_transfers = 0;  // worker thread only
+  // Raised by the worker while it is in (or about to enter) the multi wait,
+  // where only a byte on the pair wakes it.
+  std::atomic<bool> _worker_in_wait{false};
   // Started last, joined first: everything above exists while it runs.
   Thread _worker;
 };

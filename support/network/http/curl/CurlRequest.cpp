@@ -161,6 +161,7 @@ void CurlRequest::send_response(CURLcode result) {
   _error.set_message(ERROR_MESSAGE_PREFIX + std::to_string(static_cast<int>(result)));
   _error.set_code(parse_error_code(result, _response.get_status_code(), _body.empty()));
   cleanup();
+  _finished.store(true, std::memory_order_release);
 
   try {
     std::thread(&CurlRequest::deliver, this).detach();

@@ -5,7 +5,8 @@
 //
 // Ownership: created by CurlHttpClient::start_request and handed to the
 // caller as the transfer's handle; deleted only by CurlHttpClient::
-// stop_request, after both marks are set.
+// stop_request, once the delivered mark is set and, when a stop message was
+// sent for it, the completed mark too.
 //
 // Threads: once its easy handle is attached to the multi handle, only the
 // client's worker touches the request, until send_response hands the
@@ -15,6 +16,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -52,6 +54,10 @@ class CurlRequest {
   // and then sets the delivered mark.
   void send_response(CURLcode result);
 
+  // Any thread: whether send_response has run, so the worker has let go of
+  // the request and only its delivery may still be under way.
+  bool is_finished() const { return _finished.load(std::memory_order_acquire); }
+
   void mark_completed() { _completed.set(); }
   void wait_completed() { _completed.wait(); }
   void wait_delivered() { _delivered.wait(); }
@@ -83,6 +89,7 @@ class CurlRequest {
   IHttpClient::Callback _callback;
   HttpRequestError _error;
   HttpResponse _response;
+  std::atomic<bool> _finished{false};  // set by send_response, never cleared
   CompletionMark _completed;  // set by the worker once the stop message is handled
   CompletionMark _delivered;  // set by the delivery thread once the callback returned
 };

@@ -186,6 +186,46 @@ TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) 
   EXPECT_EQ(wrong.load(), 0);
 }
 
+// A stop that meets the answer on its way in: whichever wins, the transfer
+// completes exactly once, with the answer or as canceled, and the handle is
+// freed only after its completion returned.
+TEST_F(CurlHttpClientTest, StopRacingTheAnswerCompletesOnce) {
+  for (int i = 0; i < 200; ++i) {
+    CurlCompletion completion;
+    zubsdk_lib::IHttpClient::Handle handle =
+        _client.start_request(make_params(_server.get_url("/echo")), completion.callback());
+    // Spread the stops over the transfer: before, during and after the answer.
+    std::this_thread::sleep_for(std::chrono::microseconds((i % 20) * 50));
+    _client.stop_request(handle);
+    std::vector<CurlOutcome> outcomes = completion.get_outcomes();
+    ASSERT_EQ(outcomes.size(), 1u) << "round " << i;
+    EXPECT_TRUE(outcomes[0].code == HttpRequestError::HTTP_REQUEST_ERROR_CANCELED ||
+                (outcomes[0].code == HttpRequestError::HTTP_REQUEST_ERROR_NONE && outcomes[0].body == "GET "))
+        << "round " << i << ": " << outcomes[0].message;
+  }
+}
+
+// While a transfer keeps the worker in its long wait for network activity,
+// new and stopped transfers must still wake it at once.
+TEST_F(CurlHttpClientTest, TransfersAreServedWhileAnotherWaitsForItsPeer) {
+  LoopbackTcpListener silent(LoopbackTcpListener::BEHAVIOUR_STAY_SILENT);
+  CurlCompletion waiting;
+  zubsdk_lib::IHttpClient::Handle waiting_handle =
+      _client.start_request(make_params(silent.get_url("/api")), waiting.callback());
+  ASSERT_TRUE(silent.wait_for_connections(1));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20; ++i) {
+    CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url("/echo")));
+    ASSERT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE) << "round " << i << ": " << outcome.message;
+  }
+  _client.stop_request(waiting_handle);
+  // A missed wake-up would leave a message waiting out the worker's
+  // 10-second sleep.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_EQ(waiting.get_outcomes().size(), 1u);
+  EXPECT_EQ(waiting.get_outcomes()[0].code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
+}
+
 TEST(CurlHttpClientFailureTest, PeerClosingWithoutAnswerGivesEmptyResponse) {
   LoopbackTcpListener closing(LoopbackTcpListener::BEHAVIOUR_CLOSE_AT_ONCE);
   CurlHttpClient client;
