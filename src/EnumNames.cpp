@@ -6,6 +6,25 @@
 namespace zubsdk {
 
 // Names tables: static text indexed by the enumeration's value.
+const char* const ConnectionEventNames[] = {
+    "CONNECTION_EVENT_NONE",
+    "CONNECTION_EVENT_COULD_NOT_CONNECT",
+    "CONNECTION_EVENT_CONNECTED",
+    "CONNECTION_EVENT_NOT_AUTHENTICATED",
+    "CONNECTION_EVENT_CONNECTION_LOST",
+    "CONNECTION_EVENT_CONNECTION_RESTORED",
+    "CONNECTION_EVENT_DISCONNECTED",
+    "CONNECTION_EVENT_AUTHENTICATED",
+    "CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED",
+    "CONNECTION_EVENT_LOGIN_REQUIRED",
+    "CONNECTION_EVENT_TOKEN_EXPIRED",
+    "CONNECTION_EVENT_NO_BRIDGE_FOR_PORTAL_ACCOUNT",
+    "CONNECTION_EVENT_BRIDGE_UNIQUE_ID_MISMATCH",
+    "CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION",
+    "CONNECTION_EVENT_TOKEN_UNKNOWN",
+    "CONNECTION_EVENT_TOKEN_BRIDGE_MISMATCH",
+};
+
 const char* const TimePatternTypeNames[] = {
     "PATTERN_TYPE_ABSOLUTE_TIME",
     "PATTERN_TYPE_TRUNCATED_TIME",
@@ -43,6 +62,8 @@ void EnumNames::init() {
   // belong here.
   _initialized = true;
 }
+
+const char* EnumNames::lookup(ConnectionEvent value) { return name_at(ConnectionEventNames, value); }
 
 const char* EnumNames::lookup(TimePatternType value) { return name_at(TimePatternTypeNames, value); }
 

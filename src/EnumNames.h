@@ -12,6 +12,7 @@
 // name_at. Tables too sparse to write out are filled once by init.
 #pragma once
 
+#include "src/domain/types/ConnectionEvent.h"
 #include "src/domain/types/timepattern/TimePatternType.h"
 
 namespace zubsdk {
@@ -24,6 +25,10 @@ class EnumNames {
   // Fills the tables built at run time, once per object; later calls do
   // nothing. Filling again writes the same contents.
   void init();
+
+  // "CONNECTION_EVENT_NONE" .. "CONNECTION_EVENT_TOKEN_BRIDGE_MISMATCH" for
+  // 0 to 15; null otherwise.
+  static const char* lookup(ConnectionEvent value);
 
   // "PATTERN_TYPE_ABSOLUTE_TIME" .. "PATTERN_TYPE_RECURRING_RANDOMIZED_TIMER"
   // for 0 to 11; null otherwise.

@@ -3,12 +3,51 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <string>
+
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryConfiguration.h"
+#include "support/logging/Log.h"
+#include "support/std/util/Random.h"
 
 namespace zubsdk {
 
+namespace log = zubsdk_lib::log;
+
 namespace {
+
+// Deployment defaults: HTTPS base URLs without a trailing slash, to which
+// paths are appended.
+constexpr char DEFAULT_BRIDGE_DISCOVERY_URL[] = "https://discovery.cloud.example.com";
+constexpr char DEFAULT_REMOTE_API_URL[] = "https://api.gateway.example.org";
+constexpr char REMOTE_PATH_BRIDGES[] = "/v2/bridges";
+constexpr char VERSION[] = "1.21.0";
+
+constexpr char CHARACTER_SET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int CHARACTER_SET_SIZE = sizeof(CHARACTER_SET) - 1;
+
+struct Settings {
+  std::string bridge_discovery_url = DEFAULT_BRIDGE_DISCOVERY_URL;
+  std::string remote_api_url = DEFAULT_REMOTE_API_URL;
+
+  // Lock order: proxy_mutex before the discovery configuration's own mutex.
+  std::mutex proxy_mutex;  // guards use_proxy, proxy_address and proxy_port
+  bool use_proxy = false;
+  std::string proxy_address;
+  unsigned int proxy_port = 0;
+};
+
+// Created on first use, so any static initialiser may read the settings.
+Settings& settings() {
+  static Settings instance;
+  return instance;
+}
+
+void log_error(const char* text) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
 
 bool is_version_separator(char c) { return c == '.' || c == '-' || c == '_' || c == ':' || c == 'r'; }
 
@@ -44,6 +83,87 @@ void append_number(const char* first, const char* last, std::vector<std::uint64_
 }
 
 }  // namespace
+
+const char* Sdk::get_version() { return VERSION; }
+
+const char* Sdk::get_bridge_discovery_url() { return settings().bridge_discovery_url.c_str(); }
+
+const char* Sdk::get_remote_api_url() { return settings().remote_api_url.c_str(); }
+
+const char* Sdk::get_remote_path_bridges() { return REMOTE_PATH_BRIDGES; }
+
+ReturnCode Sdk::set_bridge_discovery_url(const char* url) {
+  if (url == nullptr) {
+    log_error("Sdk: bridge discovery url is null");
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  settings().bridge_discovery_url = url;
+  return RETURN_CODE_SUCCESS;
+}
+
+ReturnCode Sdk::set_remote_api_url(const char* url) {
+  if (url == nullptr) {
+    log_error("Sdk: remote api url is null");
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  settings().remote_api_url = url;
+  return RETURN_CODE_SUCCESS;
+}
+
+ReturnCode Sdk::set_proxy(const char* address, unsigned int port) {
+  if (address == nullptr) {
+    log_error("Sdk: proxy address is null");
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  Settings& s = settings();
+  std::lock_guard<std::mutex> lock(s.proxy_mutex);
+  s.proxy_address = address;
+  s.proxy_port = port;
+  s.use_proxy = true;
+  BridgeDiscoveryConfiguration::set_proxy(address, port);
+  return RETURN_CODE_SUCCESS;
+}
+
+void Sdk::clear_proxy_settings() {
+  Settings& s = settings();
+  std::lock_guard<std::mutex> lock(s.proxy_mutex);
+  s.proxy_address.clear();
+  s.proxy_port = 0;
+  s.use_proxy = false;
+  BridgeDiscoveryConfiguration::clear_proxy_settings();
+}
+
+std::unique_ptr<char[]> Sdk::get_proxy_address() {
+  Settings& s = settings();
+  std::lock_guard<std::mutex> lock(s.proxy_mutex);
+  auto copy = std::make_unique<char[]>(s.proxy_address.size() + 1);
+  std::memcpy(copy.get(), s.proxy_address.c_str(), s.proxy_address.size() + 1);
+  return copy;
+}
+
+unsigned int Sdk::get_proxy_port() {
+  Settings& s = settings();
+  std::lock_guard<std::mutex> lock(s.proxy_mutex);
+  return s.proxy_port;
+}
+
+bool Sdk::proxy_is_set() {
+  Settings& s = settings();
+  std::lock_guard<std::mutex> lock(s.proxy_mutex);
+  return s.use_proxy;
+}
+
+std::string generate_random_id(int count) {
+  std::string id;
+  if (count <= 0) {
+    return id;
+  }
+  id.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    id.push_back(CHARACTER_SET[zubsdk_lib::random_integer(0, CHARACTER_SET_SIZE - 1)]);
+  }
+  return id;
+}
 
 std::vector<std::uint64_t> parse_swversion(const char* version) {
   std::vector<std::uint64_t> numbers;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,23 @@ TEST(EnumNamesTest, TimePatternTypesHaveTheirNames) {
 TEST(EnumNamesTest, ValuesOutsideTheTableHaveNoName) {
   for (const int value : {-1, 12, 1000, INT32_MIN, INT32_MAX}) {
     EXPECT_EQ(nullptr, EnumNames::lookup(static_cast<TimePatternType>(value))) << value;
+  }
+}
+
+TEST(EnumNamesTest, ConnectionEventsHaveTheirNames) {
+  const char* const words[] = {
+      "NONE", "COULD_NOT_CONNECT", "CONNECTED", "NOT_AUTHENTICATED", "CONNECTION_LOST", "CONNECTION_RESTORED",
+      "DISCONNECTED", "AUTHENTICATED", "LINK_BUTTON_NOT_PRESSED", "LOGIN_REQUIRED", "TOKEN_EXPIRED",
+      "NO_BRIDGE_FOR_PORTAL_ACCOUNT", "BRIDGE_UNIQUE_ID_MISMATCH", "RATE_LIMIT_QUOTA_VIOLATION", "TOKEN_UNKNOWN",
+      "TOKEN_BRIDGE_MISMATCH",
+  };
+  for (int value = 0; value < 16; ++value) {
+    EXPECT_EQ(std::string("CONNECTION_EVENT_") + words[value],
+              EnumNames::lookup(static_cast<ConnectionEvent>(value)))
+        << value;
+  }
+  for (const int value : {-1, 16, INT32_MIN, INT32_MAX}) {
+    EXPECT_EQ(nullptr, EnumNames::lookup(static_cast<ConnectionEvent>(value))) << value;
   }
 }
 

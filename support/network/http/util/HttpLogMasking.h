@@ -1,6 +1,7 @@
 // What of an HTTP exchange may be written to the log. Bridge URLs carry the
 // user name, which is the bridge's access credential, as the path segment
-// after "/api/"; token calls carry secrets in their bodies.
+// after "/api/" (local) or after the bridge id of "/bridges/<id>/" (remote,
+// through the portal); token calls carry secrets in their bodies.
 #pragma once
 
 #include <string>
@@ -9,8 +10,10 @@
 
 namespace zubsdk_lib {
 
-// The URL or path with every segment that follows "/api/" replaced by "***".
-// "http://h/api/abc/lights" gives "http://h/api/***/lights".
+// The URL or path with its user-name segments replaced by "***": the segment
+// after "/api/" (local form) and the segment after "/bridges/<bridge id>/"
+// (remote form). "http://h/api/abc/lights" gives "http://h/api/***/lights",
+// "https://p/v2/bridges/ID/abc/lights" gives "https://p/v2/bridges/ID/***/lights".
 std::string mask_url_for_log(const std::string& url);
 
 // The URL as it may be logged: mask_url_for_log, and at the high level the

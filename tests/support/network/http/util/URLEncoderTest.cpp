@@ -37,6 +37,18 @@ TEST(HttpLogMaskingTest, MasksTheUserNameSegmentOfBridgeUrls) {
       {"http://192.0.2.1/api", "http://192.0.2.1/api"},
       {"http://192.0.2.1/api/", "http://192.0.2.1/api/"},
       {"https://portal.example.com/oauth/token", "https://portal.example.com/oauth/token"},
+      // Remote form: bridges path, bridge id, user name.
+      {"https://api.example.org/v2/bridges/0017AAFFFE000001/s3cr3tUser/lights/1",
+       "https://api.example.org/v2/bridges/0017AAFFFE000001/***/lights/1"},
+      {"https://api.example.org/v2/bridges/0017AAFFFE000001/s3cr3tUser",
+       "https://api.example.org/v2/bridges/0017AAFFFE000001/***"},
+      {"https://api.example.org/v2/bridges/0017AAFFFE000001/s3cr3tUser?x=1",
+       "https://api.example.org/v2/bridges/0017AAFFFE000001/***?x=1"},
+      {"https://api.example.org/v2/bridges/0017AAFFFE000001", "https://api.example.org/v2/bridges/0017AAFFFE000001"},
+      {"https://api.example.org/v2/bridges/0017AAFFFE000001/", "https://api.example.org/v2/bridges/0017AAFFFE000001/"},
+      {"https://api.example.org/v2/bridges", "https://api.example.org/v2/bridges"},
+      {"https://api.example.org/v2/bridges/", "https://api.example.org/v2/bridges/"},
+      {"/bridges/ID/s3cr3tUser/groups/bridges/ID2/u2", "/bridges/ID/***/groups/bridges/ID2/***"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mask_url_for_log(c.text), c.encoded) << c.text;

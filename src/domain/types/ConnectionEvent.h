@@ -1,0 +1,29 @@
+// What happened to a bridge connection, as reported to its listeners
+// (IBridgeConnectionCallback::on_connection_event). The numbers are shared
+// with the language bindings and the log's name table, so they never change.
+#pragma once
+
+#include <cstdint>
+
+namespace zubsdk {
+
+enum ConnectionEvent : int32_t {
+  CONNECTION_EVENT_NONE = 0,
+  CONNECTION_EVENT_COULD_NOT_CONNECT = 1,
+  CONNECTION_EVENT_CONNECTED = 2,
+  CONNECTION_EVENT_NOT_AUTHENTICATED = 3,
+  CONNECTION_EVENT_CONNECTION_LOST = 4,
+  CONNECTION_EVENT_CONNECTION_RESTORED = 5,
+  CONNECTION_EVENT_DISCONNECTED = 6,
+  CONNECTION_EVENT_AUTHENTICATED = 7,
+  CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED = 8,
+  CONNECTION_EVENT_LOGIN_REQUIRED = 9,
+  CONNECTION_EVENT_TOKEN_EXPIRED = 10,
+  CONNECTION_EVENT_NO_BRIDGE_FOR_PORTAL_ACCOUNT = 11,
+  CONNECTION_EVENT_BRIDGE_UNIQUE_ID_MISMATCH = 12,
+  CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION = 13,
+  CONNECTION_EVENT_TOKEN_UNKNOWN = 14,
+  CONNECTION_EVENT_TOKEN_BRIDGE_MISMATCH = 15,
+};
+
+}  // namespace zubsdk
