@@ -1,0 +1,42 @@
+// FetchOperationMetaData is the state of the fetches of one model object,
+// shared between the object's fetch record and the reply handler of a
+// running fetch (the object may be gone while a handler still holds it). The
+// bridge's fetch operation creates it on the object's first fetch.
+//
+// Fetch states: idle (busy clear, no queue item) or fetching (busy set, queue
+// item present). A new fetch while fetching is refused with -5.
+//
+// Threads: mutex guards queue_item and callback and serialises starting a
+// fetch, its reply handler (on the queue's callback thread) and its cancel;
+// busy is atomic because it is read without the mutex; condition lets a
+// cancel wait until a running reply handler has finished.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "src/domain/object/BridgeResponseCallbackLambda.h"
+
+namespace zubsdk {
+
+class IQueueItem;
+
+class FetchOperationMetaData {
+ public:
+  FetchOperationMetaData() = default;
+  FetchOperationMetaData(const FetchOperationMetaData&) = delete;
+  FetchOperationMetaData& operator=(const FetchOperationMetaData&) = delete;
+
+  // Destroying it deletes the callback adapter and releases the queue item.
+  ~FetchOperationMetaData() = default;
+
+  std::shared_ptr<IQueueItem> queue_item;                 // the fetch queued or running; guarded by mutex
+  std::unique_ptr<BridgeResponseCallbackLambda> callback;  // routes the reply to the handler; guarded by mutex
+  std::mutex mutex;
+  std::condition_variable condition;  // signalled under mutex when busy clears
+  std::atomic<bool> busy{false};      // from queueing a fetch until its reply handler has finished
+};
+
+}  // namespace zubsdk
