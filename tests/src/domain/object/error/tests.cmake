@@ -1,0 +1,1 @@
+zub_add_test(error_test SOURCES ${ZUB_TEST_DIR}/ErrorTest.cpp)
