@@ -19,7 +19,8 @@ class DbProvider {
   // remembered, so a later call tries again.
   // Before a storage location is set, logs the error and returns a Db that
   // is not open and not remembered: every operation on it answers
-  // DB_RESULT_CLOSED. The host process is never ended.
+  // DB_RESULT_CLOSED, and its init refuses to open it (DB_RESULT_OPEN_FAILED)
+  // rather than create a file elsewhere. The host process is never ended.
   static std::shared_ptr<Db> get_db(const std::string& name);
 
  private:

@@ -30,14 +30,17 @@ enum DbResult : uint8_t {
 class Db {
  public:
   // location: the file path without its ".sqlite" suffix, or ":memory:" for a
-  // database that lives in memory only (each Db its own). Opens nothing.
+  // database that lives in memory only (each Db its own). Opens nothing. A
+  // location that names no file (empty, or ending in '/') makes a Db that
+  // never opens: init refuses it and no file is created.
   explicit Db(const std::string& location);
   virtual ~Db();
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
 
   // Opens the database, creates the table and prepares the statements.
-  // DB_RESULT_OK (also when already open), DB_RESULT_OPEN_FAILED or
+  // DB_RESULT_OK (also when already open), DB_RESULT_OPEN_FAILED (also, with
+  // an error line, for a location that names no file) or
   // DB_RESULT_STATEMENT_FAILED; on failure the database stays closed.
   virtual DbResult init();
 
@@ -60,7 +63,8 @@ class Db {
 
   bool is_open() const;
 
-  // The location given at construction, with ".sqlite" added to a file path.
+  // The location given at construction, with ".sqlite" added to a file path
+  // ("" stays "").
   const std::string& get_location() const;
 
  private:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <functional>
 #include <string>
 #include <thread>
@@ -239,6 +242,25 @@ TEST_F(DbFileTest, FileThatIsNoDatabaseFailsTableCreation) {
             std::string::npos)
       << printed;
   EXPECT_FALSE(db.is_open());
+}
+
+// A location without a file name would open ".sqlite" in the working
+// directory or in the folder: unencrypted, where nobody looks for it.
+TEST_F(DbFileTest, LocationWithoutFileNameNeverOpensNorCreatesAFile) {
+  const std::string folder = zub_test::make_temp_dir("zub-dbnoname");
+  char previous[PATH_MAX];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  for (const std::string& location : {std::string(), folder + "/", std::string("./")}) {
+    SCOPED_TRACE("location \"" + location + "\"");
+    Db db(location);
+    const std::string printed = printed_by([&] { EXPECT_EQ(db.init(), DB_RESULT_OPEN_FAILED); });
+    EXPECT_NE(printed.find("Db: init: could not open db, no file name in location"), std::string::npos) << printed;
+    EXPECT_FALSE(db.is_open());
+    EXPECT_EQ(db.store("k", "v"), DB_RESULT_CLOSED);
+  }
+  EXPECT_NE(access(".sqlite", F_OK), 0) << "a database file was created in " << folder;
+  ASSERT_EQ(chdir(previous), 0);
 }
 
 }  // namespace

@@ -17,6 +17,16 @@ namespace {
 constexpr const char MEMORY_LOCATION[] = ":memory:";
 constexpr const char FILE_SUFFIX[] = ".sqlite";
 
+// A location that names no file: empty (no storage location was set) or a
+// folder without a file name. Opening one would create ".sqlite" in the
+// working directory or in that folder, unencrypted and where nobody looks.
+bool names_no_file(const std::string& location) { return location.empty() || location.back() == '/'; }
+
+std::string file_of(const std::string& location) {
+  if (location == MEMORY_LOCATION || location.empty()) return location;
+  return location + FILE_SUFFIX;
+}
+
 constexpr const char CREATE_TABLE_STATEMENT[] = "CREATE TABLE IF NOT EXISTS keyvalue(key BLOB PRIMARY KEY, value BLOB);";
 constexpr const char SELECT_STATEMENT[] = "SELECT value FROM keyvalue WHERE key = ?";
 constexpr const char INSERT_STATEMENT[] = "INSERT OR REPLACE INTO keyvalue VALUES(?, ?)";
@@ -37,7 +47,7 @@ int bind_blob(sqlite3_stmt* statement, int index, const std::string& text) {
 
 class Db::Impl {
  public:
-  explicit Impl(const std::string& location) : location(location) {}
+  explicit Impl(const std::string& location) : location(file_of(location)), openable(!names_no_file(location)) {}
   ~Impl() { release(); }
 
   // Logs result when it is an error (anything but OK, ROW and DONE), closing
@@ -72,6 +82,7 @@ class Db::Impl {
   }
 
   const std::string location;
+  const bool openable;  // false for a location that names no file: init refuses it
   std::mutex mutex;  // guards every member below and serialises all use of the connection
   sqlite3* db = nullptr;
   sqlite3_stmt* select_statement = nullptr;
@@ -80,8 +91,7 @@ class Db::Impl {
   bool closed = true;
 };
 
-Db::Db(const std::string& location)
-    : _impl(std::make_unique<Impl>(location == MEMORY_LOCATION ? location : location + FILE_SUFFIX)) {}
+Db::Db(const std::string& location) : _impl(std::make_unique<Impl>(location)) {}
 
 Db::~Db() = default;
 
@@ -89,6 +99,10 @@ DbResult Db::init() {
   std::lock_guard<std::mutex> lock(_impl->mutex);
   if (!_impl->closed) {
     return DB_RESULT_OK;
+  }
+  if (!_impl->openable) {
+    log_error(("Db: init: could not open db, no file name in location: \"" + _impl->location + "\"").c_str());
+    return DB_RESULT_OPEN_FAILED;
   }
   const int open_code = sqlite3_open_v2(_impl->location.c_str(), &_impl->db,
                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
