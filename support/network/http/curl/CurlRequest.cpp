@@ -15,6 +15,7 @@ namespace zubsdk_lib {
 namespace {
 
 const char* const HEADER_VALUE_BLANKS = " \t\r\n";
+const char* const ALLOWED_PROTOCOLS = "http,https";
 const char* const ERROR_MESSAGE_PREFIX = "request finished with curl code ";
 
 // The form field and file name a bridge's updater expects for an upload.
@@ -43,11 +44,14 @@ CurlRequest::CurlRequest(const HttpRequestParams& params, IHttpClient::Callback 
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(params.receive_timeout));
   }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // This transport is for HTTP only: a URL of any other scheme (file://,
+  // for instance, which would hand out a local file as the answer) fails
+  // before anything is read or sent, and so does a redirect to one. A
+  // redirect must not loop for ever either.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  // A redirect must neither loop for ever nor lead to another protocol
-  // (file://, for instance) than the ones this transport is for.
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
   if (!NetworkConfiguration::get_reuse_connections()) {
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   }

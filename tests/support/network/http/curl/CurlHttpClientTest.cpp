@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "tests/support/network/http/curl/CurlTransfer.h"
 #include "test_support/LoopbackHttpServer.h"
 #include "test_support/LoopbackTcpListener.h"
+#include "test_support/TestSupport.h"
 
 namespace {
 
@@ -224,6 +226,32 @@ TEST_F(CurlHttpClientTest, TransfersAreServedWhileAnotherWaitsForItsPeer) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   ASSERT_EQ(waiting.get_outcomes().size(), 1u);
   EXPECT_EQ(waiting.get_outcomes()[0].code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
+}
+
+// Only http and https are carried out: a URL of another scheme fails at
+// once with the generic code, reads no file and opens no connection.
+TEST(CurlHttpClientFailureTest, UrlsOfOtherSchemesFailWithoutBeingCarriedOut) {
+  const std::string file_path = zub_test::make_temp_dir("zub-curl-scheme") + "/local.txt";
+  {
+    std::ofstream file(file_path);
+    file << "a local file";
+  }
+  LoopbackTcpListener listener(LoopbackTcpListener::BEHAVIOUR_CLOSE_AT_ONCE);
+  const std::string authority = "127.0.0.1:" + std::to_string(listener.get_port());
+  const std::string urls[] = {
+      "file://" + file_path,          "FILE://" + file_path,        "ftp://" + authority + "/x",
+      "dict://" + authority + "/x",   "gopher://" + authority + "/x", "telnet://" + authority,
+      "smtp://" + authority,          "tftp://" + authority + "/x", "rtsp://" + authority + "/x",
+  };
+  CurlHttpClient client;
+  for (const std::string& url : urls) {
+    SCOPED_TRACE(url);
+    CurlOutcome outcome = run_transfer(client, make_params(url));
+    EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_OTHER);
+    EXPECT_EQ(outcome.message, "request finished with curl code 1");
+    EXPECT_EQ(outcome.body, "");
+  }
+  EXPECT_FALSE(listener.wait_for_connections(1, std::chrono::milliseconds(200)));
 }
 
 TEST(CurlHttpClientFailureTest, PeerClosingWithoutAnswerGivesEmptyResponse) {
