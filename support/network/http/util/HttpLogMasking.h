@@ -12,7 +12,8 @@ namespace zubsdk_lib {
 
 // The URL or path with its user-name segments replaced by "***": the segment
 // after "/api/" (local form) and the segment after "/bridges/<bridge id>/"
-// (remote form). "http://h/api/abc/lights" gives "http://h/api/***/lights",
+// (remote form), both found in any case of their letters ("/API/abc" gives
+// "/API/***"). "http://h/api/abc/lights" gives "http://h/api/***/lights",
 // "https://p/v2/bridges/ID/abc/lights" gives "https://p/v2/bridges/ID/***/lights".
 std::string mask_url_for_log(const std::string& url);
 

@@ -49,6 +49,13 @@ TEST(HttpLogMaskingTest, MasksTheUserNameSegmentOfBridgeUrls) {
       {"https://api.example.org/v2/bridges", "https://api.example.org/v2/bridges"},
       {"https://api.example.org/v2/bridges/", "https://api.example.org/v2/bridges/"},
       {"/bridges/ID/s3cr3tUser/groups/bridges/ID2/u2", "/bridges/ID/***/groups/bridges/ID2/***"},
+      // The bridge takes the segment in any case, so the mask does too.
+      {"http://192.0.2.1/API/s3cr3tUser/lights", "http://192.0.2.1/API/***/lights"},
+      {"http://192.0.2.1/Api/s3cr3tUser", "http://192.0.2.1/Api/***"},
+      {"/aPI/s3cr3tUser?x=1", "/aPI/***?x=1"},
+      {"http://192.0.2.1/api/s3cr3tUser/API/other", "http://192.0.2.1/api/***/API/***"},
+      {"http://192.0.2.1/apix/s3cr3tUser", "http://192.0.2.1/apix/s3cr3tUser"},
+      {"https://api.example.org/v2/Bridges/ID/s3cr3tUser", "https://api.example.org/v2/Bridges/ID/***"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mask_url_for_log(c.text), c.encoded) << c.text;
@@ -62,6 +69,8 @@ TEST(HttpLogMaskingTest, HidesTheQueryOfSecureExchangesOnly) {
   EXPECT_EQ(url_for_log(token_url, HTTP_REQUEST_SECURITY_LEVEL_NORMAL), token_url);
   EXPECT_EQ(url_for_log("http://192.0.2.1/api/s3cr3tUser?x=1", HTTP_REQUEST_SECURITY_LEVEL_HIGH),
             "http://192.0.2.1/api/***?(hidden)");
+  EXPECT_EQ(url_for_log("http://192.0.2.1/API/s3cr3tUser?x=1", HTTP_REQUEST_SECURITY_LEVEL_NORMAL),
+            "http://192.0.2.1/API/***?x=1");
   EXPECT_EQ(url_for_log("https://portal.example.com/oauth2/token", HTTP_REQUEST_SECURITY_LEVEL_HIGH),
             "https://portal.example.com/oauth2/token");
 }
