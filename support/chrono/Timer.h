@@ -8,14 +8,20 @@
 // not be called while holding a lock that the function takes. Called from the
 // function itself, stop() only marks the timer stopped: the thread ends after
 // the function returns, and is joined by a later start(), stop() or the
-// destructor. The function must not call start(), and the Timer must not
-// be destroyed from its own thread.
+// destructor. The function must not call start().
+//
+// Lifetime: the Timer may be destroyed from its own function (a binding or a
+// callback dropping the last owner, for instance). The timer thread then runs
+// on unowned until the function returns and ends without calling it again;
+// what it still touches (the function, the stop mark) is shared with it, so
+// nothing of the destroyed Timer is read.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "support/threading/Thread.h"
@@ -31,7 +37,7 @@ class Timer {
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
-  // stop().
+  // stop(); from the timer's own function, see the class comment.
   ~Timer();
 
   // Starts the timer thread unless the timer is running. A timer that has
@@ -42,25 +48,34 @@ class Timer {
   // progress has finished by then. Does nothing harmful on an idle timer.
   void stop();
 
-  std::uint32_t get_interval_ms() const { return _interval_ms; }
-  bool is_recurring() const { return _recurring; }
+  std::uint32_t get_interval_ms() const { return _state->interval_ms; }
+  bool is_recurring() const { return _state->recurring; }
 
  private:
-  void run();
-  void request_stop();  // sets the stop mark and wakes the wait
+  // Everything the timer thread reads, owned jointly by the Timer and the
+  // running thread, so the thread never reaches into a destroyed Timer.
+  struct State {
+    State(std::uint32_t interval_ms, std::function<void()> function, bool recurring, bool fire_at_start);
 
+    // Sets the stop mark and wakes the wait.
+    void request_stop();
+
+    std::mutex wait_mutex;  // stop is set under it, so a waiting thread never misses it
+    std::condition_variable wait_condition;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> running{false};
+
+    const std::uint32_t interval_ms;
+    const bool recurring;
+    const bool fire_at_start;
+    const std::function<void()> function;
+  };
+
+  static void run(const std::shared_ptr<State>& state);
+
+  const std::shared_ptr<State> _state;
   std::mutex _start_mutex;  // guards _thread; serialises start() and stop()
   Thread _thread;
-
-  std::mutex _wait_mutex;  // _stop is set under it, so a waiting thread never misses it
-  std::condition_variable _wait_condition;
-  std::atomic<bool> _stop{false};
-  std::atomic<bool> _running{false};
-
-  const std::uint32_t _interval_ms;
-  const bool _recurring;
-  const bool _fire_at_start;
-  const std::function<void()> _function;
 };
 
 }  // namespace zubsdk_lib

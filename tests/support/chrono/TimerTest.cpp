@@ -114,5 +114,60 @@ TEST(TimerTest, TheFunctionMayStopItsOwnTimer) {
   EXPECT_EQ(1, counter.calls());
 }
 
+// Bindings and callbacks drop the last owner of an object from inside its
+// own callback. The timer thread must then touch nothing of the destroyed
+// Timer: under AddressSanitizer any read of it after the function returns is
+// reported. The function (and what it captured) goes only when the thread is
+// done with it, which the guard's destruction tells.
+TEST(TimerTest, TheFunctionMayDestroyItsOwnTimer) {
+  struct Released {
+    std::mutex mutex;  // guards done
+    std::condition_variable changed;
+    bool done = false;
+  };
+  // Destroyed together with the function that holds it.
+  struct Guard {
+    explicit Guard(Released* released) : released(released) {}
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    Released* const released;
+    ~Guard() {
+      std::lock_guard<std::mutex> lock(released->mutex);
+      released->done = true;
+      released->changed.notify_all();
+    }
+  };
+  const struct {
+    bool recurring;
+    bool fire_at_start;
+  } cases[] = {{false, false}, {true, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.recurring ? "recurring" : "one-shot") + (c.fire_at_start ? ", at start" : ""));
+    for (int round = 0; round < 20; ++round) {
+      Released released;
+      CallCounter counter;
+      std::promise<void> created;
+      std::shared_future<void> ready = created.get_future().share();
+      auto guard = std::make_shared<Guard>(&released);
+      Timer* self = nullptr;  // read by the timer thread once ready
+      self = new Timer(1, [&self, ready, guard, &counter] {
+        ready.wait();
+        counter();
+        delete self;  // the last statement: the function itself may go with its timer
+      }, c.recurring, c.fire_at_start);
+      Timer* const started = self;
+      guard.reset();
+      started->start();
+      created.set_value();  // only now: start() must have returned before the timer can go
+      ASSERT_TRUE(counter.wait_for_calls(1));
+      {
+        std::unique_lock<std::mutex> lock(released.mutex);
+        ASSERT_TRUE(released.changed.wait_for(lock, milliseconds(10000), [&] { return released.done; }));
+      }
+      EXPECT_EQ(1, counter.calls());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zubsdk_lib
