@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <typeinfo>
+#include <utility>
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/domain/object/DomainObjectOperatorLink.h"
@@ -145,7 +146,8 @@ void DomainObject::fetch(IBridge* bridge, BridgeConnectionType connection_type, 
   // A fetch still running keeps the link it went through: it is the one a
   // later end_fetch must cancel, whatever this call is given.
   const bool running = record.metadata && record.metadata->busy.load();
-  IDomainObjectOperator* const domain_object_operator = as_domain_object_operator(bridge);
+  std::shared_ptr<DomainObjectOperatorLink> link = DomainObjectOperatorLink::find(bridge);
+  IDomainObjectOperator* const domain_object_operator = link == nullptr ? nullptr : link->get_operator();
   if (domain_object_operator == nullptr) {
     if (!running) {
       record.link.reset();
@@ -156,7 +158,7 @@ void DomainObject::fetch(IBridge* bridge, BridgeConnectionType connection_type, 
     return;
   }
   if (!running) {
-    record.link = domain_object_operator->get_operator_link();
+    record.link = std::move(link);
   }
   record.fetched_class = &typeid(*this);
   domain_object_operator->fetch_internal(this, connection_type, callback, &record.metadata);

@@ -5,6 +5,11 @@
 // apply) and the queue reach the bridge through this interface and never cast
 // to the concrete bridge class. Internal to the library.
 //
+// An implementer also makes itself known under its IBridge part with
+// DomainObjectOperatorLink::create when it is built, and invalidates that
+// link as its destruction starts (before anything it needs for a cancel is
+// gone). as_domain_object_operator finds it through the link.
+//
 // Threads: called from application threads and from the queue's threads; the
 // implementer states its locks. Pointers handed in are borrowed for the call
 // unless an operation says otherwise.
@@ -23,7 +28,6 @@ class IBridgeResponseCallback;
 class IDomainObject;
 class IQueue;
 class IQueueItem;
-class DomainObjectOperatorLink;
 class FetchOperationMetaData;
 
 class IDomainObjectOperator {
@@ -61,15 +65,11 @@ class IDomainObjectOperator {
   // finished; afterwards no reply handler touches the object. Called while
   // the object is being destroyed.
   virtual void cancel_fetch_internal(const std::shared_ptr<FetchOperationMetaData>& metadata) = 0;
-
-  // The link through which objects that fetched here reach this operator
-  // later (to cancel). Shared; the operator invalidates it as its own
-  // destruction starts, so an object may outlive it.
-  virtual std::shared_ptr<DomainObjectOperatorLink> get_operator_link() = 0;
 };
 
-// The operator behind bridge, or null when bridge is null or not one (an
-// application's own IBridge).
-IDomainObjectOperator* as_domain_object_operator(IBridge* bridge);
+// The operator behind bridge, or null when bridge is null, not one (an
+// application's own IBridge) or being destroyed. The caller keeps bridge
+// alive while it uses the answer.
+IDomainObjectOperator* as_domain_object_operator(const IBridge* bridge);
 
 }  // namespace zubsdk

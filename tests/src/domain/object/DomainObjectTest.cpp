@@ -6,6 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "src/domain/object/DomainObjectOperatorLink.h"
+#include "src/domain/object/FetchOperationMetaData.h"
+#include "src/domain/object/IDomainObjectOperator.h"
 #include "src/domain/object/error/SDKError.h"
 #include "tests/src/domain/object/TestObject.h"
 #include "test_support/LogCapture.h"
@@ -341,6 +344,167 @@ TEST(DomainObjectTest, ADestructorWithoutEndFetchIsCounted) {
 
   { ForgetfulDerived broke_rule; }
   EXPECT_EQ(before + 1, DomainObject::get_late_end_fetch_count());
+}
+
+// ---------------------------------------------------------------- fetch through an operator
+
+// Stands for a bridge's IBridge part: never dereferenced, only a key.
+alignas(16) char bridge_storage[2][16];
+IBridge* const FAKE_BRIDGE = reinterpret_cast<IBridge*>(bridge_storage[0]);
+IBridge* const FOREIGN_BRIDGE = reinterpret_cast<IBridge*>(bridge_storage[1]);
+
+// An operator that records the fetch calls and keeps each fetch running
+// (busy) until a test ends it.
+class FakeOperator : public IDomainObjectOperator {
+ public:
+  explicit FakeOperator(const IBridge* bridge) : _link(DomainObjectOperatorLink::create(bridge, this)) {}
+  ~FakeOperator() override { _link->invalidate(); }
+
+  void perform_operation(OperationType, const IDomainObject*, BridgeConnectionType, IBridgeResponseCallback*,
+                         std::shared_ptr<IQueueItem>*) override {}
+  IQueue* get_queue() override { return nullptr; }
+  IBridgeConnection* get_best_bridge_connection(BridgeConnectionType, bool) override { return nullptr; }
+
+  void fetch_internal(IDomainObject* object, BridgeConnectionType connection_type, IBridgeResponseCallback*,
+                      std::shared_ptr<FetchOperationMetaData>* metadata) override {
+    if (*metadata == nullptr) {
+      *metadata = std::make_shared<FetchOperationMetaData>();
+    }
+    (*metadata)->busy = true;
+    fetched.push_back(object);
+    connection_types.push_back(connection_type);
+    last_metadata = *metadata;
+  }
+
+  void cancel_fetch_internal(const std::shared_ptr<FetchOperationMetaData>& metadata) override {
+    cancelled.push_back(metadata);
+    metadata->busy = false;
+  }
+
+  DomainObjectOperatorLink& link() { return *_link; }
+
+  std::vector<IDomainObject*> fetched;
+  std::vector<BridgeConnectionType> connection_types;
+  std::vector<std::shared_ptr<FetchOperationMetaData>> cancelled;
+  std::shared_ptr<FetchOperationMetaData> last_metadata;
+
+ private:
+  std::shared_ptr<DomainObjectOperatorLink> _link;
+};
+
+// The top of a parent chain that reaches a bridge.
+class BridgeHolder : public TestObject {
+ public:
+  explicit BridgeHolder(IBridge* bridge) : _bridge(bridge) {}
+  ~BridgeHolder() override { end_fetch(); }
+  IBridge* get_bridge() const override { return _bridge; }
+
+ private:
+  IBridge* _bridge;
+};
+
+TEST(DomainObjectFetchTest, FetchReachesTheOperatorDirectlyAndThroughTheChain) {
+  FakeOperator fake(FAKE_BRIDGE);
+  EXPECT_EQ(&fake, as_domain_object_operator(FAKE_BRIDGE));
+  EXPECT_EQ(nullptr, as_domain_object_operator(FOREIGN_BRIDGE));
+  EXPECT_EQ(nullptr, as_domain_object_operator(nullptr));
+
+  BridgeHolder holder(FAKE_BRIDGE);
+  TestObject object;
+  object.set_parent(&holder);
+  zub_test::ResponseRecorder recorder;
+  object.fetch(BRIDGE_CONNECTION_TYPE_REMOTE, &recorder);
+  ASSERT_EQ(1u, fake.fetched.size());
+  EXPECT_EQ(&object, fake.fetched[0]);
+  EXPECT_EQ(BRIDGE_CONNECTION_TYPE_REMOTE, fake.connection_types[0]);
+  EXPECT_EQ(0u, recorder.count());  // the operator answers later
+
+  // The next fetch is handed the same record.
+  const std::shared_ptr<FetchOperationMetaData> first = fake.last_metadata;
+  object.fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
+  ASSERT_EQ(2u, fake.fetched.size());
+  EXPECT_EQ(first, fake.last_metadata);
+
+  // A clone never shares the record.
+  const std::unique_ptr<TestObject> copy(object.clone());
+  copy->fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
+  EXPECT_NE(first, fake.last_metadata);
+}
+
+TEST(DomainObjectFetchTest, AForeignBridgeAnswersMinus107WithThatBridge) {
+  FakeOperator fake(FAKE_BRIDGE);
+  TestObject object;
+  zub_test::ResponseRecorder recorder;
+  zub_test::LogCapture capture;
+  object.fetch(FOREIGN_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
+  expect_single_refusal(recorder, FOREIGN_BRIDGE);
+  EXPECT_EQ((std::vector<std::string>{"DomainObject: object is not linked to a bridge"}), capture.messages());
+  EXPECT_TRUE(fake.fetched.empty());
+}
+
+TEST(DomainObjectFetchTest, DestructionCancelsTheFetchThroughTheOperator) {
+  FakeOperator fake(FAKE_BRIDGE);
+  const uint64_t late_before = DomainObject::get_late_end_fetch_count();
+  {
+    TestObject object;
+    object.fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+    // A refused fetch through a foreign bridge while the first one runs does
+    // not lose the operator that has to cancel it.
+    zub_test::LogCapture capture;
+    object.fetch(FOREIGN_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+  }
+  ASSERT_EQ(1u, fake.cancelled.size());
+  EXPECT_EQ(fake.last_metadata, fake.cancelled[0]);
+  EXPECT_EQ(late_before, DomainObject::get_late_end_fetch_count());
+
+  { TestObject never_fetched; }
+  EXPECT_EQ(1u, fake.cancelled.size());
+}
+
+TEST(DomainObjectFetchTest, AnObjectMayOutliveItsOperator) {
+  auto object = std::make_unique<TestObject>();
+  {
+    FakeOperator fake(FAKE_BRIDGE);
+    object->fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+    ASSERT_EQ(1u, fake.fetched.size());
+  }
+  EXPECT_EQ(nullptr, as_domain_object_operator(FAKE_BRIDGE));
+  object.reset();  // under ASan a call into the destroyed operator fails here
+
+  // A new operator at the same address is found again.
+  FakeOperator again(FAKE_BRIDGE);
+  EXPECT_EQ(&again, as_domain_object_operator(FAKE_BRIDGE));
+}
+
+TEST(DomainObjectFetchTest, AnInvalidatedLinkCallsNothing) {
+  FakeOperator fake(FAKE_BRIDGE);
+  const auto metadata = std::make_shared<FetchOperationMetaData>();
+  EXPECT_TRUE(fake.link().cancel_fetch(metadata));
+  fake.link().invalidate();
+  EXPECT_FALSE(fake.link().is_linked());
+  EXPECT_FALSE(fake.link().cancel_fetch(metadata));
+  EXPECT_EQ(1u, fake.cancelled.size());
+  EXPECT_EQ(nullptr, as_domain_object_operator(FAKE_BRIDGE));
+}
+
+// Keeps the rule only through its base: its own destructor forgets, so a
+// running fetch would be cancelled after this class's part is gone.
+class LateObject : public TestObject {
+ public:
+  ~LateObject() override {}  // deliberately without end_fetch()
+};
+
+TEST(DomainObjectFetchTest, AFetchedObjectWhoseMostDerivedDestructorSkipsEndFetchIsCounted) {
+  FakeOperator fake(FAKE_BRIDGE);
+  const uint64_t before = DomainObject::get_late_end_fetch_count();
+  { LateObject not_fetched; }  // nothing to cancel: its base's call is in time
+  EXPECT_EQ(before, DomainObject::get_late_end_fetch_count());
+  {
+    LateObject object;
+    object.fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+  }
+  EXPECT_EQ(before + 1, DomainObject::get_late_end_fetch_count());
+  EXPECT_EQ(1u, fake.cancelled.size());
 }
 
 }  // namespace
