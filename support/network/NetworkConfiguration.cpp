@@ -1,9 +1,13 @@
 #include "support/network/NetworkConfiguration.h"
 
+#include <curl/curl.h>
+
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <mutex>
-#include <algorithm>
 #include <regex>
+#include <unordered_map>
 
 #include "support/logging/Log.h"
 #include "support/network/CertificateStore.h"
@@ -15,12 +19,20 @@ namespace {
 std::atomic<bool> _disable_ssl_check{false};
 std::atomic<bool> _reuse_connections{true};
 
+// How many hosts' lookups are remembered; past that the memory starts
+// afresh, so a stream of distinct hosts cannot grow it without bound.
+constexpr size_t MAX_REMEMBERED_HOSTS = 256;
+
 // Created on first use, so a pin set during another object's static
 // initialisation finds the store; never destroyed, as transfers may look up
 // pins while the process exits.
 struct PinState {
-  std::mutex mutex;  // guards store
+  std::mutex mutex;  // guards store and looked_up
   NetworkConfiguration::CertificateStore store;
+  // The pin (or null) found for each host since the pins last changed, so a
+  // host's patterns run once rather than for every transfer. Emptied by every
+  // pin and unpin, so it never answers with a pin that no longer applies.
+  std::unordered_map<std::string, std::shared_ptr<const std::string>> looked_up;
 };
 
 PinState& pin_state() {
@@ -28,31 +40,33 @@ PinState& pin_state() {
   return *state;
 }
 
-// The host of an http or https URL, as the transport connects to it: the
-// authority after "://" ends at the first slash, blank, "?" or "#"; any user
-// information up to its last "@" is dropped, and a colon ends the host (so a
-// port takes no part). Reading the host any other way would let a query or a
-// user name in the URL hide a pinned host from its pin. The scheme is matched
-// ignoring case, so "HTTPS://" does not skip pinning. Empty when the URL is
-// not of that form. Parsed by hand rather than with a regular expression: it
-// runs for every transfer, and a backtracking match over a long URL costs
-// stack.
+char to_lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The host an http or https URL connects to, read by libcurl's own URL parser
+// as the transport reads it, so that no spelling the transport accepts (a
+// percent-encoded letter, a trailing root dot, a numeric form of an IPv4
+// address, user information, a query right after the host) can hide a pinned
+// host from its pin: percent-decoded, lower case, without one trailing dot and
+// without the brackets of an IPv6 address. The port takes no part. Empty when
+// the text is no http or https URL.
 std::string host_of(const std::string& url) {
-  const size_t scheme_end = url.find("://");
-  if (scheme_end == std::string::npos) return std::string();
-  std::string scheme = url.substr(0, scheme_end);
-  for (char& c : scheme) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::string();
+  char* scheme = nullptr;
+  if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::string();
+  // The parser writes the scheme in lower case.
+  const bool http = std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0;
+  curl_free(scheme);
+  char* raw_host = nullptr;
+  if (!http || curl_url_get(parsed.get(), CURLUPART_HOST, &raw_host, CURLU_URLDECODE) != CURLUE_OK) {
+    return std::string();
   }
-  if (scheme != "http" && scheme != "https") return std::string();
-  // A URL is one line: anything with a line break is not one.
-  if (url.find_first_of("\r\n") != std::string::npos) return std::string();
-  const size_t authority_start = scheme_end + 3;
-  const size_t authority_end = std::min(url.find_first_of("/ ?#", authority_start), url.size());
-  const size_t at = url.rfind('@', authority_end == 0 ? 0 : authority_end - 1);
-  const size_t host_start = at != std::string::npos && at >= authority_start ? at + 1 : authority_start;
-  const size_t host_end = std::min(url.find(':', host_start), authority_end);
-  return url.substr(host_start, host_end - host_start);
+  std::string host(raw_host);
+  curl_free(raw_host);
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  if (!host.empty() && host.back() == '.') host.pop_back();
+  for (char& c : host) c = to_lower_ascii(c);
+  return host;
 }
 
 }  // namespace
@@ -70,6 +84,7 @@ void NetworkConfiguration::pin_root_certificate(const std::string& host_pattern,
   std::lock_guard<std::mutex> lock(state.mutex);
   try {
     state.store.add_certificate(host_pattern, pem);
+    state.looked_up.clear();
   } catch (const std::regex_error&) {
     log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
              << "NetworkConfiguration: invalid host pattern, not pinned: " << host_pattern << log::endl;
@@ -80,13 +95,26 @@ void NetworkConfiguration::unpin_root_certificate(const std::string& host_patter
   PinState& state = pin_state();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.store.remove_certificate(host_pattern);
+  state.looked_up.clear();
 }
 
 std::shared_ptr<const std::string> NetworkConfiguration::get_pinned_certificate(const std::string& url) {
   const std::string host = host_of(url);
+  if (host.empty()) {
+    return nullptr;
+  }
   PinState& state = pin_state();
   std::lock_guard<std::mutex> lock(state.mutex);
-  return state.store.get_certificate(host);
+  const auto found = state.looked_up.find(host);
+  if (found != state.looked_up.end()) {
+    return found->second;
+  }
+  if (state.looked_up.size() >= MAX_REMEMBERED_HOSTS) {
+    state.looked_up.clear();
+  }
+  std::shared_ptr<const std::string> pem = state.store.get_certificate(host);
+  state.looked_up.emplace(host, pem);
+  return pem;
 }
 
 }  // namespace zubsdk_lib

@@ -5,7 +5,8 @@
 //
 // Threads: any. The flags are atomic; a change affects only transfers
 // started afterwards, so embedding code sets them before traffic starts.
-// Pinning, unpinning and lookups are serialised by one mutex.
+// Pinning, unpinning and lookups are serialised by one mutex; a lookup of
+// a host seen before holds it only for a table look-up.
 #pragma once
 
 #include <memory>
@@ -35,8 +36,13 @@ class NetworkConfiguration {
   // its root keep it.
   static void unpin_root_certificate(const std::string& host_pattern);
   // The PEM text pinned for the host of url ("http" or "https" in any case;
-  // the port takes no part), or null when no pin applies. When several
-  // patterns match, the one whose text sorts first wins.
+  // the port takes no part), or null when no pin applies. The host is read
+  // as the transport reads it (see NetworkConfiguration.cpp): every spelling
+  // the transport connects by finds the same pin. Patterns match the host in
+  // lower case, without a trailing dot and without the brackets of an IPv6
+  // address. When several patterns match, the one whose text sorts first
+  // wins. Each host's answer is remembered until the pins change, so the
+  // patterns do not run for every transfer.
   static std::shared_ptr<const std::string> get_pinned_certificate(const std::string& url);
 };
 

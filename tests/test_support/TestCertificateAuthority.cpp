@@ -112,7 +112,8 @@ TestCertificateAuthority::TestCertificateAuthority(const std::string& common_nam
   _root.private_key_pem = to_pem(key.get());
 }
 
-TestServerCertificate TestCertificateAuthority::issue_server_certificate(const std::string& ip_address) const {
+TestServerCertificate TestCertificateAuthority::issue_server_certificate(
+    const std::string& ip_address, const std::vector<std::string>& dns_names) const {
   CertificatePtr root = read_certificate(_root.certificate_pem);
   KeyPtr root_key = read_key(_root.private_key_pem);
   KeyPtr key = make_key();
@@ -120,7 +121,9 @@ TestServerCertificate TestCertificateAuthority::issue_server_certificate(const s
   add_extension(server.get(), root.get(), NID_basic_constraints, "critical,CA:FALSE");
   add_extension(server.get(), root.get(), NID_key_usage, "critical,digitalSignature,keyEncipherment");
   add_extension(server.get(), root.get(), NID_ext_key_usage, "serverAuth");
-  add_extension(server.get(), root.get(), NID_subject_alt_name, ("IP:" + ip_address).c_str());
+  std::string alternative_names = "IP:" + ip_address;
+  for (const std::string& name : dns_names) alternative_names += ",DNS:" + name;
+  add_extension(server.get(), root.get(), NID_subject_alt_name, alternative_names.c_str());
   add_extension(server.get(), root.get(), NID_authority_key_identifier, "keyid:always");
   require(X509_sign(server.get(), root_key.get(), EVP_sha256()) > 0, "X509_sign (server)");
   return {to_pem(server.get()), to_pem(key.get())};

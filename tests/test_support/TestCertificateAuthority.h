@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zub_test {
 
@@ -30,9 +31,10 @@ class TestCertificateAuthority {
 
   const std::string& get_certificate_pem() const { return _root.certificate_pem; }
 
-  // A new server certificate signed by this root whose only subject
-  // alternative name is the IP address ip_address.
-  TestServerCertificate issue_server_certificate(const std::string& ip_address = "127.0.0.1") const;
+  // A new server certificate signed by this root whose subject alternative
+  // names are the IP address ip_address and the host names dns_names.
+  TestServerCertificate issue_server_certificate(const std::string& ip_address = "127.0.0.1",
+                                                 const std::vector<std::string>& dns_names = {}) const;
 
  private:
   TestServerCertificate _root;

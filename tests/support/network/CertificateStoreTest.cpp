@@ -34,7 +34,6 @@ TEST(NetworkConfigurationTest, BuiltInPinsApplyToHostsBelowThePortalDomains) {
       {"https://api.cloud.example.com?token=1", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
       {"https://api.cloud.example.com#top", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
       {"https://user:secret@api.cloud.example.com/", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
-      {"https://a@b@api.cloud.example.com:443/", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
       {"https://api.cloud.example.com@192.0.2.1/", nullptr},
       {"https://192.0.2.1/?next=https://api.cloud.example.com", nullptr},
       // The bare domain matches no built-in pattern.
@@ -45,6 +44,22 @@ TEST(NetworkConfigurationTest, BuiltInPinsApplyToHostsBelowThePortalDomains) {
       {"api.cloud.example.com", nullptr},
       {"", nullptr},
       {"https://192.0.2.1/api", nullptr},
+      // Every spelling the transport connects by names the pinned host: a
+      // trailing root dot, percent-encoded characters, a single slash after
+      // the scheme.
+      {"https://api.cloud.example.com./x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://API.CLOUD.EXAMPLE.COM.:443/x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://api%2ecloud.example.com/x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://api.cloud.example%2Ecom/x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://%61pi.cloud.example.com%2e/x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https://u%40x@api.cloud.example.com./", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      {"https:/api.cloud.example.com/x", root_certificates::VERISIGN_CLASS_3_PUBLIC_PRIMARY_G5},
+      // Only one trailing dot is dropped; two name no host the transport reaches.
+      {"https://api.cloud.example.com../x", nullptr},
+      // Texts the transport refuses as URLs connect nowhere.
+      {"https://api.cloud.example.com\r\n/x", nullptr},
+      {"https://api.cloud.example.com%00/x", nullptr},
+      {"https://a@b@api.cloud.example.com:443/", nullptr},  // a second '@': no URL to the transport
   };
   for (const auto& c : cases) {
     auto pem = NetworkConfiguration::get_pinned_certificate(c.url);
@@ -101,6 +116,32 @@ TEST(NetworkConfigurationTest, UnpinLeavesARootInUseValid) {
   NetworkConfiguration::unpin_root_certificate(R"(.*\.pinned\.example\.com)");
   EXPECT_EQ(NetworkConfiguration::get_pinned_certificate("https://a.pinned.example.com/"), nullptr);
   EXPECT_EQ(*in_use, "PEM-IN-USE");
+}
+
+// A host's answer is remembered, but never past a change of the pins, and
+// never without bound.
+TEST(NetworkConfigurationTest, RememberedLookupsFollowEveryPinChange) {
+  const char url[] = "https://hub.remembered.example.com/";
+  EXPECT_EQ(NetworkConfiguration::get_pinned_certificate(url), nullptr);
+  NetworkConfiguration::pin_root_certificate(R"(hub\.remembered\.example\.com)", "FIRST");
+  ASSERT_NE(NetworkConfiguration::get_pinned_certificate(url), nullptr);
+  EXPECT_EQ(*NetworkConfiguration::get_pinned_certificate(url), "FIRST");
+  // A pattern sorting first now matches as well, so it wins.
+  NetworkConfiguration::pin_root_certificate(R"((hub)\.remembered\.example\.com)", "SECOND");
+  EXPECT_EQ(*NetworkConfiguration::get_pinned_certificate(url), "SECOND");
+  NetworkConfiguration::pin_root_certificate(R"((hub)\.remembered\.example\.com)", "REPLACED");
+  EXPECT_EQ(*NetworkConfiguration::get_pinned_certificate(url), "REPLACED");
+  NetworkConfiguration::unpin_root_certificate(R"((hub)\.remembered\.example\.com)");
+  EXPECT_EQ(*NetworkConfiguration::get_pinned_certificate(url), "FIRST");
+  // Many other hosts in between do not change the answers.
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(NetworkConfiguration::get_pinned_certificate("https://h" + std::to_string(i) + ".example.net/"),
+              nullptr);
+  }
+  EXPECT_EQ(*NetworkConfiguration::get_pinned_certificate(url), "FIRST");
+  EXPECT_NE(NetworkConfiguration::get_pinned_certificate("https://api.cloud.example.com/"), nullptr);
+  NetworkConfiguration::unpin_root_certificate(R"(hub\.remembered\.example\.com)");
+  EXPECT_EQ(NetworkConfiguration::get_pinned_certificate(url), nullptr);
 }
 
 TEST(NetworkConfigurationTest, InvalidPatternIsRefusedAndTheStoreUnchanged) {

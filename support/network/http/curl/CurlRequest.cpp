@@ -22,6 +22,18 @@ const char* const ERROR_MESSAGE_PREFIX = "request finished with curl code ";
 const char* const UPLOAD_FIELD_NAME = "file";
 const char* const UPLOAD_FILE_NAME = "file.fw";
 
+// Whether url starts with "http://" in any case of its letters.
+bool is_plain_http(const std::string& url) {
+  static const char PLAIN_HTTP[] = "http://";
+  const size_t length = sizeof(PLAIN_HTTP) - 1;
+  if (url.size() < length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    const char c = url[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != PLAIN_HTTP[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CurlRequest::CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback)
@@ -85,7 +97,11 @@ void CurlRequest::set_tls_options(const std::string& url) {
   curl_easy_setopt(_easy_handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   curl_easy_setopt(_easy_handle, CURLOPT_SSL_CIPHER_LIST, CIPHER_LIST);
 
-  _pinned_root = NetworkConfiguration::get_pinned_certificate(url);
+  // A plain-HTTP URL opens no TLS connection of its own: no pin applies to
+  // it, so the look-up is skipped.
+  if (!is_plain_http(url)) {
+    _pinned_root = NetworkConfiguration::get_pinned_certificate(url);
+  }
   curl_blob roots{};
   if (_pinned_root) {
     roots.data = const_cast<char*>(_pinned_root->data());

@@ -18,45 +18,17 @@
 #include <vector>
 
 #include "support/network/sockets/SocketUdp.h"
-
-extern char** environ;
+#include "test_support/Subprocess.h"
 
 namespace zubsdk_lib {
 namespace {
 
+using zub_test::own_executable;
+using zub_test::run_program;
+
 constexpr char INSIDE_NAMESPACE_VARIABLE[] = "ZUB_SOCKET_TEST_IN_NETNS";
 constexpr char GROUP_IP[] = "239.255.255.250";
 constexpr uint16_t GROUP_PORT = 1900;
-
-// Runs a program with arguments (no shell) and answers its exit status, or
-// -1 when it could not be started or did not exit normally. A quiet run
-// drops the program's error output.
-int run(std::vector<std::string> arguments, bool quiet = false) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) {
-    argv.push_back(&argument[0]);
-  }
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (quiet) {
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  pid_t child = 0;
-  const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (started != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-    return -1;
-  }
-  return WEXITSTATUS(status);
-}
-
-std::string own_executable() {
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
-}
 
 // The far end of a search: a plain socket on the group's port that answers
 // the first datagram it gets, to its sender.
@@ -116,8 +88,8 @@ Outcome wait_for(std::future<Outcome>& future) {
 }
 
 void run_search_sequence() {
-  ASSERT_EQ(0, run({"ip", "link", "set", "lo", "up"}));
-  ASSERT_EQ(0, run({"ip", "route", "add", "224.0.0.0/4", "dev", "lo"}));
+  ASSERT_EQ(0, run_program({"ip", "link", "set", "lo", "up"}));
+  ASSERT_EQ(0, run_program({"ip", "route", "add", "224.0.0.0/4", "dev", "lo"}));
   GroupResponder responder;
   ASSERT_TRUE(responder.is_ready());
 
@@ -163,7 +135,7 @@ TEST(SocketUdpMulticastTest, SearchSequenceReachesTheGroupAndCollectsAnswers) {
     run_search_sequence();
     return;
   }
-  if (run({"unshare", "-rn", "ip", "link", "set", "lo", "up"}, true) != 0) {
+  if (run_program({"unshare", "-rn", "ip", "link", "set", "lo", "up"}, true) != 0) {
     GTEST_SKIP() << "cannot create a private network namespace here (\"unshare -rn\" with iproute2); "
                     "multicast is not tested outside one";
   }
@@ -171,7 +143,7 @@ TEST(SocketUdpMulticastTest, SearchSequenceReachesTheGroupAndCollectsAnswers) {
   ASSERT_FALSE(executable.empty());
   const std::string filter = "--gtest_filter=SocketUdpMulticastTest.SearchSequenceReachesTheGroupAndCollectsAnswers";
   const std::string variable = std::string(INSIDE_NAMESPACE_VARIABLE) + "=1";
-  EXPECT_EQ(0, run({"unshare", "-rn", "env", variable, executable, filter}))
+  EXPECT_EQ(0, run_program({"unshare", "-rn", "env", variable, executable, filter}))
       << "the run inside the network namespace failed; its output is above";
 }
 

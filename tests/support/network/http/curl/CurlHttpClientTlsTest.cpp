@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "support/network/NetworkConfiguration.h"
 #include "tests/support/network/http/curl/CurlTransfer.h"
 #include "test_support/LoopbackHttpServer.h"
+#include "test_support/Subprocess.h"
 #include "test_support/TestCertificateAuthority.h"
+#include "test_support/TestSupport.h"
 
 namespace {
 
@@ -132,6 +136,87 @@ TEST_F(CurlHttpClientTlsTest, UnpinningAffectsOnlyLaterTransfers) {
   // A fresh client, so that no connection verified under the pin is reused.
   _client = std::make_unique<CurlHttpClient>();
   EXPECT_EQ(get_config().code, HttpRequestError::HTTP_REQUEST_ERROR_CERTIFICATE);
+}
+
+// Every spelling by which the transport reaches a pinned host must find its
+// pin: otherwise the transfer would trust the built-in roots instead, and here
+// fail on the test authority's certificate.
+TEST_F(CurlHttpClientTlsTest, EverySpellingOfAPinnedHostFindsItsPin) {
+  _server = std::make_unique<LoopbackHttpServer>(_authority->issue_server_certificate("127.0.0.1", {"localhost"}));
+  _server->get_server().Get("/config", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{\"name\":\"bridge\"}", "application/json");
+  });
+  start_server();
+  const std::string port = std::to_string(_server->get_port());
+  // Names the transport resolves without asking a name server; spellings
+  // with a trailing dot are tried by the next test, in a namespace of its own.
+  const std::string hosts[] = {
+      "127.0.0.1", "127.1",     "2130706433",  "0x7f.0.0.1", "0177.0.0.1",
+      "127%2e0.0.1", "localhost", "LocalHost", "local%68ost", "LOCAL%48OST",
+  };
+  NetworkConfiguration::pin_root_certificate(LOOPBACK_PATTERN, _authority->get_certificate_pem());
+  NetworkConfiguration::pin_root_certificate("localhost", _authority->get_certificate_pem());
+  for (const std::string& host : hosts) {
+    const std::string url = "https://" + host + ":" + port + "/config";
+    SCOPED_TRACE(url);
+    EXPECT_NE(NetworkConfiguration::get_pinned_certificate(url), nullptr);
+    // A fresh client, so that no connection verified for another spelling is reused.
+    _client = std::make_unique<CurlHttpClient>();
+    CurlOutcome outcome = run_transfer(*_client, make_params(url));
+    EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE) << outcome.message;
+    EXPECT_EQ(outcome.status, 200u);
+  }
+  NetworkConfiguration::unpin_root_certificate("localhost");
+}
+
+constexpr char INSIDE_NAMESPACE_VARIABLE[] = "ZUB_TLS_TEST_IN_NAMESPACE";
+constexpr char PINNED_NAME[] = "pinned.example.com";
+
+// A host name with a trailing root dot is resolved through the hosts file,
+// so this test re-runs itself in a user, network and mount namespace of its
+// own: a private hosts file names the loopback server, and with only a
+// loopback interface no name query can leave the machine. Skipped where such
+// namespaces cannot be made.
+TEST_F(CurlHttpClientTlsTest, SpellingsWithATrailingDotFindThePinToo) {
+  if (std::getenv(INSIDE_NAMESPACE_VARIABLE) == nullptr) {
+    const std::string hosts_file = zub_test::make_temp_dir("zub-tls-hosts") + "/hosts";
+    {
+      std::ofstream hosts(hosts_file);
+      hosts << "127.0.0.1 " << PINNED_NAME << " " << PINNED_NAME << ".\n";
+    }
+    const std::string prepare = "ip link set lo up && mount --bind '" + hosts_file + "' /etc/hosts";
+    if (zub_test::run_program({"unshare", "-rnm", "sh", "-c", prepare}, true) != 0) {
+      GTEST_SKIP() << "cannot create private user, network and mount namespaces here (\"unshare -rnm\"); "
+                      "names with a trailing dot are only looked up, not connected to";
+    }
+    const std::string run_inside = prepare + " && exec env " + INSIDE_NAMESPACE_VARIABLE + "=1 '" +
+                                   zub_test::own_executable() +
+                                   "' --gtest_filter=CurlHttpClientTlsTest.SpellingsWithATrailingDotFindThePinToo";
+    EXPECT_EQ(0, zub_test::run_program({"unshare", "-rnm", "sh", "-c", run_inside}))
+        << "the run inside the namespaces failed; its output is above";
+    return;
+  }
+  _server = std::make_unique<LoopbackHttpServer>(_authority->issue_server_certificate("127.0.0.1", {PINNED_NAME}));
+  _server->get_server().Get("/config", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{\"name\":\"bridge\"}", "application/json");
+  });
+  start_server();
+  const std::string port = std::to_string(_server->get_port());
+  const std::string hosts[] = {
+      "pinned.example.com",   "pinned.example.com.",   "PINNED.Example.COM.",
+      "pinned.example.com%2e", "pinned%2Eexample%2ecom.", "p%69nned.example.com.",
+  };
+  NetworkConfiguration::pin_root_certificate("pinned\\.example\\.com", _authority->get_certificate_pem());
+  for (const std::string& host : hosts) {
+    const std::string url = "https://" + host + ":" + port + "/config";
+    SCOPED_TRACE(url);
+    EXPECT_NE(NetworkConfiguration::get_pinned_certificate(url), nullptr);
+    _client = std::make_unique<CurlHttpClient>();
+    CurlOutcome outcome = run_transfer(*_client, make_params(url));
+    EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE) << outcome.message;
+    EXPECT_EQ(outcome.status, 200u);
+  }
+  NetworkConfiguration::unpin_root_certificate("pinned\\.example\\.com");
 }
 
 }  // namespace
