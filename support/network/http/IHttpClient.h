@@ -10,6 +10,9 @@
 //   the client, never inside start_request. The error and response passed to
 //   it live only until it returns; a receiver that keeps the response clones
 //   it. Callbacks of different transfers may run concurrently.
+// - A header field whose name or value holds a CR or LF is never sent: the
+//   transfer fails with HTTP_REQUEST_ERROR_OTHER, nothing of it sent, and
+//   the value appears in no log line.
 // - stop_request aborts the transfer if it is still running (its callback is
 //   then called with HTTP_REQUEST_ERROR_CANCELED), returns only after the
 //   callback has returned, and frees everything the handle stands for. Every

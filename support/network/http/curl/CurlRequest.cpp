@@ -22,6 +22,8 @@ const char* const ERROR_MESSAGE_PREFIX = "request finished with curl code ";
 const char* const UPLOAD_FIELD_NAME = "file";
 const char* const UPLOAD_FILE_NAME = "file.fw";
 
+bool holds_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
 // Whether url starts with "http://" in any case of its letters.
 bool is_plain_http(const std::string& url) {
   static const char PLAIN_HTTP[] = "http://";
@@ -76,6 +78,17 @@ CurlRequest::CurlRequest(const HttpRequestParams& params, IHttpClient::Callback 
   }
 
   for (const auto& field : params.header_fields) {
+    if (holds_line_break(field.first) || holds_line_break(field.second)) {
+      // A line break would end the field and let the rest of the text add
+      // header fields (or a body) of its own: the transfer is refused and
+      // fails once added, with nothing sent. The value may be a secret (a
+      // bearer token), so only the name is logged, and only when it is clean.
+      log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK << "CurlHttpClient: header field "
+               << (holds_line_break(field.first) ? std::string("(name with a line break)") : field.first)
+               << " holds a line break; request refused" << log::endl;
+      cleanup();
+      return;
+    }
     _header_list = curl_slist_append(_header_list, (field.first + ": " + field.second).c_str());
   }
   if (_header_list != nullptr) {

@@ -39,8 +39,10 @@ class CurlRequest {
       "AES256-GCM-SHA384:AES256-SHA256:AES256-SHA";
 
   // Configures a new easy handle from params (see the class comment). When
-  // no easy handle can be made, get_easy_handle() is null and the transfer
-  // ends with HTTP_REQUEST_ERROR_OTHER once it is added.
+  // no easy handle can be made, or a header field's name or value holds a CR
+  // or LF (which would let it add fields of its own; an error line names the
+  // field, never the value), get_easy_handle() is null and the transfer ends
+  // with HTTP_REQUEST_ERROR_OTHER once it is added, with nothing sent.
   CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback);
   ~CurlRequest();
   CurlRequest(const CurlRequest&) = delete;

@@ -68,9 +68,16 @@ class CurlHttpClientTest : public ::testing::Test {
       response.set_header("X-Content-Type", request.get_header_value("Content-Type"));
       response.set_content(part.name + "|" + part.filename + "|" + part.content, "application/octet-stream");
     });
+    http.Get("/count", [this](const httplib::Request& request, httplib::Response& response) {
+      ++_counted;
+      if (request.has_header("X-Injected")) ++_injected;
+      response.set_content("counted", "text/plain");
+    });
     _server.start();
   }
 
+  std::atomic<int> _counted{0};   // requests that reached "/count"
+  std::atomic<int> _injected{0};  // of them, those carrying an "X-Injected" field
   LoopbackHttpServer _server;
   CurlHttpClient _client;  // destroyed before the server, so no kept-alive connection delays its stop
 };
@@ -186,6 +193,46 @@ TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) 
     thread.join();
   }
   EXPECT_EQ(wrong.load(), 0);
+}
+
+// A line break in a header field would let its value (a bearer token, for
+// instance) add fields of its own: such a transfer fails cleanly, sends
+// nothing, and no log line shows the value.
+TEST_F(CurlHttpClientTest, HeaderFieldWithALineBreakIsRefusedAndNothingSent) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* logged_name;
+  };
+  const Case cases[] = {
+      {"Authorization", "Bearer s3cr3t\r\nX-Injected: yes", "Authorization"},
+      {"Authorization", "Bearer s3cr3t\nX-Injected: yes", "Authorization"},
+      {"X-Token", "s3cr3t\r", "X-Token"},
+      {"X-Token", "\ns3cr3t", "X-Token"},
+      {"X-Token\r\nX-Injected", "s3cr3t", "(name with a line break)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    zubsdk_lib::HttpRequestParams params = make_params(_server.get_url("/count"));
+    params.header_fields[c.name] = c.value;
+    testing::internal::CaptureStdout();
+    CurlOutcome outcome = run_transfer(_client, params);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_OTHER) << outcome.message;
+    EXPECT_EQ(outcome.status, 0u);
+    EXPECT_NE(printed.find(std::string("CurlHttpClient: header field ") + c.logged_name +
+                           " holds a line break; request refused"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("s3cr3t"), std::string::npos) << printed;
+  }
+  // The same request without the line break goes out: the server counts
+  // only that one.
+  zubsdk_lib::HttpRequestParams clean = make_params(_server.get_url("/count"));
+  clean.header_fields["Authorization"] = "Bearer s3cr3t";
+  EXPECT_EQ(run_transfer(_client, clean).body, "counted");
+  EXPECT_EQ(_counted.load(), 1);
+  EXPECT_EQ(_injected.load(), 0);
 }
 
 // A stop that meets the answer on its way in: whichever wins, the transfer
