@@ -1,0 +1,214 @@
+#include "src/connection/EventDispatcher.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+namespace log = zubsdk_lib::log;
+
+// One listener call, waiting in the queue or running on its worker.
+struct EventDispatcher::PendingCall {
+  IBridgeConnection* connection = nullptr;
+  IBridgeConnectionCallback* callback = nullptr;
+  bool is_error = false;
+  ConnectionEvent event = CONNECTION_EVENT_NONE;
+  zubsdk_lib::UniqueVectorPtr<const Error> errors;  // the listener's clones, for an error call
+};
+
+// State shared by the dispatcher, its thread and its workers.
+struct EventDispatcher::Shared {
+  explicit Shared(unsigned int wait_ms) : wait_time(wait_ms) {}
+
+  const std::chrono::milliseconds wait_time;
+
+  std::mutex mutex;  // guards every field below
+  // Notified on a new call, on stopping and whenever a call ends.
+  std::condition_variable changed;
+  std::deque<PendingCall> pending;
+  bool stopping = false;
+  std::unordered_map<IBridgeConnectionCallback*, unsigned int> running;  // started, not yet returned
+  unsigned int total_running = 0;
+};
+
+namespace {
+
+// The listener call the current thread is running, if it is a worker.
+struct CurrentCall {
+  const void* shared = nullptr;
+  const IBridgeConnectionCallback* callback = nullptr;
+};
+thread_local CurrentCall current_call;
+
+void run_call(IBridgeConnection* connection, IBridgeConnectionCallback* callback, bool is_error,
+              ConnectionEvent event, zubsdk_lib::UniqueVectorPtr<const Error> errors) {
+  try {
+    if (is_error) {
+      callback->on_connection_error(connection, std::move(errors));
+    } else {
+      callback->on_connection_event(connection, event);
+    }
+  } catch (const std::exception& e) {
+    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
+             << "EventDispatcher: listener call ended with an exception: " << e.what() << log::endl;
+  } catch (...) {
+    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
+             << "EventDispatcher: listener call ended with an exception" << log::endl;
+  }
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher(unsigned int wait_time_ms)
+    : _shared(std::make_shared<Shared>(wait_time_ms)), _dispatcher_thread(&EventDispatcher::dispatch_loop, _shared) {}
+
+EventDispatcher::~EventDispatcher() {
+  std::deque<PendingCall> dropped;
+  {
+    std::lock_guard<std::mutex> lock(_shared->mutex);
+    _shared->stopping = true;
+    dropped.swap(_shared->pending);
+  }
+  _shared->changed.notify_all();
+  _dispatcher_thread.join();
+  dropped.clear();  // frees the error clones of calls never started, outside the lock
+
+  const unsigned int own_call = current_call.shared == _shared.get() ? 1 : 0;
+  std::unique_lock<std::mutex> lock(_shared->mutex);
+  _shared->changed.wait(lock, [&] { return _shared->total_running <= own_call; });
+}
+
+void EventDispatcher::dispatch_connection_event(IBridgeConnection* connection, IBridgeConnectionCallback* callback,
+                                                ConnectionEvent event) {
+  if (callback == nullptr) {
+    return;
+  }
+  PendingCall call;
+  call.connection = connection;
+  call.callback = callback;
+  call.event = event;
+  queue(std::move(call));
+}
+
+bool EventDispatcher::dispatch_connection_error(IBridgeConnection* connection, IBridgeConnectionCallback* callback,
+                                                const zubsdk_lib::Vector<const Error*>& errors) {
+  if (callback == nullptr) {
+    std::lock_guard<std::mutex> lock(_shared->mutex);
+    return !_shared->stopping;
+  }
+  PendingCall call;
+  call.connection = connection;
+  call.callback = callback;
+  call.is_error = true;
+  for (const Error* error : errors) {
+    if (error != nullptr) {
+      call.errors.push_back(error->clone());
+    }
+  }
+  std::unique_lock<std::mutex> lock(_shared->mutex);
+  if (_shared->stopping) {
+    lock.unlock();
+    return false;  // call (and its clones) freed on return, outside the lock
+  }
+  _shared->pending.push_back(std::move(call));
+  // Notified under the lock: once it is released the call may run, and a
+  // listener may destroy this dispatcher.
+  _shared->changed.notify_all();
+  return true;
+}
+
+void EventDispatcher::queue(PendingCall call) {
+  std::lock_guard<std::mutex> lock(_shared->mutex);
+  if (_shared->stopping) {
+    return;
+  }
+  _shared->pending.push_back(std::move(call));
+  // Notified under the lock: once it is released the call may run, and a
+  // listener may destroy this dispatcher.
+  _shared->changed.notify_all();
+}
+
+void EventDispatcher::forget_listener(IBridgeConnectionCallback* callback) {
+  if (callback == nullptr) {
+    return;
+  }
+  std::deque<PendingCall> dropped;
+  std::unique_lock<std::mutex> lock(_shared->mutex);
+  auto& pending = _shared->pending;
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (it->callback == callback) {
+      dropped.push_back(std::move(*it));
+      it = pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  const unsigned int own_call =
+      current_call.shared == _shared.get() && current_call.callback == callback ? 1 : 0;
+  _shared->changed.wait(lock, [&] {
+    const auto found = _shared->running.find(callback);
+    return found == _shared->running.end() || found->second <= own_call;
+  });
+  lock.unlock();
+  dropped.clear();
+}
+
+void EventDispatcher::dispatch_loop(const std::shared_ptr<Shared>& shared) {
+  std::unique_lock<std::mutex> lock(shared->mutex);
+  for (;;) {
+    shared->changed.wait(lock, [&] { return shared->stopping || !shared->pending.empty(); });
+    if (shared->stopping) {
+      return;
+    }
+    PendingCall call = std::move(shared->pending.front());
+    shared->pending.pop_front();
+    IBridgeConnectionCallback* const callback = call.callback;
+    // Counted before the lock is released, so forget_listener cannot miss a
+    // call that is about to start.
+    ++shared->running[callback];
+    ++shared->total_running;
+    auto done = std::make_shared<bool>(false);  // guarded by shared->mutex
+    lock.unlock();
+
+    auto finish = [shared, callback, done] {
+      {
+        std::lock_guard<std::mutex> finish_lock(shared->mutex);
+        *done = true;
+        auto found = shared->running.find(callback);
+        if (--found->second == 0) {
+          shared->running.erase(found);
+        }
+        --shared->total_running;
+      }
+      shared->changed.notify_all();
+    };
+    try {
+      std::thread worker([shared, call = std::move(call), finish]() mutable {
+        current_call = {shared.get(), call.callback};
+        run_call(call.connection, call.callback, call.is_error, call.event, std::move(call.errors));
+        current_call = {};
+        finish();
+      });
+      worker.detach();
+    } catch (const std::system_error& e) {
+      log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
+               << "EventDispatcher: could not start a thread for a listener call, dropped: " << e.what()
+               << log::endl;
+      finish();
+    }
+
+    lock.lock();
+    shared->changed.wait_for(lock, shared->wait_time, [&] { return *done || shared->stopping; });
+  }
+}
+
+}  // namespace zubsdk
