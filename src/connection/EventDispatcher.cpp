@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "support/logging/Log.h"
@@ -25,19 +26,30 @@ struct EventDispatcher::PendingCall {
   zubsdk_lib::UniqueVectorPtr<const Error> errors;  // the listener's clones, for an error call
 };
 
+// A worker thread, waiting idle for a call or running one. Threads are
+// reused: a worker that returns from its call waits for the next one, so a
+// steady stream of events does not start a thread per event.
+struct EventDispatcher::Worker {
+  std::condition_variable wake;  // notified when a call is assigned or on stopping
+  // Guarded by Shared::mutex: the call assigned and its completion mark.
+  std::unique_ptr<PendingCall> call;
+  std::shared_ptr<bool> done;
+};
+
 // State shared by the dispatcher, its thread and its workers.
 struct EventDispatcher::Shared {
   explicit Shared(unsigned int wait_ms) : wait_time(wait_ms) {}
 
   const std::chrono::milliseconds wait_time;
 
-  std::mutex mutex;  // guards every field below
+  std::mutex mutex;  // guards every field below and the workers' call and done fields
   // Notified on a new call, on stopping and whenever a call ends.
   std::condition_variable changed;
   std::deque<PendingCall> pending;
   bool stopping = false;
   std::unordered_map<IBridgeConnectionCallback*, unsigned int> running;  // started, not yet returned
   unsigned int total_running = 0;
+  std::vector<std::shared_ptr<Worker>> idle;  // at most MAX_IDLE_WORKERS
 };
 
 namespace {
@@ -48,6 +60,10 @@ struct CurrentCall {
   const IBridgeConnectionCallback* callback = nullptr;
 };
 thread_local CurrentCall current_call;
+
+// Idle workers kept for later calls; more than one is needed only after
+// calls overlapped, and those extra threads end.
+constexpr std::size_t MAX_IDLE_WORKERS = 1;
 
 void run_call(IBridgeConnection* connection, IBridgeConnectionCallback* callback, bool is_error,
               ConnectionEvent event, zubsdk_lib::UniqueVectorPtr<const Error> errors) {
@@ -85,6 +101,11 @@ EventDispatcher::~EventDispatcher() {
   const unsigned int own_call = current_call.shared == _shared.get() ? 1 : 0;
   std::unique_lock<std::mutex> lock(_shared->mutex);
   _shared->changed.wait(lock, [&] { return _shared->total_running <= own_call; });
+  // Idle workers end; busy ones end when their call returns.
+  for (const auto& worker : _shared->idle) {
+    worker->wake.notify_one();
+  }
+  _shared->idle.clear();
 }
 
 void EventDispatcher::dispatch_connection_event(IBridgeConnection* connection, IBridgeConnectionCallback* callback,
@@ -169,45 +190,80 @@ void EventDispatcher::dispatch_loop(const std::shared_ptr<Shared>& shared) {
     if (shared->stopping) {
       return;
     }
-    PendingCall call = std::move(shared->pending.front());
+    auto call = std::make_unique<PendingCall>(std::move(shared->pending.front()));
     shared->pending.pop_front();
-    IBridgeConnectionCallback* const callback = call.callback;
+    IBridgeConnectionCallback* const callback = call->callback;
     // Counted before the lock is released, so forget_listener cannot miss a
     // call that is about to start.
     ++shared->running[callback];
     ++shared->total_running;
-    auto done = std::make_shared<bool>(false);  // guarded by shared->mutex
+    auto done = std::make_shared<bool>(false);
+
+    const bool is_new = shared->idle.empty();
+    std::shared_ptr<Worker> worker;
+    if (is_new) {
+      worker = std::make_shared<Worker>();
+    } else {
+      worker = std::move(shared->idle.back());
+      shared->idle.pop_back();
+    }
+    worker->call = std::move(call);
+    worker->done = done;
+    if (is_new) {
+      lock.unlock();
+      try {
+        std::thread(&EventDispatcher::worker_loop, shared, worker).detach();
+      } catch (const std::system_error& e) {
+        log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
+                 << "EventDispatcher: could not start a thread for a listener call, dropped: " << e.what()
+                 << log::endl;
+        lock.lock();
+        worker->call.reset();
+        finish_call(*shared, callback, done);
+        continue;
+      }
+      lock.lock();
+    } else {
+      worker->wake.notify_one();
+    }
+    shared->changed.wait_for(lock, shared->wait_time, [&] { return *done || shared->stopping; });
+  }
+}
+
+void EventDispatcher::finish_call(Shared& shared, IBridgeConnectionCallback* callback,
+                                  const std::shared_ptr<bool>& done) {
+  *done = true;
+  auto found = shared.running.find(callback);
+  if (--found->second == 0) {
+    shared.running.erase(found);
+  }
+  --shared.total_running;
+  shared.changed.notify_all();
+}
+
+void EventDispatcher::worker_loop(const std::shared_ptr<Shared>& shared, const std::shared_ptr<Worker>& worker) {
+  std::unique_lock<std::mutex> lock(shared->mutex);
+  for (;;) {
+    worker->wake.wait(lock, [&] { return worker->call != nullptr || shared->stopping; });
+    if (worker->call == nullptr) {
+      return;  // stopping, nothing assigned
+    }
+    std::unique_ptr<PendingCall> call = std::move(worker->call);
+    std::shared_ptr<bool> done = std::move(worker->done);
     lock.unlock();
 
-    auto finish = [shared, callback, done] {
-      {
-        std::lock_guard<std::mutex> finish_lock(shared->mutex);
-        *done = true;
-        auto found = shared->running.find(callback);
-        if (--found->second == 0) {
-          shared->running.erase(found);
-        }
-        --shared->total_running;
-      }
-      shared->changed.notify_all();
-    };
-    try {
-      std::thread worker([shared, call = std::move(call), finish]() mutable {
-        current_call = {shared.get(), call.callback};
-        run_call(call.connection, call.callback, call.is_error, call.event, std::move(call.errors));
-        current_call = {};
-        finish();
-      });
-      worker.detach();
-    } catch (const std::system_error& e) {
-      log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
-               << "EventDispatcher: could not start a thread for a listener call, dropped: " << e.what()
-               << log::endl;
-      finish();
-    }
+    current_call = {shared.get(), call->callback};
+    run_call(call->connection, call->callback, call->is_error, call->event, std::move(call->errors));
+    current_call = {};
+    IBridgeConnectionCallback* const callback = call->callback;
+    call.reset();
 
     lock.lock();
-    shared->changed.wait_for(lock, shared->wait_time, [&] { return *done || shared->stopping; });
+    finish_call(*shared, callback, done);
+    if (shared->stopping || shared->idle.size() >= MAX_IDLE_WORKERS) {
+      return;
+    }
+    shared->idle.push_back(worker);
   }
 }
 

@@ -2,11 +2,13 @@
 // its listeners (IBridgeConnectionCallback) without letting listener code
 // run on the connection's own threads or stall it for long.
 //
-// Calls are queued in order. One dispatcher thread starts each call on a
-// short-lived thread of its own and waits at most the wait time for it
-// before it starts the next one: calls start in queue order, a call that
-// returns within the wait lets the next start right after it, and a call
-// that takes longer keeps running while the next ones start.
+// Calls are queued in order. One dispatcher thread hands each call to a
+// worker thread (the idle worker of an earlier call when there is one, else
+// a new thread) and waits at most the wait time for it before it starts the
+// next one: calls start in queue order, a call that returns within the wait
+// lets the next start right after it, and a call that takes longer keeps
+// running on its worker while the next ones start on others. Workers never
+// run on the dispatcher thread or a connection's state thread.
 //
 // Listener lifetime: every started call is counted per listener.
 // forget_listener drops a listener's queued calls and returns once none of
@@ -66,9 +68,13 @@ class EventDispatcher {
  private:
   struct Shared;
   struct PendingCall;
+  struct Worker;
 
   void queue(PendingCall call);
   static void dispatch_loop(const std::shared_ptr<Shared>& shared);
+  static void worker_loop(const std::shared_ptr<Shared>& shared, const std::shared_ptr<Worker>& worker);
+  // Marks a call returned (or dropped); Shared::mutex held.
+  static void finish_call(Shared& shared, IBridgeConnectionCallback* callback, const std::shared_ptr<bool>& done);
 
   // Outlives the dispatcher for as long as a worker still runs.
   std::shared_ptr<Shared> _shared;

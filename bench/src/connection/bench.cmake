@@ -1,0 +1,1 @@
+zub_add_bench(connection_event_dispatcher_bench SOURCES ${ZUB_BENCH_DIR}/EventDispatcherBench.cpp)
