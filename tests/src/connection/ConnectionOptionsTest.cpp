@@ -10,6 +10,7 @@
 #include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/portalconnection/PortalConnectionOptions.h"
 #include "support/logging/Log.h"
+#include "support/network/http/util/HttpLogMasking.h"
 
 namespace zubsdk {
 namespace {
@@ -110,6 +111,19 @@ TEST(ConnectionOptionsTest, RemoteConnectionStringFollowsIdAndUserName) {
     EXPECT_EQ(options->get_connection_string(), bridges + c.suffix) << c.name;
     EXPECT_EQ(options->get_connection_string_root(), "") << c.name;
     EXPECT_EQ(options->has_unique_id(), !c.suffix.empty()) << c.name;
+  }
+}
+
+TEST(ConnectionOptionsTest, LoggedConnectionStringsHideTheUserName) {
+  LocalBridgeConnectionOptions local("192.0.2.10", "app", "device");
+  local.set_user_name("s3cr3tUser");
+  auto remote = full_remote("abc");
+  remote->set_user_name("s3cr3tUser");
+  for (const std::string& url : {local.get_connection_string() + "/lights/1", remote->get_connection_string() + "/lights/1",
+                                 remote->get_connection_string()}) {
+    const std::string logged = zubsdk_lib::mask_url_for_log(url);
+    EXPECT_EQ(logged.find("s3cr3tUser"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("/***"), std::string::npos) << logged;
   }
 }
 
