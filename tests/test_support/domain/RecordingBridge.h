@@ -1,0 +1,173 @@
+// RecordingBridge is a test bridge: a Device of kind 201 that is an IBridge
+// and the IDomainObjectOperator behind it, so model code that writes or
+// fetches through its bridge can be tested without the real one. It records
+// every perform_operation (with a copy of the object), fetch_internal and
+// cancel_fetch_internal, and answers each perform_operation and fetch with a
+// chosen code:
+// - Answer::NONE (the default): no answer; the test drives the callback.
+// - Answer::AT_ONCE: on the caller's thread through the dispatcher's
+//   immediate form (one SDKError carrying the code). A fetch answered so runs
+//   the callback under the object's fetch-record lock.
+// - Answer::DETACHED: later, on a thread of its own, through the dispatcher's
+//   detached form with empty lists.
+//
+// Like the real bridge, clone answers null, equals false and get_deltas null;
+// get_bridge answers itself. get_queue, get_best_bridge_connection, get_state
+// (the bridge state) and get_name answer what the test set (borrowed
+// pointers, null by default). Every other operation answers -999 (through
+// the callback where it has one) and does nothing.
+//
+// Threads: recording and answering are safe from any thread; setters are
+// meant for the test's own thread before the calls under test.
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "src/domain/object/DomainObjectOperatorLink.h"
+#include "src/domain/object/FetchOperationMetaData.h"
+#include "src/domain/object/IDomainObjectOperator.h"
+#include "src/domain/object/device/Device.h"
+#include "src/domain/object/device/bridge/IBridge.h"
+#include "test_support/EventRecorder.h"
+
+namespace zub_test {
+
+class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zubsdk::IDomainObjectOperator {
+ public:
+  enum class Answer { NONE, AT_ONCE, DETACHED };
+
+  struct PerformedOperation {
+    zubsdk::OperationType operation;
+    std::shared_ptr<const zubsdk::IDomainObject> object;  // a clone; null when null was passed
+    zubsdk::BridgeConnectionType connection_type;
+    zubsdk::IBridgeResponseCallback* callback;
+    bool queue_item_requested;
+  };
+
+  struct FetchCall {
+    zubsdk::IDomainObject* object;  // the fetching object itself; may be gone by now
+    zubsdk::BridgeConnectionType connection_type;
+    zubsdk::IBridgeResponseCallback* callback;
+    std::shared_ptr<zubsdk::FetchOperationMetaData> metadata;  // the object's record
+  };
+
+  RecordingBridge();
+  ~RecordingBridge() override;
+
+  // How perform_operation and fetch_internal answer from now on.
+  void set_answer(Answer answer, zubsdk::ReturnCode code = zubsdk::RETURN_CODE_SUCCESS);
+  void set_queue(zubsdk::IQueue* queue) { _queue = queue; }
+  void set_best_bridge_connection(zubsdk::IBridgeConnection* connection) { _best_connection = connection; }
+  void set_bridge_state(zubsdk::IBridgeState* state) { _bridge_state = state; }
+  void set_name(const zubsdk::clip::String* name);
+
+  EventRecorder<PerformedOperation> operations;
+  EventRecorder<FetchCall> fetches;
+  EventRecorder<std::shared_ptr<zubsdk::FetchOperationMetaData>> cancelled_fetches;
+
+  // IDomainObjectOperator.
+  void perform_operation(zubsdk::OperationType operation, const zubsdk::IDomainObject* object,
+                         zubsdk::BridgeConnectionType connection_type, zubsdk::IBridgeResponseCallback* callback,
+                         std::shared_ptr<zubsdk::IQueueItem>* queue_item) override;
+  zubsdk::IQueue* get_queue() override { return _queue; }
+  zubsdk::IBridgeConnection* get_best_bridge_connection(zubsdk::BridgeConnectionType, bool) override {
+    return _best_connection;
+  }
+  void fetch_internal(zubsdk::IDomainObject* object, zubsdk::BridgeConnectionType connection_type,
+                      zubsdk::IBridgeResponseCallback* callback,
+                      std::shared_ptr<zubsdk::FetchOperationMetaData>* metadata) override;
+  void cancel_fetch_internal(const std::shared_ptr<zubsdk::FetchOperationMetaData>& metadata) override;
+
+  // The model contract, as the real bridge answers it.
+  zubsdk::IBridge* get_bridge() const override;
+  bool is_of_type(zubsdk::DomainType type) const override;
+  RecordingBridge* clone() const override { return nullptr; }
+  std::unique_ptr<zubsdk::IDomainObject> get_deltas(const zubsdk::IDomainObject*) const override { return nullptr; }
+  bool is_empty() const override { return false; }
+  bool equals(const zubsdk::IDomainObject&) const override { return false; }
+
+  // IDevice.
+  const zubsdk::clip::String* get_name() const override { return _name.get(); }
+  const zubsdk::IDeviceState* get_state() const override { return nullptr; }
+  zubsdk::ReturnCode set_state(const zubsdk::IDeviceState*) override { return zubsdk::RETURN_CODE_NOT_SUPPORTED; }
+  const zubsdk::IDeviceConfiguration* get_configuration() const override { return nullptr; }
+  zubsdk::ReturnCode set_configuration(const zubsdk::IDeviceConfiguration*) override {
+    return zubsdk::RETURN_CODE_NOT_SUPPORTED;
+  }
+  void update_state(const zubsdk::IDeviceState*, zubsdk::BridgeConnectionType,
+                    zubsdk::IBridgeResponseCallback* callback, bool) override;
+  void update_configuration(const zubsdk::IDeviceConfiguration*, zubsdk::BridgeConnectionType,
+                            zubsdk::IBridgeResponseCallback* callback, bool) override;
+  zubsdk::ReturnCode update_state_internal(const zubsdk::IDeviceState*) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+  zubsdk::ReturnCode update_configuration_internal(const zubsdk::IDeviceConfiguration*) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+
+  // IBridge: unused here.
+  zubsdk::ReturnCode connect(zubsdk::BridgeConnectionType) override { return zubsdk::RETURN_CODE_NOT_IMPLEMENTED; }
+  void disconnect(zubsdk::BridgeConnectionType) override {}
+  bool get_is_connected() override { return false; }
+  void set_bridge_connection_callback(zubsdk::IBridgeConnectionCallback*) override {}
+  zubsdk::ReturnCode add_bridge_state_updated_callback(zubsdk::IBridgeStateUpdatedCallback*) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+  zubsdk::ReturnCode remove_bridge_state_updated_callback(zubsdk::IBridgeStateUpdatedCallback*) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+  void find_new_devices(const zubsdk_lib::Vector<const char*>&, zubsdk::BridgeConnectionType,
+                        zubsdk::IFoundDevicesCallback*) override {}
+  void find_new_devices(zubsdk::BridgeConnectionType, zubsdk::IFoundDevicesCallback*) override {}
+  zubsdk::ReturnCode extend_find_new_devices(const zubsdk_lib::Vector<const char*>&) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+  zubsdk::ReturnCode extend_find_new_devices() override { return zubsdk::RETURN_CODE_NOT_IMPLEMENTED; }
+  void create_device(const zubsdk::IDevice*, zubsdk::BridgeConnectionType,
+                     zubsdk::IBridgeResponseCallback* callback) override;
+  void delete_device(const zubsdk::IDevice*, zubsdk::BridgeConnectionType,
+                     zubsdk::IBridgeResponseCallback* callback) override;
+  void create_resource(const zubsdk::IBridgeResource*, zubsdk::BridgeConnectionType,
+                       zubsdk::IBridgeResponseCallback* callback) override;
+  void update_resource(const zubsdk::IBridgeResource*, zubsdk::BridgeConnectionType,
+                       zubsdk::IBridgeResponseCallback* callback, bool) override;
+  void update_resource(const zubsdk::IBridgeResource*, const zubsdk::IBridgeResource*, zubsdk::BridgeConnectionType,
+                       zubsdk::IBridgeResponseCallback* callback, bool) override;
+  void delete_resource(const zubsdk::IBridgeResource*, zubsdk::BridgeConnectionType,
+                       zubsdk::IBridgeResponseCallback* callback) override;
+  void update_firmware(zubsdk::BridgeConnectionType, zubsdk::IBridgeResponseCallback* callback) override;
+  void update_firmware(const zubsdk::File*, zubsdk::IBridgeResponseCallback* callback) override;
+  void start_backup(zubsdk::BridgeConnectionType, zubsdk::IBridgeResponseCallback* callback) override;
+  void backup(zubsdk::BridgeConnectionType, zubsdk::IBridgeResponseCallback* callback) override;
+  void restore(const char*, zubsdk::BridgeConnectionType, zubsdk::IBridgeResponseCallback* callback) override;
+  bool remove_bridge_connection(zubsdk::IBridgeConnection**) override { return false; }
+  zubsdk_lib::Vector<zubsdk::IBridgeConnection*> get_bridge_connections() override { return {}; }
+  zubsdk::IBridgeConnection* get_bridge_connection(zubsdk::BridgeConnectionType) override { return nullptr; }
+  zubsdk::ReturnCode set_queue_type(zubsdk::QueueType) override { return zubsdk::RETURN_CODE_NOT_IMPLEMENTED; }
+  zubsdk::ReturnCode set_queue_options(const zubsdk::QueueOptions&) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+  zubsdk::ReturnCode set_queue_options(zubsdk::BridgeConnectionType, const zubsdk::QueueOptions&) override {
+    return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
+  }
+  zubsdk::IBridgeState* get_state() override { return _bridge_state; }
+
+ private:
+  // Answers callback with code as the current answer mode says.
+  void answer(zubsdk::IBridgeResponseCallback* callback);
+  // Answers callback with -999 on the caller's thread.
+  void not_implemented(zubsdk::IBridgeResponseCallback* callback);
+
+  std::mutex _mutex;  // guards _answer and _code
+  Answer _answer = Answer::NONE;
+  zubsdk::ReturnCode _code = zubsdk::RETURN_CODE_SUCCESS;
+
+  zubsdk::IQueue* _queue = nullptr;                      // borrowed
+  zubsdk::IBridgeConnection* _best_connection = nullptr;  // borrowed
+  zubsdk::IBridgeState* _bridge_state = nullptr;         // borrowed
+  std::unique_ptr<zubsdk::clip::String> _name;
+  std::shared_ptr<zubsdk::DomainObjectOperatorLink> _link;
+};
+
+}  // namespace zub_test
