@@ -80,6 +80,9 @@ class BridgeConnectionOptions : public ConnectionOptions {
   bool operator!=(const BridgeConnectionOptions& other) const { return !(*this == other); }
 
  protected:
+  // Null reads as "": the setters' and constructors' rule for text arguments.
+  static const char* text_or_empty(const char* text) { return text == nullptr ? "" : text; }
+
   // Copies user name (when set), queue flag, timings and the shared numbers
   // into a freshly built clone.
   void clone_bridge_fields(BridgeConnectionOptions* target) const;
@@ -99,8 +102,5 @@ class BridgeConnectionOptions : public ConnectionOptions {
   const BridgeConnectionType _connection_type;
   ConnectionTimings _timings;
 };
-
-// Null reads as "": the setters' and constructors' rule for text arguments.
-inline const char* text_or_empty(const char* text) { return text == nullptr ? "" : text; }
 
 }  // namespace zubsdk
