@@ -115,15 +115,13 @@ TEST(PortalConnectionErrorParserTest, KindOfEachPortalAnswer) {
 TEST(PortalConnectionErrorParserTest, BodiesOverTheLimitAreReadAsText) {
   const std::size_t limit = zubsdk_lib::JSONValidator::MAX_TEXT_LENGTH;
   ASSERT_EQ(limit, 33554432u);
-  // {"a":"xxx..."} of exactly the limit, then one byte longer.
-  std::string at_limit = "{\"a\":\"" + std::string(limit - 8, 'x') + "\"}";
-  ASSERT_EQ(at_limit.size(), limit);
-  std::string over_limit = "{\"a\":\"" + std::string(limit - 7, 'x') + "\"}";
+  // A valid JSON object one byte over the limit is not read as JSON: a 405
+  // is then no portal error, a 504 a gateway time-out. (The limit itself
+  // belongs to the validator and is tested there.)
+  const std::string over_limit = "{\"a\":\"" + std::string(limit - 7, 'x') + "\"}";
+  ASSERT_EQ(over_limit.size(), limit + 1);
   PortalConnectionErrorParser parser;
-  EXPECT_EQ(PortalConnectionErrorParser::get_error_kind(405, at_limit.c_str()),
-            PortalConnectionError::PORTAL_ERROR_METHOD_NOT_ALLOWED);
-  EXPECT_EQ(PortalConnectionErrorParser::get_error_kind(504, at_limit.c_str()), 0);
-  EXPECT_EQ(PortalConnectionErrorParser::get_error_kind(405, over_limit.c_str()), 0);
+  EXPECT_EQ(kind_of(parser, 405, over_limit), 0);
   EXPECT_EQ(kind_of(parser, 504, over_limit), PortalConnectionError::PORTAL_ERROR_GATEWAY_TIMEOUT);
 }
 
