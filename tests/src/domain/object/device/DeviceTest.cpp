@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "src/domain/object/DeviceSearchStatus.h"
 #include "src/domain/object/DomainObjectOperatorLink.h"
 #include "src/domain/object/device/DeviceConfiguration.h"
 #include "src/domain/object/device/DeviceSoftwareUpdate.h"
@@ -361,6 +362,31 @@ TEST(DeviceFetchTest, FetchReachesTheBridgeWithTheObjectsRecord) {
   ASSERT_EQ(1u, bridge.cancelled_fetches.count());
   EXPECT_EQ(first.metadata, bridge.cancelled_fetches.events()[0].value);
   EXPECT_EQ(late_before, DomainObject::get_late_end_fetch_count());
+}
+
+TEST(DeviceFetchTest, EveryModelClassEndsItsFetchInItsOwnDestructor) {
+  using Make = std::unique_ptr<IDomainObject> (*)();
+  const struct {
+    const char* label;
+    Make make;
+  } classes[] = {
+      {"DeviceSoftwareUpdate", [] { return std::unique_ptr<IDomainObject>(new DeviceSoftwareUpdate()); }},
+      {"DeviceConfiguration", [] { return std::unique_ptr<IDomainObject>(new DeviceConfiguration()); }},
+      {"a DeviceState", [] { return std::unique_ptr<IDomainObject>(new TestDeviceState(true)); }},
+      {"a Device", [] { return std::unique_ptr<IDomainObject>(new TestDevice(&ID_1)); }},
+      {"DeviceSearchStatus", [] { return std::unique_ptr<IDomainObject>(new DeviceSearchStatus()); }},
+  };
+  RecordingBridge bridge;
+  for (const auto& c : classes) {
+    SCOPED_TRACE(c.label);
+    const uint64_t before = DomainObject::get_late_end_fetch_count();
+    const std::size_t cancelled = bridge.cancelled_fetches.count();
+    std::unique_ptr<IDomainObject> object = c.make();
+    object->fetch(&bridge, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+    object.reset();
+    EXPECT_EQ(cancelled + 1, bridge.cancelled_fetches.count());
+    EXPECT_EQ(before, DomainObject::get_late_end_fetch_count());
+  }
 }
 
 TEST(DeviceFetchTest, AForeignBridgeAnswersMinus107) {
