@@ -11,15 +11,20 @@ bool is_unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-}  // namespace
+bool is_hex_digit(char byte) {
+  return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+}
 
-std::string URLEncoder::url_encode(const std::string& text) {
+std::string encode(const std::string& text, bool keep_escapes) {
   static const char HEX_DIGITS[] = "0123456789abcdef";
   std::string encoded;
   encoded.reserve(text.size() * 3);
-  for (char byte : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char byte = text[i];
     const auto c = static_cast<unsigned char>(byte);
-    if (is_unreserved(c)) {
+    const bool escape = keep_escapes && byte == '%' && i + 2 < text.size() && is_hex_digit(text[i + 1]) &&
+                        is_hex_digit(text[i + 2]);
+    if (is_unreserved(c) || escape) {
       encoded += byte;
     } else {
       encoded += '%';
@@ -29,5 +34,11 @@ std::string URLEncoder::url_encode(const std::string& text) {
   }
   return encoded;
 }
+
+}  // namespace
+
+std::string URLEncoder::url_encode(const std::string& text) { return encode(text, false); }
+
+std::string URLEncoder::url_encode_keeping_escapes(const std::string& text) { return encode(text, true); }
 
 }  // namespace zubsdk_lib

@@ -28,6 +28,23 @@ TEST(URLEncoderTest, EncodesEveryByteOutsideTheUnreservedSet) {
   }
 }
 
+TEST(URLEncoderTest, KeepingEscapesLeavesEncodedValuesAsTheyAre) {
+  const EncodeCase cases[] = {
+      {"AZaz09-._~", "AZaz09-._~"},
+      {"a%2Fb%2fc", "a%2Fb%2fc"},            // escapes of either case stay
+      {"C1&grant_type=x", "C1%26grant_type%3dx"},
+      {"code#frag", "code%23frag"},
+      {"%", "%25"},                          // no digits follow
+      {"%2", "%252"},
+      {"%zz", "%25zz"},
+      {"100%", "100%25"},
+      {"a b+c", "a%20b%2bc"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(URLEncoder::url_encode_keeping_escapes(c.text), c.encoded) << c.text;
+  }
+}
+
 TEST(HttpLogMaskingTest, MasksTheUserNameSegmentOfBridgeUrls) {
   const EncodeCase cases[] = {
       {"http://192.0.2.1/api/s3cr3tUser/lights/1", "http://192.0.2.1/api/***/lights/1"},
