@@ -145,7 +145,10 @@ void CurlRequest::set_body_options(const HttpRequestParams& params) {
     return;
   }
   curl_easy_setopt(_easy_handle, CURLOPT_CUSTOMREQUEST, params.method.c_str());
-  if (!params.body.empty()) {
+  // POST and PUT always carry a body, if an empty one: "Content-Length: 0"
+  // tells the server so; without it some servers wait for a body that never
+  // comes.
+  if (!params.body.empty() || params.method == "POST" || params.method == "PUT") {
     curl_easy_setopt(_easy_handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(params.body.size()));
     curl_easy_setopt(_easy_handle, CURLOPT_COPYPOSTFIELDS, params.body.data());
   }

@@ -92,6 +92,9 @@ TEST_F(CurlHttpClientTest, VerbsSendTheirBodiesAndHeaders) {
       {"GET", "", ""},
       {"PUT", "{\"on\":true}", "11"},
       {"POST", "{\"devicetype\":\"app\"}", "20"},
+      // An empty body is announced, so the server does not wait for one.
+      {"POST", "", "0"},
+      {"PUT", "", "0"},
       {"DELETE", "", ""},
   };
   for (const Case& c : cases) {
