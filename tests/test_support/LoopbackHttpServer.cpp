@@ -44,14 +44,18 @@ LoopbackHttpServer::LoopbackHttpServer(const TestServerCertificate& certificate)
 
 LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
 
-void LoopbackHttpServer::start() {
+void LoopbackHttpServer::start(int port) {
   // A connection left open by a client holds a server thread this long at
   // most, which bounds how long stop() can take.
   _server->set_keep_alive_timeout(1);
   // Each open connection holds a server thread while it is kept alive, so
   // parallel clients need about as many threads as they hold connections.
   _server->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
-  _port = _server->bind_to_any_port("127.0.0.1");
+  if (port > 0) {
+    _port = _server->bind_to_port("127.0.0.1", port) ? port : -1;
+  } else {
+    _port = _server->bind_to_any_port("127.0.0.1");
+  }
   require(_port > 0, "binding 127.0.0.1");
   _thread = std::thread([this] { _server->listen_after_bind(); });
   // stop() before the accept loop runs would be lost; connections made

@@ -42,9 +42,10 @@ class LoopbackHttpServer {
   // start(); null for a plain server.
   SSL_CTX* get_ssl_context();
 
-  // Binds 127.0.0.1 on a free port and serves on a thread of its own. Aborts
-  // the test process when the server cannot start.
-  void start();
+  // Binds 127.0.0.1 on a free port (or on port, when given, e.g. the port of
+  // a server stopped before) and serves on a thread of its own. Aborts the
+  // test process when the server cannot start.
+  void start(int port = 0);
   // Stops serving and joins the server thread; the destructor calls it.
   void stop();
 
