@@ -27,7 +27,7 @@ void log_http_error(const Error& error, const std::string& prefix) {
 }
 
 void log_http_request_error(const Error& error, const std::string& prefix) {
-  const auto* request = dynamic_cast<const HttpRequestError*>(&error);
+  const auto* request = dynamic_cast<const zubsdk::HttpRequestError*>(&error);
   if (request != nullptr) {
     start_line(prefix) << ": http request error: message: " << request->get_message() << ", code: "
                        << static_cast<int64_t>(request->get_code()) << log::endl;

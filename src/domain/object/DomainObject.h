@@ -35,7 +35,9 @@
 // Threads: as IDomainObject. Fetches and destruction of one object are
 // serialised by its fetch-record mutex, which fetch holds while it hands
 // the object to the bridge; the application's callback of a refusal by
-// fetch itself runs after that mutex is released.
+// fetch itself runs after that mutex is released. Lock order: the object's
+// fetch-record mutex, then its operator's DomainObjectOperatorLink, then the
+// FetchOperationMetaData mutex.
 #pragma once
 
 #include <atomic>

@@ -36,8 +36,8 @@ class HttpRequestError : public Error {
   HttpRequestError(ErrorCode code, const char* message);
   ~HttpRequestError() override;
 
-  // A new error with the request error's message and code; a code above 8
-  // becomes 1 (OTHER).
+  // A new error with the request error's message and code; a code outside
+  // 0 to 8 becomes 1 (OTHER).
   static std::unique_ptr<HttpRequestError> import(const zubsdk_lib::HttpRequestError& error);
 
   ErrorCode get_code() const { return _code; }
