@@ -127,8 +127,54 @@ void ColorConverter::set_brightness(double brightness) {
     _off = brightness == 0.0;
     _brightness = _off ? OFF_LEVEL : brightness;
   }
+  rescale_source(*_brightness);
   // A result computed with the old brightness (RGB from xy) would be stale.
   restart_cache();
+}
+
+void ColorConverter::rescale_source(double level) {
+  // RGB, HSV and HSL carry their brightness in the colour itself (the largest
+  // encoded channel), and every read derives it from there again; so the
+  // colour is dimmed to the new level. The dimming is done in linear light,
+  // as a light dims and as an xy colour is turned into RGB: the chromaticity
+  // stays exactly the same, and the colour reads as its xy at the new
+  // brightness does. (Scaling the encoded channels instead would keep the
+  // HSV hue number but move the chromaticity the light shows.) Black, and a
+  // level that is not a number, leave the colour as it is (black keeps the
+  // stored brightness on its way to xy).
+  if (!(level >= 0.0)) {
+    return;
+  }
+  const auto dimmed = [level](RGBx rgb) {
+    rgb.SetMax(level);
+    rgb.Clip();
+    return rgb;
+  };
+  if (const RGBx* rgb = _source.get_rgb()) {
+    if (rgb->Max() > 0.0) {
+      _source.set(dimmed(*rgb));
+    }
+  } else if (const HSV* hsv = _source.get_hsv()) {
+    const RGBx rgb = hsv->GetRGB();
+    if (rgb.Max() > 0.0) {
+      HSV value(dimmed(rgb));
+      value.Clip();
+      if (!(value.s > 0.0)) {
+        value.h = hsv->h;  // a grey has no hue of its own: keep the one given
+      }
+      _source.set(value);
+    }
+  } else if (const HSL* hsl = _source.get_hsl()) {
+    const RGBx rgb = hsl->GetRGB();
+    if (rgb.Max() > 0.0) {
+      HSL value(dimmed(rgb));
+      value.Clip();
+      if (!(value.s > 0.0)) {
+        value.h = hsl->h;
+      }
+      _source.set(value);
+    }
+  }
 }
 
 ColorValues::ColorRGB ColorConverter::get_rgb() {

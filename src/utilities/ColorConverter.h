@@ -100,7 +100,12 @@ class ColorConverter {
   // Replaces the brightness only. Below 0 keeps 0.001 and sets the off flag;
   // above 1 keeps 1 and clears it; otherwise the flag is set exactly for 0,
   // which is kept as 0.001. Discards a cached result so that the next read
-  // reflects the new brightness.
+  // reflects the new brightness, whatever the source: an RGB, HSV or HSL
+  // colour (which carries its brightness as its largest channel) is dimmed
+  // or brightened to it in linear light, keeping its chromaticity (and so
+  // its hue) and the representation it was set in; it then reads as its xy
+  // at the new brightness does. A grey keeps the hue given with it; a black
+  // RGB colour stays black.
   void set_brightness(double brightness);
 
   // Getters: each converts first. When the colour cannot be converted (no
@@ -152,6 +157,8 @@ class ColorConverter {
   void xy_to_ct(const ColorData& input);
   void ct_to_xy(const ColorData& input);
 
+  // Brings an RGB, HSV or HSL source to the given largest channel.
+  void rescale_source(double level);
   // Forgets brightness, off flag, source and result.
   void reset();
   // result := source, after the source or the brightness changed.

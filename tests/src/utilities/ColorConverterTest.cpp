@@ -238,6 +238,76 @@ TEST(ColorConverterTest, NewBrightnessDiscardsTheCachedResult) {
   EXPECT_LT(std::max({dimmed.red, dimmed.green, dimmed.blue}), std::max({bright.red, bright.green, bright.blue}));
 }
 
+// RGB, HSV and HSL carry their brightness in the colour itself; a new
+// brightness must win over what the colour carried, and must not change
+// which colour it is.
+TEST(ColorConverterTest, NewBrightnessIsReadBackForEverySourceKeepingTheColour) {
+  struct Case {
+    const char* name;
+    std::function<void(ColorConverter&)> set;
+  };
+  const Case sources[] = {
+      {"rgb", [](ColorConverter& c) { c.set_rgb({255, 128, 0}); }},
+      {"rgb dim", [](ColorConverter& c) { c.set_rgb({20, 60, 90}); }},
+      {"hsv", [](ColorConverter& c) { c.set_hsv({0.1, 0.8, 1.0}); }},
+      {"hsv grey", [](ColorConverter& c) { c.set_hsv({0.3, 0.0, 0.6}); }},
+      {"hsl", [](ColorConverter& c) { c.set_hsl({0.6, 0.9, 0.4}); }},
+      {"hsl pale", [](ColorConverter& c) { c.set_hsl({0.9, 0.5, 0.8}); }},
+      {"xy", [](ColorConverter& c) { c.set_xy({0.3, 0.4}); c.set_brightness(1.0); }},
+  };
+  for (const Case& source : sources) {
+    for (const double brightness : {0.5, 0.2, 1.0}) {
+      SCOPED_TRACE(::testing::Message() << source.name << " to " << brightness);
+      ColorConverter converter;
+      source.set(converter);
+      const ColorXY xy_before = converter.get_xy();
+      const ColorHSV hsv_before = converter.get_hsv();
+
+      converter.set_brightness(brightness);
+      EXPECT_NEAR(converter.get_brightness(), brightness, EXACT);
+      const ColorXY xy = converter.get_xy();
+      EXPECT_NEAR(xy.x, xy_before.x, 1e-9);
+      EXPECT_NEAR(xy.y, xy_before.y, 1e-9);
+      // The colour now reads as its chromaticity at that brightness does.
+      ColorConverter same;
+      same.set_xy(xy_before);
+      same.set_brightness(brightness);
+      const ColorHSV hsv = converter.get_hsv();
+      const ColorHSV expected = same.get_hsv();
+      EXPECT_NEAR(hsv.hue, hsv_before.saturation > 0 ? expected.hue : hsv_before.hue, 1e-6);
+      EXPECT_NEAR(hsv.saturation, expected.saturation, 1e-6);
+      EXPECT_NEAR(hsv.value, brightness, 1e-9);
+      const ColorRGB rgb = converter.get_rgb();
+      const ColorRGB expected_rgb = same.get_rgb();
+      expect_rgb(rgb, expected_rgb.red, expected_rgb.green, expected_rgb.blue);
+      EXPECT_EQ(std::max({rgb.red, rgb.green, rgb.blue}), std::lround(brightness * 255));
+      // Read again without a read in between: the same answer.
+      converter.set_brightness(brightness);
+      EXPECT_NEAR(converter.get_brightness(), brightness, EXACT);
+    }
+  }
+}
+
+TEST(ColorConverterTest, NewBrightnessOfARgbSourceAfterOffAndOfBlack) {
+  ColorConverter converter;
+  converter.set_rgb({200, 100, 50});
+  const ColorXY xy_before = converter.get_xy();
+  converter.set_brightness(0.0);
+  EXPECT_EQ(converter.get_brightness(), 0.0);
+  expect_rgb(converter.get_rgb(), 0, 0, 0);
+  converter.set_brightness(0.6);  // back on: the colour survived the off level
+  EXPECT_NEAR(converter.get_brightness(), 0.6, EXACT);
+  EXPECT_NEAR(converter.get_xy().x, xy_before.x, 1e-6);
+  EXPECT_NEAR(converter.get_xy().y, xy_before.y, 1e-6);
+
+  ColorConverter black;
+  black.set_rgb({0, 0, 0});
+  black.set_brightness(0.4);
+  EXPECT_NEAR(black.get_brightness(), 0.4, EXACT);
+  expect_rgb(black.get_rgb(), 0, 0, 0);
+  EXPECT_EQ(black.get_xy().x, 0.0);
+}
+
 TEST(ColorConverterTest, RgbSurvivesTheWayThroughXyAndBack) {
   const ColorRGB colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {200, 100, 50},
                               {17, 200, 180}, {255, 255, 255}, {90, 10, 160}};
