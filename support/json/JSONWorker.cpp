@@ -127,6 +127,18 @@ bool is_word_char(char c) {
 
 bool is_white_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Whether dropping white space or a comment between the last character kept
+// and the next one would change what the text says, so one blank must stay:
+// two tokens would become one (1 2, tr ue), a lone '/' would start a comment
+// with the '*' or '/' after it, or a byte-order mark read after white space
+// (refused there) would move to the start (where it is skipped).
+bool needs_blank(const std::string& out, char next) {
+  if (out.empty()) return next == '\xEF';
+  const char last = out.back();
+  if (is_word_char(last) && is_word_char(next)) return true;
+  return last == '/' && (next == '*' || next == '/');
+}
+
 }  // namespace
 
 std::unique_ptr<JSONNode> JSONWorker::parse(std::string_view text) {
@@ -151,6 +163,9 @@ std::string JSONWorker::RemoveWhiteSpaceAndCommentsC(const char* text) {
 }
 
 std::string JSONWorker::RemoveWhiteSpaceAndCommentsC(std::string_view text) {
+  // Comments end where the parser ends them: a line comment at a line break
+  // or a NUL byte (both part of it), a block comment at the first */ unless
+  // a NUL byte comes first (then it is unterminated).
   std::string out;
   out.reserve(text.size());
   bool gap = false;  // white space or a comment was dropped since the last output
@@ -164,23 +179,27 @@ std::string JSONWorker::RemoveWhiteSpaceAndCommentsC(std::string_view text) {
       continue;
     }
     if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-      while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
+      i += 2;
+      while (i < n && text[i] != '\n' && text[i] != '\r' && text[i] != '\0') ++i;
+      i = i < n ? i + 1 : n;
       gap = true;
       continue;
     }
     if (c == '/' && i + 1 < n && text[i + 1] == '*') {
       const std::size_t close = text.find("*/", i + 2);
-      if (close != std::string_view::npos) {
+      if (close != std::string_view::npos &&
+          text.substr(i + 2, close - (i + 2)).find('\0') == std::string_view::npos) {
         i = close + 2;
         gap = true;
         continue;
       }
       // Unterminated: the rest is kept as it stands, so the text stays as
       // invalid as it was.
+      if (gap && needs_blank(out, c)) out.push_back(' ');
       out.append(text.data() + i, n - i);
       break;
     }
-    if (gap && !out.empty() && is_word_char(out.back()) && is_word_char(c)) out.push_back(' ');
+    if (gap && needs_blank(out, c)) out.push_back(' ');
     gap = false;
     if (c != '"') {
       out.push_back(c);

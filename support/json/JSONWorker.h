@@ -22,8 +22,12 @@ class JSONWorker {
   static std::unique_ptr<JSONNode> parse(const char* text);
 
   // The text without white space and comments outside strings. Where removing
-  // them would join two tokens (1 2, tr/**/ue) one blank is kept, so the
-  // result is valid exactly when the text is. An unterminated comment is kept.
+  // them would change what the text says, one blank is kept: two tokens
+  // would join (1 2, tr/**/ue), a lone '/' would start a comment with what
+  // follows (/ *x*/), a byte-order mark after white space would move to the
+  // start. So the result is valid exactly when the text is, and reads as the
+  // same tree. Comments end as the parser ends them (a line comment at a line
+  // break or NUL byte); an unterminated comment is kept as it stands.
   static std::string RemoveWhiteSpaceAndCommentsC(std::string_view text);
   // The same for a NUL-terminated text; a null pointer gives "".
   static std::string RemoveWhiteSpaceAndCommentsC(const char* text);

@@ -78,6 +78,12 @@ const ReadCase READ_CASES[] = {
     {"[1,]", false},
     {"[1 2]", false},
     {"[tr/**/ue]", false},
+    // A lone '/' stays lone: dropping the blank would invent a comment.
+    {"[1,/ *x*/2]", false},
+    {"[1]/ /x", false},
+    {"[1]/ /* open", false},
+    {"{}/\n/", false},
+    {" \xEF\xBB\xBF[1]", false},  // a byte-order mark only at the very start
     {R"({"a":1)", false},
     {"[1]/* unterminated", false},
     {"[1] # hash", false},
@@ -135,11 +141,82 @@ TEST(JSONWorkerTest, StripperRemovesBlanksAndCommentsOutsideStringsOnly) {
       {"[1 2]", "[1 2]"},  // a blank stays where tokens would join
       {"[tr/**/ue]", "[tr ue]"},
       {"[1]/* open", "[1]/* open"},
+      {"[1,/ *x*/2]", "[1,/ *x*/2]"},
+      {"[1,/ /* c */ /2]", "[1,/ /2]"},
+      {"[1,/ /* open", "[1,/ /* open"},
+      {"//a\r\n[1]", "[1]"},
       {"", ""},
   };
   for (const StripCase& c : cases) {
     EXPECT_EQ(JSONWorker::RemoveWhiteSpaceAndCommentsC(c.text), c.stripped) << c.text;
   }
+}
+
+TEST(JSONWorkerTest, StripperEndsCommentsAtNulBytesAsTheParserDoes) {
+  using namespace std::string_literals;
+  struct NulCase {
+    std::string text;
+    std::string stripped;
+    bool valid;
+  };
+  const NulCase cases[] = {
+      {"//a\0[1]"s, "[1]"s, true},                      // a line comment ends at NUL
+      {"/* a \0 */[1]"s, "/* a \0 */[1]"s, false},      // a block comment does not
+      {"[1] \0 x"s, "[1]\0x"s, true},                  // the text ends at NUL
+  };
+  for (const NulCase& c : cases) {
+    SCOPED_TRACE(c.stripped);
+    EXPECT_EQ(JSONWorker::RemoveWhiteSpaceAndCommentsC(std::string_view(c.text)), c.stripped);
+    EXPECT_EQ(JSONValidator::is_valid(std::string_view(c.text)), c.valid);
+    EXPECT_EQ(JSONValidator::isValidRoot(std::string_view(c.stripped)), c.valid);
+  }
+}
+
+// The stripper's promise: the stripped text is valid exactly when the text
+// is, and then reads as the same tree. Texts full of comments, blanks, lone
+// slashes, NUL bytes and byte-order marks are mangled at random and checked.
+TEST(JSONWorkerTest, StrippingKeepsValidityOfMangledTexts) {
+  const std::string seeds[] = {
+      " /* a */ {\"a\" : [1, 2.5e-3, true , null], // x\n \"b/*\":\"//\" } // end",
+      "\xEF\xBB\xBF[ tr/**/ue ,-1 , \"x y\" ]/**/",
+      "{\"k\"/* c */:/* d */{\"n\"\t:\r\n-0.5E+2}}\n",
+      "[1,/ *x*/2]",
+  };
+  const std::string pieces[] = {" ", "\n", "/", "*", "/*", "*/", "//", "/ ", " *", std::string(1, '\0'),
+                                "\xEF", "\xEF\xBB\xBF", "\"", "\\", "1", "e", "-", ".", ",", "]", "}",
+                                "a", "\r", "\t"};
+  std::mt19937 random(46007);
+  int valid_count = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = seeds[round % (sizeof seeds / sizeof seeds[0])];
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = random() % (text.size() + 1);
+      switch (random() % 3) {
+        case 0:
+          if (at < text.size()) text.erase(at, 1 + random() % 2);
+          break;
+        case 1:
+          text.insert(at, pieces[random() % (sizeof pieces / sizeof pieces[0])]);
+          break;
+        default:
+          if (at < text.size()) text[at] = pieces[random() % (sizeof pieces / sizeof pieces[0])][0];
+          break;
+      }
+    }
+    const std::string stripped = JSONWorker::RemoveWhiteSpaceAndCommentsC(std::string_view(text));
+    const bool valid = JSONValidator::is_valid(std::string_view(text));
+    ASSERT_EQ(JSONValidator::isValidRoot(std::string_view(stripped)), valid)
+        << "text: " << ::testing::PrintToString(text) << "\nstripped: " << ::testing::PrintToString(stripped);
+    if (!valid) continue;
+    ++valid_count;
+    auto tree = JSONWorker::parse(std::string_view(text));
+    auto stripped_tree = JSONWorker::parse(std::string_view(stripped));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(stripped_tree, nullptr);
+    EXPECT_EQ(stripped_tree->write(), tree->write()) << ::testing::PrintToString(text);
+  }
+  EXPECT_GT(valid_count, 1000);  // enough texts stay readable to check the second half
 }
 
 TEST(JSONWorkerTest, IllFormedUtf8IsReplacedNotRefused) {
