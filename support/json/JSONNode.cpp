@@ -1,14 +1,61 @@
 #include "support/json/JSONNode.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "support/json/JSONWriter.h"
 
 namespace zubsdk_lib {
 
+static_assert(sizeof(JSONNode) == 16, "a node is two words: a peer's many small values must stay cheap");
+
+// Over-aligned so that the low bits of its address are free for the kind.
+// The text never changes once made, so nodes in any thread may share it.
+struct alignas(16) JSONNode::Name {
+  std::atomic<std::size_t> references;
+  std::string text;
+};
+
+struct JSONNode::StringBlock {
+  std::size_t length;
+  char* bytes() { return reinterpret_cast<char*>(this + 1); }
+};
+
+// Number texts of one parse, in blocks that never move. Written only while
+// the parse runs (one thread); read-only afterwards. Freed when the last
+// node holding one of its texts (or the pool) lets go.
+struct JSONNode::LiteralArena {
+  static constexpr std::size_t BLOCK_SIZE = 4096;
+
+  std::atomic<std::size_t> references{1};
+  std::vector<std::unique_ptr<char[]>> blocks;
+  char* next = nullptr;  // free room in the last block
+  std::size_t room = 0;
+};
+
+// Header of one text in an arena; the characters follow it.
+struct JSONNode::SharedLiteral {
+  LiteralArena* arena;
+  std::size_t length;
+  const char* text() const { return reinterpret_cast<const char*>(this + 1); }
+};
+
 namespace {
+
+// The public type of each kind, by the kind's number.
+constexpr JSONNodeType TYPE_OF_KIND[] = {
+    JSON_NODE_TYPE_NULL,   JSON_NODE_TYPE_BOOL,   JSON_NODE_TYPE_STRING, JSON_NODE_TYPE_STRING,
+    JSON_NODE_TYPE_ARRAY,  JSON_NODE_TYPE_OBJECT, JSON_NODE_TYPE_NUMBER, JSON_NODE_TYPE_NUMBER,
+    JSON_NODE_TYPE_NUMBER, JSON_NODE_TYPE_NUMBER, JSON_NODE_TYPE_NUMBER, JSON_NODE_TYPE_NUMBER,
+};
 
 // Truncates towards zero; values outside the 64-bit range saturate and NaN
 // gives 0, so no input reaches the undefined float-to-integer conversion.
@@ -22,8 +69,7 @@ std::int64_t truncate_to_int64(double value) {
 // A string's value read as a number: an integer text keeps all 64 bits, any
 // other number text is read as a double. Leading text that is no number
 // gives false.
-bool read_number_text(const std::string& text, std::int64_t* integer, double* real,
-                      bool* is_integer) {
+bool read_number_text(std::string_view text, std::int64_t* integer, double* real, bool* is_integer) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   const auto as_integer = std::from_chars(begin, end, *integer);
@@ -37,68 +83,316 @@ bool read_number_text(const std::string& text, std::int64_t* integer, double* re
   return true;
 }
 
+void* allocate(std::size_t bytes) {
+  void* memory = std::malloc(bytes);
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
+}
+
+const std::string& empty_name() {
+  static const std::string empty;
+  return empty;
+}
+
 }  // namespace
+
+// --- names -------------------------------------------------------------------
+
+void JSONNode::release_name(Name* name) {
+  if (name != nullptr && name->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete name;
+}
+
+JSONNode::NameCache::~NameCache() {
+  for (Name* name : _slots) release_name(name);
+}
+
+void JSONNode::NameCache::name(JSONNode* node, std::string& text) {
+  if (text.empty()) return;
+  // Keys are short; their length and outer bytes spread them well enough.
+  const std::size_t hash = text.size() * 31u + static_cast<unsigned char>(text.front()) * 7u +
+                           static_cast<unsigned char>(text.back()) +
+                           static_cast<unsigned char>(text[text.size() / 2]) * 131u;
+  Name*& slot = _slots[hash % SLOTS];
+  if (slot == nullptr || slot->text != text) {
+    Name* made = new Name{{1}, std::move(text)};
+    release_name(slot);
+    slot = made;
+  }
+  slot->references.fetch_add(1, std::memory_order_relaxed);
+  node->set_name_box(slot);
+}
+
+// --- the literal pool --------------------------------------------------------
+
+JSONNode::LiteralPool::~LiteralPool() {
+  if (_arena != nullptr && _arena->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete _arena;
+}
+
+const JSONNode::SharedLiteral* JSONNode::LiteralPool::add(std::string_view text) {
+  if (_arena == nullptr) _arena = new LiteralArena();
+  constexpr std::size_t ALIGN = alignof(SharedLiteral);
+  const std::size_t bytes = (sizeof(SharedLiteral) + text.size() + ALIGN - 1) / ALIGN * ALIGN;
+  if (bytes > _arena->room) {
+    const std::size_t size = std::max(bytes, LiteralArena::BLOCK_SIZE);
+    _arena->blocks.push_back(std::make_unique<char[]>(size));
+    _arena->next = _arena->blocks.back().get();
+    _arena->room = size;
+  }
+  auto* literal = new (_arena->next) SharedLiteral{_arena, text.size()};
+  std::memcpy(_arena->next + sizeof(SharedLiteral), text.data(), text.size());
+  _arena->next += bytes;
+  _arena->room -= bytes;
+  _arena->references.fetch_add(1, std::memory_order_relaxed);
+  return literal;
+}
+
+// --- construction ------------------------------------------------------------
 
 JSONNode::JSONNode() = default;
 
-JSONNode::JSONNode(JSONNodeType type) : _type(type), _is_integer(type == JSON_NODE_TYPE_NUMBER) {}
+JSONNode::JSONNode(JSONNodeType type) : JSONNode(std::string(), type) {}
 
-JSONNode::JSONNode(std::string name, JSONNodeType type)
-    : _name(std::move(name)), _type(type), _is_integer(type == JSON_NODE_TYPE_NUMBER) {}
+JSONNode::JSONNode(std::string name, JSONNodeType type) {
+  switch (type) {
+    case JSON_NODE_TYPE_STRING: set_kind(Kind::STRING); break;
+    case JSON_NODE_TYPE_NUMBER: set_kind(Kind::INT64); break;
+    case JSON_NODE_TYPE_BOOL: set_kind(Kind::BOOL); break;
+    case JSON_NODE_TYPE_ARRAY: set_kind(Kind::ARRAY); break;
+    case JSON_NODE_TYPE_OBJECT: set_kind(Kind::OBJECT); break;
+    default: break;
+  }
+  set_name(std::move(name));
+}
 
-JSONNode::JSONNode(std::string name, std::string value)
-    : _name(std::move(name)), _text(std::move(value)), _type(JSON_NODE_TYPE_STRING) {}
+JSONNode::JSONNode(std::string name, std::string value) : JSONNode(std::move(name), JSON_NODE_TYPE_STRING) {
+  set_string(value);
+}
 
 JSONNode::JSONNode(std::string name, const char* value)
-    : _name(std::move(name)), _text(value != nullptr ? value : ""), _type(JSON_NODE_TYPE_STRING) {}
+    : JSONNode(std::move(name), std::string(value != nullptr ? value : "")) {}
 
-JSONNode::JSONNode(std::string name, bool value)
-    : _name(std::move(name)), _integer(value ? 1 : 0), _type(JSON_NODE_TYPE_BOOL) {}
+JSONNode::JSONNode(std::string name, bool value) : JSONNode(std::move(name), JSON_NODE_TYPE_BOOL) {
+  _value.integer = value ? 1 : 0;
+}
 
 JSONNode::JSONNode(std::string name, int value) : JSONNode(std::move(name), static_cast<long long>(value)) {}
 JSONNode::JSONNode(std::string name, long value) : JSONNode(std::move(name), static_cast<long long>(value)) {}
-JSONNode::JSONNode(std::string name, long long value) : _name(std::move(name)) {
-  set_integer(value);
+JSONNode::JSONNode(std::string name, long long value) : JSONNode(std::move(name), JSON_NODE_TYPE_NUMBER) {
+  _value.integer = value;
 }
 JSONNode::JSONNode(std::string name, unsigned int value)
     : JSONNode(std::move(name), static_cast<unsigned long long>(value)) {}
 JSONNode::JSONNode(std::string name, unsigned long value)
     : JSONNode(std::move(name), static_cast<unsigned long long>(value)) {}
-JSONNode::JSONNode(std::string name, unsigned long long value) : _name(std::move(name)) {
+JSONNode::JSONNode(std::string name, unsigned long long value) : JSONNode(std::move(name), JSON_NODE_TYPE_NUMBER) {
   if (value <= static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) {
-    set_integer(static_cast<std::int64_t>(value));
+    _value.integer = static_cast<std::int64_t>(value);
   } else {
-    set_double(static_cast<double>(value));
+    set_kind(Kind::UINT64);
+    _value.unsigned_integer = value;
   }
 }
 
-JSONNode::JSONNode(std::string name, double value) : _name(std::move(name)) { set_double(value); }
-JSONNode::JSONNode(std::string name, float value) : _name(std::move(name)) { set_double(value); }
+JSONNode::JSONNode(std::string name, double value) : JSONNode(std::move(name), JSON_NODE_TYPE_NUMBER) {
+  set_kind(Kind::DOUBLE);
+  _value.real = value;
+}
+JSONNode::JSONNode(std::string name, float value) : JSONNode(std::move(name), static_cast<double>(value)) {}
 
-JSONNode::JSONNode(const JSONNode& other) = default;
-JSONNode::JSONNode(JSONNode&& other) noexcept = default;
-JSONNode& JSONNode::operator=(const JSONNode& other) = default;
-JSONNode& JSONNode::operator=(JSONNode&& other) noexcept = default;
-JSONNode::~JSONNode() = default;
-
-void JSONNode::set_integer(std::int64_t value) {
-  _type = JSON_NODE_TYPE_NUMBER;
-  _is_integer = true;
-  _integer = value;
-  _text.clear();
+JSONNode::JSONNode(const JSONNode& other) {
+  try {
+    copy_from(other);
+  } catch (...) {
+    release();  // what was copied before memory ran out
+    throw;
+  }
 }
 
-void JSONNode::set_double(double value) {
-  _type = JSON_NODE_TYPE_NUMBER;
-  _is_integer = false;
-  _double = value;
-  _text.clear();
+JSONNode::JSONNode(JSONNode&& other) noexcept : _head(other._head), _value(other._value) {
+  other._head = 0;
+  other._value = Value{};
+}
+
+JSONNode& JSONNode::operator=(const JSONNode& other) {
+  if (this != &other) {
+    JSONNode copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+JSONNode& JSONNode::operator=(JSONNode&& other) noexcept {
+  if (this != &other) {
+    release();
+    _head = other._head;
+    _value = other._value;
+    other._head = 0;
+    other._value = Value{};
+  }
+  return *this;
+}
+
+JSONNode::~JSONNode() { release(); }
+
+void JSONNode::release() {
+  release_name(name_box());
+  switch (kind()) {
+    case Kind::STRING:
+      std::free(_value.string);
+      break;
+    case Kind::ARRAY:
+    case Kind::OBJECT:
+      if (Children* block = _value.children) {
+        JSONNode* items = block->items();
+        for (std::size_t i = 0; i < block->size; ++i) items[i].~JSONNode();
+        std::free(block);
+      }
+      break;
+    case Kind::SHARED_TEXT: {
+      LiteralArena* arena = _value.shared->arena;
+      if (arena->references.fetch_sub(1, std::memory_order_acq_rel) == 1) delete arena;
+      break;
+    }
+    default:
+      break;
+  }
+  _head = 0;
+  _value = Value{};
+}
+
+void JSONNode::copy_from(const JSONNode& other) {
+  // Built up in place, counting each child as it is made, so that release()
+  // can free a copy that ran out of memory half-way.
+  _head = static_cast<std::uintptr_t>(other.kind());
+  _value = Value{};
+  if (Name* name = other.name_box()) {
+    name->references.fetch_add(1, std::memory_order_relaxed);
+    set_name_box(name);
+  }
+  switch (other.kind()) {
+    case Kind::STRING:
+      set_string(other.string_value());
+      break;
+    case Kind::ARRAY:
+    case Kind::OBJECT:
+      if (const Children* source = other._value.children) {
+        if (source->size == 0) break;
+        auto* block = static_cast<Children*>(allocate(sizeof(Children) + source->size * sizeof(JSONNode)));
+        block->size = 0;
+        block->capacity = source->size;
+        _value.children = block;
+        const JSONNode* from = const_cast<Children*>(source)->items();
+        for (std::size_t i = 0; i < source->size; ++i) {
+          new (block->items() + i) JSONNode(from[i]);
+          ++block->size;
+        }
+      }
+      break;
+    case Kind::SHARED_TEXT:
+      _value = other._value;
+      _value.shared->arena->references.fetch_add(1, std::memory_order_relaxed);
+      break;
+    default:
+      _value = other._value;
+      break;
+  }
+}
+
+// --- type, name, children ----------------------------------------------------
+
+JSONNodeType JSONNode::get_type() const { return TYPE_OF_KIND[static_cast<std::size_t>(kind())]; }
+
+bool JSONNode::is_integer() const {
+  return kind() == Kind::INT64 || kind() == Kind::UINT64 || kind() == Kind::NEGATIVE_ZERO;
+}
+
+const std::string& JSONNode::get_name() const {
+  const Name* name = name_box();
+  return name != nullptr ? name->text : empty_name();
+}
+
+void JSONNode::set_name(std::string name) {
+  // Names may be shared: a new name is a new box.
+  Name* old = name_box();
+  set_name_box(name.empty() ? nullptr : new Name{{1}, std::move(name)});
+  release_name(old);
+}
+
+void JSONNode::set_string(std::string_view text) {
+  if (text.size() < sizeof _value.text) {
+    set_kind(Kind::SHORT_STRING);
+    _value = Value{};
+    std::memcpy(_value.text, text.data(), text.size());
+    _value.text[sizeof _value.text - 1] = static_cast<char>(text.size());
+    return;
+  }
+  auto* block = static_cast<StringBlock*>(allocate(sizeof(StringBlock) + text.size()));
+  block->length = text.size();
+  std::memcpy(block->bytes(), text.data(), text.size());
+  set_kind(Kind::STRING);
+  _value.string = block;
+}
+
+std::string_view JSONNode::string_value() const {
+  if (kind() == Kind::SHORT_STRING) {
+    return std::string_view(_value.text, static_cast<unsigned char>(_value.text[sizeof _value.text - 1]));
+  }
+  if (kind() == Kind::STRING && _value.string != nullptr) {
+    return std::string_view(_value.string->bytes(), _value.string->length);
+  }
+  return std::string_view();
+}
+
+std::size_t JSONNode::size() const {
+  const Children* block = children();
+  return block != nullptr ? block->size : 0;
+}
+
+JSONNode::const_iterator JSONNode::begin() const {
+  Children* block = children();
+  return block != nullptr ? block->items() : nullptr;
+}
+
+JSONNode& JSONNode::append_child() {
+  Children* block = _value.children;
+  if (block == nullptr || block->size == block->capacity) {
+    // Doubling through realloc: a large block grows in place or is remapped,
+    // so a long array never needs its old and new room at the same time.
+    const std::size_t capacity = block == nullptr ? 4 : block->capacity * 2;
+    void* grown = std::realloc(block, sizeof(Children) + capacity * sizeof(JSONNode));
+    if (grown == nullptr) throw std::bad_alloc();
+    const bool fresh = block == nullptr;
+    block = static_cast<Children*>(grown);
+    if (fresh) block->size = 0;
+    block->capacity = capacity;
+    _value.children = block;
+  }
+  JSONNode* child = new (block->items() + block->size) JSONNode();
+  ++block->size;
+  return *child;
+}
+
+void JSONNode::shrink_children() {
+  Children* block = children();
+  if (block == nullptr || block->size == block->capacity) return;
+  if (block->size == 0) {
+    std::free(block);
+    _value.children = nullptr;
+    return;
+  }
+  // Shrinking gives memory back in place; should the allocator still move
+  // it, the children move bytewise as when growing.
+  if (void* shrunk = std::realloc(block, sizeof(Children) + block->size * sizeof(JSONNode))) {
+    block = static_cast<Children*>(shrunk);
+    block->capacity = block->size;
+    _value.children = block;
+  }
 }
 
 const JSONNode* JSONNode::find(std::string_view name) const {
-  if (_type != JSON_NODE_TYPE_OBJECT) return nullptr;
-  for (const JSONNode& child : _children) {
-    if (child._name == name) return &child;
+  if (kind() != Kind::OBJECT) return nullptr;
+  for (const JSONNode& child : *this) {
+    if (child.get_name() == name) return &child;
   }
   return nullptr;
 }
@@ -106,26 +400,73 @@ const JSONNode* JSONNode::find(std::string_view name) const {
 void JSONNode::push_back(const JSONNode& child) { push_back(JSONNode(child)); }
 
 void JSONNode::push_back(JSONNode&& child) {
-  if (_type == JSON_NODE_TYPE_ARRAY) {
-    child._name.clear();
-  } else if (_type != JSON_NODE_TYPE_OBJECT) {
+  if (kind() == Kind::ARRAY) {
+    child.set_name(std::string());
+  } else if (kind() != Kind::OBJECT) {
     return;
   }
-  _children.push_back(std::move(child));
+  append_child() = std::move(child);
 }
 
+// --- numbers -------------------------------------------------------------------
+
+void JSONNode::set_parsed_double(double value, std::string_view literal, LiteralPool* pool) {
+  // A text that is the shortest form of its value needs no keeping: it is
+  // written again exactly.
+  char shortest[JSONWriter::MAX_NUMBER_LENGTH];
+  const std::size_t length = JSONWriter::format_double(value, shortest);
+  if (literal == std::string_view(shortest, length)) {
+    set_kind(Kind::DOUBLE);
+    _value.real = value;
+  } else if (literal.size() <= sizeof _value.text) {
+    set_kind(Kind::INLINE_TEXT);
+    _value = Value{};
+    std::memcpy(_value.text, literal.data(), literal.size());
+  } else {
+    set_kind(Kind::SHARED_TEXT);
+    _value.shared = pool->add(literal);
+  }
+}
+
+std::string_view JSONNode::number_text() const {
+  if (kind() == Kind::SHARED_TEXT) return std::string_view(_value.shared->text(), _value.shared->length);
+  // A number's text holds no NUL byte; unused bytes are 0.
+  const std::size_t length = std::find(_value.text, _value.text + sizeof _value.text, '\0') - _value.text;
+  return std::string_view(_value.text, length);
+}
+
+double JSONNode::text_value() const {
+  const std::string_view text = number_text();
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  // The parser took the text, so it is a number within the double range;
+  // only a value too small for a double is reported, and it is a zero.
+  if (result.ec == std::errc::result_out_of_range) return text.front() == '-' ? -0.0 : 0.0;
+  return value;
+}
+
+// --- conversions -------------------------------------------------------------------
+
 bool JSONNode::as_bool() const {
-  switch (_type) {
-    case JSON_NODE_TYPE_BOOL:
-      return _integer != 0;
-    case JSON_NODE_TYPE_NUMBER:
-      return _is_integer ? _integer != 0 : _double != 0.0;
-    case JSON_NODE_TYPE_STRING: {
-      if (_text == "true") return true;
+  switch (kind()) {
+    case Kind::BOOL:
+    case Kind::INT64:
+      return _value.integer != 0;
+    case Kind::UINT64:
+      return true;
+    case Kind::DOUBLE:
+      return _value.real != 0.0;
+    case Kind::INLINE_TEXT:
+    case Kind::SHARED_TEXT:
+      return text_value() != 0.0;
+    case Kind::STRING:
+    case Kind::SHORT_STRING: {
+      const std::string_view text = string_value();
+      if (text == "true") return true;
       std::int64_t integer = 0;
       double real = 0.0;
       bool is_integer = false;
-      if (!read_number_text(_text, &integer, &real, &is_integer)) return false;
+      if (!read_number_text(text, &integer, &real, &is_integer)) return false;
       return is_integer ? integer != 0 : real != 0.0;
     }
     default:
@@ -134,16 +475,23 @@ bool JSONNode::as_bool() const {
 }
 
 std::int64_t JSONNode::as_int64() const {
-  switch (_type) {
-    case JSON_NODE_TYPE_BOOL:
-      return _integer;
-    case JSON_NODE_TYPE_NUMBER:
-      return _is_integer ? _integer : truncate_to_int64(_double);
-    case JSON_NODE_TYPE_STRING: {
+  switch (kind()) {
+    case Kind::BOOL:
+    case Kind::INT64:
+      return _value.integer;
+    case Kind::UINT64:
+      return std::numeric_limits<std::int64_t>::max();
+    case Kind::DOUBLE:
+      return truncate_to_int64(_value.real);
+    case Kind::INLINE_TEXT:
+    case Kind::SHARED_TEXT:
+      return truncate_to_int64(text_value());
+    case Kind::STRING:
+    case Kind::SHORT_STRING: {
       std::int64_t integer = 0;
       double real = 0.0;
       bool is_integer = false;
-      if (!read_number_text(_text, &integer, &real, &is_integer)) return 0;
+      if (!read_number_text(string_value(), &integer, &real, &is_integer)) return 0;
       return is_integer ? integer : truncate_to_int64(real);
     }
     default:
@@ -157,16 +505,23 @@ int JSONNode::as_int() const {
 }
 
 double JSONNode::as_float() const {
-  switch (_type) {
-    case JSON_NODE_TYPE_BOOL:
-      return static_cast<double>(_integer);
-    case JSON_NODE_TYPE_NUMBER:
-      return _is_integer ? static_cast<double>(_integer) : _double;
-    case JSON_NODE_TYPE_STRING: {
+  switch (kind()) {
+    case Kind::BOOL:
+    case Kind::INT64:
+      return static_cast<double>(_value.integer);
+    case Kind::UINT64:
+      return static_cast<double>(_value.unsigned_integer);
+    case Kind::DOUBLE:
+      return _value.real;
+    case Kind::INLINE_TEXT:
+    case Kind::SHARED_TEXT:
+      return text_value();
+    case Kind::STRING:
+    case Kind::SHORT_STRING: {
       std::int64_t integer = 0;
       double real = 0.0;
       bool is_integer = false;
-      if (!read_number_text(_text, &integer, &real, &is_integer)) return 0.0;
+      if (!read_number_text(string_value(), &integer, &real, &is_integer)) return 0.0;
       return is_integer ? static_cast<double>(integer) : real;
     }
     default:
@@ -175,13 +530,20 @@ double JSONNode::as_float() const {
 }
 
 std::string JSONNode::as_string() const {
-  switch (_type) {
-    case JSON_NODE_TYPE_STRING:
-      return _text;
-    case JSON_NODE_TYPE_BOOL:
-      return _integer != 0 ? "true" : "false";
-    case JSON_NODE_TYPE_NUMBER: {
-      if (!_text.empty()) return _text;
+  switch (kind()) {
+    case Kind::STRING:
+    case Kind::SHORT_STRING:
+      return std::string(string_value());
+    case Kind::BOOL:
+      return _value.integer != 0 ? "true" : "false";
+    case Kind::NEGATIVE_ZERO:
+      return "-0";
+    case Kind::INLINE_TEXT:
+    case Kind::SHARED_TEXT:
+      return std::string(number_text());
+    case Kind::INT64:
+    case Kind::UINT64:
+    case Kind::DOUBLE: {
       std::string text;
       JSONWriter::append_number(*this, &text);
       return text;
@@ -192,9 +554,13 @@ std::string JSONNode::as_string() const {
 }
 
 JSONNode JSONNode::as_array() const {
-  JSONNode array(_name, JSON_NODE_TYPE_ARRAY);
-  array._children = _children;
-  for (JSONNode& element : array._children) element._name.clear();
+  JSONNode array(get_name(), JSON_NODE_TYPE_ARRAY);
+  for (const JSONNode& child : *this) {
+    JSONNode element(child);
+    element.set_name(std::string());
+    array.append_child() = std::move(element);
+  }
+  array.shrink_children();
   return array;
 }
 

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,59 +14,102 @@
 
 namespace zubsdk_lib {
 
+namespace {
+
+// Reads the text a character at a time for the parser while keeping where
+// it is in a place the tree builder can see: the parser hands integers over
+// as values only, and the builder needs the text to tell "-0" from "0". It
+// costs time, so it is used only for texts that may hold a "-0".
+class TrackedInput {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  // The moving position (shared by every copy) or a fixed end.
+  static TrackedInput moving(const char** cursor) { return TrackedInput(cursor, nullptr); }
+  static TrackedInput fixed(const char* at) { return TrackedInput(nullptr, at); }
+
+  reference operator*() const { return **_cursor; }
+  TrackedInput& operator++() {
+    ++*_cursor;
+    return *this;
+  }
+  TrackedInput operator++(int) {
+    TrackedInput before = *this;
+    ++*_cursor;
+    return before;
+  }
+  bool operator==(const TrackedInput& other) const { return where() == other.where(); }
+  bool operator!=(const TrackedInput& other) const { return where() != other.where(); }
+
+ private:
+  TrackedInput(const char** cursor, const char* at) : _cursor(cursor), _at(at) {}
+  const char* where() const { return _cursor != nullptr ? *_cursor : _at; }
+
+  const char** _cursor;
+  const char* _at;
+};
+
+}  // namespace
+
 // Builds the adapter's own tree straight from the parser's events, so that
 // duplicate keys survive (a library object would keep only one of them) and
 // no intermediate document is made.
 class JSONTreeBuilder {
  public:
   using json = nlohmann::json;
+  using Kind = JSONNode::Kind;
 
-  bool null() { return add(JSON_NODE_TYPE_NULL) != nullptr; }
+  // begin and cursor: the text being parsed and the parser's position in it
+  // (null when the text holds no "-0").
+  JSONTreeBuilder(const char* begin, const char* const* cursor) : _begin(begin), _cursor(cursor) {}
+
+  bool null() { return add(Kind::NUL) != nullptr; }
   bool boolean(bool value) {
-    JSONNode* node = add(JSON_NODE_TYPE_BOOL);
+    JSONNode* node = add(Kind::BOOL);
     if (node == nullptr) return false;
-    node->_integer = value ? 1 : 0;
+    node->_value.integer = value ? 1 : 0;
     return true;
   }
   bool number_integer(json::number_integer_t value) {
-    JSONNode* node = add(JSON_NODE_TYPE_NUMBER);
+    JSONNode* node = add(Kind::INT64);
     if (node == nullptr) return false;
-    node->_is_integer = true;
-    node->_integer = value;
+    node->_value.integer = value;
+    if (value == 0 && written_with_minus()) node->set_kind(Kind::NEGATIVE_ZERO);
     return true;
   }
   bool number_unsigned(json::number_unsigned_t value) {
     if (value <= static_cast<json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
       return number_integer(static_cast<json::number_integer_t>(value));
     }
-    // Beyond the signed range: a double, keeping the digits as written.
-    JSONNode* node = add(JSON_NODE_TYPE_NUMBER);
+    JSONNode* node = add(Kind::UINT64);
     if (node == nullptr) return false;
-    node->_double = static_cast<double>(value);
-    node->_text = std::to_string(value);
+    node->_value.unsigned_integer = value;
     return true;
   }
   bool number_float(json::number_float_t value, const json::string_t& literal) {
-    JSONNode* node = add(JSON_NODE_TYPE_NUMBER);
+    JSONNode* node = add(Kind::DOUBLE);
     if (node == nullptr) return false;
-    node->_double = value;
-    node->_text = literal;
+    node->set_parsed_double(value, literal, &_literals);
     return true;
   }
   bool string(json::string_t& value) {
-    JSONNode* node = add(JSON_NODE_TYPE_STRING);
+    JSONNode* node = add(Kind::STRING);
     if (node == nullptr) return false;
-    node->_text = std::move(value);
+    node->set_string(value);
     return true;
   }
   bool binary(json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return open(JSON_NODE_TYPE_OBJECT); }
+  bool start_object(std::size_t) { return open(Kind::OBJECT); }
   bool key(json::string_t& name) {
     _key = std::move(name);
     return true;
   }
   bool end_object() { return close(); }
-  bool start_array(std::size_t) { return open(JSON_NODE_TYPE_ARRAY); }
+  bool start_array(std::size_t) { return open(Kind::ARRAY); }
   bool end_array() { return close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
     return false;
@@ -75,49 +120,93 @@ class JSONTreeBuilder {
  private:
   // A new child of the innermost open container; the root only when it is
   // an object or array. Null refuses the event and so ends the parse.
-  JSONNode* add(JSONNodeType type) {
+  JSONNode* add(Kind kind) {
     if (_open.empty()) {
       if (_root != nullptr) return nullptr;
-      if (type != JSON_NODE_TYPE_OBJECT && type != JSON_NODE_TYPE_ARRAY) return nullptr;
-      _root = std::make_unique<JSONNode>(type);
+      if (kind != Kind::OBJECT && kind != Kind::ARRAY) return nullptr;
+      _root = std::make_unique<JSONNode>();
+      _root->set_kind(kind);
       return _root.get();
     }
     JSONNode* parent = _open.back();
     // Pointers to the open containers stay valid: only the innermost one
     // grows, and it is the last child of each container above it.
-    JSONNode& child = parent->_children.emplace_back();
-    child._type = type;
-    if (parent->_type == JSON_NODE_TYPE_OBJECT) child._name = std::move(_key);
+    JSONNode& child = parent->append_child();
+    child.set_kind(kind);
+    if (parent->kind() == Kind::OBJECT) _names.name(&child, _key);
     return &child;
   }
 
-  bool open(JSONNodeType type) {
+  bool open(Kind kind) {
     if (_open.size() >= JSONValidator::MAX_NESTING_DEPTH) return false;
-    JSONNode* node = add(type);
+    JSONNode* node = add(kind);
     if (node == nullptr) return false;
     _open.push_back(node);
     return true;
   }
 
   bool close() {
+    _open.back()->shrink_children();
     _open.pop_back();
     return true;
   }
 
+  // For the integer 0 just read: whether its text is "-0". The parser has
+  // read one character past the number (a number is never last in a
+  // document that parses), so the text ends two before the position.
+  bool written_with_minus() const {
+    if (_cursor == nullptr) return false;  // the text holds no "-0"
+    const char* after = *_cursor;
+    return after - _begin >= 3 && after[-2] == '0' && after[-3] == '-';
+  }
+
+  const char* _begin;
+  const char* const* _cursor;
   std::unique_ptr<JSONNode> _root;
   std::vector<JSONNode*> _open;  // containers not yet closed, outermost first
   std::string _key;              // name for the next member of an object
+  JSONNode::LiteralPool _literals;
+  JSONNode::NameCache _names;
 };
 
 namespace {
 
-std::unique_ptr<JSONNode> build(std::string_view text) {
-  JSONTreeBuilder builder;
-  if (!nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder,
-                                 nlohmann::json::input_format_t::json, true, true)) {
+// Whether the text may hold the integer "-0": a "-0" where a number can
+// start (after a bracket, comma, colon, blank or comment) and that is not
+// followed by more of a number. Strings may give a false alarm ("a -0 b"),
+// which only costs time; a peer's ids ("…:c7:10-0b") do not.
+bool may_hold_negative_zero(std::string_view text) {
+  for (std::size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+    const char before = at > 0 ? text[at - 1] : ' ';
+    const bool number_start = before == '[' || before == ',' || before == ':' || before == '/' ||
+                              before == ' ' || before == '\t' || before == '\n' || before == '\r' ||
+                              before == '\0';  // a line comment may end at NUL
+    const char next = at + 2 < text.size() ? text[at + 2] : '\0';
+    const bool more = (next >= '0' && next <= '9') || next == '.' || next == 'e' || next == 'E';
+    if (number_start && !more) return true;
+  }
+  return false;
+}
+
+template <typename Input>
+std::unique_ptr<JSONNode> build(Input first, Input last, JSONTreeBuilder* builder) {
+  if (!nlohmann::json::sax_parse(first, last, builder, nlohmann::json::input_format_t::json, true, true)) {
     return nullptr;
   }
-  return builder.take_root();
+  return builder->take_root();
+}
+
+std::unique_ptr<JSONNode> build(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (!may_hold_negative_zero(text)) {
+    // The parser reads plain pointers fastest; nothing needs its position.
+    JSONTreeBuilder builder(begin, nullptr);
+    return build(begin, end, &builder);
+  }
+  const char* cursor = begin;
+  JSONTreeBuilder builder(begin, &cursor);
+  return build(TrackedInput::moving(&cursor), TrackedInput::fixed(end), &builder);
 }
 
 bool is_word_char(char c) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "support/json/JSONNode.h"
 #include "support/json/Utf8.h"
@@ -15,24 +16,9 @@ namespace {
 // value is still exact in a double.
 constexpr double MAX_EXACT_INTEGER = 9007199254740992.0;  // 2^53
 
-void append_integer(std::int64_t value, std::string* out) {
+template <typename Integer>
+void append_integer(Integer value, std::string* out) {
   char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out->append(buffer, result.ptr);
-}
-
-void append_double(double value, std::string* out) {
-  if (!std::isfinite(value)) {
-    out->append("null");
-    return;
-  }
-  if (std::trunc(value) == value && std::fabs(value) < MAX_EXACT_INTEGER) {
-    append_integer(static_cast<std::int64_t>(value), out);
-    return;
-  }
-  char buffer[32];
-  // Without a precision, to_chars writes the shortest text that reads back
-  // to exactly this double.
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   out->append(buffer, result.ptr);
 }
@@ -64,12 +50,45 @@ constexpr CareTable NEEDS_CARE;
 
 }  // namespace
 
-void JSONWriter::append_number(const JSONNode& number, std::string* out) {
-  if (number._is_integer) {
-    append_integer(number._integer, out);
-  } else {
-    append_double(number._double, out);
+std::size_t JSONWriter::format_double(double value, char (&buffer)[MAX_NUMBER_LENGTH]) {
+  if (!std::isfinite(value)) {
+    std::memcpy(buffer, "null", 4);
+    return 4;
   }
+  char* end = buffer + MAX_NUMBER_LENGTH;
+  if (std::trunc(value) == value && std::fabs(value) < MAX_EXACT_INTEGER) {
+    return std::to_chars(buffer, end, static_cast<std::int64_t>(value)).ptr - buffer;
+  }
+  // Without a precision, to_chars writes the shortest text that reads back
+  // to exactly this double.
+  return std::to_chars(buffer, end, value).ptr - buffer;
+}
+
+void JSONWriter::append_number(const JSONNode& number, std::string* out) {
+  using Kind = JSONNode::Kind;
+  double real = 0.0;
+  switch (number.kind()) {
+    case Kind::INT64:
+      append_integer(number._value.integer, out);
+      return;
+    case Kind::UINT64:
+      append_integer(number._value.unsigned_integer, out);
+      return;
+    case Kind::NEGATIVE_ZERO:
+      out->push_back('0');
+      return;
+    case Kind::DOUBLE:
+      real = number._value.real;
+      break;
+    case Kind::INLINE_TEXT:
+    case Kind::SHARED_TEXT:
+      real = number.text_value();
+      break;
+    default:
+      return;
+  }
+  char buffer[MAX_NUMBER_LENGTH];
+  out->append(buffer, format_double(real, buffer));
 }
 
 void JSONWriter::append_string(std::string_view text, std::string* out) {
@@ -124,7 +143,7 @@ void JSONWriter::append(const JSONNode& node, std::string* out) {
       append_number(node, out);
       return;
     case JSON_NODE_TYPE_STRING:
-      append_string(node._text, out);
+      append_string(node.string_value(), out);
       return;
     case JSON_NODE_TYPE_ARRAY:
     case JSON_NODE_TYPE_OBJECT:

@@ -5,6 +5,7 @@
 // on any thread for trees that are not being changed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ class JSONWriter {
   // Appends the text of a number node (integer, or shortest exact double;
   // "null" for NaN and infinities) to *out.
   static void append_number(const JSONNode& number, std::string* out);
+
+  // Room for the text of any double format_double writes.
+  static constexpr std::size_t MAX_NUMBER_LENGTH = 32;
+  // Writes a double as append_number does into buffer (not terminated);
+  // returns the number of characters.
+  static std::size_t format_double(double value, char (&buffer)[MAX_NUMBER_LENGTH]);
 
   // Appends text as a quoted, escaped JSON string to *out.
   static void append_string(std::string_view text, std::string* out);

@@ -1,10 +1,21 @@
 // Parse and write a bridge-like document of about 1 MB through JSONNode and
 // through plain nlohmann::ordered_json on the same text; the bytes/second
-// column is the throughput of each.
+// column is the throughput of each, and the *Ratio benchmarks time both in
+// each iteration and report ordered_json's time over ours (above 1: ours is
+// faster). The largest document a peer may send, 32 MiB of "[0,0,0,...]", is
+// parsed by both too: its parse speed, and the peak memory each parse takes
+// (resident set growth, measured with the kernel's high-water mark reset
+// before each parse).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "support/json/JSONNode.h"
@@ -198,10 +209,115 @@ void BM_WriteNlohmannOrdered(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
+// 16,777,215 zeros: the longest such text within the parser's length limit.
+const std::string& zeros_document() {
+  static const std::string text = [] {
+    std::string zeros;
+    zeros.reserve(zubsdk_lib::JSONValidator::MAX_TEXT_LENGTH);
+    zeros.push_back('[');
+    while (zeros.size() + 2 < zubsdk_lib::JSONValidator::MAX_TEXT_LENGTH) zeros.append("0,");
+    zeros.back() = ']';
+    return zeros;
+  }();
+  return text;
+}
+
+// A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), or -1.
+long status_kib(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.compare(0, std::strlen(field), field) == 0) return std::stol(line.substr(std::strlen(field)));
+  }
+  return -1;
+}
+
+// The growth of the resident set while parse() runs and its result lives,
+// in MiB; -1 where the high-water mark cannot be reset.
+template <typename Parse>
+double peak_mib(Parse parse) {
+  malloc_trim(0);
+  {
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";  // the high-water mark starts again from the current size
+    if (!reset.flush()) return -1;
+  }
+  const long before = status_kib("VmRSS:");
+  long peak = 0;
+  {
+    auto tree = parse();
+    benchmark::DoNotOptimize(tree);
+    peak = status_kib("VmHWM:");
+  }
+  malloc_trim(0);
+  return (peak - before) / 1024.0;
+}
+
+void BM_PeakMemoryZeros(benchmark::State& state) {
+  const std::string& text = zeros_document();
+  double ours = 0;
+  double ordered = 0;
+  for (auto _ : state) {
+    // Twice each, alternating; the larger figure of each counts.
+    for (int round = 0; round < 2; ++round) {
+      ours = std::max(ours, peak_mib([&] { return zubsdk_lib::JSONWorker::parse(text); }));
+      ordered = std::max(ordered, peak_mib([&] { return nlohmann::ordered_json::parse(text); }));
+    }
+  }
+  const double text_mib = text.size() / 1048576.0;
+  state.counters["text_MiB"] = text_mib;
+  state.counters["jsonnode_peak_MiB"] = ours;
+  state.counters["ordered_json_peak_MiB"] = ordered;
+  state.counters["jsonnode_peak_per_text"] = ours / text_mib;
+  state.counters["ordered_json_peak_per_text"] = ordered / text_mib;
+  state.counters["peak_jsonnode_over_ordered_json"] = ours / ordered;
+}
+
+void BM_ParseZerosJSONNode(benchmark::State& state) {
+  const std::string& text = zeros_document();
+  for (auto _ : state) benchmark::DoNotOptimize(zubsdk_lib::JSONWorker::parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ParseZerosNlohmannOrdered(benchmark::State& state) {
+  const std::string& text = zeros_document();
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// Both parsers on the same text in every iteration, so that the ratio of
+// their times is measured under the same load; the fastest iteration of
+// each counts, which a busy machine disturbs least.
+void parse_ratio(benchmark::State& state, const std::string& text) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours = Clock::duration::max();
+  Clock::duration ordered = Clock::duration::max();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(zubsdk_lib::JSONWorker::parse(text));
+    const auto middle = Clock::now();
+    benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+    ordered = std::min(ordered, Clock::now() - middle);
+    ours = std::min(ours, middle - start);
+  }
+  state.counters["jsonnode_best_ms"] = std::chrono::duration<double, std::milli>(ours).count();
+  state.counters["ordered_json_best_ms"] = std::chrono::duration<double, std::milli>(ordered).count();
+  state.counters["speed_jsonnode_over_ordered_json"] =
+      std::chrono::duration<double>(ordered).count() / std::chrono::duration<double>(ours).count();
+}
+
+void BM_ParseRatioBridgeDocument(benchmark::State& state) { parse_ratio(state, document()); }
+void BM_ParseRatioZeros(benchmark::State& state) { parse_ratio(state, zeros_document()); }
+
 BENCHMARK(BM_ParseJSONNode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseNlohmannOrdered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidateJSONNode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteJSONNode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteNlohmannOrdered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRatioBridgeDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ParseZerosJSONNode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseZerosNlohmannOrdered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRatioZeros)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PeakMemoryZeros)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

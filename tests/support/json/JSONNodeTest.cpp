@@ -136,5 +136,134 @@ TEST(JSONNodeTest, ConversionsOfBuiltExtremesAreDefined) {
   EXPECT_EQ(empty_types[3].write(), "null");
 }
 
+// Numbers keep their value exactly, and as_string keeps the text the
+// document wrote; write() gives the shortest exact form.
+TEST(JSONNodeTest, ParsedNumbersKeepTheirExactValueAndText) {
+  struct NumberCase {
+    const char* literal;
+    bool is_integer;
+    const char* written;
+    double as_float;
+    std::int64_t as_int64;
+  };
+  const std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
+  const NumberCase cases[] = {
+      {"18446744073709551615", true, "18446744073709551615", 18446744073709551615.0, max64},
+      {"9223372036854775808", true, "9223372036854775808", 9223372036854775808.0, max64},
+      {"9223372036854775807", true, "9223372036854775807", 9223372036854775807.0, max64},
+      {"-9223372036854775808", true, "-9223372036854775808", -9223372036854775808.0, min64},
+      {"-0", true, "0", 0.0, 0},
+      {"0", true, "0", 0.0, 0},
+      {"-0.0", false, "0", -0.0, 0},
+      {"1.50", false, "1.5", 1.5, 1},
+      {"1E2", false, "100", 100.0, 100},
+      {"1e300", false, "1e+300", 1e300, max64},
+      {"-2.5e-8", false, "-2.5e-08", -2.5e-8, 0},
+      {"0.3227", false, "0.3227", 0.3227, 0},
+      {"254.0", false, "254", 254.0, 254},
+      // Longer texts than fit in the node: kept in the parse's shared storage.
+      {"0.30000000000000000001", false, "0.3", 0.3, 0},
+      {"18446744073709551616", false, "18446744073709551616", 18446744073709551616.0, max64},
+      {"-1.0000000000000000000000000000000000000000000000000000000000000001", false, "-1", -1.0, -1},
+      {"1e-400", false, "0", 0.0, 0},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.literal);
+    const std::string text = std::string("[") + c.literal + "," + c.literal + "]";
+    auto root = parse_ok(text);
+    ASSERT_NE(root, nullptr);
+    const JSONNode& number = (*root)[1];
+    EXPECT_TRUE(number.is_number());
+    EXPECT_EQ(number.is_integer(), c.is_integer);
+    EXPECT_EQ(number.as_string(), c.literal);
+    EXPECT_EQ(number.write(), c.written);
+    EXPECT_EQ(number.as_float(), c.as_float);
+    EXPECT_EQ(std::signbit(number.as_float()), std::signbit(c.as_float));
+    EXPECT_EQ(number.as_int64(), c.as_int64);
+    EXPECT_EQ(number.as_bool(), c.as_float != 0.0);
+    // The text survives copies that outlive the parsed tree.
+    JSONNode copy = number;
+    JSONNode assigned;
+    assigned = *root;
+    root.reset();
+    EXPECT_EQ(copy.as_string(), c.literal);
+    EXPECT_EQ(assigned[0].as_string(), c.literal);
+    // What is written reads back as the same value.
+    auto again = JSONWorker::parse("[" + copy.write() + "]");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ((*again)[0].as_float(), c.as_float);
+  }
+}
+
+TEST(JSONNodeTest, MinusZeroIsReadAsWrittenWhereverItStands) {
+  using namespace std::string_literals;
+  const std::string texts[] = {"[-0]"s,       "[ -0 ]"s,          "{\"a\":-0}"s, "[/*c*/-0]"s,
+                               "[//c\n-0]"s, "[//c\0-0]"s,        "[1,\t-0\r]"s,  "[\"x-0\",-0]"s};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    auto root = JSONWorker::parse(std::string_view(text));
+    ASSERT_NE(root, nullptr);
+    const JSONNode& last = (*root)[root->size() - 1];
+    EXPECT_EQ(last.as_string(), "-0");
+    EXPECT_TRUE(last.is_integer());
+    EXPECT_EQ(last.as_int(), 0);
+  }
+  // Other numbers and strings near a minus and a zero are not taken for it.
+  auto root = parse_ok(R"(["id:10-0b",-0.5,-0e1,0,-10,"-0"])");
+  EXPECT_EQ((*root)[1].as_string(), "-0.5");
+  EXPECT_EQ((*root)[2].as_string(), "-0e1");
+  EXPECT_FALSE((*root)[2].is_integer());
+  EXPECT_EQ((*root)[3].as_string(), "0");
+  EXPECT_EQ((*root)[4].as_string(), "-10");
+  EXPECT_EQ((*root)[5].as_string(), "-0");
+}
+
+TEST(JSONNodeTest, UnsignedIntegersRoundTripDigitForDigit) {
+  const std::string text =
+      R"({"max":18446744073709551615,"top":9223372036854775808,"min":-9223372036854775808,"z":-0})";
+  auto root = parse_ok(text);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->write(),
+            R"({"max":18446744073709551615,"top":9223372036854775808,"min":-9223372036854775808,"z":0})");
+  EXPECT_EQ(JSONNode("", std::numeric_limits<std::uint64_t>::max()).as_string(), "18446744073709551615");
+}
+
+// A node is two words, so that a peer's document of millions of small values
+// costs about what its text does.
+TEST(JSONNodeTest, NodesAreCompact) {
+  EXPECT_EQ(sizeof(JSONNode), 16u);
+  std::string text = "[";
+  for (int i = 0; i < 100000; ++i) text += i % 2 == 0 ? "0," : "-0.0,";
+  text += "1]";
+  auto root = parse_ok(text);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->size(), 100001u);
+  EXPECT_EQ((*root)[99999].as_string(), "-0.0");
+  EXPECT_EQ(&(*root)[1] - &(*root)[0], 1);  // the children lie side by side
+}
+
+TEST(JSONNodeTest, CopiesMovesAndRenamesKeepTreesApart) {
+  auto root = parse_ok(R"({"a":{"b":[1,"two",{"c":null}],"long name of a member":"v"},"d":1.25})");
+  JSONNode copy = *root;
+  JSONNode moved = std::move(*root);
+  EXPECT_EQ(copy.write(), moved.write());
+  EXPECT_TRUE(root->is_null());  // a moved-from node is an unnamed null
+  EXPECT_EQ(root->get_name(), "");
+  copy.set_name("renamed");
+  EXPECT_EQ(copy.get_name(), "renamed");
+  EXPECT_EQ(moved.get_name(), "");
+  copy.set_name("");
+  EXPECT_EQ(copy.get_name(), "");
+  EXPECT_EQ(moved.find("a")->find("long name of a member")->as_string(), "v");
+  moved = copy;  // assignment replaces the old tree
+  EXPECT_EQ(moved.write(), copy.write());
+  moved = moved;  // and survives itself
+  EXPECT_EQ(moved.write(), copy.write());
+  JSONNode empty_string("s", std::string());
+  EXPECT_EQ(empty_string.write(), R"("")");
+  EXPECT_EQ(JSONNode(JSON_NODE_TYPE_ARRAY).begin(), JSONNode(JSON_NODE_TYPE_ARRAY).end());
+}
+
 }  // namespace
 }  // namespace zubsdk_lib

@@ -42,7 +42,8 @@ TEST(JSONWriterTest, NumbersAreIntegersOrShortestExactDoubles) {
       {JSONNode("", 1e21), "1e+21"},
       {JSONNode("", 9007199254740993.0), "9007199254740992"},
       {JSONNode("", std::numeric_limits<std::int64_t>::min()), "-9223372036854775808"},
-      {JSONNode("", std::numeric_limits<std::uint64_t>::max()), "18446744073709551616"},
+      {JSONNode("", std::numeric_limits<std::uint64_t>::max()), "18446744073709551615"},
+      {JSONNode("", 9223372036854775808ull), "9223372036854775808"},
       {JSONNode("", std::nan("")), "null"},
       {JSONNode("", -std::numeric_limits<double>::infinity()), "null"},
   };
