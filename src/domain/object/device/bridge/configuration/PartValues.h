@@ -37,6 +37,16 @@ void take_difference(std::unique_ptr<V>& delta, const V* mine, const V* theirs) 
   }
 }
 
+// A delta's time pattern: a copy of theirs when mine is absent or differs
+// by the patterns' is_equal (distinct but equal patterns make no
+// difference); none when theirs is absent.
+template <typename P>
+void take_pattern_difference(std::unique_ptr<P>& delta, const P* mine, const P* theirs) {
+  if (theirs != nullptr && (mine == nullptr || !mine->is_equal(*theirs))) {
+    delta = copy_of(theirs);
+  }
+}
+
 // A merge: theirs, when present (set or unset), replaces the held value.
 template <typename V>
 void take_present(std::unique_ptr<V>& held, const V* theirs) {
