@@ -35,6 +35,8 @@ CurlHttpClient::CurlHttpClient() {
 CurlHttpClient::~CurlHttpClient() {
   post({Message::MESSAGE_TYPE_EXIT, nullptr});
   _worker.join();
+  // No delivery starts any more: wait for those under way.
+  _delivery_pool.reset();
   curl_multi_cleanup(_multi_handle);
   curl_share_cleanup(_share_handle);
   curl_global_cleanup();
@@ -109,15 +111,15 @@ bool CurlHttpClient::handle_messages() {
     switch (message.type) {
       case Message::MESSAGE_TYPE_ADD:
         if (request->get_easy_handle() == nullptr) {
-          request->send_response(CURLE_FAILED_INIT);
+          request->send_response(CURLE_FAILED_INIT, *_delivery_pool);
         } else if (curl_multi_add_handle(_multi_handle, request->get_easy_handle()) != CURLM_OK) {
-          request->send_response(CURLE_FAILED_INIT);
+          request->send_response(CURLE_FAILED_INIT, *_delivery_pool);
         }
         break;
       case Message::MESSAGE_TYPE_STOP:
         if (request->get_easy_handle() != nullptr) {
           curl_multi_remove_handle(_multi_handle, request->get_easy_handle());
-          request->send_response(CURLE_ABORTED_BY_CALLBACK);
+          request->send_response(CURLE_ABORTED_BY_CALLBACK, *_delivery_pool);
         }
         request->mark_completed();
         break;
@@ -161,7 +163,7 @@ void CurlHttpClient::deliver_finished_transfers() {
     CurlRequest* request = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &request);
     if (request != nullptr) {
-      request->send_response(result);
+      request->send_response(result, *_delivery_pool);
     }
   }
 }

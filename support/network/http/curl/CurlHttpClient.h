@@ -9,23 +9,28 @@
 // shared between transfers; connections are reused unless switched off.
 //
 // Threads: start_request and stop_request from any thread. Each completion
-// runs on a new detached thread of its own, so completions of different
-// transfers run concurrently and in no fixed order. stop_request blocks until
-// the transfer's completion has returned: never call it from inside that
-// completion.
+// runs on a thread of the client's delivery pool, never on the worker and
+// never inside start_request: an idle pool thread when there is one, a new
+// one otherwise, so completions of different transfers run concurrently and
+// in no fixed order, and a completion that blocks holds up no other.
+// stop_request blocks until the transfer's completion has returned: never
+// call it from inside that completion.
 //
 // Lifetime: the process-wide client is never destroyed. A client that is
 // destroyed drops the transfers still running without calling their
-// completions; give every handle back with stop_request first.
+// completions, and waits for the completions already under way to return;
+// give every handle back with stop_request first.
 #pragma once
 
 #include <curl/curl.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "support/network/http/IHttpClient.h"
 #include "support/network/http/curl/CurlRequest.h"
+#include "support/network/http/curl/DeliveryPool.h"
 #include "support/network/http/curl/WakeUpPair.h"
 #include "support/threading/BlockingQueue.h"
 #include "support/threading/Thread.h"
@@ -40,12 +45,15 @@ class CurlHttpClient : public IHttpClient {
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   // Starts the transfer params describe and returns its handle (a
-  // CurlRequest) at once. The callback comes exactly once, on its own thread.
+  // CurlRequest) at once. The callback comes exactly once, on a pool thread.
   Handle start_request(const HttpRequestParams& params, Callback callback) override;
   // Aborts the transfer if it still runs (its callback then gets
   // HTTP_REQUEST_ERROR_CANCELED), waits until its callback has returned and
   // frees it. A null handle is ignored.
   void stop_request(Handle handle) override;
+
+  // The threads that run the completions, for tests of their number.
+  const DeliveryPool& get_delivery_pool() const { return *_delivery_pool; }
 
  private:
   struct Message {
@@ -78,6 +86,9 @@ class CurlHttpClient : public IHttpClient {
   // Raised by the worker while it is in (or about to enter) the multi wait,
   // where only a byte on the pair wakes it.
   std::atomic<bool> _worker_in_wait{false};
+  // The threads that run the completions; emptied by the destructor right
+  // after the worker has ended, so no delivery outlives the client.
+  std::unique_ptr<DeliveryPool> _delivery_pool = std::make_unique<DeliveryPool>();
   // Started last, joined first: everything above exists while it runs.
   Thread _worker;
 };

@@ -1,7 +1,5 @@
 #include "support/network/http/curl/CurlRequest.h"
 
-#include <exception>
-#include <thread>
 #include <utility>
 
 #include "support/logging/Log.h"
@@ -186,7 +184,7 @@ void CurlRequest::process_response_headers(const std::string& block, HttpRespons
   }
 }
 
-void CurlRequest::send_response(CURLcode result) {
+void CurlRequest::send_response(CURLcode result, DeliveryPool& pool) {
   long status = 0;
   if (_easy_handle != nullptr) {
     curl_easy_getinfo(_easy_handle, CURLINFO_RESPONSE_CODE, &status);
@@ -198,15 +196,7 @@ void CurlRequest::send_response(CURLcode result) {
   _error.set_code(parse_error_code(result, _response.get_status_code(), _body.empty()));
   cleanup();
   _finished.store(true, std::memory_order_release);
-
-  try {
-    std::thread(&CurlRequest::deliver, this).detach();
-  } catch (const std::exception& e) {
-    // Without a thread of its own the answer still arrives, on the worker.
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
-             << "CurlHttpClient: no delivery thread (" << e.what() << "); delivering on the worker" << log::endl;
-    deliver();
-  }
+  pool.run([this] { deliver(); });
 }
 
 void CurlRequest::deliver() {

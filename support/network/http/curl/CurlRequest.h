@@ -1,7 +1,7 @@
 // One transfer of the CurlHttpClient: an easy handle configured from the
 // HttpRequestParams it was made from, the answer collected while it runs, and
-// the delivery of that answer to the completion callback on a thread of its
-// own.
+// the delivery of that answer to the completion callback on a thread of the
+// client's delivery pool.
 //
 // Ownership: created by CurlHttpClient::start_request and handed to the
 // caller as the transfer's handle; deleted only by CurlHttpClient::
@@ -10,8 +10,8 @@
 //
 // Threads: once its easy handle is attached to the multi handle, only the
 // client's worker touches the request, until send_response hands the
-// finished answer to a new detached delivery thread. The marks may be waited
-// for from any thread.
+// finished answer to the delivery pool. The marks may be waited for from any
+// thread.
 #pragma once
 
 #include <curl/curl.h>
@@ -25,6 +25,7 @@
 #include "support/network/http/HttpResponse.h"
 #include "support/network/http/IHttpClient.h"
 #include "support/network/http/curl/CompletionMark.h"
+#include "support/network/http/curl/DeliveryPool.h"
 
 namespace zubsdk_lib {
 
@@ -52,9 +53,9 @@ class CurlRequest {
   CURL* get_easy_handle() const { return _easy_handle; }
 
   // Worker thread: records the outcome of the finished transfer, frees the
-  // easy handle and starts the delivery thread that calls the callback once
-  // and then sets the delivered mark.
-  void send_response(CURLcode result);
+  // easy handle and hands the delivery to pool: a pool thread calls the
+  // callback once and then sets the delivered mark.
+  void send_response(CURLcode result, DeliveryPool& pool);
 
   // Any thread: whether send_response has run, so the worker has let go of
   // the request and only its delivery may still be under way.
@@ -93,7 +94,7 @@ class CurlRequest {
   HttpResponse _response;
   std::atomic<bool> _finished{false};  // set by send_response, never cleared
   CompletionMark _completed;  // set by the worker once the stop message is handled
-  CompletionMark _delivered;  // set by the delivery thread once the callback returned
+  CompletionMark _delivered;  // set by the pool thread once the callback returned
 };
 
 }  // namespace zubsdk_lib

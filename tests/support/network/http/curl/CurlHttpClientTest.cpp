@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -302,6 +306,131 @@ TEST(CurlHttpClientFailureTest, UrlsOfOtherSchemesFailWithoutBeingCarriedOut) {
     EXPECT_EQ(outcome.body, "");
   }
   EXPECT_FALSE(listener.wait_for_connections(1, std::chrono::milliseconds(200)));
+}
+
+// Completions that block until the test opens their gate.
+class HeldCompletions {
+ public:
+  zubsdk_lib::IHttpClient::Callback callback() {
+    return [this](const HttpRequestError&, const zubsdk_lib::IHttpResponse&) {
+      std::unique_lock<std::mutex> lock(_mutex);
+      ++_inside;
+      _changed.notify_all();
+      _changed.wait(lock, [this] { return _open; });
+      ++_returned;
+      _events.push_back("completion returned");
+      _changed.notify_all();
+    };
+  }
+  void open() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _open = true;
+    _changed.notify_all();
+  }
+  bool wait_inside(int count) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, std::chrono::seconds(30), [&] { return _inside >= count; });
+  }
+  void record(const std::string& event) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _events.push_back(event);
+    _changed.notify_all();
+  }
+  bool wait_for_event(const std::string& event, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, timeout,
+                             [&] { return std::find(_events.begin(), _events.end(), event) != _events.end(); });
+  }
+  std::vector<std::string> events() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _events;
+  }
+
+ private:
+  std::mutex _mutex;  // guards every member below
+  std::condition_variable _changed;
+  int _inside = 0;
+  int _returned = 0;
+  bool _open = false;
+  std::vector<std::string> _events;
+};
+
+// A burst of answers whose completions block: every completion runs at once
+// (none waits behind another), and afterwards the client keeps no more than
+// its idle bound of delivery threads.
+TEST(CurlHttpClientFailureTest, BurstOfSlowCompletionsRunsAtOnceOnABoundedNumberOfThreads) {
+  constexpr int BURST = 200;
+  const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackTcpListener::closed_port()) + "/api";
+  CurlHttpClient client;
+  HeldCompletions completions;
+  std::vector<zubsdk_lib::IHttpClient::Handle> handles;
+  for (int i = 0; i < BURST; ++i) {
+    handles.push_back(client.start_request(make_params(url), completions.callback()));
+  }
+  EXPECT_TRUE(completions.wait_inside(BURST)) << "a completion waited behind another";
+  completions.open();
+  for (zubsdk_lib::IHttpClient::Handle handle : handles) {
+    client.stop_request(handle);
+  }
+  EXPECT_EQ(completions.events().size(), static_cast<size_t>(BURST));
+  EXPECT_TRUE(client.get_delivery_pool().wait_for_thread_count_at_most(zubsdk_lib::DeliveryPool::MAX_IDLE_THREADS,
+                                                                        std::chrono::seconds(30)))
+      << client.get_delivery_pool().get_thread_count() << " delivery threads left";
+}
+
+// A client destroyed while completions run waits for them: none runs on
+// after the client is gone.
+TEST(CurlHttpClientFailureTest, DestroyedClientWaitsForTheCompletionsUnderWay) {
+  constexpr int RUNNING = 8;
+  const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackTcpListener::closed_port()) + "/api";
+  auto client = std::make_unique<CurlHttpClient>();
+  HeldCompletions completions;
+  std::vector<zubsdk_lib::IHttpClient::Handle> handles;
+  for (int i = 0; i < RUNNING; ++i) {
+    handles.push_back(client->start_request(make_params(url), completions.callback()));
+  }
+  ASSERT_TRUE(completions.wait_inside(RUNNING));
+  std::thread destroyer([&] {
+    client.reset();
+    completions.record("client destroyed");
+  });
+  // A destruction that did not wait would be done well within this time.
+  EXPECT_FALSE(completions.wait_for_event("client destroyed", std::chrono::milliseconds(300)));
+  completions.open();
+  destroyer.join();
+  const std::vector<std::string> events = completions.events();
+  ASSERT_EQ(events.size(), static_cast<size_t>(RUNNING + 1));
+  EXPECT_EQ(events.back(), "client destroyed");
+  // The handles can no longer be given back; their completions have
+  // returned, so they are freed as stop_request would.
+  for (zubsdk_lib::IHttpClient::Handle handle : handles) {
+    auto* request = static_cast<zubsdk_lib::CurlRequest*>(handle);
+    request->wait_delivered();
+    delete request;
+  }
+}
+
+// A completion may stop another transfer, which waits for that transfer's
+// own completion: it must come on another thread, or both would wait for
+// ever.
+TEST(CurlHttpClientFailureTest, ACompletionMayStopAnotherTransfer) {
+  LoopbackTcpListener silent(LoopbackTcpListener::BEHAVIOUR_STAY_SILENT);
+  CurlHttpClient client;
+  CurlCompletion stopped;
+  zubsdk_lib::IHttpClient::Handle running = client.start_request(make_params(silent.get_url("/api")), stopped.callback());
+  ASSERT_TRUE(silent.wait_for_connections(1));
+  CurlCompletion stopping;
+  auto inner = stopping.callback();
+  const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackTcpListener::closed_port()) + "/api";
+  zubsdk_lib::IHttpClient::Handle first = client.start_request(
+      make_params(url), [&](const HttpRequestError& error, const zubsdk_lib::IHttpResponse& response) {
+        client.stop_request(running);
+        inner(error, response);
+      });
+  ASSERT_TRUE(stopping.wait());
+  client.stop_request(first);
+  ASSERT_EQ(stopped.get_outcomes().size(), 1u);
+  EXPECT_EQ(stopped.get_outcomes()[0].code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
 }
 
 TEST(CurlHttpClientFailureTest, PeerClosingWithoutAnswerGivesEmptyResponse) {

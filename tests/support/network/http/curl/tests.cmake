@@ -5,3 +5,4 @@ zub_add_test(support_network_http_curl_client_test TSAN SOURCES ${ZUB_TEST_DIR}/
 zub_add_test(support_network_http_curl_client_tls_test TSAN SOURCES ${ZUB_TEST_DIR}/CurlHttpClientTlsTest.cpp
              LIBS CURL::libcurl)
 zub_add_test(support_network_http_curl_default_client_test TSAN SOURCES ${ZUB_TEST_DIR}/CurlDefaultClientTest.cpp)
+zub_add_test(support_network_http_curl_delivery_pool_test TSAN SOURCES ${ZUB_TEST_DIR}/DeliveryPoolTest.cpp)

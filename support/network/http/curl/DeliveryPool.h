@@ -1,0 +1,55 @@
+// The threads on which a CurlHttpClient hands finished transfers to their
+// callbacks. A job runs on an idle pool thread when there is one and on a
+// new thread otherwise, so a job never waits behind another: a callback that
+// blocks, or that stops another transfer (and so waits for that one's
+// callback), holds up nobody. Threads are kept for reuse, up to
+// MAX_IDLE_THREADS idle ones; one finding more idle ends.
+//
+// Ownership: the pool owns every thread it starts; the destructor runs the
+// jobs still queued, waits for the running ones and joins every thread. The
+// state the threads use is shared with them, so a thread that the destructor
+// cannot join (the pool is destroyed from one of its own jobs) runs on
+// unowned without touching the destroyed pool.
+//
+// Threads: run() from any thread, but not concurrently with the destructor.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace zubsdk_lib {
+
+class DeliveryPool {
+ public:
+  // Idle threads kept for the next jobs; a burst may start more, which end
+  // once idle.
+  static constexpr size_t MAX_IDLE_THREADS = 16;
+
+  DeliveryPool();
+  ~DeliveryPool();
+  DeliveryPool(const DeliveryPool&) = delete;
+  DeliveryPool& operator=(const DeliveryPool&) = delete;
+
+  // Runs job on a pool thread: an idle one, else a new one. When no thread
+  // can be started, the job waits for the next thread to finish its job; when
+  // the pool has no thread at all, it runs on the calling thread, with an
+  // error line, rather than never.
+  void run(std::function<void()> job);
+
+  // The threads started and not yet ended (running or idle).
+  size_t get_thread_count() const;
+
+  // Waits until at most count threads are left, or timeout has passed;
+  // answers whether the count was reached. For tests of the bound.
+  bool wait_for_thread_count_at_most(size_t count, std::chrono::milliseconds timeout) const;
+
+ private:
+  struct State;
+  static void thread_method(const std::shared_ptr<State>& state, size_t id);
+
+  std::shared_ptr<State> _state;
+};
+
+}  // namespace zubsdk_lib

@@ -1,0 +1,153 @@
+// The threads that deliver the curl client's completions: a job never waits
+// behind another, idle threads are reused and their number is bounded, and
+// the pool's end waits for its jobs.
+#include "support/network/http/curl/DeliveryPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zubsdk_lib {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds BOUND(20000);
+
+// Jobs report here; the test waits for counts and opens the gate that holds
+// them.
+class Jobs {
+ public:
+  // A job that reports it has started, waits for the gate, then reports it
+  // has returned.
+  std::function<void()> held() {
+    return [this] {
+      std::unique_lock<std::mutex> lock(_mutex);
+      ++_started;
+      _changed.notify_all();
+      _changed.wait(lock, [this] { return _open; });
+      ++_returned;
+      _events.push_back("job returned");
+      _changed.notify_all();
+    };
+  }
+
+  void open() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _open = true;
+    _changed.notify_all();
+  }
+
+  bool wait_started(int count) { return wait([&] { return _started >= count; }); }
+  bool wait_returned(int count) { return wait([&] { return _returned >= count; }); }
+
+  void record(const std::string& event) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _events.push_back(event);
+    _changed.notify_all();
+  }
+  bool wait_for_event(const std::string& event, milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, timeout,
+                             [&] { return std::find(_events.begin(), _events.end(), event) != _events.end(); });
+  }
+  std::vector<std::string> events() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _events;
+  }
+
+ private:
+  template <typename Predicate>
+  bool wait(Predicate predicate) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, BOUND, predicate);
+  }
+
+  std::mutex _mutex;  // guards every member below
+  std::condition_variable _changed;
+  int _started = 0;
+  int _returned = 0;
+  bool _open = false;
+  std::vector<std::string> _events;
+};
+
+// A burst of slow jobs: every one runs at once (none waits behind another),
+// and once they are done the pool shrinks back to its idle bound.
+TEST(DeliveryPoolTest, BurstOfSlowJobsRunsAllAtOnceThenShrinks) {
+  constexpr int BURST = 200;
+  Jobs jobs;
+  DeliveryPool pool;
+  for (int i = 0; i < BURST; ++i) {
+    pool.run(jobs.held());
+  }
+  ASSERT_TRUE(jobs.wait_started(BURST)) << "a job waited behind another";
+  EXPECT_EQ(pool.get_thread_count(), static_cast<size_t>(BURST));
+  jobs.open();
+  ASSERT_TRUE(jobs.wait_returned(BURST));
+  EXPECT_TRUE(pool.wait_for_thread_count_at_most(DeliveryPool::MAX_IDLE_THREADS, BOUND))
+      << pool.get_thread_count() << " threads left";
+}
+
+TEST(DeliveryPoolTest, IdleThreadsAreReused) {
+  Jobs jobs;
+  jobs.open();
+  DeliveryPool pool;
+  for (int i = 1; i <= 100; ++i) {
+    pool.run(jobs.held());
+    ASSERT_TRUE(jobs.wait_returned(i));
+  }
+  // A job may come before the thread of the previous one is idle again, so
+  // a second thread can start; a thread per job would be far more.
+  EXPECT_LE(pool.get_thread_count(), 4u);
+}
+
+// The pool's end runs what is queued and waits for what runs: no job
+// outlives it.
+TEST(DeliveryPoolTest, DestructionWaitsForTheJobsUnderWay) {
+  Jobs jobs;
+  auto pool = std::make_unique<DeliveryPool>();
+  for (int i = 0; i < 8; ++i) {
+    pool->run(jobs.held());
+  }
+  ASSERT_TRUE(jobs.wait_started(8));
+  std::thread destroyer([&] {
+    pool.reset();
+    jobs.record("pool destroyed");
+  });
+  // A destruction that did not wait would be done well within this time.
+  EXPECT_FALSE(jobs.wait_for_event("pool destroyed", milliseconds(300)));
+  jobs.open();
+  destroyer.join();
+  const std::vector<std::string> events = jobs.events();
+  ASSERT_EQ(events.size(), 9u);
+  EXPECT_EQ(events.back(), "pool destroyed");
+}
+
+// A job may drop the last owner of the pool: the thread running it cannot be
+// joined, so it ends on its own, and the queued jobs still run.
+TEST(DeliveryPoolTest, AJobMayDestroyThePool) {
+  Jobs jobs;
+  jobs.open();
+  auto* pool = new DeliveryPool();
+  std::mutex mutex;  // guards destroyed
+  std::condition_variable changed;
+  bool destroyed = false;
+  pool->run([&] {
+    delete pool;
+    std::lock_guard<std::mutex> lock(mutex);
+    destroyed = true;
+    changed.notify_all();
+  });
+  std::unique_lock<std::mutex> lock(mutex);
+  EXPECT_TRUE(changed.wait_for(lock, BOUND, [&] { return destroyed; }));
+}
+
+}  // namespace
+}  // namespace zubsdk_lib
