@@ -1,6 +1,7 @@
 #include "test_support/LoopbackHttpServer.h"
 
 #include <openssl/pem.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace zub_test {
 namespace {
 
 constexpr size_t SERVER_THREADS = 32;
+constexpr size_t KEEP_ALIVE_MAX_COUNT = 1000000;
 
 void require(bool ok, const char* what) {
   if (!ok) {
@@ -48,15 +50,29 @@ void LoopbackHttpServer::start(int port) {
   // A connection left open by a client holds a server thread this long at
   // most, which bounds how long stop() can take.
   _server->set_keep_alive_timeout(1);
+  // A client keeps its connection for as many requests as it likes; the
+  // library's default closes it after 5, which a client reusing connections
+  // would meet as a closed connection now and then.
+  _server->set_keep_alive_max_count(KEEP_ALIVE_MAX_COUNT);
   // Each open connection holds a server thread while it is kept alive, so
   // parallel clients need about as many threads as they hold connections.
   _server->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
+  int listen_descriptor = -1;
+  _server->set_socket_options([&listen_descriptor](socket_t descriptor) {
+    httplib::default_socket_options(descriptor);
+    listen_descriptor = descriptor;
+  });
   if (port > 0) {
     _port = _server->bind_to_port("127.0.0.1", port) ? port : -1;
   } else {
     _port = _server->bind_to_any_port("127.0.0.1");
   }
   require(_port > 0, "binding 127.0.0.1");
+  // The library listens with a backlog of 5: parallel clients connecting at
+  // once would overflow it and wait a second for their retry. Listening again
+  // sets a larger one.
+  require(listen_descriptor >= 0 && ::listen(listen_descriptor, SOMAXCONN) == 0, "enlarging the listen backlog");
+  _server->set_socket_options(httplib::default_socket_options);
   _thread = std::thread([this] { _server->listen_after_bind(); });
   // stop() before the accept loop runs would be lost; connections made
   // meanwhile already wait in the listen backlog.

@@ -13,6 +13,10 @@
 //
 //   LoopbackHttpServer https(authority.issue_server_certificate());   // HTTPS
 //
+// The server listens with a large backlog, so parallel clients connecting at
+// once are all accepted at once, and keeps a connection alive for any number
+// of requests.
+//
 // Handlers run on the server's own threads (32 of them; a connection kept
 // alive holds one for up to a second after its last request).
 #pragma once

@@ -1,12 +1,19 @@
 // Loopback GETs through the curl transport against the same GETs through
-// plain libcurl easy handles, sequential and with 8 in flight. Each benchmark
-// iteration is 1000 requests; items_per_second is requests per second.
+// plain libcurl: sequential against one plain easy handle, and 8 in flight
+// against one plain multi handle on one thread (the fair comparison for a
+// client with one worker) as well as against 8 easy handles on 8 threads.
+// Each benchmark iteration is 1000 requests; items_per_second is requests per
+// second. The run ends with the two ratios of the client to plain curl.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -28,11 +35,28 @@ class BenchServer {
     // Answers go out in several writes; without this each would wait for the
     // client's delayed acknowledgement.
     _server.set_tcp_nodelay(true);
-    _server.new_task_queue = [] { return new httplib::ThreadPool(2 * IN_FLIGHT); };
+    // Connections stay open for every request of the run: the library's
+    // default closes one after 5 requests.
+    _server.set_keep_alive_max_count(1000000);
+    // A kept-alive connection holds a server thread: room for the ones of
+    // one benchmark and those of the previous one still being closed.
+    _server.new_task_queue = [] { return new httplib::ThreadPool(4 * IN_FLIGHT); };
+    int listen_descriptor = -1;
+    _server.set_socket_options([&listen_descriptor](socket_t descriptor) {
+      httplib::default_socket_options(descriptor);
+      listen_descriptor = descriptor;
+    });
     _server.Get("/api/config", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("{\"name\":\"bridge\",\"swversion\":\"1.0\"}", "application/json");
     });
     _port = _server.bind_to_any_port("127.0.0.1");
+    // The library listens with a backlog of 5, which 8 clients connecting at
+    // once overflow: some would wait a second for their retry. Listening
+    // again sets a larger one.
+    if (listen_descriptor < 0 || ::listen(listen_descriptor, SOMAXCONN) != 0) {
+      std::fprintf(stderr, "BenchServer: could not enlarge the listen backlog\n");
+    }
+    _server.set_socket_options(httplib::default_socket_options);
     _thread = std::thread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -128,15 +152,21 @@ BENCHMARK(BM_CurlHttpClient)->Arg(1)->Arg(IN_FLIGHT)->ArgName("in_flight")->Unit
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
-// count GETs on one easy handle, which keeps its connection between them.
-bool run_easy(int count) {
+// An easy handle set up for the GET, kept for the whole run of a benchmark.
+CURL* make_easy(curl_slist* headers) {
   CURL* easy = curl_easy_init();
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
   curl_easy_setopt(easy, CURLOPT_URL, server_url().c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &discard);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  return easy;
+}
+
+// count GETs on one easy handle, which keeps its connection between them.
+bool run_easy(int count) {
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  CURL* easy = make_easy(headers);
   bool ok = true;
   for (int i = 0; i < count; ++i) {
     long status = 0;
@@ -173,4 +203,110 @@ void BM_PlainCurlEasy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCurlEasy)->Arg(1)->Arg(IN_FLIGHT)->ArgName("in_flight")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same GETs through one plain multi handle driven by one thread, as the
+// client's worker drives its own: in_flight easy handles, each re-added as
+// soon as its transfer is done, until all requests are made.
+void BM_PlainCurlMulti(benchmark::State& state) {
+  curl_global_init(CURL_GLOBAL_ALL);
+  const int in_flight = static_cast<int>(state.range(0));
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  CURLM* multi = curl_multi_init();
+  std::vector<CURL*> handles;
+  for (int i = 0; i < in_flight; ++i) {
+    handles.push_back(make_easy(headers));
+  }
+  for (auto _ : state) {
+    int started = 0;
+    int finished = 0;
+    bool ok = true;
+    for (CURL* easy : handles) {
+      curl_multi_add_handle(multi, easy);
+      ++started;
+    }
+    while (finished < REQUESTS) {
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int remaining = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+        if (message->msg != CURLMSG_DONE) {
+          continue;
+        }
+        CURL* easy = message->easy_handle;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        ok = ok && message->data.result == CURLE_OK && status == 200;
+        ++finished;
+        curl_multi_remove_handle(multi, easy);
+        if (started < REQUESTS) {
+          curl_multi_add_handle(multi, easy);
+          ++started;
+        }
+      }
+      if (finished < REQUESTS) {
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      }
+    }
+    if (!ok) {
+      state.SkipWithError("a transfer failed");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * REQUESTS);
+  for (CURL* easy : handles) {
+    curl_easy_cleanup(easy);
+  }
+  curl_multi_cleanup(multi);
+  curl_slist_free_all(headers);
+  curl_global_cleanup();
+}
+BENCHMARK(BM_PlainCurlMulti)->Arg(1)->Arg(IN_FLIGHT)->ArgName("in_flight")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The console table, followed by the client's throughput as a share of
+// plain curl's, for the two comparisons that matter.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const auto rate = run.counters.find("items_per_second");
+      if (!run.error_occurred && rate != run.counters.end()) {
+        _rates[run.benchmark_name()] = rate->second.value;
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const std::string in_flight = "in_flight:" + std::to_string(IN_FLIGHT);
+    print_ratio("sequential, client / plain easy handle", "BM_CurlHttpClient/in_flight:1/real_time",
+                "BM_PlainCurlEasy/in_flight:1/real_time");
+    print_ratio(std::to_string(IN_FLIGHT) + " in flight, client / plain multi handle",
+                "BM_CurlHttpClient/" + in_flight + "/real_time", "BM_PlainCurlMulti/" + in_flight + "/real_time");
+    print_ratio(std::to_string(IN_FLIGHT) + " in flight, client / plain easy handles on 8 threads",
+                "BM_CurlHttpClient/" + in_flight + "/real_time", "BM_PlainCurlEasy/" + in_flight + "/real_time");
+  }
+
+ private:
+  void print_ratio(const std::string& label, const std::string& client, const std::string& baseline) {
+    const auto measured = _rates.find(client);
+    const auto reference = _rates.find(baseline);
+    if (measured == _rates.end() || reference == _rates.end() || reference->second <= 0) {
+      return;
+    }
+    std::printf("ratio %s: %.2f\n", label.c_str(), measured->second / reference->second);
+  }
+
+  std::map<std::string, double> _rates;  // requests per second by benchmark name
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +72,9 @@ class CurlHttpClientTest : public ::testing::Test {
       const httplib::MultipartFormData part = request.get_file_value("file");
       response.set_header("X-Content-Type", request.get_header_value("Content-Type"));
       response.set_content(part.name + "|" + part.filename + "|" + part.content, "application/octet-stream");
+    });
+    http.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(std::to_string(request.remote_port), "text/plain");
     });
     http.Get("/count", [this](const httplib::Request& request, httplib::Response& response) {
       ++_counted;
@@ -150,6 +154,18 @@ TEST_F(CurlHttpClientTest, HeaderValuesAreTrimmedAndNamesFoundInAnyCase) {
   CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url("/blanks")), {"x-thing", "X-THING"});
   EXPECT_EQ(outcome.headers["x-thing"], "a b");
   EXPECT_EQ(outcome.headers["X-THING"], "a b");
+}
+
+// One connection carries any number of requests: neither side closes it
+// after a few (the test server once did after 5).
+TEST_F(CurlHttpClientTest, SequentialTransfersShareOneConnection) {
+  std::set<std::string> client_ports;
+  for (int i = 0; i < 20; ++i) {
+    CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url("/port")));
+    ASSERT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE) << outcome.message;
+    client_ports.insert(outcome.body);
+  }
+  EXPECT_EQ(client_ports.size(), 1u);
 }
 
 TEST_F(CurlHttpClientTest, FileIsUploadedAsOneMultipartPart) {
