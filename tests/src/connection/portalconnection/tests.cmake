@@ -1,3 +1,4 @@
 # Each executable sets the process-wide storage location (and the FakePortal
 # tests the remote API URL) for itself.
 zub_add_test(portal_token_storage_test SOURCES ${ZUB_TEST_DIR}/TokenStorageTest.cpp)
+zub_add_test(portal_oauth_token_retriever_test SOURCES ${ZUB_TEST_DIR}/OAuthTokenRetrieverTest.cpp)
