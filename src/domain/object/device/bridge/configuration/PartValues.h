@@ -1,12 +1,14 @@
-// Helpers shared by the parts of a bridge configuration for their owned
-// values (CLIP values, time patterns and part objects held in unique_ptrs):
-// copying, setting, taking a difference for a delta and taking a present
-// value in a merge, each under the ownership rule of the model (setters copy,
-// the held pointer itself changes nothing, absent never clears in a merge).
+// Helpers shared by the bridge configuration and its parts for their owned
+// values and parts (CLIP values, time patterns and model objects held in
+// unique_ptrs): copying, setting, taking a difference for a delta and taking
+// a present value in a merge, each under the ownership rule of the model
+// (setters copy, the held pointer itself changes nothing, absent never
+// clears in a merge).
 #pragma once
 
 #include <memory>
 
+#include "src/domain/object/IDomainObject.h"
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
@@ -52,6 +54,50 @@ template <typename V>
 void take_present(std::unique_ptr<V>& held, const V* theirs) {
   if (theirs != nullptr) {
     held = copy_of(theirs);
+  }
+}
+
+// A part setter: the pointer already held changes nothing; otherwise a copy
+// replaces the held part (null clears) and hangs under parent.
+template <typename P>
+void assign_part(std::unique_ptr<P>& held, const P* part, IDomainObject* parent) {
+  if (part != held.get()) {
+    held = copy_of(part);
+    if (held != nullptr) {
+      held->set_parent(parent);
+    }
+  }
+}
+
+// A delta's part: mine's delta against theirs when mine is present (theirs
+// may be null: the part class then answers its default object), otherwise a
+// copy of theirs, or null when both are absent. The parent is not set.
+template <typename P>
+std::unique_ptr<P> part_difference(const P* mine, const P* theirs) {
+  if (mine == nullptr) {
+    return copy_of(theirs);
+  }
+  std::unique_ptr<IDomainObject> delta = mine->get_deltas(theirs);
+  auto* part = dynamic_cast<P*>(delta.get());
+  if (part == nullptr) {
+    return nullptr;  // every part answers its own class; kept total all the same
+  }
+  delta.release();
+  return std::unique_ptr<P>(part);
+}
+
+// A merge of a part: a held part merges theirs (a null theirs is refused by
+// the part and changes nothing; the part's answer is not needed), a missing
+// one takes a copy of theirs hung under parent.
+template <typename P>
+void merge_part(std::unique_ptr<P>& held, const P* theirs, IDomainObject* parent) {
+  if (held != nullptr) {
+    held->update_internal(theirs);
+  } else {
+    held = copy_of(theirs);
+    if (held != nullptr) {
+      held->set_parent(parent);
+    }
   }
 }
 
