@@ -43,6 +43,9 @@ class HttpRequestBase : public IHttpRequest {
   void set_proxy(const std::string& address, int32_t port) override;
   std::string get_content_type() const override;
   void set_content_type(const std::string& value) override;
+  // A name or value holding CR or LF is never sent: the transport refuses
+  // the transfer, which then fails with HTTP_REQUEST_ERROR_OTHER (the token
+  // of set_bearer_auth_header included).
   void add_header_field(const std::string& name, const std::string& value) override;
   void set_bearer_auth_header(const std::string& token) override;
   // The server-supplied values are written as quoted strings: quotes and
