@@ -186,7 +186,7 @@ TEST_F(OAuthTokenRetrieverTest, CodesReachThePortalAsOneValue) {
   }
 }
 
-TEST_F(OAuthTokenRetrieverTest, TransportFailuresEndTheCallWithTheirError) {
+TEST_F(OAuthTokenRetrieverTest, TransportFailureEndsTheCallUntilThePortalIsBack) {
   _portal->stop();
   LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_NETWORK);
   OAuthTokenPair pair("a", "r");
@@ -199,6 +199,11 @@ TEST_F(OAuthTokenRetrieverTest, TransportFailuresEndTheCallWithTheirError) {
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->get_code(), zubsdk::HttpRequestError::HTTP_REQUEST_ERROR_CONNECT_FAILED);
   EXPECT_EQ(pair, OAuthTokenPair("a", "r"));
+
+  // Back on the same address, the next call succeeds.
+  _portal->start();
+  EXPECT_EQ(retrieve("C0DE", &pair).code, zubsdk::RETURN_CODE_SUCCESS);
+  EXPECT_EQ(pair, OAuthTokenPair("A1", "R1"));
 }
 
 TEST_F(OAuthTokenRetrieverTest, BothStepsGoThroughTheSdkProxy) {

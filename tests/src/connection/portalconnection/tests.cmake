@@ -4,3 +4,4 @@ zub_add_test(portal_token_storage_test SOURCES ${ZUB_TEST_DIR}/TokenStorageTest.
 zub_add_test(portal_oauth_token_retriever_test SOURCES ${ZUB_TEST_DIR}/OAuthTokenRetrieverTest.cpp)
 zub_add_test(portal_authentication_test SOURCES ${ZUB_TEST_DIR}/PortalAuthenticationTest.cpp)
 zub_add_test(portal_authentication_concurrency_test TSAN SOURCES ${ZUB_TEST_DIR}/PortalAuthenticationConcurrencyTest.cpp)
+zub_add_test(portal_oauth_token_retriever_wait_test SOURCES ${ZUB_TEST_DIR}/OAuthTokenRetrieverWaitTest.cpp)
