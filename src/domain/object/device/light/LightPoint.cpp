@@ -1,0 +1,240 @@
+#include "src/domain/object/device/light/LightPoint.h"
+
+#include "src/domain/object/BridgeResponseDispatcher.h"
+#include "src/domain/types/clip/IsEqual.h"
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+namespace log = zubsdk_lib::log;
+
+namespace {
+
+void log_core_error(const char* text) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
+
+// The light type a state gives, by which of ct, hue and brightness it holds.
+int32_t light_type_of(const LightState* state) {
+  if (state == nullptr) {
+    return 0;
+  }
+  const bool ct = state->get_ct() != nullptr;
+  const bool hue = state->get_hue() != nullptr;
+  if (ct) {
+    return hue ? 5 : 4;
+  }
+  if (hue) {
+    return 3;
+  }
+  return state->get_brightness() != nullptr ? 2 : 1;
+}
+
+// The text a configuration getter reads, or null without a configuration.
+const clip::String* text_of(const LightConfiguration* configuration,
+                            const clip::String* (DeviceConfiguration::*getter)() const) {
+  return configuration == nullptr ? nullptr : (configuration->*getter)();
+}
+
+}  // namespace
+
+LightPoint::LightPoint() : Device(DOMAIN_TYPE_LIGHT, nullptr) {}
+
+LightPoint::LightPoint(const clip::String* identifier, const LightInfo* info, const LightState* state,
+                       const LightConfiguration* configuration, const DeviceSoftwareUpdate* software_update)
+    : Device(DOMAIN_TYPE_LIGHT, identifier, software_update),
+      _info(info == nullptr ? nullptr : info->clone()),
+      _light_type(light_type_of(state)) {
+  set_state(state);
+  set_configuration(configuration);
+}
+
+LightPoint::~LightPoint() { end_fetch(); }
+
+ReturnCode LightPoint::set_state(const IDeviceState* state) {
+  const auto* light_state = dynamic_cast<const LightState*>(state);
+  if (state != nullptr && (light_state == nullptr || !state->is_of_type(DOMAIN_TYPE_LIGHT_STATE))) {
+    log_core_error("LightPoint: state doesn't have the correct type");
+    return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
+  }
+  if (light_state == _state.get()) {
+    return RETURN_CODE_SUCCESS;
+  }
+  _state.reset(light_state == nullptr ? nullptr : light_state->clone());
+  if (_state != nullptr) {
+    _state->set_parent(this);
+  }
+  return RETURN_CODE_SUCCESS;
+}
+
+ReturnCode LightPoint::set_configuration(const IDeviceConfiguration* configuration) {
+  const auto* light_configuration = dynamic_cast<const LightConfiguration*>(configuration);
+  if (configuration != nullptr &&
+      (light_configuration == nullptr || !configuration->is_of_type(DOMAIN_TYPE_LIGHT_CONFIGURATION))) {
+    log_core_error("LightPoint: configuration doesn't have the correct type");
+    return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
+  }
+  if (light_configuration == _configuration.get()) {
+    return RETURN_CODE_SUCCESS;
+  }
+  _configuration.reset(light_configuration == nullptr ? nullptr : light_configuration->clone());
+  if (_configuration != nullptr) {
+    _configuration->set_parent(this);
+  }
+  return RETURN_CODE_SUCCESS;
+}
+
+const clip::String* LightPoint::get_name() const {
+  return text_of(_configuration.get(), &DeviceConfiguration::get_name);
+}
+
+const clip::String* LightPoint::get_model_id() const {
+  return text_of(_configuration.get(), &DeviceConfiguration::get_model_id);
+}
+
+const clip::String* LightPoint::get_sw_version() const {
+  return text_of(_configuration.get(), &DeviceConfiguration::get_sw_version);
+}
+
+const clip::String* LightPoint::get_manufacturer_name() const {
+  return text_of(_configuration.get(), &DeviceConfiguration::get_manufacturer_name);
+}
+
+void LightPoint::update_state(const IDeviceState* state, BridgeConnectionType connection_type,
+                              IBridgeResponseCallback* callback, bool use_delta) {
+  if (state == nullptr) {
+    log_core_error("LightPoint: state is null");
+    BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
+    return;
+  }
+  // A wish of another kind goes on as it is, so the device update refuses it
+  // (a delta against it would be an empty light state, sent as a success).
+  const bool delta = use_delta && _state != nullptr && dynamic_cast<const LightState*>(state) != nullptr;
+  const std::unique_ptr<IDomainObject> object =
+      delta ? _state->get_deltas(state) : std::unique_ptr<IDomainObject>(state->clone());
+  object->set_parent(this);
+  update_domain_object(object.get(), DOMAIN_TYPE_LIGHT_STATE, connection_type, connection_type, callback);
+}
+
+void LightPoint::update_configuration(const IDeviceConfiguration* configuration,
+                                      BridgeConnectionType connection_type, IBridgeResponseCallback* callback,
+                                      bool use_delta) {
+  if (configuration == nullptr) {
+    log_core_error("LightPoint: config is null");
+    BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
+    return;
+  }
+  const bool delta = use_delta && _configuration != nullptr &&
+                     dynamic_cast<const LightConfiguration*>(configuration) != nullptr;
+  const std::unique_ptr<IDomainObject> object =
+      delta ? _configuration->get_deltas(configuration) : std::unique_ptr<IDomainObject>(configuration->clone());
+  object->set_parent(this);
+  update_domain_object(object.get(), DOMAIN_TYPE_LIGHT_CONFIGURATION, connection_type, connection_type, callback);
+}
+
+ReturnCode LightPoint::update_state_internal(const IDeviceState* state) {
+  if (state == nullptr) {
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  if (!state->is_of_type(DOMAIN_TYPE_LIGHT_STATE)) {
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
+  if (_state != nullptr) {
+    _state->update_internal(state);
+  }
+  return RETURN_CODE_SUCCESS;
+}
+
+ReturnCode LightPoint::update_configuration_internal(const IDeviceConfiguration* configuration) {
+  if (configuration == nullptr) {
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  if (!configuration->is_of_type(DOMAIN_TYPE_LIGHT_CONFIGURATION)) {
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
+  if (_configuration != nullptr) {
+    _configuration->update_internal(configuration);
+  }
+  return RETURN_CODE_SUCCESS;
+}
+
+bool LightPoint::is_of_type(DomainType type) const { return type == DOMAIN_TYPE_LIGHT || Device::is_of_type(type); }
+
+LightPoint* LightPoint::clone() const {
+  auto* copy = new LightPoint(get_identifier(), _info.get(), _state.get(), _configuration.get(),
+                              get_device_software_update());
+  copy->set_parent(get_parent());
+  return copy;
+}
+
+std::unique_ptr<IDomainObject> LightPoint::get_deltas(const IDomainObject* other) const {
+  auto delta = std::make_unique<LightPoint>();
+  const auto* light = dynamic_cast<const LightPoint*>(other);
+  if (light == nullptr) {
+    return delta;
+  }
+  if (!clip::is_equal(get_identifier(), light->get_identifier())) {
+    delta->set_identifier(light->get_identifier());
+  }
+
+  const DeviceSoftwareUpdate* mine = get_device_software_update();
+  const DeviceSoftwareUpdate* theirs = light->get_device_software_update();
+  if (mine != nullptr) {
+    const std::unique_ptr<IDomainObject> update_delta = mine->get_deltas(theirs);
+    delta->set_device_software_update(dynamic_cast<const DeviceSoftwareUpdate*>(update_delta.get()));
+  } else {
+    delta->set_device_software_update(theirs);
+  }
+
+  if (_light_type != light->_light_type) {
+    delta->_light_type = light->_light_type;
+  }
+
+  if (_state != nullptr) {
+    std::unique_ptr<IDomainObject> state_delta = _state->get_deltas(light->_state.get());
+    delta->_state.reset(dynamic_cast<LightState*>(state_delta.release()));
+    delta->_state->set_parent(delta.get());
+  } else {
+    delta->set_state(light->_state.get());
+  }
+
+  if (_configuration != nullptr) {
+    std::unique_ptr<IDomainObject> configuration_delta = _configuration->get_deltas(light->_configuration.get());
+    delta->_configuration.reset(dynamic_cast<LightConfiguration*>(configuration_delta.release()));
+    delta->_configuration->set_parent(delta.get());
+  } else {
+    delta->set_configuration(light->_configuration.get());
+  }
+
+  delta->set_parent(get_parent());
+  return delta;
+}
+
+bool LightPoint::is_empty() const {
+  return Device::is_empty() && (_state == nullptr || _state->is_empty()) &&
+         (_configuration == nullptr || _configuration->is_empty());
+}
+
+bool LightPoint::equals(const IDomainObject& other) const {
+  if (dynamic_cast<const LightPoint*>(&other) == nullptr) {
+    return false;
+  }
+  return get_deltas(&other)->is_empty() && other.get_deltas(this)->is_empty();
+}
+
+ReturnCode LightPoint::update_internal(const IDomainObject* other) {
+  const ReturnCode base = Device::update_internal(other);
+  if (base != RETURN_CODE_SUCCESS) {
+    return base;
+  }
+  const auto* light = dynamic_cast<const LightPoint*>(other);
+  if (light == nullptr) {
+    return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
+  }
+  if (light->_info.get() != _info.get()) {
+    _info.reset(light->_info == nullptr ? nullptr : light->_info->clone());
+  }
+  return RETURN_CODE_SUCCESS;
+}
+
+}  // namespace zubsdk

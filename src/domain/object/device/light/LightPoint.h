@@ -1,0 +1,123 @@
+// LightPoint is one light of a bridge (kind 202): its identifier (the
+// bridge's light id), a copy of its model's catalogue entry (LightInfo), its
+// LightState, its LightConfiguration and its software-update data. The
+// bridge state keeps one per light; applications read copies and ask them to
+// change state or configuration.
+//
+// The light type is fixed when the light is built, from the state it gets:
+// 0 no state, 1 none of ct, hue and brightness, 2 brightness without ct or
+// hue, 3 hue without ct, 4 ct without hue, 5 ct and hue (an unset value
+// counts as held). It never follows later changes of the state; only a
+// delta carries another light's type.
+//
+// Writes: update_state and update_configuration never change the light; they
+// hand the wish (or its delta against what the light holds) to the bridge,
+// which queues a CLIP update, and every outcome reaches the callback (see
+// IDevice.h). The bridge's confirmation comes back through
+// update_state_internal and update_configuration_internal, which change only
+// what the light already holds.
+//
+// Ownership: the info, state and configuration are owned; the state and the
+// configuration always have the light as parent. Getters return the held
+// pointers. Equality, deltas and emptiness ignore the info and the light
+// type. Not locked.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "src/domain/object/device/Device.h"
+#include "src/domain/object/device/light/LightConfiguration.h"
+#include "src/domain/object/device/light/LightState.h"
+#include "src/knowledgebase/object/LightInfo.h"
+
+namespace zubsdk {
+
+class LightPoint : public Device {
+ public:
+  // No identifier, default software-update data (so not empty), no info,
+  // state or configuration, light type 0.
+  LightPoint();
+  // Copies of everything given (null: none); the light type comes from
+  // state. A state or configuration of the wrong kind is logged and left
+  // out, as set_state and set_configuration do.
+  LightPoint(const clip::String* identifier, const LightInfo* info, const LightState* state,
+             const LightConfiguration* configuration, const DeviceSoftwareUpdate* software_update);
+
+  ~LightPoint() override;
+
+  LightPoint& operator=(const LightPoint&) = delete;
+
+  // The catalogue entry held by the light (a copy it owns), or null.
+  const LightInfo* get_info() const override { return _info.get(); }
+  const LightState* get_state() const override { return _state.get(); }
+  const LightConfiguration* get_configuration() const override { return _configuration.get(); }
+  int32_t get_light_type() const { return _light_type; }
+
+  // Stores a copy with the light as parent (null clears). Anything but a
+  // light state logs "LightPoint: state doesn't have the correct type" and
+  // answers -103, changing nothing.
+  ReturnCode set_state(const IDeviceState* state) override;
+  // The same for a light configuration ("LightPoint: configuration doesn't
+  // have the correct type").
+  ReturnCode set_configuration(const IDeviceConfiguration* configuration) override;
+
+  // The configuration's values, or null without a configuration.
+  const clip::String* get_name() const override;
+  const clip::String* get_model_id() const;
+  const clip::String* get_sw_version() const;
+  const clip::String* get_manufacturer_name() const;
+
+  // Asks the bridge to write state to the light: with use_delta and a held
+  // state, only where the wish differs from it; otherwise the whole wish.
+  // Refusals on the caller's thread: null logs "LightPoint: state is null"
+  // and answers -101; no bridge -107; a wish that is not a light state -103;
+  // then the bridge's own refusals. The queued item keeps its own copy. An
+  // empty delta is still handed on.
+  void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
+                    IBridgeResponseCallback* callback, bool use_delta) override;
+  // The same for a configuration ("LightPoint: config is null").
+  void update_configuration(const IDeviceConfiguration* configuration, BridgeConnectionType connection_type,
+                            IBridgeResponseCallback* callback, bool use_delta) override;
+
+  // Merges a confirmed state into the held one (LightState::update_internal:
+  // only what the held state has). -101 for null, -102 for anything but a
+  // light state; otherwise 0, also when the light holds no state (nothing
+  // changes then).
+  ReturnCode update_state_internal(const IDeviceState* state) override;
+  // The same for a configuration (DeviceConfiguration's merge).
+  ReturnCode update_configuration_internal(const IDeviceConfiguration* configuration) override;
+
+  // 202, else Device's answer.
+  bool is_of_type(DomainType type) const override;
+
+  // Through the constructor (so the light type is derived again), with the
+  // same parent.
+  LightPoint* clone() const override;
+
+  // A new LightPoint holding what other has differently: identifier,
+  // software-update delta, light type, the state's and the configuration's
+  // deltas (a copy of other's where this light has none); the parent is this
+  // light's parent. Never the info. A plain LightPoint() when other is not a
+  // light.
+  std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;
+
+  // Device's answer, and the state and configuration absent or empty.
+  bool is_empty() const override;
+
+  // other is a light and both deltas are empty.
+  bool equals(const IDomainObject& other) const override;
+
+  // Device's merge (identifier, software-update data), -103 when other is not
+  // a light, then other's info (none clears). State, configuration and light
+  // type stay. 0.
+  ReturnCode update_internal(const IDomainObject* other) override;
+
+ private:
+  std::unique_ptr<LightInfo> _info;
+  std::unique_ptr<LightState> _state;                  // parent: this light
+  std::unique_ptr<LightConfiguration> _configuration;  // parent: this light
+  int32_t _light_type = 0;
+};
+
+}  // namespace zubsdk

@@ -1,0 +1,41 @@
+// ModelSamples builds fully filled model objects for tests and benchmarks:
+// every attribute present and set, values varied by a number so that many
+// samples differ from each other (a large bridge model is built from them).
+// Each builder returns a new object the caller owns, without parent.
+#pragma once
+
+#include <memory>
+
+#include "src/domain/object/device/DeviceSoftwareUpdate.h"
+#include "src/domain/object/device/light/LightConfiguration.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
+
+namespace zub_test {
+
+class ModelSamples {
+ public:
+  ModelSamples() = delete;
+
+  // The catalogue's model of the sample lights: a colour light with a gamut.
+  static constexpr const char* LIGHT_MODEL_ID = "ZQA101";
+  static constexpr const char* LIGHT_SW_VERSION = "1.46.13";
+
+  // All seventeen attributes set, colour mode XY; variant shifts the numbers
+  // (brightness 1 + variant % 254, hue, ct, xy and the increments).
+  static std::unique_ptr<zubsdk::LightState> light_state(int variant = 0);
+
+  // Name "Light <variant>", the sample model, unique id, manufacturer,
+  // software version and luminaire unique id, all derived from variant.
+  static std::unique_ptr<zubsdk::LightConfiguration> light_configuration(int variant = 0);
+
+  // Update state NO_UPDATES and a last install date.
+  static std::unique_ptr<zubsdk::DeviceSoftwareUpdate> software_update();
+
+  // A light with identifier the text of variant, the catalogue's record of
+  // the sample model (the default record if the catalogue lacks it), and the
+  // state, configuration and software update above; light type 5.
+  static std::unique_ptr<zubsdk::LightPoint> light_point(int variant = 0);
+};
+
+}  // namespace zub_test

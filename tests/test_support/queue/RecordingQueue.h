@@ -1,0 +1,71 @@
+// RecordingQueue is a request queue for tests that sends nothing: it records
+// the items added (in order, with the connection type they were queued for),
+// the items removed and the stops, so a test can check what model code
+// queued, also from other threads (wait_for_items).
+//
+// Like the real queue, the one-argument add refuses a null item with -101
+// and otherwise queues the item for its own allowed connection types. Every
+// other call answers 0.
+//
+// Threads: safe from any thread; the recorders lock their own mutex.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "src/queue/IQueue.h"
+#include "src/queue/queueitem/IQueueItem.h"
+#include "test_support/EventRecorder.h"
+
+namespace zub_test {
+
+class RecordingQueue : public zubsdk::IQueue {
+ public:
+  struct AddedItem {
+    std::shared_ptr<zubsdk::IQueueItem> item;
+    zubsdk::BridgeConnectionType connection_type;
+  };
+
+  EventRecorder<AddedItem> added;
+  EventRecorder<std::shared_ptr<zubsdk::IQueueItem>> removed;
+
+  // True once at least count items were added; false when timeout passes
+  // first.
+  bool wait_for_items(std::size_t count, std::chrono::milliseconds timeout) const {
+    return added.wait_for_count(count, timeout);
+  }
+
+  // The item added at position index (0 first), cast to T; null when there
+  // is no such item or it is not a T.
+  template <typename T>
+  std::shared_ptr<T> item_at(std::size_t index) const {
+    const auto events = added.events();
+    return index < events.size() ? std::dynamic_pointer_cast<T>(events[index].value.item) : nullptr;
+  }
+
+  std::size_t get_stop_count() const { return _stops.load(); }
+
+  void stop() override { ++_stops; }
+  zubsdk::ReturnCode add(const std::shared_ptr<zubsdk::IQueueItem>& item) override {
+    if (item == nullptr) {
+      return zubsdk::RETURN_CODE_NULL_PARAMETER;
+    }
+    return add(item, item->get_allowed_connection_types());
+  }
+  zubsdk::ReturnCode add(const std::shared_ptr<zubsdk::IQueueItem>& item,
+                         zubsdk::BridgeConnectionType connection_type) override {
+    added.record(AddedItem{item, connection_type});
+    return zubsdk::RETURN_CODE_SUCCESS;
+  }
+  zubsdk::ReturnCode remove(const std::shared_ptr<zubsdk::IQueueItem>& item) override {
+    removed.record(item);
+    return zubsdk::RETURN_CODE_SUCCESS;
+  }
+
+ private:
+  std::atomic<std::size_t> _stops{0};
+};
+
+}  // namespace zub_test
