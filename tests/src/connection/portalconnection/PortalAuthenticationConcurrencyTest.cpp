@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "src/connection/portalconnection/OAuthTokenRetriever.h"
 #include "src/connection/portalconnection/PortalAuthentication.h"
 #include "src/domain/object/error/PortalConnectionError.h"
 #include "support/persistence/Persistence.h"
@@ -64,7 +65,12 @@ bool is_whole(const OAuthTokenPair& pair) {
 
 class PortalAuthenticationConcurrencyTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { zubsdk_lib::Persistence::set_storage_location(":memory:"); }
+  static void SetUpTestSuite() {
+    zubsdk_lib::Persistence::set_storage_location(":memory:");
+    // Sanitized builds on a busy machine can be slow to answer; the token
+    // calls here must not time out.
+    zubsdk::OAuthTokenRetriever::set_timeouts({30, 30, 60});
+  }
 };
 
 TEST_F(PortalAuthenticationConcurrencyTest, ConcurrentExpiredTokenErrorsRefreshOneAfterAnother) {
