@@ -21,6 +21,13 @@ void RecordingBridge::set_answer(Answer answer, ReturnCode code) {
   _code = code;
 }
 
+void RecordingBridge::set_bridge_state(IBridgeState* state) {
+  _bridge_state = state;
+  if (state != nullptr) {
+    state->set_parent(this);
+  }
+}
+
 void RecordingBridge::set_name(const clip::String* name) {
   if (name != _name.get()) {
     _name.reset(name == nullptr ? nullptr : name->clone());

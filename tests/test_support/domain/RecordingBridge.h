@@ -13,8 +13,9 @@
 //
 // Like the real bridge, clone answers null, equals false and get_deltas null;
 // get_bridge answers itself. get_queue, get_best_bridge_connection, get_state
-// (the bridge state) and get_name answer what the test set (borrowed
-// pointers, null by default). Every other operation answers -999 (through
+// (the bridge state, through both the IBridge and the IDevice slot) and
+// get_name answer what the test set (borrowed pointers, null by default); a
+// state set becomes the bridge's child (its parent is the bridge). Every other operation answers -999 (through
 // the callback where it has one) and does nothing.
 //
 // Threads: recording and answering are safe from any thread; setters are
@@ -29,6 +30,7 @@
 #include "src/domain/object/IDomainObjectOperator.h"
 #include "src/domain/object/device/Device.h"
 #include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "test_support/EventRecorder.h"
 
 namespace zub_test {
@@ -59,7 +61,8 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   void set_answer(Answer answer, zubsdk::ReturnCode code = zubsdk::RETURN_CODE_SUCCESS);
   void set_queue(zubsdk::IQueue* queue) { _queue = queue; }
   void set_best_bridge_connection(zubsdk::IBridgeConnection* connection) { _best_connection = connection; }
-  void set_bridge_state(zubsdk::IBridgeState* state) { _bridge_state = state; }
+  // state is borrowed and must outlive the bridge or be unset first (null).
+  void set_bridge_state(zubsdk::IBridgeState* state);
   void set_name(const zubsdk::clip::String* name);
 
   EventRecorder<PerformedOperation> operations;
@@ -89,7 +92,7 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
 
   // IDevice.
   const zubsdk::clip::String* get_name() const override { return _name.get(); }
-  const zubsdk::IDeviceState* get_state() const override { return nullptr; }
+  const zubsdk::IDeviceState* get_state() const override { return _bridge_state; }
   zubsdk::ReturnCode set_state(const zubsdk::IDeviceState*) override { return zubsdk::RETURN_CODE_NOT_SUPPORTED; }
   const zubsdk::IDeviceConfiguration* get_configuration() const override { return nullptr; }
   zubsdk::ReturnCode set_configuration(const zubsdk::IDeviceConfiguration*) override {

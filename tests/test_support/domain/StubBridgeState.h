@@ -1,0 +1,53 @@
+// StubBridgeState is a test bridge state: an IBridgeState of kind 301 over an
+// owning list of model objects, so model code that looks objects up through
+// its bridge can be tested without the real state. Both lookups copy what
+// the bridge state's lookup finds: in list order, the member of a compound
+// device with that kind and identifier (or unique id), else an object of that
+// kind (is_of_type) with an equal identifier (both absent, or equal), else a
+// device of that kind whose configuration's unique id equals the identifier.
+//
+// Like the real state, clone and get_deltas answer null, is_empty false and
+// equals only for the same object. Its parent is the bridge it was given to
+// (RecordingBridge::set_bridge_state).
+//
+// Not locked: the test fills it before the calls under test.
+#pragma once
+
+#include <memory>
+
+#include "src/domain/object/DomainObject.h"
+#include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "support/std/UniqueVectorPtr.h"
+
+namespace zub_test {
+
+class StubBridgeState : public zubsdk::IBridgeState, public zubsdk::DomainObject {
+ public:
+  StubBridgeState();
+  ~StubBridgeState() override;
+
+  // Stores object (the state owns it from now on) with the state as parent.
+  void add(zubsdk::IDomainObject* object);
+  // The stored objects, in the order added (owned by the state).
+  const zubsdk_lib::UniqueVectorPtr<zubsdk::IDomainObject>& objects() const { return _objects; }
+
+  // The stored object the lookup finds (not a copy), or null.
+  const zubsdk::IDomainObject* find(zubsdk::DomainType type, const zubsdk::clip::String* identifier) const;
+
+  std::unique_ptr<zubsdk::IBridgeResource> get_resource(zubsdk::DomainType type,
+                                                        const zubsdk::clip::String* identifier) const override;
+  std::unique_ptr<zubsdk::IDomainObject> get_domain_object(zubsdk::DomainType type,
+                                                           const zubsdk::clip::String* identifier) const override;
+
+  // 301, else DomainObject's answer (as the real state).
+  bool is_of_type(zubsdk::DomainType type) const override;
+  StubBridgeState* clone() const override { return nullptr; }
+  std::unique_ptr<zubsdk::IDomainObject> get_deltas(const zubsdk::IDomainObject*) const override { return nullptr; }
+  bool is_empty() const override { return false; }
+  bool equals(const zubsdk::IDomainObject& other) const override { return &other == this; }
+
+ private:
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IDomainObject> _objects;
+};
+
+}  // namespace zub_test
