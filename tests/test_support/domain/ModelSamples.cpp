@@ -5,6 +5,7 @@
 
 #include "src/knowledgebase/KnowledgeBase.h"
 #include "src/knowledgebase/LightsKnowledgeBase.h"
+#include "support/std/UniqueVectorPtr.h"
 
 namespace zub_test {
 
@@ -66,6 +67,48 @@ std::unique_ptr<LightPoint> ModelSamples::light_point(int variant) {
   const auto update = software_update();
   return std::make_unique<LightPoint>(&identifier, catalogued != nullptr ? catalogued : &fallback, state.get(),
                                       configuration.get(), update.get());
+}
+
+std::unique_ptr<TimeZones> ModelSamples::time_zones(int variant) {
+  const std::string number = std::to_string(variant);
+  zubsdk_lib::UniqueVectorPtr<clip::String> names;
+  for (const char* region : {"Europe/Zone", "America/Zone", "Asia/Zone"}) {
+    names.push_back(new clip::String((region + number).c_str()));
+  }
+  auto time_zones = std::make_unique<TimeZones>();
+  time_zones->set_timezones(names);
+  return time_zones;
+}
+
+std::unique_ptr<GroupState> ModelSamples::group_state(int variant) {
+  const clip::Boolean any_on(true);
+  const clip::Boolean all_on(variant % 2 == 0);
+  return std::make_unique<GroupState>(&any_on, &all_on);
+}
+
+std::unique_ptr<GroupStream> ModelSamples::group_stream(int variant) {
+  const clip::Boolean active(variant % 2 == 0);
+  const clip::String owner = text("owner-" + std::to_string(variant));
+  const clip::String proxy_node = text("/lights/" + std::to_string(variant + 1));
+  return std::make_unique<GroupStream>(&active, &owner, &clip::ProxyMode::MANUAL, &proxy_node);
+}
+
+std::unique_ptr<GroupLightLocation> ModelSamples::group_light_location(int variant) {
+  const clip::String light = text(std::to_string(variant));
+  const clip::Double x(-1.0 + (variant % 20) / 10.0);
+  const clip::Double y(0.25);
+  const clip::Double z(-0.5);
+  return std::make_unique<GroupLightLocation>(&light, &x, &y, &z);
+}
+
+std::unique_ptr<WhitelistEntry> ModelSamples::whitelist_entry(int variant) {
+  const std::string number = std::to_string(variant);
+  const clip::String user_name = text("sample-user-" + number);
+  const clip::String app_name = text("sample_app" + number);
+  const clip::String device_name = text("device" + number);
+  const clip::Date created(zubsdk_lib::Date(static_cast<uint64_t>(1500000000000ULL + variant)));
+  const clip::Date last_used(zubsdk_lib::Date(static_cast<uint64_t>(1600000000000ULL + variant)));
+  return std::make_unique<WhitelistEntry>(&user_name, &app_name, &device_name, &created, &last_used);
 }
 
 }  // namespace zub_test

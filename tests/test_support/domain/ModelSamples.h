@@ -10,6 +10,11 @@
 #include "src/domain/object/device/light/LightConfiguration.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/resource/GroupLightLocation.h"
+#include "src/domain/object/resource/GroupState.h"
+#include "src/domain/object/resource/GroupStream.h"
+#include "src/domain/object/resource/TimeZones.h"
+#include "src/domain/object/resource/WhitelistEntry.h"
 
 namespace zub_test {
 
@@ -36,6 +41,24 @@ class ModelSamples {
   // the sample model (the default record if the catalogue lacks it), and the
   // state, configuration and software update above; light type 5.
   static std::unique_ptr<zubsdk::LightPoint> light_point(int variant = 0);
+
+  // Three names ("Europe/Zone<variant>", "America/Zone<variant>",
+  // "Asia/Zone<variant>").
+  static std::unique_ptr<zubsdk::TimeZones> time_zones(int variant = 0);
+
+  // Any on true, all on true when variant is even.
+  static std::unique_ptr<zubsdk::GroupState> group_state(int variant = 0);
+
+  // Active when variant is even, owner and proxy node derived from variant,
+  // proxy mode MANUAL.
+  static std::unique_ptr<zubsdk::GroupStream> group_stream(int variant = 0);
+
+  // Light identifier the text of variant, coordinates derived from it.
+  static std::unique_ptr<zubsdk::GroupLightLocation> group_light_location(int variant = 0);
+
+  // User name, app and device names derived from variant, created and last
+  // used dates; no resource name (entries do not use one).
+  static std::unique_ptr<zubsdk::WhitelistEntry> whitelist_entry(int variant = 0);
 };
 
 }  // namespace zub_test

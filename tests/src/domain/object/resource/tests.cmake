@@ -1,4 +1,5 @@
 zub_add_test(bridge_resource_test SOURCES ${ZUB_TEST_DIR}/BridgeResourceTest.cpp)
+zub_add_test(resource_contract_test SOURCES ${ZUB_TEST_DIR}/ResourceContractTest.cpp)
 zub_add_test(group_values_test SOURCES ${ZUB_TEST_DIR}/GroupValuesTest.cpp)
 zub_add_test(time_zones_test SOURCES ${ZUB_TEST_DIR}/TimeZonesTest.cpp)
 zub_add_test(whitelist_entry_test SOURCES ${ZUB_TEST_DIR}/WhitelistEntryTest.cpp)
