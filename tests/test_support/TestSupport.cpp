@@ -1,6 +1,12 @@
 #include "test_support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -15,6 +21,38 @@ std::string make_temp_dir(const std::string& prefix) {
     throw std::runtime_error("mkdtemp failed for " + pattern);
   }
   return std::string(buffer.data());
+}
+
+std::string read_fixture(const std::string& relative_path) {
+  const std::string path = std::string(ZUB_FIXTURE_DIR) + "/" + relative_path;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << "cannot read fixture " << path;
+    return std::string();
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> read_fixtures(const std::string& relative_folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(ZUB_FIXTURE_DIR) + "/" + relative_folder, error)) {
+    if (entry.is_regular_file()) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  if (error) {
+    ADD_FAILURE() << "cannot list fixtures in " << relative_folder << ": " << error.message();
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> texts;
+  for (const std::string& name : names) {
+    texts.push_back(read_fixture(relative_folder + "/" + name));
+  }
+  return texts;
 }
 
 }  // namespace zub_test

@@ -2,11 +2,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zub_test {
 
 // Creates a fresh, empty directory below the system's temporary folder and
 // returns its path. The directory is not removed: test runs are short-lived.
 std::string make_temp_dir(const std::string& prefix);
+
+// The text of a file below tests/fixtures (for example "clip/answers.json");
+// a test failure and "" when it cannot be read.
+std::string read_fixture(const std::string& relative_path);
+
+// The texts of every regular file of a folder below tests/fixtures, in the
+// order of their names.
+std::vector<std::string> read_fixtures(const std::string& relative_folder);
 
 }  // namespace zub_test

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/json/JSONValidator.h"
+#include "test_support/ClipFuzzer.h"
 
 namespace zubsdk_lib {
 namespace {
@@ -266,21 +266,10 @@ TEST(JSONWorkerTest, MangledDocumentsNeverThrowAndRoundTrip) {
       R"({"lights":{"1":{"state":{"on":true,"bri":254,"xy":[0.3227,0.329],"alert":"none"},)"
       R"("name":"Hall \u00e9","modelid":"QM-A19C","swversion":"5.105.0.21169"}},)"
       R"("groups":{"1":{"lights":["1","2"],"action":{"ct":153}}},"config":{"zigbeechannel":15}})";
-  const char pieces[] = {'{', '}', '[', ']', '"', ',', ':', '\\', '/', '*', '\xFF', '\xC3', 'e', '-', '0', ' '};
-  std::mt19937 random(20240607);
+  zub_test::JsonMutator mutator(20240607);
   int valid_count = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text = seed_text;
-    const int edits = 1 + static_cast<int>(random() % 4);
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = random() % text.size();
-      switch (random() % 3) {
-        case 0: text.erase(at, 1 + random() % 3); break;
-        case 1: text.insert(at, 1, pieces[random() % sizeof pieces]); break;
-        default: text[at] = static_cast<char>(random() % 256); break;
-      }
-      if (text.empty()) text = "{";
-    }
+    const std::string text = mutator.mangle_bytes(seed_text);
     std::unique_ptr<JSONNode> root;
     ASSERT_NO_THROW(root = JSONWorker::parse(text));
     ASSERT_EQ(root != nullptr, JSONValidator::is_valid(text)) << text;

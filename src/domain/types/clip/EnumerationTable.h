@@ -23,8 +23,8 @@ enum EnumerationTextUse {
   ENUMERATION_TEXT_USE_NONE = 0,
   // The text is read and written.
   ENUMERATION_TEXT_USE_READ_WRITE = 1,
-  // The text is written, but reading it finds no member (for example "none"
-  // of a rule status): the attribute stays absent.
+  // The text is written, but reading it finds no member: the attribute stays
+  // absent. (No member uses it at present.)
   ENUMERATION_TEXT_USE_WRITE_ONLY = 2,
   // The text is read, never written (the enumeration has no writing table).
   ENUMERATION_TEXT_USE_READ_ONLY = 3,

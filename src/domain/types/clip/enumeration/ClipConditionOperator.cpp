@@ -20,7 +20,7 @@ const ClipConditionOperator ClipConditionOperator::NOT_IN{CLIP_CONDITION_OPERATO
 namespace {
 
 constexpr EnumerationMember<ClipConditionOperator> MEMBERS[] = {
-    {&ClipConditionOperator::NONE, CLIP_CONDITION_OPERATOR_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_WRITE_ONLY},
+    {&ClipConditionOperator::NONE, CLIP_CONDITION_OPERATOR_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ClipConditionOperator::EQ, CLIP_CONDITION_OPERATOR_TYPE_EQ, "EQ", Constants::Value::EQ, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ClipConditionOperator::GT, CLIP_CONDITION_OPERATOR_TYPE_GT, "GT", Constants::Value::GT, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ClipConditionOperator::LT, CLIP_CONDITION_OPERATOR_TYPE_LT, "LT", Constants::Value::LT, ENUMERATION_TEXT_USE_READ_WRITE},

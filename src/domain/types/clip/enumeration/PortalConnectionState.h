@@ -1,5 +1,6 @@
 // clip::PortalConnectionState is the state of the bridge's connection to the
-// portal. "none" is written for NONE but not read.
+// portal. "none" is NONE's text both ways, so a stored snapshot reads back
+// as it was written.
 //
 // Members are static constant objects (set, with the member's number), built
 // by constant initialisation: they may be used from other static initialisers

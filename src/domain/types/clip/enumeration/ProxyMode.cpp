@@ -13,7 +13,7 @@ const ProxyMode ProxyMode::MANUAL{PROXY_MODE_TYPE_MANUAL};
 namespace {
 
 constexpr EnumerationMember<ProxyMode> MEMBERS[] = {
-    {&ProxyMode::NONE, PROXY_MODE_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_WRITE_ONLY},
+    {&ProxyMode::NONE, PROXY_MODE_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ProxyMode::AUTO, PROXY_MODE_TYPE_AUTO, "AUTO", Constants::Value::AUTO, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ProxyMode::MANUAL, PROXY_MODE_TYPE_MANUAL, "MANUAL", Constants::Value::MANUAL, ENUMERATION_TEXT_USE_READ_WRITE},
 };

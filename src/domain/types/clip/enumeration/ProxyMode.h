@@ -1,5 +1,5 @@
-// clip::ProxyMode is how a group chooses its proxy light. "none" is written
-// for NONE but not read.
+// clip::ProxyMode is how a group chooses its proxy light. "none" is NONE's
+// text both ways, so a stored snapshot reads back as it was written.
 //
 // Members are static constant objects (set, with the member's number), built
 // by constant initialisation: they may be used from other static initialisers

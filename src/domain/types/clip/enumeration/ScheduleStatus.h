@@ -1,5 +1,6 @@
 // clip::ScheduleStatus is the status of a schedule. ERRORS is the singular
-// text "error"; "none" is written for NONE but not read.
+// text "error"; "none" is NONE's text both ways, so a stored snapshot reads
+// back as it was written.
 //
 // Members are static constant objects (set, with the member's number), built
 // by constant initialisation: they may be used from other static initialisers

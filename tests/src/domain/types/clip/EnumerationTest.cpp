@@ -142,18 +142,16 @@ TEST(EnumerationTableTest, AlertAndColorModeHaveNoMemberZero) {
   EXPECT_FALSE(clip::Alert::NONE == clip::None());
 }
 
-TEST(EnumerationTableTest, NoneIsWrittenButNotReadWhereMarked) {
-  EXPECT_EQ(clip::GroupClass::get_table().find_by_text("none"), nullptr);
-  EXPECT_EQ(clip::ProxyMode::get_table().find_by_text("none"), nullptr);
-  EXPECT_EQ(clip::PortalConnectionState::get_table().find_by_text("none"), nullptr);
-  EXPECT_EQ(clip::RuleStatus::get_table().find_by_text("none"), nullptr);
-  EXPECT_EQ(clip::ScheduleStatus::get_table().find_by_text("none"), nullptr);
-  EXPECT_EQ(clip::ClipConditionOperator::get_table().find_by_text("none"), nullptr);
-  EXPECT_EQ(clip::BridgeBackupStatus::get_table().find_by_text("none"), nullptr);
+TEST(EnumerationTableTest, NoneReadsBackAsTheMemberItIsWrittenFor) {
+  EXPECT_EQ(clip::GroupClass::get_table().find_by_text("none")->member, &clip::GroupClass::NONE);
+  EXPECT_EQ(clip::ProxyMode::get_table().find_by_text("none")->member, &clip::ProxyMode::NONE);
+  EXPECT_EQ(clip::PortalConnectionState::get_table().find_by_text("none")->member, &clip::PortalConnectionState::NONE);
+  EXPECT_EQ(clip::RuleStatus::get_table().find_by_text("none")->member, &clip::RuleStatus::NONE);
+  EXPECT_EQ(clip::ScheduleStatus::get_table().find_by_text("none")->member, &clip::ScheduleStatus::NONE);
+  EXPECT_EQ(clip::ClipConditionOperator::get_table().find_by_text("none")->member, &clip::ClipConditionOperator::NONE);
+  EXPECT_EQ(clip::BridgeBackupStatus::get_table().find_by_text("none")->member, &clip::BridgeBackupStatus::NONE);
   EXPECT_STREQ(clip::RuleStatus::get_table().get_text_to_write(clip::RuleStatus::NONE.get()), "none");
   EXPECT_STREQ(clip::BridgeBackupStatus::get_table().get_text_to_write(clip::BRIDGE_BACKUP_STATUS_TYPE_NONE), "none");
-
-  // Where "none" is an ordinary member text it reads.
   EXPECT_EQ(clip::Effect::get_table().find_by_text("none")->member, &clip::Effect::NONE);
   EXPECT_EQ(clip::Alert::get_table().find_by_text("none")->member, &clip::Alert::NONE);
 }

@@ -1,0 +1,20 @@
+#include "src/zubparser/ZubParserProvider.h"
+
+#include "src/zubparser/ClipErrorParser.h"
+#include "src/zubparser/DefaultResponseParser.h"
+
+namespace zubsdk {
+
+std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, BridgeConnectionType connection_type,
+                                                          const BridgeVersion* version) {
+  switch (type) {
+    case ZUB_PARSER_TYPE_DEFAULT_RESPONSE:
+      return std::make_unique<DefaultResponseParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_CLIP_ERROR:
+      return std::make_unique<ClipErrorParser>(connection_type, version);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace zubsdk

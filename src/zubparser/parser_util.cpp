@@ -1,0 +1,539 @@
+#include "src/zubparser/parser_util.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "src/domain/types/clip/Constants.h"
+#include "support/date/DateFormatter.h"
+#include "support/json/Utf8.h"
+#include "support/logging/Log.h"
+#include "support/std/Vector.h"
+
+namespace zubsdk {
+namespace parser_util {
+
+namespace {
+
+// What a JSON null reads as where it is a set member without a static object.
+const DeviceSoftwareUpdateState DEVICE_SOFTWARE_UPDATE_STATE_UNKNOWN{clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN};
+
+constexpr const char SECOND_DATE_FORMAT[] = "%m/%d/%Y%T%H:%M:%S";
+
+void log_error(const char* message, std::string_view bridge_text) {
+  zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
+                       << quote_for_log(bridge_text) << zubsdk_lib::log::endl;
+}
+
+bool is_none_text(const JSONNode& node) {
+  return node.is_string() && node.as_string() == clip::Constants::Value::NONE;
+}
+
+// The common rule: null and "none" give an unset T, anything else make().
+template <typename T, typename Make>
+std::unique_ptr<T> get_object(const JSONNode& node, Make make) {
+  if (node.is_null() || is_none_text(node)) {
+    return std::make_unique<T>();
+  }
+  return make();
+}
+
+// A clone of the member the node's text names; null reads as the map's null
+// member (unset without one); a miss is logged and gives null.
+template <typename E>
+std::unique_ptr<E> get_object_from_map(const clip::EnumerationReadingMap<E>& map, const JSONNode& node) {
+  if (node.is_null()) {
+    const E* null_member = map.get_null_member();
+    return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : std::make_unique<E>();
+  }
+  const std::string text = node.as_string();
+  const clip::EnumerationMember<E>* entry = map.find(text);
+  if (entry == nullptr) {
+    log_error("ParserUtil::get_object_from_map: Could not find map entry to resolve ", text);
+    return nullptr;
+  }
+  return std::unique_ptr<E>(entry->member->clone());
+}
+
+// The same for the maps that give a number: an Enumeration of it. A miss is
+// logged and reads as the null member where the map has one.
+template <typename E>
+std::unique_ptr<E> get_object_from_simple_map(const clip::EnumerationReadingMap<E>& map, const JSONNode& node) {
+  const E* null_member = map.get_null_member();
+  if (node.is_null()) {
+    return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : std::make_unique<E>();
+  }
+  const std::string text = node.as_string();
+  const clip::EnumerationMember<E>* entry = map.find(text);
+  if (entry == nullptr) {
+    log_error("ParserUtil::get_object_from_simple_map: Could not find map entry to resolve ", text);
+    return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : nullptr;
+  }
+  return std::make_unique<E>(entry->number);
+}
+
+template <typename T, typename Convert>
+T* store(Storage<T>* storage, const JSONNode& value, Convert convert) {
+  *storage = convert(value);
+  return storage->get();
+}
+
+// A response named after the member, holding a copy of the stored value.
+template <typename T>
+std::unique_ptr<ClipResponse> respond(Storage<T>* storage, const JSONNode& member) {
+  const clip::String name(member.get_name().c_str());
+  return std::make_unique<ClipResponse>(&name, storage->get());
+}
+
+std::unique_ptr<ClipResponse> string_response(const std::string& name, const clip::String& value) {
+  const clip::String resource_name(name.c_str());
+  clip::String copy(value);
+  return std::make_unique<ClipResponse>(&resource_name, &copy);
+}
+
+// A value as text: a string's value, a number's or Boolean's literal, an
+// object or array as compact JSON.
+std::string text_of(const JSONNode& value) {
+  return value.is_object() || value.is_array() ? value.write() : value.as_string();
+}
+
+void append_escaped(unsigned char c, std::string* out) {
+  switch (c) {
+    case '\n': *out += "\\n"; return;
+    case '\r': *out += "\\r"; return;
+    case '\t': *out += "\\t"; return;
+    default: break;
+  }
+  static const char HEX[] = "0123456789abcdef";
+  *out += "\\u00";
+  *out += HEX[c >> 4];
+  *out += HEX[c & 0xF];
+}
+
+void log_unparsed_error(const std::string& quoted_node) {
+  zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE
+                       << "ZubParser: Could not parse found error; no error parser was defined: " << quoted_node
+                       << zubsdk_lib::log::endl;
+}
+
+}  // namespace
+
+const char* const VALUE_NULL = "null";
+
+std::string quote_for_log(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() < MAX_QUOTED_LENGTH ? text.size() : MAX_QUOTED_LENGTH + 3);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    if (c >= 0x80) {
+      std::size_t invalid_length = 1;
+      length = zubsdk_lib::utf8::sequence_length(text.substr(i), &invalid_length);
+      if (length == 0) {
+        length = invalid_length;  // kept as is: one broken sequence
+      }
+    }
+    if (i + length > MAX_QUOTED_LENGTH) {
+      out += "...";
+      return out;
+    }
+    if (c < 0x20 || c == 0x7F) {
+      append_escaped(c, &out);
+    } else {
+      out.append(text, i, length);
+    }
+    i += length;
+  }
+  return out;
+}
+
+void parse(const KeyTable& table, const JSONNode& node) {
+  if (!node.is_object()) {
+    return;
+  }
+  for (const auto& [key, entry] : table) {
+    if (const JSONNode* member = node.find(key)) {
+      entry(*member);
+    }
+  }
+}
+
+std::unique_ptr<clip::String> parse_string_attribute(const char* name, const JSONNode& node) {
+  const JSONNode* member = name != nullptr ? node.find(name) : nullptr;
+  return member != nullptr ? to_string(*member) : nullptr;
+}
+
+void merge_results(ParseResult&& source, ParseResult* target) {
+  if (target != nullptr) {
+    target->append(std::move(source));
+  }
+}
+
+std::string get_key_from_path(std::string_view path, int n) {
+  if (n == 0) {
+    return std::string(path);
+  }
+  if (n == -1) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  }
+  if (n < -1) {
+    return std::string();
+  }
+  std::string_view rest = path;
+  if (!rest.empty() && rest.front() == '/') {
+    rest.remove_prefix(1);
+  }
+  for (int i = 0; i < n; ++i) {
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) {
+      return std::string();
+    }
+    rest.remove_prefix(slash + 1);
+  }
+  return std::string(rest);
+}
+
+std::string id_from_path(std::string_view path) {
+  const std::size_t first = path.find('/');
+  if (first == std::string_view::npos) {
+    return std::string(path);
+  }
+  const std::size_t second = path.find('/', first + 1);
+  if (second == std::string_view::npos) {
+    return std::string();
+  }
+  const std::size_t third = path.find('/', second + 1);
+  return std::string(path.substr(second + 1, third == std::string_view::npos ? std::string_view::npos
+                                                                               : third - second - 1));
+}
+
+// --- converters ---------------------------------------------------------------------
+
+std::unique_ptr<clip::Boolean> to_boolean(const JSONNode& node) {
+  return get_object<clip::Boolean>(node, [&] { return std::make_unique<clip::Boolean>(node.as_bool()); });
+}
+
+std::unique_ptr<clip::Integer> to_integer(const JSONNode& node) {
+  return get_object<clip::Integer>(node, [&] { return std::make_unique<clip::Integer>(node.as_int()); });
+}
+
+std::unique_ptr<clip::Double> to_double(const JSONNode& node) {
+  return get_object<clip::Double>(node, [&] { return std::make_unique<clip::Double>(node.as_float()); });
+}
+
+std::unique_ptr<clip::String> to_string(const JSONNode& node) {
+  return get_object<clip::String>(node, [&] { return std::make_unique<clip::String>(node.as_string().c_str()); });
+}
+
+std::unique_ptr<clip::ErrorType> to_error_type(const JSONNode& node) {
+  return get_object<clip::ErrorType>(
+      node, [&] { return std::make_unique<clip::ErrorType>(static_cast<clip::ErrorTypeType>(node.as_int())); });
+}
+
+std::unique_ptr<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const JSONNode& node) {
+  const uint32_t number = static_cast<uint32_t>(node.as_int());
+  if (number > 3) {
+    return nullptr;
+  }
+  return get_object<clip::SystemSoftwareUpdateStateV1>(node, [&] {
+    return std::make_unique<clip::SystemSoftwareUpdateStateV1>(
+        static_cast<clip::SystemSoftwareUpdateStateV1Type>(number));
+  });
+}
+
+std::unique_ptr<clip::Date> to_date(const JSONNode& node) {
+  if (node.is_null() || is_none_text(node)) {
+    return std::make_unique<clip::Date>();
+  }
+  const std::string text = node.as_string();
+  std::unique_ptr<zubsdk_lib::Date> date = zubsdk_lib::DateFormatter(zubsdk_lib::DateFormatter::DEFAULT_FORMAT).from_string(text);
+  if (date == nullptr) {
+    date = zubsdk_lib::DateFormatter(SECOND_DATE_FORMAT).from_string(text);
+  }
+  if (date == nullptr) {
+    log_error("ParserUtil::to_date: unable to parse date ", text);
+    return nullptr;
+  }
+  return std::make_unique<clip::Date>(*date);
+}
+
+std::unique_ptr<clip::DoublePair> to_double_pair(const JSONNode& node) {
+  if ((!node.is_array() && !node.is_object()) || node.size() != 2) {
+    return std::make_unique<clip::DoublePair>();
+  }
+  std::unique_ptr<clip::Double> x = to_double(node[0]);
+  std::unique_ptr<clip::Double> y = to_double(node[1]);
+  zubsdk_lib::Vector<clip::Double*> components;
+  components.push_back(x.get());
+  components.push_back(y.get());
+  return std::make_unique<clip::DoublePair>(components);
+}
+
+std::unique_ptr<clip::Array<clip::String>> to_string_array(const JSONNode& node) {
+  auto array = std::make_unique<clip::Array<clip::String>>();
+  if (!node.is_array() && !node.is_object()) {
+    return array;
+  }
+  for (const JSONNode& element : node) {
+    array->add(to_string(element).get());
+  }
+  return array;
+}
+
+std::unique_ptr<clip::Alert> to_alert(const JSONNode& node) { return get_object_from_map(alert_map, node); }
+std::unique_ptr<clip::ColorMode> to_color_mode(const JSONNode& node) {
+  return get_object_from_map(color_mode_map, node);
+}
+std::unique_ptr<clip::Effect> to_effect(const JSONNode& node) { return get_object_from_map(effect_map, node); }
+std::unique_ptr<clip::GroupType> to_group_type(const JSONNode& node) {
+  return get_object_from_map(group_type_map, node);
+}
+std::unique_ptr<clip::GroupClass> to_group_class(const JSONNode& node) {
+  return get_object_from_map(group_class_map, node);
+}
+std::unique_ptr<clip::ProxyMode> to_proxy_mode(const JSONNode& node) {
+  return get_object_from_map(proxy_mode_map, node);
+}
+std::unique_ptr<clip::LightMode> to_light_mode(const JSONNode& node) {
+  return get_object_from_map(light_mode_map, node);
+}
+std::unique_ptr<clip::PortalConnectionState> to_portal_connection_state(const JSONNode& node) {
+  return get_object_from_map(portal_connection_state_map, node);
+}
+std::unique_ptr<clip::ScheduleStatus> to_schedule_status(const JSONNode& node) {
+  return get_object_from_map(schedule_status_map, node);
+}
+std::unique_ptr<clip::RuleStatus> to_rule_status(const JSONNode& node) {
+  return get_object_from_map(rule_status_map, node);
+}
+std::unique_ptr<clip::ClipConditionOperator> to_clip_operator(const JSONNode& node) {
+  return get_object_from_map(clip_operator_map, node);
+}
+std::unique_ptr<clip::BridgeBackupStatus> to_bridge_backup_status(const JSONNode& node) {
+  return get_object_from_map(bridge_backup_status_map, node);
+}
+std::unique_ptr<clip::ResourceLinkType> to_resource_link_type(const JSONNode& node) {
+  return get_object_from_map(resource_link_type_map, node);
+}
+std::unique_ptr<clip::ConnectionState> to_connection_state(const JSONNode& node) {
+  return get_object_from_map(connection_state_map, node);
+}
+std::unique_ptr<DeviceSoftwareUpdateState> to_device_software_update_state(const JSONNode& node) {
+  return get_object_from_simple_map(device_software_update_state_map, node);
+}
+std::unique_ptr<SystemSoftwareUpdateState> to_system_software_update_state(const JSONNode& node) {
+  return get_object_from_simple_map(system_software_update_state_map, node);
+}
+std::unique_ptr<SystemSoftwareUpdateVersion> to_system_software_update_version(const JSONNode& node) {
+  return get_object_from_simple_map(system_software_update_version_map, node);
+}
+
+// --- setters ----------------------------------------------------------------------------
+
+clip::Boolean* set_boolean(Storage<clip::Boolean>* s, const JSONNode& v) { return store(s, v, to_boolean); }
+clip::Integer* set_integer(Storage<clip::Integer>* s, const JSONNode& v) { return store(s, v, to_integer); }
+clip::Double* set_double(Storage<clip::Double>* s, const JSONNode& v) { return store(s, v, to_double); }
+clip::DoublePair* set_double_pair(Storage<clip::DoublePair>* s, const JSONNode& v) {
+  return store(s, v, to_double_pair);
+}
+clip::Effect* set_effect(Storage<clip::Effect>* s, const JSONNode& v) { return store(s, v, to_effect); }
+clip::GroupType* set_group_type(Storage<clip::GroupType>* s, const JSONNode& v) { return store(s, v, to_group_type); }
+clip::GroupClass* set_group_class(Storage<clip::GroupClass>* s, const JSONNode& v) {
+  return store(s, v, to_group_class);
+}
+clip::ProxyMode* set_proxy_mode(Storage<clip::ProxyMode>* s, const JSONNode& v) { return store(s, v, to_proxy_mode); }
+clip::LightMode* set_light_mode(Storage<clip::LightMode>* s, const JSONNode& v) { return store(s, v, to_light_mode); }
+clip::ErrorType* set_error_type(Storage<clip::ErrorType>* s, const JSONNode& v) { return store(s, v, to_error_type); }
+clip::ResourceLinkType* set_resource_link_type(Storage<clip::ResourceLinkType>* s, const JSONNode& v) {
+  return store(s, v, to_resource_link_type);
+}
+clip::ConnectionState* set_connection_state(Storage<clip::ConnectionState>* s, const JSONNode& v) {
+  return store(s, v, to_connection_state);
+}
+clip::SystemSoftwareUpdateStateV1* set_bridge_software_update_state(Storage<clip::SystemSoftwareUpdateStateV1>* s,
+                                                                     const JSONNode& v) {
+  return store(s, v, to_bridge_software_update_state);
+}
+clip::Alert* set_alert(Storage<clip::Alert>* s, const JSONNode& v) { return store(s, v, to_alert); }
+clip::ColorMode* set_colormode(Storage<clip::ColorMode>* s, const JSONNode& v) { return store(s, v, to_color_mode); }
+clip::PortalConnectionState* set_portal_connection_state(Storage<clip::PortalConnectionState>* s, const JSONNode& v) {
+  return store(s, v, to_portal_connection_state);
+}
+clip::ScheduleStatus* set_schedule_status(Storage<clip::ScheduleStatus>* s, const JSONNode& v) {
+  return store(s, v, to_schedule_status);
+}
+clip::RuleStatus* set_rule_status(Storage<clip::RuleStatus>* s, const JSONNode& v) {
+  return store(s, v, to_rule_status);
+}
+clip::ClipConditionOperator* set_clip_operator(Storage<clip::ClipConditionOperator>* s, const JSONNode& v) {
+  return store(s, v, to_clip_operator);
+}
+clip::Date* set_date(Storage<clip::Date>* s, const JSONNode& v) { return store(s, v, to_date); }
+clip::String* set_string(Storage<clip::String>* s, const JSONNode& v) { return store(s, v, to_string); }
+clip::Array<clip::String>* set_string_array(Storage<clip::Array<clip::String>>* s, const JSONNode& v) {
+  return store(s, v, to_string_array);
+}
+clip::BridgeBackupStatus* set_bridge_backup_status(Storage<clip::BridgeBackupStatus>* s, const JSONNode& v) {
+  return store(s, v, to_bridge_backup_status);
+}
+DeviceSoftwareUpdateState* set_device_software_update_state(Storage<DeviceSoftwareUpdateState>* s, const JSONNode& v) {
+  return store(s, v, to_device_software_update_state);
+}
+SystemSoftwareUpdateState* set_system_software_update_state(Storage<SystemSoftwareUpdateState>* s, const JSONNode& v) {
+  return store(s, v, to_system_software_update_state);
+}
+SystemSoftwareUpdateVersion* set_system_software_update_version(Storage<SystemSoftwareUpdateVersion>* s,
+                                                                const JSONNode& v) {
+  return store(s, v, to_system_software_update_version);
+}
+clip::ButtonEvent* set_buttonevent(Storage<clip::ButtonEvent>* s, const JSONNode& v) {
+  *s = std::make_unique<clip::ButtonEvent>(static_cast<clip::ButtonEventType>(v.as_int()));
+  return s->get();
+}
+clip::BridgeBackupErrorCode* set_bridge_backup_error_code(Storage<clip::BridgeBackupErrorCode>* s, const JSONNode& v) {
+  *s = std::make_unique<clip::BridgeBackupErrorCode>(static_cast<clip::BridgeBackupErrorCodeType>(v.as_int()));
+  return s->get();
+}
+clip::String* set_json_string(Storage<clip::String>* s, const JSONNode& v) {
+  const std::string text = v.is_object() || v.is_array() ? v.write() : std::string();
+  *s = std::make_unique<clip::String>(text.c_str());
+  return s->get();
+}
+clip::Integer* set_available_capability(Storage<clip::Integer>* s, const JSONNode& v) {
+  if (const JSONNode* available = v.find(clip::Constants::Attribute::AVAILABLE)) {
+    *s = std::make_unique<clip::Integer>(available->as_int());
+  }
+  return s->get();
+}
+
+// --- response setters ---------------------------------------------------------------------
+
+#define ZUB_RESPONSE_SETTER(stem, Type)                                                                        \
+  std::unique_ptr<ClipResponse> set_##stem##_get_response(Storage<Type>* storage, const JSONNode& member) { \
+    set_##stem(storage, member);                                                                               \
+    return respond(storage, member);                                                                           \
+  }
+ZUB_RESPONSE_SETTER(boolean, clip::Boolean)
+ZUB_RESPONSE_SETTER(integer, clip::Integer)
+ZUB_RESPONSE_SETTER(double_pair, clip::DoublePair)
+ZUB_RESPONSE_SETTER(effect, clip::Effect)
+ZUB_RESPONSE_SETTER(group_class, clip::GroupClass)
+ZUB_RESPONSE_SETTER(proxy_mode, clip::ProxyMode)
+ZUB_RESPONSE_SETTER(light_mode, clip::LightMode)
+ZUB_RESPONSE_SETTER(portal_connection_state, clip::PortalConnectionState)
+ZUB_RESPONSE_SETTER(schedule_status, clip::ScheduleStatus)
+ZUB_RESPONSE_SETTER(rule_status, clip::RuleStatus)
+ZUB_RESPONSE_SETTER(bridge_software_update_state, clip::SystemSoftwareUpdateStateV1)
+ZUB_RESPONSE_SETTER(alert, clip::Alert)
+ZUB_RESPONSE_SETTER(colormode, clip::ColorMode)
+ZUB_RESPONSE_SETTER(buttonevent, clip::ButtonEvent)
+ZUB_RESPONSE_SETTER(date, clip::Date)
+ZUB_RESPONSE_SETTER(string, clip::String)
+ZUB_RESPONSE_SETTER(string_array, clip::Array<clip::String>)
+ZUB_RESPONSE_SETTER(json_string, clip::String)
+ZUB_RESPONSE_SETTER(bridge_backup_status, clip::BridgeBackupStatus)
+#undef ZUB_RESPONSE_SETTER
+
+// --- the walk over an answer ----------------------------------------------------------------
+
+ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_parser, const JSONNode& node,
+                           int key_depth, std::unique_ptr<clip::String>* identifier, bool keep_unmatched) {
+  ParseResult result;
+  if (!node.is_array() && !node.is_object()) {
+    return result;
+  }
+  bool identifier_taken = false;
+  std::string quoted_node;  // written once, however many error entries need it
+  for (const JSONNode& element : node) {
+    if ((!element.is_object() && !element.is_array()) || element.empty()) {
+      log_error("Ignoring empty Json element: ", element.get_name());
+      continue;
+    }
+    const JSONNode& first = element[0];
+    if (first.get_name() == clip::Constants::Value::ERROR) {
+      if (error_parser != nullptr) {
+        merge_results(error_parser->parse(first), &result);
+      } else {
+        result.success = false;
+        if (quoted_node.empty()) {
+          quoted_node = quote_for_log(node.write());
+        }
+        log_unparsed_error(quoted_node);
+      }
+      continue;
+    }
+    if (first.get_name() != clip::Constants::Value::SUCCESS) {
+      log_error("Got unexpected attribute in response: ", first.get_name());
+      continue;
+    }
+    // A non-empty object or array names the changed address by its first
+    // member; otherwise "success" itself stands for it and no key applies.
+    const bool has_member = (first.is_object() || first.is_array()) && !first.empty();
+    const JSONNode& member = has_member ? first[0] : first;
+    std::unique_ptr<ClipResponse> response;
+    if (has_member && table != nullptr) {
+      const std::string key = get_key_from_path(member.get_name(), key_depth);
+      if (!key.empty()) {
+        if (identifier != nullptr && !identifier_taken) {
+          *identifier = std::make_unique<clip::String>(id_from_path(member.get_name()).c_str());
+          identifier_taken = true;
+        }
+        const auto entry = table->find(key);
+        if (entry != table->end()) {
+          response = entry->second(member);
+          if (response != nullptr && key == clip::Constants::Attribute::IDENTIFIER) {
+            const clip::String* value = response->get_string_value();
+            clip::String id;  // unset for an "id" of null or "none"
+            if (value != nullptr && !(*value == clip::None())) {
+              id = id_from_path(value->get()).c_str();
+            }
+            response = string_response(clip::Constants::Attribute::IDENTIFIER, id);
+          }
+        }
+      }
+    }
+    if (response == nullptr && keep_unmatched) {
+      response = string_response(member.get_name(), clip::String(text_of(member).c_str()));
+    }
+    result.add_domain_object(std::move(response));
+  }
+  return result;
+}
+
+// --- reading maps -----------------------------------------------------------------------------
+
+const clip::EnumerationReadingMap<clip::Alert> alert_map{&clip::Alert::get_table, &clip::Alert::NONE};
+const clip::EnumerationReadingMap<clip::ColorMode> color_mode_map{&clip::ColorMode::get_table, nullptr};
+const clip::EnumerationReadingMap<clip::Effect> effect_map{&clip::Effect::get_table, &clip::Effect::NONE};
+const clip::EnumerationReadingMap<clip::GroupType> group_type_map{&clip::GroupType::get_table,
+                                                                  &clip::GroupType::LIGHT_GROUP};
+const clip::EnumerationReadingMap<clip::GroupClass> group_class_map{&clip::GroupClass::get_table,
+                                                                    &clip::GroupClass::OTHER};
+const clip::EnumerationReadingMap<clip::ProxyMode> proxy_mode_map{&clip::ProxyMode::get_table,
+                                                                  &clip::ProxyMode::NONE};
+const clip::EnumerationReadingMap<clip::LightMode> light_mode_map{&clip::LightMode::get_table,
+                                                                  &clip::LightMode::NONE};
+const clip::EnumerationReadingMap<clip::PortalConnectionState> portal_connection_state_map{
+    &clip::PortalConnectionState::get_table, &clip::PortalConnectionState::NONE};
+const clip::EnumerationReadingMap<clip::ScheduleStatus> schedule_status_map{&clip::ScheduleStatus::get_table,
+                                                                            &clip::ScheduleStatus::NONE};
+const clip::EnumerationReadingMap<clip::RuleStatus> rule_status_map{&clip::RuleStatus::get_table,
+                                                                    &clip::RuleStatus::NONE};
+const clip::EnumerationReadingMap<clip::ClipConditionOperator> clip_operator_map{
+    &clip::ClipConditionOperator::get_table, &clip::ClipConditionOperator::NONE};
+const clip::EnumerationReadingMap<clip::BridgeBackupStatus> bridge_backup_status_map{
+    &clip::BridgeBackupStatus::get_table, &clip::BridgeBackupStatus::NONE};
+const clip::EnumerationReadingMap<clip::ResourceLinkType> resource_link_type_map{&clip::ResourceLinkType::get_table,
+                                                                                 &clip::ResourceLinkType::NONE};
+const clip::EnumerationReadingMap<clip::ConnectionState> connection_state_map{&clip::ConnectionState::get_table,
+                                                                              nullptr};
+const clip::EnumerationReadingMap<DeviceSoftwareUpdateState> device_software_update_state_map{
+    &clip::get_device_software_update_state_table, &DEVICE_SOFTWARE_UPDATE_STATE_UNKNOWN};
+const clip::EnumerationReadingMap<SystemSoftwareUpdateState> system_software_update_state_map{
+    &clip::get_system_software_update_state_table, nullptr};
+const clip::EnumerationReadingMap<SystemSoftwareUpdateVersion> system_software_update_version_map{
+    &clip::get_system_software_update_version_table, nullptr};
+
+}  // namespace parser_util
+}  // namespace zubsdk

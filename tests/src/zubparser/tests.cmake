@@ -1,0 +1,5 @@
+zub_add_test(zubparser_framework_test SOURCES ${ZUB_TEST_DIR}/ParserFrameworkTest.cpp)
+zub_add_test(zubparser_util_test SOURCES ${ZUB_TEST_DIR}/ParserUtilTest.cpp)
+zub_add_test(zubparser_answers_test SOURCES ${ZUB_TEST_DIR}/AnswerParsersTest.cpp)
+zub_add_test(zubparser_fuzz_test SOURCES ${ZUB_TEST_DIR}/AnswerFuzzTest.cpp)
+zub_add_test(zubparser_threads_test TSAN SOURCES ${ZUB_TEST_DIR}/ParserThreadsTest.cpp)
