@@ -1,0 +1,1 @@
+zub_add_bench(zubparser_bench SOURCES ${ZUB_BENCH_DIR}/ResponseParserBench.cpp)
