@@ -12,6 +12,8 @@ std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, Br
       return std::make_unique<DefaultResponseParser>(connection_type, version);
     case ZUB_PARSER_TYPE_CLIP_ERROR:
       return std::make_unique<ClipErrorParser>(connection_type, version);
+    // ZUB_PARSER_TYPE_SCENE: SceneParser_1_11_0 when uses_scene_format_1_11_0(version),
+    // else SceneParser (SceneFormat.h), added with the scene parsers.
     default:
       return nullptr;
   }

@@ -8,6 +8,8 @@
 #include "src/domain/object/error/ClipError.h"
 #include "src/zubparser/ClassType.h"
 #include "src/zubparser/ParseResult.h"
+#include "src/zubparser/SceneFormat.h"
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/zubparser/ZubParser.h"
 #include "src/zubparser/ZubParserProvider.h"
 #include "src/zubparser/ZubParserProviderUtil.h"
@@ -349,6 +351,25 @@ TEST(ZubParserProviderUtilTest, ChoosesTheParserTypeByKindAndCreation) {
     EXPECT_EQ(ZubParserProviderUtil::get_parser_type(&kind_object, true), row.create_parser_type) << row.kind;
   }
   EXPECT_EQ(ZubParserProviderUtil::get_parser_type(nullptr, false), ZUB_PARSER_TYPE_NONE);
+}
+
+TEST(SceneFormatTest, TheNewerFormatStartsAtApiVersion1_11_0) {
+  EXPECT_FALSE(uses_scene_format_1_11_0(nullptr));
+  const BridgeVersion no_api_version;
+  EXPECT_FALSE(uses_scene_format_1_11_0(&no_api_version));
+  const clip::String unset;
+  const BridgeVersion unset_api_version(nullptr, &unset, nullptr, nullptr);
+  EXPECT_FALSE(uses_scene_format_1_11_0(&unset_api_version));
+  const struct {
+    const char* api_version;
+    bool newer_format;
+  } rows[] = {{"1.10.0", false}, {"1.9.0", false}, {"1.11.0", true}, {"1.12.0", true}, {"1.20.0", true},
+              {"2.0", true}, {"1.11", false}};
+  for (const auto& row : rows) {
+    const clip::String api_version(row.api_version);
+    const BridgeVersion version(nullptr, &api_version, nullptr, nullptr);
+    EXPECT_EQ(uses_scene_format_1_11_0(&version), row.newer_format) << row.api_version;
+  }
 }
 
 }  // namespace
