@@ -53,9 +53,9 @@ std::unique_ptr<IDomainObject> LightConfiguration::get_deltas(const IDomainObjec
     return std::make_unique<LightConfiguration>();
   }
   const std::unique_ptr<IDomainObject> device_delta = DeviceConfiguration::get_deltas(other);
-  const auto* texts = dynamic_cast<const DeviceConfiguration*>(device_delta.get());
-  auto delta = std::make_unique<LightConfiguration>(texts);
-  delta->set_identifier(texts->get_identifier());
+  // Built from the texts' delta: like every copy from a DeviceConfiguration,
+  // it takes neither identifier nor parent.
+  auto delta = std::make_unique<LightConfiguration>(dynamic_cast<const DeviceConfiguration*>(device_delta.get()));
   if (!clip::is_equal(_luminaire_unique_id.get(), light->_luminaire_unique_id.get())) {
     delta->_luminaire_unique_id = copy_of(light->_luminaire_unique_id.get());
   }

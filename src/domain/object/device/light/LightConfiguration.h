@@ -43,8 +43,9 @@ class LightConfiguration : public DeviceConfiguration {
   // The six texts and the parent; no identifier.
   LightConfiguration* clone() const override;
 
-  // A new LightConfiguration holding other's identifier and texts where they
-  // differ from this one's; empty when other is not a light configuration.
+  // A new LightConfiguration holding other's texts where they differ from
+  // this one's (identifiers are not compared); empty when other is not a
+  // light configuration.
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;
 
   // DeviceConfiguration's answer and no luminaire unique id.
