@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -48,8 +49,10 @@ namespace zub_test {
 
 // What get_deltas answers.
 enum class DeltaKind {
-  FRESH_OBJECT,  // a new T: empty for an equal twin, null or another class
-  NULL_DELTA,    // always null: the class makes no delta
+  FRESH_OBJECT,     // a new T: empty for an equal twin, null or another class
+  NULL_DELTA,       // always null: the class makes no delta
+  NULL_FOR_OTHERS,  // null for null or another class; otherwise a new T (empty for an equal twin)
+  WHOLE_OTHER,      // null for null or another class; otherwise a new T holding all of other (never empty)
 };
 
 // What update_internal does with a full object of the class.
@@ -100,12 +103,37 @@ struct DomainObjectContract {
   EqualityKind equality = EqualityKind::BY_DELTAS;
   zubsdk::ReturnCode null_merge_code = zubsdk::RETURN_CODE_NULL_PARAMETER;
   zubsdk::ReturnCode other_merge_code = zubsdk::RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
+  // False where the fresh delta is not empty (devices carry default
+  // software-update data): only its class is checked then.
+  bool fresh_delta_empty = true;
+  // What replace_internal answers for null where it differs from
+  // null_merge_code (devices refuse it as -103).
+  std::optional<zubsdk::ReturnCode> null_replace_code;
 };
 
 namespace contract_detail {
 
+// What the delta against null or another class must be.
 template <typename T>
-void expect_fresh_empty(const std::unique_ptr<zubsdk::IDomainObject>& delta, DeltaKind kind, const char* against) {
+void expect_fresh_empty(const std::unique_ptr<zubsdk::IDomainObject>& delta, DeltaKind kind, bool empty,
+                        const char* against) {
+  SCOPED_TRACE(against);
+  if (kind != DeltaKind::FRESH_OBJECT) {
+    EXPECT_EQ(nullptr, delta);
+    return;
+  }
+  ASSERT_NE(nullptr, delta);
+  EXPECT_EQ(typeid(T), typeid(*delta));
+  if (empty) {
+    EXPECT_TRUE(delta->is_empty());
+  }
+}
+
+// What the delta against an object of the class must be: empty when equal is
+// set (an equal twin), else not.
+template <typename T>
+void expect_class_delta(const std::unique_ptr<zubsdk::IDomainObject>& delta, DeltaKind kind, bool equal,
+                        const char* against) {
   SCOPED_TRACE(against);
   if (kind == DeltaKind::NULL_DELTA) {
     EXPECT_EQ(nullptr, delta);
@@ -113,7 +141,7 @@ void expect_fresh_empty(const std::unique_ptr<zubsdk::IDomainObject>& delta, Del
   }
   ASSERT_NE(nullptr, delta);
   EXPECT_EQ(typeid(T), typeid(*delta));
-  EXPECT_TRUE(delta->is_empty());
+  EXPECT_EQ(equal && kind != DeltaKind::WHOLE_OTHER, delta->is_empty());
 }
 
 template <typename T>
@@ -161,7 +189,7 @@ void expect_domain_object_contract(const DomainObjectContract<T>& contract) {
     EXPECT_FALSE(changed->equals(*full));
     EXPECT_TRUE(*full != *changed);
     EXPECT_FALSE(full->equals(*contract.make_other()));
-    if (contract.equality == EqualityKind::BY_DELTAS) {
+    if (contract.equality == EqualityKind::BY_DELTAS && contract.delta != DeltaKind::NULL_DELTA) {
       EXPECT_FALSE(full->get_deltas(changed.get())->is_empty() && changed->get_deltas(full.get())->is_empty());
     }
   }
@@ -194,18 +222,13 @@ void expect_domain_object_contract(const DomainObjectContract<T>& contract) {
 
   {
     SCOPED_TRACE("deltas");
-    contract_detail::expect_fresh_empty<T>(full->get_deltas(twin.get()), contract.delta, "an equal twin");
-    contract_detail::expect_fresh_empty<T>(full->get_deltas(nullptr), contract.delta, "null");
+    contract_detail::expect_class_delta<T>(full->get_deltas(twin.get()), contract.delta, true, "an equal twin");
+    contract_detail::expect_fresh_empty<T>(full->get_deltas(nullptr), contract.delta, contract.fresh_delta_empty,
+                                           "null");
     const std::unique_ptr<IDomainObject> other = contract.make_other();
-    contract_detail::expect_fresh_empty<T>(full->get_deltas(other.get()), contract.delta, "another class");
-    const std::unique_ptr<IDomainObject> delta = full->get_deltas(changed.get());
-    if (contract.delta == DeltaKind::NULL_DELTA) {
-      EXPECT_EQ(nullptr, delta);
-    } else {
-      ASSERT_NE(nullptr, delta);
-      EXPECT_EQ(typeid(T), typeid(*delta));
-      EXPECT_FALSE(delta->is_empty());
-    }
+    contract_detail::expect_fresh_empty<T>(full->get_deltas(other.get()), contract.delta, contract.fresh_delta_empty,
+                                           "another class");
+    contract_detail::expect_class_delta<T>(full->get_deltas(changed.get()), contract.delta, false, "a changed object");
   }
 
   {
@@ -236,7 +259,7 @@ void expect_domain_object_contract(const DomainObjectContract<T>& contract) {
     const std::unique_ptr<IDomainObject> other = contract.make_other();
     EXPECT_EQ(contract.null_merge_code, receiver->update_internal(nullptr));
     EXPECT_EQ(contract.other_merge_code, receiver->update_internal(other.get()));
-    EXPECT_EQ(contract.null_merge_code, receiver->replace_internal(nullptr));
+    EXPECT_EQ(contract.null_replace_code.value_or(contract.null_merge_code), receiver->replace_internal(nullptr));
     EXPECT_EQ(contract.other_merge_code, receiver->replace_internal(other.get()));
     EXPECT_TRUE(receiver->equals(*twin));
   }
