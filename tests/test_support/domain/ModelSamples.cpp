@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "src/domain/object/resource/bridgecapabilities/BridgeRuleCapabilities.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeSceneCapabilities.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeSensorCapabilities.h"
 #include "src/knowledgebase/KnowledgeBase.h"
 #include "src/knowledgebase/LightsKnowledgeBase.h"
 #include "support/std/UniqueVectorPtr.h"
@@ -109,6 +112,101 @@ std::unique_ptr<WhitelistEntry> ModelSamples::whitelist_entry(int variant) {
   const clip::Date created(zubsdk_lib::Date(static_cast<uint64_t>(1500000000000ULL + variant)));
   const clip::Date last_used(zubsdk_lib::Date(static_cast<uint64_t>(1600000000000ULL + variant)));
   return std::make_unique<WhitelistEntry>(&user_name, &app_name, &device_name, &created, &last_used);
+}
+
+std::unique_ptr<SensorState> ModelSamples::sensor_state(int variant) {
+  const clip::Date last_updated(zubsdk_lib::Date(uint64_t{1700000000000} + uint64_t(variant) * 1000));
+  return std::make_unique<SensorState>(&last_updated);
+}
+
+std::unique_ptr<SensorConfiguration> ModelSamples::sensor_configuration(int variant, const char* model_id) {
+  const std::string number = std::to_string(variant);
+  const clip::String name = text("Sensor " + number);
+  const clip::String model(model_id);
+  const clip::String sw_version("6.1.1.27575");
+  const clip::String manufacturer("Example Sensors");
+  const clip::String unique_id = text("02:00:5e:00:00:00:01:" + number + "-02-0406");
+  const clip::Integer battery(100 - variant % 100);
+  const clip::String url = text("http://sensor-" + number + ".example.com");
+  SensorConfiguration::Pending pending;
+  const clip::String on_text("on");
+  pending.add(&on_text);
+  return std::make_unique<SensorConfiguration>(&name, &model, &sw_version, &manufacturer, &unique_id,
+                                               &clip::Boolean::CLIP_FALSE, &clip::Boolean::CLIP_TRUE,
+                                               &clip::Boolean::CLIP_TRUE, &battery, &clip::Alert::NONE,
+                                               &clip::Boolean::CLIP_FALSE, &url, &pending, &clip::Boolean::CLIP_TRUE);
+}
+
+std::unique_ptr<TestFamilySensor> ModelSamples::test_family_sensor(int variant) {
+  const clip::String identifier = text(std::to_string(variant));
+  const clip::String type("ZLLTestFamily1");
+  const auto plain_state = sensor_state(variant);
+  const clip::Boolean flag(variant % 2 == 0);
+  const TestFamilyState<1> state(&flag, plain_state->get_last_updated());
+  const auto plain_configuration = sensor_configuration(variant);
+  TestFamilyConfiguration<1> configuration(plain_configuration.get());
+  const clip::Integer sensitivity(variant % 3);
+  configuration.set_sensitivity(&sensitivity);
+  const auto update = software_update();
+  return std::make_unique<TestFamilySensor>(&identifier, &type, &state, &configuration, update.get());
+}
+
+namespace {
+
+// A member of kind Kind of the compound model with identifier id.
+template <typename Member>
+std::unique_ptr<Member> compound_member(int id, const char* name, int variant) {
+  const clip::String identifier = text(std::to_string(id));
+  const clip::String type("ZLLTestKind");
+  const auto state = ModelSamples::sensor_state(variant);
+  auto configuration = ModelSamples::sensor_configuration(id, ModelSamples::COMPOUND_SENSOR_MODEL_ID);
+  const clip::String member_name(name);
+  configuration->set_name(&member_name);
+  const auto update = ModelSamples::software_update();
+  return std::make_unique<Member>(&identifier, &type, state.get(), configuration.get(), update.get());
+}
+
+}  // namespace
+
+std::unique_ptr<CompoundSensor> ModelSamples::compound_sensor(int variant) {
+  const int first = 3 * variant + 1;
+  const auto light_level = compound_member<TestLightLevelSensor>(first, "Light level", variant);
+  const auto presence = compound_member<TestPresenceSensor>(first + 1, "Motion", variant);
+  const auto temperature = compound_member<TestTemperatureSensor>(first + 2, "Temperature", variant);
+  zubsdk_lib::Vector<IDevice*> members;
+  members.push_back(light_level.get());
+  members.push_back(presence.get());
+  members.push_back(temperature.get());
+  const std::string name = "02:00:5e:00:00:" + std::to_string(variant);
+  auto compound = std::make_unique<CompoundSensor>(name.c_str(), DOMAIN_TYPE_PRESENCE_LIGHT_LEVEL_TEMPERATURE_SENSOR,
+                                                   members, true);
+  compound->set_known_device_count(3);
+  return compound;
+}
+
+std::unique_ptr<BridgeCapabilities> ModelSamples::capabilities(int variant) {
+  const clip::Date last_updated(zubsdk_lib::Date(uint64_t{1700000000000} + uint64_t(variant) * 1000));
+  const clip::Integer counts[] = {clip::Integer(10 + variant), clip::Integer(20 + variant),
+                                  clip::Integer(30 + variant), clip::Integer(40 + variant)};
+  BridgeResourceCapabilities lights(&counts[0], &last_updated);
+  BridgeSensorCapabilities sensors(&counts[1], {&counts[0], &counts[2], &counts[3]}, &last_updated);
+  BridgeResourceCapabilities groups(&counts[2], &last_updated);
+  BridgeSceneCapabilities scenes(&counts[3], &counts[0], &last_updated);
+  BridgeRuleCapabilities rules(&counts[0], &counts[1], &counts[2], &last_updated);
+  BridgeResourceCapabilities schedules(&counts[1], &last_updated);
+  BridgeResourceCapabilities links(&counts[2], &last_updated);
+  BridgeResourceCapabilities whitelist(&counts[3], &last_updated);
+  const BridgeCapabilities::Entries entries = {
+      {DOMAIN_TYPE_LIGHT, &lights},
+      {DOMAIN_TYPE_SENSOR, &sensors},
+      {DOMAIN_TYPE_GROUP, &groups},
+      {DOMAIN_TYPE_SCENE, &scenes},
+      {DOMAIN_TYPE_RULE, &rules},
+      {DOMAIN_TYPE_SCHEDULE, &schedules},
+      {DOMAIN_TYPE_RESOURCE_LINK, &links},
+      {DOMAIN_TYPE_WHITELIST_ENTRY, &whitelist},
+  };
+  return std::make_unique<BridgeCapabilities>(&entries);
 }
 
 }  // namespace zub_test

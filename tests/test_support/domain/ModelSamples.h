@@ -15,6 +15,11 @@
 #include "src/domain/object/resource/GroupStream.h"
 #include "src/domain/object/resource/TimeZones.h"
 #include "src/domain/object/resource/WhitelistEntry.h"
+#include "src/domain/object/device/sensor/CompoundSensor.h"
+#include "src/domain/object/device/sensor/SensorConfiguration.h"
+#include "src/domain/object/device/sensor/SensorState.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
+#include "test_support/domain/TestSensorFamily.h"
 
 namespace zub_test {
 
@@ -59,6 +64,31 @@ class ModelSamples {
   // User name, app and device names derived from variant, created and last
   // used dates; no resource name (entries do not use one).
   static std::unique_ptr<zubsdk::WhitelistEntry> whitelist_entry(int variant = 0);
+
+  // The catalogue's compound sensor model.
+  static constexpr const char* COMPOUND_SENSOR_MODEL_ID = "KVT904";
+
+  // A last-updated time derived from variant.
+  static std::unique_ptr<zubsdk::SensorState> sensor_state(int variant = 0);
+
+  // All fourteen values set: name "Sensor <variant>", model id model_id, a
+  // unique id derived from variant, battery 100 - variant % 100.
+  static std::unique_ptr<zubsdk::SensorConfiguration> sensor_configuration(
+      int variant = 0, const char* model_id = "SML901");
+
+  // A sensor of the test family with identifier the text of variant, type
+  // "ZLLTestFamily1", a family state (flag and time) and configuration
+  // (sensor_configuration's values and a sensitivity), and software update.
+  static std::unique_ptr<TestFamilySensor> test_family_sensor(int variant = 0);
+
+  // A compound of kind 257 named "02:00:5e:00:00:<variant>" made of a
+  // presence, a light-level and a temperature sensor of the compound model
+  // (identifiers 3 * variant + 1 to + 3), complete, known count 3.
+  static std::unique_ptr<zubsdk::CompoundSensor> compound_sensor(int variant = 0);
+
+  // Capabilities of all eight kinds, the rule, scene and sensor kinds with
+  // their own classes, counts derived from variant.
+  static std::unique_ptr<zubsdk::BridgeCapabilities> capabilities(int variant = 0);
 };
 
 }  // namespace zub_test
