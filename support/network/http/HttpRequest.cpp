@@ -1,7 +1,7 @@
 #include "support/network/http/HttpRequest.h"
 
 #include "support/network/http/DefaultHttpClient.h"
-#include "support/network/http/HttpRequestExecutor.h"
+#include "support/network/http/HttpRequestExecutorLink.h"
 #include "support/network/http/HttpResponse.h"
 #include "support/network/http/util/HttpLogMasking.h"
 
@@ -54,9 +54,9 @@ void HttpRequest::cancel() {
       _handle = nullptr;
     }
   }
-  HttpRequestExecutor* executor = get_executor();
-  if (executor != nullptr) {
-    executor->request_canceled(this);
+  std::shared_ptr<HttpRequestExecutorLink> link = get_executor_link();
+  if (link != nullptr) {
+    link->request_canceled(this);
     // While we waited, the executor may have run an exchange of this request
     // that was still queued; that transfer has completed by now, and its
     // handle must still be given back or it would leak.

@@ -114,4 +114,14 @@ void HttpRequestBase::notify_monitor_response_received(const HttpRequestError& e
   }
 }
 
+void HttpRequestBase::set_executor_link(std::shared_ptr<HttpRequestExecutorLink> link) {
+  std::lock_guard<std::mutex> lock(_executor_link_mutex);
+  _executor_link = std::move(link);
+}
+
+std::shared_ptr<HttpRequestExecutorLink> HttpRequestBase::get_executor_link() const {
+  std::lock_guard<std::mutex> lock(_executor_link_mutex);
+  return _executor_link;
+}
+
 }  // namespace zubsdk_lib

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -31,7 +33,7 @@ class HttpRequestBase : public IHttpRequest {
   void set_url(const std::string& url) override { _url = url; }
   std::string get_method() const override;
   std::string get_body() const override;
-  void set_executor(HttpRequestExecutor* executor) override { _executor.store(executor); }
+  void set_executor_link(std::shared_ptr<HttpRequestExecutorLink> link) override;
   int32_t get_connect_timeout() const override { return _connect_timeout; }
   void set_connect_timeout(int32_t seconds) override { _connect_timeout = seconds; }
   int32_t get_receive_timeout() const override { return _receive_timeout; }
@@ -70,7 +72,7 @@ class HttpRequestBase : public IHttpRequest {
  protected:
   // Tells the HTTP monitor of an answer, unless the security level is HIGH.
   void notify_monitor_response_received(const HttpRequestError& error, const IHttpResponse& response) const;
-  HttpRequestExecutor* get_executor() const { return _executor.load(); }
+  std::shared_ptr<HttpRequestExecutorLink> get_executor_link() const;
   const std::unordered_map<std::string, std::string>& get_header_fields() const { return _header_fields; }
 
  private:
@@ -85,9 +87,10 @@ class HttpRequestBase : public IHttpRequest {
   const bool _log;
   std::string _proxy_address;
   int32_t _proxy_port = 0;
-  // Not owned; set by the executor that registers the request, read by cancel
-  // on whichever thread cancels or destroys the request.
-  std::atomic<HttpRequestExecutor*> _executor{nullptr};
+  // Set by the executor that registers the request, read by cancel on
+  // whichever thread cancels or destroys the request.
+  mutable std::mutex _executor_link_mutex;  // guards _executor_link
+  std::shared_ptr<HttpRequestExecutorLink> _executor_link;
   const log::LogComponentType _log_component;
   const HttpRequestSecurityLevel _security_level;
   std::unordered_map<std::string, std::string> _header_fields;  // case-sensitive names

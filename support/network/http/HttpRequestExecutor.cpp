@@ -52,9 +52,11 @@ class HttpRequestExecutor::RequestInfo : public IRequestInfo {
 };
 
 HttpRequestExecutor::HttpRequestExecutor(int32_t max_retries)
-    : _worker_pool(1, false), _max_retries(max_retries) {}
+    : _link(std::make_shared<HttpRequestExecutorLink>(this)), _worker_pool(1, false), _max_retries(max_retries) {}
 
 HttpRequestExecutor::~HttpRequestExecutor() {
+  // Requests canceled or deleted from now on no longer reach this executor.
+  _link->detach();
   // The worker must be gone before the registry it uses.
   _worker_pool.close();
 }
@@ -67,7 +69,7 @@ void HttpRequestExecutor::add(HttpRequest* request, RequestType type, Callback c
   auto info = std::make_shared<RequestInfo>(request, type, _max_retries.load(), std::move(callback),
                                             path != nullptr ? path : "", body != nullptr ? body : "", file);
   add_request(request, info);
-  request->set_executor(this);
+  request->set_executor_link(_link);
   schedule(info);
 }
 
@@ -182,6 +184,16 @@ void HttpRequestExecutor::handle_response(const HttpRequestError& error, const I
     // one its callback added.
     while (_registry.count(info->_request) != 0) remove_request(info->_request);
   }
+}
+
+void HttpRequestExecutorLink::request_canceled(HttpRequest* request) {
+  std::shared_lock<std::shared_mutex> lock(_mutex);
+  if (_executor != nullptr) _executor->request_canceled(request);
+}
+
+void HttpRequestExecutorLink::detach() {
+  std::unique_lock<std::shared_mutex> lock(_mutex);
+  _executor = nullptr;
 }
 
 }  // namespace zubsdk_lib

@@ -11,7 +11,7 @@
 // completion callback of this executor.
 //
 // Lifecycle: stop (registry empty) before destruction; destruction then drops
-// worker tasks that never ran.
+// worker tasks that never ran. Requests may outlive the executor.
 #pragma once
 
 #include <atomic>
@@ -24,6 +24,7 @@
 #include <string>
 
 #include "support/network/http/File.h"
+#include "support/network/http/HttpRequestExecutorLink.h"
 #include "support/network/http/HttpRequestError.h"
 #include "support/network/http/IHttpResponse.h"
 #include "support/threading/ThreadPool.h"
@@ -93,6 +94,8 @@ class HttpRequestExecutor {
   void handle_response(const HttpRequestError& error, const IHttpResponse& response,
                        const std::shared_ptr<RequestInfo>& info);
 
+  // Handed to every registered request; detached by the destructor.
+  const std::shared_ptr<HttpRequestExecutorLink> _link;
   ThreadPool _worker_pool;
   std::atomic<int32_t> _max_retries;
   std::atomic<bool> _stopped{false};

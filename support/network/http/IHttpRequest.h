@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "support/network/http/File.h"
@@ -14,7 +15,7 @@
 
 namespace zubsdk_lib {
 
-class HttpRequestExecutor;
+class HttpRequestExecutorLink;
 
 // Called once per transfer on a transport thread. The arguments live only
 // until it returns.
@@ -36,7 +37,8 @@ class IHttpRequest {
   // empty outside that notification.
   virtual std::string get_method() const = 0;
   virtual std::string get_body() const = 0;
-  virtual void set_executor(HttpRequestExecutor* executor) = 0;
+  // The link to the executor that registered the request.
+  virtual void set_executor_link(std::shared_ptr<HttpRequestExecutorLink> link) = 0;
   virtual int32_t get_connect_timeout() const = 0;
   virtual void set_connect_timeout(int32_t seconds) = 0;
   virtual int32_t get_receive_timeout() const = 0;

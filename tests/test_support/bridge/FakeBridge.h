@@ -1,0 +1,151 @@
+// FakeBridge stands in for a bridge in tests: a CLIP server on 127.0.0.1
+// with a small model (invented ids), a request log and fault knobs. Local
+// connection options take get_ip_address() ("127.0.0.1:<port>") as their IP
+// address.
+//
+//   FakeBridge bridge;
+//   bridge.start();
+//   bridge.add_user("user-1");
+//   ... requests to "/api/user-1/..." ...
+//   bridge.wait_for(1, [](const FakeBridgeRequest& r) { return r.method == "GET"; });
+//
+// Routes:
+// - GET "/api/<any>/config": the small configuration (no whitelist).
+// - GET "/api/<user>" and "/api/<user>/config": the full answer (with the
+//   whitelist) for a known user, CLIP error type 1 otherwise.
+// - POST "/api" or "/api/": a new user while the link button is pressed
+//   ([{"success":{"username":...}}]), else CLIP error type 101.
+// - Every other "/api/<user>/<rest>": unknown user → error type 1; else the
+//   canned answer of (method, "/<rest>") (set_canned_answer), else error
+//   type 3 (resource not available).
+//
+// Knobs: link button; users; forced answers per (method, path) for the next
+// N requests or always (a 200 that is not JSON is one of them); a delay
+// before every answer and a hold until release (both end when the bridge
+// stops); stop and start again on the same port; bridge id (changed or
+// dropped) and IP address reported in the configuration.
+//
+// Threads: every operation from any thread; handlers run on server threads.
+// Destroy clients before the bridge.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support/LoopbackHttpServer.h"
+
+namespace zub_test {
+
+struct FakeBridgeRequest {
+  std::chrono::steady_clock::time_point time;
+  std::string method;
+  std::string target;  // path and query as sent
+  std::string path;    // without query
+  std::multimap<std::string, std::string> headers;
+  std::string body;
+};
+
+struct FakeBridgeModel {
+  std::string name = "Test bridge";
+  std::optional<std::string> bridge_id = std::string("00AA11FFFEBB22CC");
+  std::string model_id = "ZB001";
+  std::string api_version = "1.40.0";
+  std::string sw_version = "1940094000";
+  std::string mac = "00:aa:11:bb:22:cc";
+  // Reported as "ipaddress"; empty: the address the bridge listens on.
+  std::string ip_address;
+  std::vector<std::string> users;
+  bool link_button = false;
+};
+
+class FakeBridge {
+ public:
+  static constexpr int ALWAYS = -1;
+
+  FakeBridge();
+  ~FakeBridge();
+  FakeBridge(const FakeBridge&) = delete;
+  FakeBridge& operator=(const FakeBridge&) = delete;
+
+  // The first start binds a free port; a start after stop binds the same one.
+  void start();
+  // Ends delays and holds, stops serving; connections are refused until start.
+  void stop();
+
+  int get_port() const;
+  // "127.0.0.1:<port>", the form local options take.
+  std::string get_ip_address() const;
+  // "http://127.0.0.1:<port>" + path.
+  std::string get_url(const std::string& path) const;
+
+  // Model.
+  void set_link_button(bool pressed);
+  void add_user(const std::string& user);
+  std::vector<std::string> get_users() const;
+  void set_bridge_id(std::optional<std::string> bridge_id);  // nullopt drops it
+  void set_reported_ip_address(const std::string& ip_address);
+  FakeBridgeModel get_model() const;
+
+  // The answer of method on route (a path as sent, without query) for the
+  // next count requests, or ALWAYS.
+  void force_answer(const std::string& method, const std::string& path, int status, const std::string& body,
+                    int count = 1, const std::string& content_type = "application/json");
+  // The canned 200 answer of method on "/<rest>" below "/api/<user>".
+  void set_canned_answer(const std::string& method, const std::string& rest, const std::string& body);
+  // Every answer waits this long first.
+  void set_delay(std::chrono::milliseconds delay);
+  // Answers wait until release (or stop).
+  void hold();
+  void release();
+
+  std::vector<FakeBridgeRequest> get_requests() const;
+  void clear_requests();
+  // Waits until count recorded requests satisfy match; false on time-out.
+  bool wait_for(std::size_t count, const std::function<bool(const FakeBridgeRequest&)>& match,
+                std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+  bool wait_for_requests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+
+  // The answer bodies the model gives, for tests that check them.
+  std::string small_config_json() const;
+  std::string full_config_json(const std::string& user) const;
+
+ private:
+  struct Forced {
+    int status;
+    std::string body;
+    std::string content_type;
+    int remaining;  // ALWAYS for no end
+  };
+
+  void handle(const httplib::Request& request, httplib::Response& response);
+  // Records the request, waits for delay and hold; false when stopping.
+  bool arrive(const httplib::Request& request);
+  bool take_forced(const std::string& method, const std::string& path, httplib::Response& response);
+  void answer_route(const httplib::Request& request, httplib::Response& response);
+  // _mutex held.
+  std::string config_json_locked(bool full) const;
+
+  mutable std::mutex _mutex;                 // guards every member below
+  mutable std::condition_variable _changed;  // a request arrived, release, or stopping
+  std::unique_ptr<LoopbackHttpServer> _server;
+  int _port = 0;
+  bool _stopping = false;
+  bool _held = false;
+  std::chrono::milliseconds _delay{0};
+  FakeBridgeModel _model;
+  int _user_counter = 0;
+  std::map<std::pair<std::string, std::string>, Forced> _forced;
+  std::map<std::pair<std::string, std::string>, std::string> _canned;
+  std::vector<FakeBridgeRequest> _requests;
+};
+
+}  // namespace zub_test
