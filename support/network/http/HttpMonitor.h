@@ -1,6 +1,10 @@
 // The process-wide register of HttpMonitorObservers. Every observer is told
 // of every request an HttpRequest performs and of every answer, except the
 // exchanges of security level HIGH (token calls), which observers never see.
+// Observers see an exchange as the log shows it: a masked view of the
+// request (URL and body without user names, no authorization value) and of
+// the answer (body without user names), built only while an observer is
+// registered.
 //
 // Threads: any. Notifications come from the threads that start requests and
 // from transport threads; one process-wide recursive lock serialises them

@@ -72,8 +72,11 @@ int32_t HttpRequest::do_request_internal(const std::string& method, const std::s
                                          HttpRequestCallback callback) {
   const log::LogComponentType component = get_log_component();
   const HttpRequestSecurityLevel security_level = get_security_level();
-  log::log << log::LOG_TYPE_DEBUG << component << "HttpRequest: url: " << url_for_log(get_url(), security_level)
-           << ", method: " << method << ", body: " << body_for_log(body, security_level) << log::endl;
+  // Masking costs a pass over the body: only for a line that is written.
+  if (log::log.is_enabled(log::LOG_TYPE_DEBUG, component)) {
+    log::log << log::LOG_TYPE_DEBUG << component << "HttpRequest: url: " << url_for_log(get_url(), security_level)
+             << ", method: " << method << ", body: " << body_for_log(body, security_level) << log::endl;
+  }
 
   if (file != nullptr) {
     set_content_type("multipart/form-data");
@@ -98,10 +101,12 @@ int32_t HttpRequest::do_request_internal(const std::string& method, const std::s
   // given back with stop_request, which waits for this wrapper to return.
   auto completion = [this, component, security_level, callback = std::move(callback)](
                         const HttpRequestError& error, const IHttpResponse& response) {
-    log::log << log::LOG_TYPE_DEBUG << component << "HttpRequest: " << error.get_message()
-             << ", status: " << static_cast<int64_t>(response.get_status_code()) << ", body: "
-             << body_for_log(std::string(response.get_body(), response.get_body_size()), security_level)
-             << log::endl;
+    if (log::log.is_enabled(log::LOG_TYPE_DEBUG, component)) {
+      log::log << log::LOG_TYPE_DEBUG << component << "HttpRequest: " << error.get_message()
+               << ", status: " << static_cast<int64_t>(response.get_status_code()) << ", body: "
+               << body_for_log(std::string(response.get_body(), response.get_body_size()), security_level)
+               << log::endl;
+    }
     notify_monitor_response_received(error, response);
     if (callback) callback(error, response);
   };

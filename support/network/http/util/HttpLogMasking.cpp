@@ -41,6 +41,139 @@ size_t mask_segment(std::string* text, size_t start) {
   return start + std::strlen(MASK);
 }
 
+
+// Copies a JSON text while hiding the user names a bridge answer carries:
+// the keys of a "whitelist" object, the string values of "owner" and
+// "username", and the user-name segment of "/api/<user>" inside any string
+// (rule actions address "/api/<user>/..."). A text that stops being JSON
+// (cut off, or not JSON after all) keeps what was masked up to there and
+// gets the URL treatment for the rest.
+class JsonBodyMasker {
+ public:
+  explicit JsonBodyMasker(const std::string& text) : _in(text) { _out.reserve(text.size()); }
+
+  std::string run() {
+    copy_blanks();
+    if (value(KIND_PLAIN, 0)) copy_blanks();
+    if (_pos < _in.size()) _out += mask_url_for_log(_in.substr(_pos));
+    return std::move(_out);
+  }
+
+ private:
+  enum Kind {
+    KIND_PLAIN,         // nothing secret by its place
+    KIND_SECRET_VALUE,  // a string here is a user name
+    KIND_SECRET_KEYS,   // an object here is keyed by user names
+  };
+  static constexpr int MAX_DEPTH = 256;
+
+  void copy_blanks() {
+    while (_pos < _in.size() && (_in[_pos] == ' ' || _in[_pos] == '\t' || _in[_pos] == '\n' || _in[_pos] == '\r')) {
+      _out += _in[_pos++];
+    }
+  }
+
+  // The raw content of the string starting at _pos (without its quotes);
+  // _pos moves past it. A secret string that is cut off is dropped whole.
+  bool read_string(std::string* content, bool secret) {
+    if (_pos >= _in.size() || _in[_pos] != '"') return false;
+    const size_t start = ++_pos;
+    while (_pos < _in.size() && _in[_pos] != '"') {
+      if (_in[_pos] == '\\') ++_pos;
+      ++_pos;
+    }
+    if (_pos >= _in.size()) {
+      if (secret) {
+        _out += '"';
+        _out += MASK;
+      } else {
+        _pos = start - 1;  // the rest, from the opening quote, is not JSON
+      }
+      return false;
+    }
+    content->assign(_in, start, _pos - start);
+    ++_pos;
+    return true;
+  }
+
+  void write_string(const std::string& content) {
+    _out += '"';
+    _out += content;
+    _out += '"';
+  }
+
+  bool value(Kind kind, int depth) {
+    if (_pos >= _in.size() || depth > MAX_DEPTH) return false;
+    const char c = _in[_pos];
+    if (c == '{') return object(kind == KIND_SECRET_KEYS, depth + 1);
+    if (c == '[') return array(depth + 1);
+    if (c == '"') {
+      std::string content;
+      if (!read_string(&content, kind == KIND_SECRET_VALUE)) return false;
+      write_string(kind == KIND_SECRET_VALUE ? std::string(MASK) : mask_url_for_log(content));
+      return true;
+    }
+    // Number or literal: up to the next delimiter.
+    const size_t start = _pos;
+    while (_pos < _in.size() && std::strchr(",]} \t\r\n", _in[_pos]) == nullptr) ++_pos;
+    if (_pos == start) return false;
+    _out.append(_in, start, _pos - start);
+    return true;
+  }
+
+  bool object(bool secret_keys, int depth) {
+    _out += _in[_pos++];  // '{'
+    copy_blanks();
+    if (_pos < _in.size() && _in[_pos] == '}') {
+      _out += _in[_pos++];
+      return true;
+    }
+    while (true) {
+      copy_blanks();
+      std::string key;
+      if (!read_string(&key, secret_keys)) return false;
+      write_string(secret_keys ? std::string(MASK) : key);
+      copy_blanks();
+      if (_pos >= _in.size() || _in[_pos] != ':') return false;
+      _out += _in[_pos++];
+      copy_blanks();
+      Kind kind = KIND_PLAIN;
+      if (key == "whitelist") kind = KIND_SECRET_KEYS;
+      if (key == "owner" || key == "username") kind = KIND_SECRET_VALUE;
+      if (!value(kind, depth)) return false;
+      copy_blanks();
+      if (_pos >= _in.size()) return false;
+      const char next = _in[_pos++];
+      _out += next;
+      if (next == '}') return true;
+      if (next != ',') return false;
+    }
+  }
+
+  bool array(int depth) {
+    _out += _in[_pos++];  // '['
+    copy_blanks();
+    if (_pos < _in.size() && _in[_pos] == ']') {
+      _out += _in[_pos++];
+      return true;
+    }
+    while (true) {
+      copy_blanks();
+      if (!value(KIND_PLAIN, depth)) return false;
+      copy_blanks();
+      if (_pos >= _in.size()) return false;
+      const char next = _in[_pos++];
+      _out += next;
+      if (next == ']') return true;
+      if (next != ',') return false;
+    }
+  }
+
+  const std::string& _in;
+  size_t _pos = 0;
+  std::string _out;
+};
+
 }  // namespace
 
 std::string mask_url_for_log(const std::string& url) {
@@ -75,7 +208,12 @@ std::string url_for_log(const std::string& url, HttpRequestSecurityLevel securit
 }
 
 std::string body_for_log(const std::string& body, HttpRequestSecurityLevel security_level) {
-  return security_level == HTTP_REQUEST_SECURITY_LEVEL_HIGH ? std::string("(hidden)") : body;
+  if (security_level == HTTP_REQUEST_SECURITY_LEVEL_HIGH) return "(hidden)";
+  const size_t first = body.find_first_not_of(" \t\r\n");
+  if (first != std::string::npos && (body[first] == '{' || body[first] == '[')) {
+    return JsonBodyMasker(body).run();
+  }
+  return mask_url_for_log(body);
 }
 
 }  // namespace zubsdk_lib

@@ -22,8 +22,12 @@ std::string mask_url_for_log(const std::string& url);
 // authorization code there.
 std::string url_for_log(const std::string& url, HttpRequestSecurityLevel security_level);
 
-// The body as it may be logged: itself at the normal level, a placeholder
-// at the high level.
+// The body as it may be logged: a placeholder at the high level. At the
+// normal level a JSON body is copied with the user names a bridge answer
+// carries shown as "***" (the keys of "whitelist", the string values of
+// "owner" and "username", and "/api/<user>" inside any string); any other
+// body gets the treatment of mask_url_for_log. Costs a pass over the body:
+// call it only for a line that is written.
 std::string body_for_log(const std::string& body, HttpRequestSecurityLevel security_level);
 
 }  // namespace zubsdk_lib

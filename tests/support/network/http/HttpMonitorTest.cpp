@@ -75,13 +75,56 @@ class HttpMonitorTest : public ::testing::Test {
   TestHttpClient& client = TestHttpClient::install();
 };
 
+// Observers see an exchange as the log shows it: the user name of the URL
+// masked.
 TEST_F(HttpMonitorTest, ObserverSeesRequestAndResponseOfNormalExchanges) {
   RecordingObserver observer;
   HttpMonitor::add_observer(&observer);
   exchange();
   HttpMonitor::remove_observer(&observer);
-  EXPECT_EQ(observer.get_requests(), std::vector<std::string>{std::string("PUT ") + URL + " body yes 0"});
+  EXPECT_EQ(observer.get_requests(),
+            std::vector<std::string>{"PUT http://192.0.2.20/api/***/config body yes 0"});
   EXPECT_EQ(observer.get_responses(), std::vector<std::string>{"0 200 answer"});
+}
+
+// Keeps the authorization header observers are shown.
+class AuthorizationObserver : public HttpMonitorObserver {
+ public:
+  void on_request_performed(const IHttpRequest& request, int32_t /*result*/) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _seen = request.get_header_field_value("Authorization");
+  }
+  void on_response_received(const IHttpResponse& /*response*/, const HttpRequestError& /*error*/) override {}
+  std::string seen() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _seen;
+  }
+
+ private:
+  std::mutex _mutex;  // guards _seen
+  std::string _seen;
+};
+
+TEST_F(HttpMonitorTest, ObserverSeesBodiesWithoutUserNamesAndNoAuthorization) {
+  AuthorizationObserver authorization;
+  HttpMonitor::add_observer(&authorization);
+  client.set_answer(URL, TestHttpAnswer::ok(200, R"({"whitelist":{"s3cr3tA":{}},"owner":"s3cr3tB"})"));
+  RecordingObserver observer;
+  HttpMonitor::add_observer(&observer);
+  {
+    HttpRequest request(URL, 1, 1, 1);
+    request.add_header_field("X-Seen", "yes");
+    request.set_bearer_auth_header("s3cr3tToken");
+    HttpCompletionRecorder done;
+    request.do_put(R"({"address":"/api/s3cr3tC/lights"})", done.callback());
+    ASSERT_TRUE(done.wait_for(1));
+  }
+  HttpMonitor::remove_observer(&observer);
+  HttpMonitor::remove_observer(&authorization);
+  EXPECT_EQ(authorization.seen(), "***");
+  EXPECT_EQ(observer.get_requests(),
+            std::vector<std::string>{R"(PUT http://192.0.2.20/api/***/config {"address":"/api/***/lights"} yes 0)"});
+  EXPECT_EQ(observer.get_responses(), std::vector<std::string>{R"(0 200 {"whitelist":{"***":{}},"owner":"***"})"});
 }
 
 TEST_F(HttpMonitorTest, SecureExchangesAreHiddenInBothDirections) {

@@ -92,9 +92,40 @@ TEST(HttpLogMaskingTest, HidesTheQueryOfSecureExchangesOnly) {
             "https://portal.example.com/oauth2/token");
 }
 
-TEST(HttpLogMaskingTest, HidesBodiesOfSecureExchangesOnly) {
-  EXPECT_EQ(body_for_log("{\"a\":1}", HTTP_REQUEST_SECURITY_LEVEL_NORMAL), "{\"a\":1}");
+TEST(HttpLogMaskingTest, HidesBodiesOfSecureExchanges) {
   EXPECT_EQ(body_for_log("access_token=abc", HTTP_REQUEST_SECURITY_LEVEL_HIGH).find("abc"), std::string::npos);
+  EXPECT_EQ(body_for_log(R"({"username":"u1"})", HTTP_REQUEST_SECURITY_LEVEL_HIGH), "(hidden)");
+}
+
+// Normal-level bodies keep their shape and lose the user names a bridge
+// answer carries.
+TEST(HttpLogMaskingTest, HidesUserNamesInNormalBodies) {
+  struct Case {
+    const char* body;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"a":1})", R"({"a":1})"},
+      {"", ""},
+      {R"([{"success":{"username":"s3cr3tUser"}}])", R"([{"success":{"username":"***"}}])"},
+      {R"({"whitelist": {"u1": {"name": "a#b"}, "u2": {"name": "c#d"}}, "name": "Hall"})",
+       R"({"whitelist": {"***": {"name": "a#b"}, "***": {"name": "c#d"}}, "name": "Hall"})"},
+      {R"({"1":{"name":"Evening","owner":"u1","lights":["1","2"]}})",
+       R"({"1":{"name":"Evening","owner":"***","lights":["1","2"]}})"},
+      {R"({"owner":null,"recycle":true,"n":-1.5e3})", R"({"owner":null,"recycle":true,"n":-1.5e3})"},
+      {R"({"actions":[{"address":"/api/u1/groups/0/action","method":"PUT"}]})",
+       R"({"actions":[{"address":"/api/***/groups/0/action","method":"PUT"}]})"},
+      {R"({"name":"a \"quoted\" /api/u1"})", R"({"name":"a \"quoted\" /api/***"})"},
+      // Not JSON: the URL treatment; cut-off JSON: masked up to the cut.
+      {"GET /api/u1/lights failed", "GET /api/***/lights failed"},
+      {R"({"username":"u1", "x":)", R"({"username":"***", "x":)"},
+      {R"({"whitelist":{"u1":{}, "u2)", R"({"whitelist":{"***":{}, "***)"},
+      {R"([{"success":{"username":"u1)", R"([{"success":{"username":"***)"},
+      {R"({"address":"/api/u1)", R"({"address":"/api/***)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(body_for_log(c.body, HTTP_REQUEST_SECURITY_LEVEL_NORMAL), c.logged) << c.body;
+  }
 }
 
 }  // namespace
