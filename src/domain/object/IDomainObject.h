@@ -16,7 +16,8 @@
 //   result (covariant), so no caller needs a cast.
 // - get_deltas() returns a std::unique_ptr<IDomainObject>: a new object of the
 //   receiver's own class, never null, except where a class documents null
-//   (the error objects answer null).
+//   (the error objects, time zones and capabilities answer null). A null
+//   delta means "no delta": every caller checks for null before using one.
 // - Setters store a copy of what they get and delete the value they replace;
 //   handing a setter the pointer it already holds changes nothing.
 // - Getters of attributes return the stored pointer: owned by the object,

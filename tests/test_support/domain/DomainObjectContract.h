@@ -22,7 +22,7 @@
 //
 // Usage:
 //   DomainObjectContract<GroupState> contract;
-//   contract.make_full = [] { return samples::full_group_state(); };
+//   contract.make_full = [] { return ModelSamples::group_state(); };
 //   contract.mutate = [](GroupState& s) { ... };
 //   contract.make_other = [] { return std::make_unique<GroupStream>(); };
 //   contract.merge = MergeKind::NO_OP;
