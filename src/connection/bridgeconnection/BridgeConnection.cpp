@@ -267,8 +267,10 @@ void BridgeConnection::add_bridge_connection_listener(IBridgeConnectionCallback*
 }
 
 void BridgeConnection::remove_bridge_connection_listener(IBridgeConnectionCallback* listener) {
+  EventDispatcher* dispatcher = nullptr;
   {
     std::lock_guard<std::mutex> lock(_listener_mutex);
+    dispatcher = _event_dispatcher.get();
     zubsdk_lib::Vector<IBridgeConnectionCallback*> kept;
     for (IBridgeConnectionCallback* entry : _listeners) {
       if (entry != listener) kept.push_back(entry);
@@ -278,13 +280,15 @@ void BridgeConnection::remove_bridge_connection_listener(IBridgeConnectionCallba
   // Nothing is dispatched to it from here on; wait for its calls under way.
   // The dispatcher is only taken away by destroy, which the owner does not
   // run beside other calls.
-  if (_event_dispatcher != nullptr && listener != nullptr) _event_dispatcher->forget_listener(listener);
+  if (dispatcher != nullptr && listener != nullptr) dispatcher->forget_listener(listener);
 }
 
 void BridgeConnection::set_bridge_connection_callback(IBridgeConnectionCallback* callback) {
   IBridgeConnectionCallback* previous = nullptr;
+  EventDispatcher* dispatcher = nullptr;
   {
     std::lock_guard<std::mutex> lock(_listener_mutex);
+    dispatcher = _event_dispatcher.get();
     previous = _connection_callback;
     if (previous != nullptr) {
       zubsdk_lib::Vector<IBridgeConnectionCallback*> kept;
@@ -296,9 +300,7 @@ void BridgeConnection::set_bridge_connection_callback(IBridgeConnectionCallback*
     _connection_callback = callback;
     _listeners.push_back(callback);
   }
-  if (previous != nullptr && previous != callback && _event_dispatcher != nullptr) {
-    _event_dispatcher->forget_listener(previous);
-  }
+  if (previous != nullptr && previous != callback && dispatcher != nullptr) dispatcher->forget_listener(previous);
 }
 
 void BridgeConnection::set_proxy(const char* address, int port) {

@@ -180,7 +180,9 @@ class BridgeConnection : public IBridgeConnection {
 
   std::unique_ptr<BridgeConnectionState> _states[STATE_COUNT];  // written under the write lock
   std::atomic<State> _current_state{DISCONNECTED};
-  std::unique_ptr<BridgeConnectionOptions> _options;  // replaced under the write side of _options_lock
+  // Replaced only by set_connection_options_internal (the disconnected state):
+  // requests are not built while the connection changes its options.
+  std::unique_ptr<BridgeConnectionOptions> _options;
   mutable zubsdk_lib::ReadWriteLock _state_table_lock;
   bool _populated = false;  // written under the write side of _state_table_lock
 
