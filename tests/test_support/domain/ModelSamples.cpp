@@ -209,4 +209,86 @@ std::unique_ptr<BridgeCapabilities> ModelSamples::capabilities(int variant) {
   return std::make_unique<BridgeCapabilities>(&entries);
 }
 
+namespace {
+
+std::string light_identifier(int variant, int index) {
+  return std::to_string(variant) + (index < 10 ? "0" : "") + std::to_string(index);
+}
+
+// A group of kind type with the given lights, named after variant.
+std::unique_ptr<Group> backing_group(int variant, const clip::GroupType& type,
+                                     const zubsdk_lib::Vector<IDevice*>& lights) {
+  const clip::String identifier = text(std::to_string(variant));
+  const clip::String name = text("Fixture " + std::to_string(variant));
+  const clip::String model_id("ZQF300");
+  const clip::String unique_id = text("02:00:5e:00:00:ff:" + std::to_string(variant));
+  Group::LightIdentifiers identifiers(zubsdk_lib::Vector<clip::String*>{});
+  for (const IDevice* light : lights) {
+    identifiers.add(light->get_identifier());
+  }
+  return std::make_unique<Group>(&identifier, &name, &type, &clip::GroupClass::NONE, &model_id, &unique_id,
+                                 &identifiers, &clip::Boolean::CLIP_FALSE, nullptr, nullptr, nullptr,
+                                 &clip::Boolean::CLIP_TRUE);
+}
+
+}  // namespace
+
+std::unique_ptr<Group> ModelSamples::group(int variant, int light_count) {
+  const clip::String identifier = text(std::to_string(variant));
+  const clip::String name = text("Group " + std::to_string(variant));
+  const clip::String model_id("ZQG200");
+  const clip::String unique_id = text("02:00:5e:00:00:aa:" + std::to_string(variant));
+  Group::LightIdentifiers lights(zubsdk_lib::Vector<clip::String*>{});
+  Group::LightLocations locations(zubsdk_lib::Vector<GroupLightLocation*>{});
+  for (int i = 0; i < light_count; ++i) {
+    const clip::String light = text(light_identifier(variant, i));
+    lights.add(&light);
+    const std::unique_ptr<GroupLightLocation> location = group_light_location(variant * 100 + i);
+    location->set_light_identifier(&light);
+    locations.add(location.get());
+  }
+  return std::make_unique<Group>(&identifier, &name, &clip::GroupType::ENTERTAINMENT, &clip::GroupClass::LIVING_ROOM,
+                                 &model_id, &unique_id, &lights, &clip::Boolean::CLIP_FALSE,
+                                 group_state(variant).get(), &locations, group_stream(variant).get(),
+                                 &clip::Boolean::CLIP_TRUE);
+}
+
+std::unique_ptr<LightSource> ModelSamples::light_source(int variant, int light_count) {
+  zubsdk_lib::UniqueVectorPtr<IDevice> lights;
+  for (int i = 0; i < light_count; ++i) {
+    std::unique_ptr<LightPoint> light = light_point(variant * 100 + i);
+    const clip::String identifier = text(light_identifier(variant, i));
+    light->set_identifier(&identifier);
+    lights.push_back(light.release());
+  }
+  zubsdk_lib::Vector<IDevice*> members;
+  for (IDevice* light : lights) {
+    members.push_back(light);
+  }
+  const std::unique_ptr<Group> group = backing_group(variant, clip::GroupType::LIGHT_SOURCE, members);
+  return std::make_unique<LightSource>(nullptr, group.get(), members, true);
+}
+
+std::unique_ptr<MultiSourceLuminaire> ModelSamples::luminaire(int variant, int source_count, int lights_per_source) {
+  zubsdk_lib::UniqueVectorPtr<IDevice> sources;
+  zubsdk_lib::UniqueVectorPtr<IDevice> all_lights;
+  for (int i = 1; i <= source_count; ++i) {
+    std::unique_ptr<LightSource> source = light_source(variant * 100 + i, lights_per_source);
+    for (IDevice* light : source->get_devices_internal()) {
+      all_lights.push_back(light->clone());
+    }
+    sources.push_back(source.release());
+  }
+  zubsdk_lib::Vector<IDevice*> members;
+  for (IDevice* source : sources) {
+    members.push_back(source);
+  }
+  zubsdk_lib::Vector<IDevice*> lights;
+  for (IDevice* light : all_lights) {
+    lights.push_back(light);
+  }
+  const std::unique_ptr<Group> group = backing_group(variant, clip::GroupType::LUMINAIRE, lights);
+  return std::make_unique<MultiSourceLuminaire>(nullptr, group.get(), members, true);
+}
+
 }  // namespace zub_test

@@ -10,6 +10,9 @@
 #include "src/domain/object/device/light/LightConfiguration.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/device/light/LightSource.h"
+#include "src/domain/object/device/light/MultiSourceLuminaire.h"
+#include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/GroupLightLocation.h"
 #include "src/domain/object/resource/GroupState.h"
 #include "src/domain/object/resource/GroupStream.h"
@@ -89,6 +92,25 @@ class ModelSamples {
   // Capabilities of all eight kinds, the rule, scene and sensor kinds with
   // their own classes, counts derived from variant.
   static std::unique_ptr<zubsdk::BridgeCapabilities> capabilities(int variant = 0);
+
+  // Identifier the text of variant, name "Group <variant>", type
+  // Entertainment, class Living room, model id, unique id, recycle false,
+  // light_count lights "<variant>00", "<variant>01", ... (so groups of
+  // different variants share no light), a location for each, the group state
+  // and stream above, complete.
+  static std::unique_ptr<zubsdk::Group> group(int variant = 0, int light_count = 3);
+
+  // A light source built from a light-source group of identifier variant and
+  // light_count sample lights "<variant>00", "<variant>01", ...; complete.
+  // Its identifier is "LS_<variant>".
+  static std::unique_ptr<zubsdk::LightSource> light_source(int variant = 0, int light_count = 2);
+
+  // A luminaire built from a luminaire group of identifier variant and
+  // source_count light sources (variant * 100 + 1, + 2, ...) of
+  // lights_per_source lights each; complete. Its identifier is
+  // "MSL_<variant>".
+  static std::unique_ptr<zubsdk::MultiSourceLuminaire> luminaire(int variant = 0, int source_count = 3,
+                                                                 int lights_per_source = 2);
 };
 
 }  // namespace zub_test

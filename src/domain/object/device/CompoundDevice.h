@@ -113,6 +113,9 @@ class CompoundDevice : public virtual ICompoundDevice {
 
   const Members& members() const { return _members; }
 
+  // Marks whether every member of the physical device is present.
+  void set_complete(bool complete) { _complete = complete; }
+
  private:
   bool _complete = false;
   bool _has_known_device_count = false;

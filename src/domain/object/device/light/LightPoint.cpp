@@ -49,6 +49,9 @@ LightPoint::LightPoint(const clip::String* identifier, const LightInfo* info, co
   set_configuration(configuration);
 }
 
+LightPoint::LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info)
+    : Device(type, identifier, nullptr), _info(info == nullptr ? nullptr : info->clone()) {}
+
 LightPoint::~LightPoint() { end_fetch(); }
 
 ReturnCode LightPoint::set_state(const IDeviceState* state) {

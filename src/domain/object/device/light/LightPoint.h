@@ -113,6 +113,14 @@ class LightPoint : public Device {
   // type stay. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
+ protected:
+  // For compound lights: kind type, a copy of identifier and info, no
+  // software-update data, state or configuration, light type 0.
+  LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info);
+
+  // Compound lights derive their light type from their members.
+  void set_light_type(int32_t light_type) { _light_type = light_type; }
+
  private:
   std::unique_ptr<LightInfo> _info;
   std::unique_ptr<LightState> _state;                  // parent: this light

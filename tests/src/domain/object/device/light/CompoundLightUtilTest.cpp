@@ -1,0 +1,118 @@
+#include "src/domain/object/device/light/CompoundLightUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "test_support/domain/StubBridgeState.h"
+#include "tests/src/domain/object/device/light/CompoundFixtures.h"
+
+namespace {
+
+using namespace zubsdk;
+using namespace zub_test::compound;
+using Texts = std::vector<std::string>;
+
+TEST(CompoundLightUtilTest, NamesLightSourcesAndLuminairesOnly) {
+  const clip::String seven("7");
+  const clip::String unset;
+  const struct {
+    const clip::String* identifier;
+    DomainType type;
+    const char* expected;  // null: no identifier
+  } cases[] = {
+      {&seven, DOMAIN_TYPE_LIGHT_SOURCE, "LS_7"},
+      {&seven, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_7"},
+      {&seven, DOMAIN_TYPE_FACTORY_LUMINAIRE, nullptr},  // a luminaire is named with 251
+      {&seven, DOMAIN_TYPE_LIGHT, nullptr},
+      {nullptr, DOMAIN_TYPE_LIGHT_SOURCE, nullptr},
+      {&unset, DOMAIN_TYPE_LIGHT_SOURCE, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const std::unique_ptr<clip::String> name =
+        CompoundLightUtil::construct_compound_light_identifier(c.identifier, c.type);
+    if (c.expected == nullptr) {
+      EXPECT_EQ(nullptr, name);
+    } else {
+      ASSERT_NE(nullptr, name);
+      EXPECT_STREQ(c.expected, name->get());
+    }
+  }
+}
+
+TEST(CompoundLightUtilTest, ExpandsALightIntoItsMemberLights) {
+  const auto plain = light("3");
+  const auto source = light_source_of("5", {"3", "4"});
+  std::vector<std::unique_ptr<LightSource>> sources;
+  sources.push_back(light_source_of("5", {"3", "4"}));
+  sources.push_back(light_source_of("6", {"8"}));
+  const auto whole = luminaire("9", sources);
+
+  const struct {
+    const char* label;
+    const LightPoint* light;
+    Texts expected;
+  } cases[] = {
+      {"plain light", plain.get(), {"3"}},
+      {"light source", source.get(), {"3", "4"}},
+      {"luminaire", whole.get(), {"3", "4", "8"}},
+      {"null", nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.expected, texts(CompoundLightUtil::extract_identifiers_for_compound_light(c.light)));
+  }
+}
+
+TEST(CompoundLightUtilTest, InternalFormReplacesWhatTheVectorHeld) {
+  CompoundLightUtil::Identifiers identifiers;
+  identifiers.push_back(new clip::String("old"));
+  const auto source = light_source_of("5", {"3", "4"});
+  CompoundLightUtil::extract_identifiers_for_compound_light_internal(source.get(), &identifiers);
+  EXPECT_EQ((Texts{"3", "4"}), texts(identifiers));
+  CompoundLightUtil::extract_identifiers_for_compound_light_internal(source.get(), nullptr);  // ignored
+}
+
+TEST(CompoundLightUtilTest, ExpandsIdentifiersThroughTheBridgeState) {
+  zub_test::StubBridgeState state;
+  std::vector<std::unique_ptr<LightSource>> sources;
+  sources.push_back(light_source_of("5", {"3", "4"}));
+  sources.push_back(light_source_of("6", {"8"}));
+  state.add(luminaire("9", sources).release());
+  state.add(light("12").release());
+  const zub_test::StubBridgeState empty_state;
+  const auto not_a_state = light("1");
+
+  const clip::String msl_9("MSL_9");
+  const clip::String ls_5("LS_5");
+  const clip::String ls_7("LS_7");
+  const clip::String plain("12");
+  const struct {
+    const char* label;
+    const clip::String* identifier;
+    const IBridgeState* state;
+    const IDomainObject* object;
+    Texts expected;
+  } cases[] = {
+      {"luminaire", &msl_9, &state, nullptr, {"3", "4", "8"}},
+      {"light source inside the luminaire", &ls_5, &state, nullptr, {"3", "4"}},
+      {"state given as the object", &ls_5, nullptr, &state, {"3", "4"}},
+      {"unknown light source", &ls_7, &state, nullptr, {"LS_7"}},
+      {"plain light", &plain, &state, nullptr, {"12"}},
+      {"state without it", &msl_9, &empty_state, nullptr, {"MSL_9"}},
+      {"no state", &msl_9, nullptr, nullptr, {"MSL_9"}},
+      {"an object that is no state", &msl_9, nullptr, not_a_state.get(), {"MSL_9"}},
+      {"null identifier", nullptr, &state, nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.expected,
+              texts(CompoundLightUtil::extract_identifiers_for_compound_light_identifier(c.identifier, c.state,
+                                                                                         c.object)));
+  }
+}
+
+}  // namespace
