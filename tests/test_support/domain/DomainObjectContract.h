@@ -16,6 +16,9 @@
 // - destroying an object that fetched through a bridge (and its clone) ends
 //   the fetch and leaves the late-end_fetch counter unchanged.
 //
+// - a class that is not fetched (FetchKind::NOT_SUPPORTED) answers -4 at once
+//   through both forms and the bridge sees no fetch.
+//
 // A class that departs from the pattern says so through the parameters
 // (null deltas, merges that change nothing or are refused, other refusal
 // codes, its own equality), never through a copy of this helper.
@@ -42,6 +45,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/ReturnCode.h"
+#include "test_support/ResponseRecorder.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StubBridgeState.h"
 
@@ -66,6 +70,12 @@ enum class MergeKind {
 enum class EqualityKind {
   BY_DELTAS,  // true exactly when both deltas are empty
   OWN,        // the class compares otherwise (not checked against deltas)
+};
+
+// What fetch does.
+enum class FetchKind {
+  THROUGH_BRIDGE,  // the bridge of the parent chain (or the one given) fetches
+  NOT_SUPPORTED,   // the callback gets -4 at once; the bridge sees nothing
 };
 
 // One setter given its own held pointer.
@@ -109,6 +119,7 @@ struct DomainObjectContract {
   // What replace_internal answers for null where it differs from
   // null_merge_code (devices refuse it as -103).
   std::optional<zubsdk::ReturnCode> null_replace_code;
+  FetchKind fetch = FetchKind::THROUGH_BRIDGE;
 };
 
 namespace contract_detail {
@@ -272,6 +283,25 @@ void expect_domain_object_contract(const DomainObjectContract<T>& contract) {
     setter.set_to_held(*object);
     EXPECT_EQ(held, setter.held(*object));
     EXPECT_TRUE(object->equals(*twin));
+  }
+
+  if (contract.fetch == FetchKind::NOT_SUPPORTED) {
+    SCOPED_TRACE("fetch is not supported");
+    const uint64_t late_before = zubsdk::DomainObject::get_late_end_fetch_count();
+    const std::size_t fetches_before = bridge.fetches.count();
+    ResponseRecorder callback;
+    full->fetch(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &callback);
+    std::unique_ptr<T> copy(full->clone());
+    copy->fetch(&bridge, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &callback);
+    EXPECT_EQ(fetches_before, bridge.fetches.count());
+    ASSERT_EQ(2u, callback.count());
+    for (const auto& event : callback.events()) {
+      EXPECT_EQ(zubsdk::RETURN_CODE_NOT_SUPPORTED, event.value.code);
+    }
+    full.reset();
+    copy.reset();
+    EXPECT_EQ(late_before, zubsdk::DomainObject::get_late_end_fetch_count());
+    return;
   }
 
   {
