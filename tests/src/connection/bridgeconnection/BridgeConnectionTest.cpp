@@ -34,7 +34,8 @@ class BridgeConnectionTest : public ::testing::Test {
     bridge.add_user(USER);
     options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(bridge.get_ip_address().c_str(), "app", "device");
     options->set_user_name(USER);
-    options->set_all_timeouts(2, 2, 2);
+    // Generous: a sanitized run on a busy machine is slow to its first answer.
+    options->set_all_timeouts(10, 10, 10);
     options->set_max_retry_count(0);
   }
 
@@ -71,7 +72,9 @@ TEST_F(BridgeConnectionTest, EachVerbSendsItsBodyToItsUrl) {
     EXPECT_TRUE(answer.errors.empty());
     EXPECT_EQ(answer.status, 200u);
     EXPECT_EQ(answer.body, R"([{"success":"ok"}])");
-    const FakeBridgeRequest sent = bridge.get_requests().back();
+    const std::vector<FakeBridgeRequest> received = bridge.get_requests();
+    ASSERT_FALSE(received.empty());
+    const FakeBridgeRequest sent = received.back();
     EXPECT_EQ(sent.method, c.method);
     EXPECT_EQ(sent.target, std::string("/api/") + USER + c.path);
     EXPECT_EQ(sent.body, c.body);
