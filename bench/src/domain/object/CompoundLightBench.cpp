@@ -42,11 +42,11 @@ struct Model {
       for (std::size_t k = held.size(); k > 0; --k) {
         reversed.add(held[k - 1]);
       }
-      other->set_light_identifiers(&reversed, nullptr);
       for (const clip::String* light : held) {
         const clip::Double x(0.25);
         other->get_light_location(light)->set_x(&x);
       }
+      other->set_light_identifiers(&reversed, nullptr);  // frees the entries held points at
       changed.push_back(std::move(other));
     }
   }
