@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t SERVER_THREADS = 32;
 constexpr size_t KEEP_ALIVE_MAX_COUNT = 1000000;
+// How long start() waits for the server to serve before giving up.
+constexpr std::chrono::seconds START_TIMEOUT(120);
 
 void require(bool ok, const char* what) {
   if (!ok) {
@@ -56,7 +58,21 @@ void LoopbackHttpServer::start(int port) {
   _server->set_keep_alive_max_count(KEEP_ALIVE_MAX_COUNT);
   // Each open connection holds a server thread while it is kept alive, so
   // parallel clients need about as many threads as they hold connections.
-  _server->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
+  // The server makes its threads before it accepts the first connection,
+  // which in a sanitized build on a busy machine takes seconds: start()
+  // waits for them, so that a test's first request does not spend its own
+  // time-outs on them.
+  {
+    std::lock_guard<std::mutex> lock(_ready_mutex);
+    _threads_ready = false;
+  }
+  _server->new_task_queue = [this] {
+    auto* pool = new httplib::ThreadPool(SERVER_THREADS);
+    std::lock_guard<std::mutex> lock(_ready_mutex);
+    _threads_ready = true;
+    _ready.notify_all();
+    return pool;
+  };
   int listen_descriptor = -1;
   _server->set_socket_options([&listen_descriptor](socket_t descriptor) {
     httplib::default_socket_options(descriptor);
@@ -75,12 +91,10 @@ void LoopbackHttpServer::start(int port) {
   _server->set_socket_options(httplib::default_socket_options);
   _thread = std::thread([this] { _server->listen_after_bind(); });
   // stop() before the accept loop runs would be lost; connections made
-  // meanwhile already wait in the listen backlog.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!_server->is_running()) {
-    require(std::chrono::steady_clock::now() < deadline, "starting the server");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // meanwhile already wait in the listen backlog. The accept loop follows
+  // right after the threads are made.
+  std::unique_lock<std::mutex> lock(_ready_mutex);
+  require(_ready.wait_for(lock, START_TIMEOUT, [this] { return _threads_ready; }), "starting the server");
 }
 
 void LoopbackHttpServer::stop() {

@@ -23,7 +23,9 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -62,6 +64,9 @@ class LoopbackHttpServer {
   bool _tls = false;
   int _port = -1;
   std::thread _thread;
+  std::mutex _ready_mutex;  // guards _threads_ready
+  std::condition_variable _ready;
+  bool _threads_ready = false;  // the server thread has made its handler threads
 };
 
 }  // namespace zub_test

@@ -37,7 +37,7 @@ class LoopbackTcpListener {
   std::string get_url(const std::string& path) const;
 
   // Waits until count connections have been accepted; false on time-out.
-  bool wait_for_connections(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  bool wait_for_connections(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
   // A port on 127.0.0.1 that was free a moment ago and has no listener.
   static int closed_port();

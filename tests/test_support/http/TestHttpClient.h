@@ -98,9 +98,9 @@ class TestHttpClient : public zubsdk_lib::IHttpClient {
   std::vector<RecordedHttpRequest> get_requests() const;
   size_t count_requests(const std::string& url) const;
   // Waits until at least count transfers have been started in all.
-  bool wait_for_requests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  bool wait_for_requests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60)) const;
   // Waits until at least count transfers are being held.
-  bool wait_for_held(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  bool wait_for_held(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60)) const;
   // Transfers started and not yet given back with stop_request: a handle
   // that is never given back is a leak.
   size_t get_open_transfers() const;

@@ -22,11 +22,11 @@ using Code = HttpRequestError::ErrorCode;
 
 const char URL[] = "http://192.0.2.30/api/user/lights/1/state";
 
-// An executor callback that records into a HttpCompletionRecorder.
+// An executor callback that records into a HttpCompletionRecorder; like the
+// recorder's own callbacks, it may run after the recorder is gone.
 HttpRequestExecutor::Callback recording(HttpCompletionRecorder& done) {
-  return [&done](const HttpRequestError& error, const IHttpResponse& response, std::shared_ptr<IRequestInfo>) {
-    done.record(error, response);
-  };
+  return [record = done.callback()](const HttpRequestError& error, const IHttpResponse& response,
+                                    std::shared_ptr<IRequestInfo>) { record(error, response); };
 }
 
 class HttpRequestExecutorTest : public ::testing::Test {
@@ -172,9 +172,10 @@ TEST_F(HttpRequestExecutorTest, OwnerRetryFromTheCallbackSendsAgainAndUnregister
   client.queue_answers(URL, {TestHttpAnswer::ok(500, "first")});
   client.set_answer(URL, TestHttpAnswer::ok(200, "second"));
   HttpRequestExecutor executor(3);
-  HttpRequest request(URL, 1, 1, 1);
+  // Declared before the request: its destruction may still run the callback.
   HttpCompletionRecorder done;
   std::vector<int32_t> countdowns;  // written only by the callback, one completion at a time
+  HttpRequest request(URL, 1, 1, 1);
   executor.add(
       &request, HttpRequestExecutor::REQUEST_TYPE_GET,
       [&](const HttpRequestError& error, const IHttpResponse& response, std::shared_ptr<IRequestInfo> info) {
@@ -240,6 +241,23 @@ TEST_F(HttpRequestExecutorTest, CancelAbortsTheTransferInProgressWithoutRetry) {
   EXPECT_EQ(done.at(0).code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
   executor.stop();
   EXPECT_EQ(client.count_requests(URL), 1u);
+}
+
+// As in a test that gives up on a failed wait: its recorder goes first, and
+// the request's destruction then cancels the exchange still in flight, whose
+// completion records after the recorder is gone.
+TEST_F(HttpRequestExecutorTest, ACompletionMayComeAfterItsRecorderIsGone) {
+  client.set_answer(URL, TestHttpAnswer::ok().hold());
+  HttpRequestExecutor executor(0);
+  auto request = std::make_unique<HttpRequest>(URL, 1, 1, 1);
+  {
+    HttpCompletionRecorder done;
+    executor.add(request.get(), HttpRequestExecutor::REQUEST_TYPE_GET, recording(done), "/x", nullptr, nullptr);
+    ASSERT_TRUE(client.wait_for_held(1));
+  }
+  request.reset();  // the canceled completion runs now
+  executor.stop();
+  EXPECT_EQ(client.get_open_transfers(), 0u);
 }
 
 TEST_F(HttpRequestExecutorTest, ManyRequestsFromSeveralThreadsEachCompleteOnce) {

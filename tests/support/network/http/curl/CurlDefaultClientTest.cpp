@@ -20,7 +20,7 @@ TEST(CurlDefaultClientTest, FirstRequestCreatesTheCurlTransport) {
   });
   server.start();
 
-  HttpRequest request(server.get_url("/api/config"), 5, 5, 10, false, zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
+  HttpRequest request(server.get_url("/api/config"), 10, 10, 30, false, zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
   HttpCompletionRecorder done;
   request.do_get(done.callback());
   ASSERT_TRUE(done.wait_for(1));

@@ -40,7 +40,8 @@ class CurlCompletion {
     };
   }
 
-  bool wait(std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+  // The default is only ever spent when no completion comes.
+  bool wait(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
     std::unique_lock<std::mutex> lock(_mutex);
     return _changed.wait_for(lock, timeout, [this] { return !_outcomes.empty(); });
   }
@@ -56,14 +57,15 @@ class CurlCompletion {
   std::vector<CurlOutcome> _outcomes;
 };
 
-// Params for url with short time-outs, as the library's own requests use.
+// Params for url with time-outs a loopback server meets even in a sanitized
+// build on a small, busy machine: a transfer that ends with one is a fault.
 inline zubsdk_lib::HttpRequestParams make_params(const std::string& url, const std::string& method = "GET",
                                                  const std::string& body = "") {
   zubsdk_lib::HttpRequestParams params;
   params.url = url;
-  params.connect_timeout = 5;
-  params.receive_timeout = 5;
-  params.request_timeout = 10;
+  params.connect_timeout = 10;
+  params.receive_timeout = 10;
+  params.request_timeout = 30;
   params.method = method;
   params.body = body;
   return params;
