@@ -1,0 +1,422 @@
+#include "test_support/domain/LargeBridgeText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace zub_test {
+
+using zubsdk_lib::JSONNode;
+
+namespace {
+
+// Catalogue models the lights cycle through, with a software version the
+// catalogue knows for each and the light's CLIP type text.
+enum class LightKind { EXTENDED_COLOR, COLOR, COLOR_TEMPERATURE, DIMMABLE };
+
+struct LightModel {
+  const char* model_id;
+  const char* sw_version;
+  const char* manufacturer;
+  LightKind kind;
+  const char* type_text;
+  bool renderer;
+  bool proxy;
+};
+
+constexpr LightModel LIGHT_MODELS[] = {
+    {"ZQA101", "5.127.1.26420", "Quillmoor", LightKind::EXTENDED_COLOR, "Extended color light", true, false},
+    {"ZQC301", "1.29.0_r21169", "Quillmoor", LightKind::COLOR_TEMPERATURE, "Color temperature light", false, false},
+    {"ZQA102", "1.50.2_r30933", "Quillmoor", LightKind::EXTENDED_COLOR, "Extended color light", true, false},
+    {"ZQD401", "5.127.1.26420", "Quillmoor", LightKind::DIMMABLE, "Dimmable light", false, false},
+    {"ZQB201", "5.105.0.21169", "Quillmoor", LightKind::COLOR, "Color light", false, false},
+    {"ZQC303", "2.0.4", "Tessaly", LightKind::COLOR_TEMPERATURE, "Color temperature light", false, false},
+    {"ZQA104", "66023861", "Quillmoor", LightKind::EXTENDED_COLOR, "Extended color light", true, true},
+    {"ZQD403", "1.04.12", "Tessaly", LightKind::DIMMABLE, "Dimmable light", false, false},
+};
+constexpr int LIGHT_MODEL_COUNT = static_cast<int>(sizeof(LIGHT_MODELS) / sizeof(LIGHT_MODELS[0]));
+
+// The lights of multi-source fixtures: a panel model with streaming.
+constexpr LightModel LUMINAIRE_MODEL = {"ZQA105",           "1.50.2_r30933", "Quillmoor", LightKind::EXTENDED_COLOR,
+                                        "Extended color light", true,         true};
+
+constexpr const char* ROOM_CLASSES[] = {"Living room", "Kitchen", "Bedroom", "Office", "Hallway",
+                                        "Bathroom",    "Dining",  "Garden",  "Kids bedroom"};
+constexpr const char* ROOM_NAMES[] = {"Living room", "Kitchen", "Bedroom", "Study", "Hall",
+                                      "Bathroom",    "Dining",  "Garden",  "Play room"};
+constexpr int ROOM_KINDS = static_cast<int>(sizeof(ROOM_CLASSES) / sizeof(ROOM_CLASSES[0]));
+
+constexpr const char* LIGHT_NAMES[] = {"Desk", "Ceiling", "Reading", "Corner", "Shelf", "Window", "Table", "Wall"};
+constexpr int LIGHT_NAME_COUNT = static_cast<int>(sizeof(LIGHT_NAMES) / sizeof(LIGHT_NAMES[0]));
+
+// Groups each fixture takes: one Luminaire group and two LightSource groups.
+constexpr int GROUPS_PER_FIXTURE = 3;
+constexpr int LIGHTS_PER_FIXTURE = 4;
+
+JSONNode object_named(const std::string& name) {
+  JSONNode node(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+  node.set_name(name);
+  return node;
+}
+
+JSONNode array_named(const std::string& name) {
+  JSONNode node(zubsdk_lib::JSON_NODE_TYPE_ARRAY);
+  node.set_name(name);
+  return node;
+}
+
+JSONNode pair(const char* name, double x, double y) {
+  JSONNode node = array_named(name);
+  node.push_back(JSONNode("", x));
+  node.push_back(JSONNode("", y));
+  return node;
+}
+
+// A locally administered (bit 1 of the first byte) 64-bit device address,
+// unique per (space, index), with the end-point suffix of a light.
+std::string device_address(int space, int index) {
+  char text[40];
+  std::snprintf(text, sizeof(text), "02:5a:7e:%02x:%02x:%02x:%02x:%02x-0b", space & 0xFF, (index >> 16) & 0xFF,
+                (index >> 8) & 0xFF, index & 0xFF, (index * 37) & 0xFF);
+  return text;
+}
+
+// "2026-MM-DDTHH:MM:SS", varied by n.
+std::string date_text(int n) {
+  char text[24];
+  std::snprintf(text, sizeof(text), "2026-%02d-%02dT%02d:%02d:%02d", 1 + n % 12, 1 + n % 28, n % 24, (n * 7) % 60,
+                (n * 13) % 60);
+  return text;
+}
+
+bool is_luminaire_light(const LargeBridgeSize& size, int light) {
+  return light < LargeBridgeText::luminaire_count(size) * LIGHTS_PER_FIXTURE;
+}
+
+const LightModel& model_of(const LargeBridgeSize& size, int light) {
+  return is_luminaire_light(size, light) ? LUMINAIRE_MODEL : LIGHT_MODELS[light % LIGHT_MODEL_COUNT];
+}
+
+// A light state as the bridge reports it for that kind of light; variant
+// changes the values.
+JSONNode light_state(LightKind kind, int variant, bool full) {
+  JSONNode state = object_named("state");
+  state.push_back(JSONNode("on", variant % 3 != 0));
+  state.push_back(JSONNode("bri", 1 + (variant * 37) % 254));
+  const bool colour = kind == LightKind::EXTENDED_COLOR || kind == LightKind::COLOR;
+  const bool white = kind == LightKind::EXTENDED_COLOR || kind == LightKind::COLOR_TEMPERATURE;
+  if (colour) {
+    state.push_back(JSONNode("hue", (variant * 2731) % 65536));
+    state.push_back(JSONNode("sat", (variant * 53) % 255));
+    state.push_back(pair("xy", 0.15 + (variant % 50) / 100.0, 0.1 + (variant % 40) / 100.0));
+  }
+  if (white) {
+    state.push_back(JSONNode("ct", 153 + (variant * 11) % 347));
+  }
+  if (full) {
+    state.push_back(JSONNode("alert", "none"));
+    if (colour) {
+      state.push_back(JSONNode("effect", "none"));
+    }
+    if (colour || white) {
+      state.push_back(JSONNode("colormode", colour ? (variant % 2 == 0 ? "xy" : "hs") : "ct"));
+    }
+    state.push_back(JSONNode("mode", "homeautomation"));
+    state.push_back(JSONNode("reachable", variant % 17 != 0));
+  }
+  return state;
+}
+
+JSONNode group_state(int variant) {
+  JSONNode state = object_named("state");
+  state.push_back(JSONNode("all_on", variant % 4 == 0));
+  state.push_back(JSONNode("any_on", variant % 2 == 0));
+  return state;
+}
+
+JSONNode group_action(int variant) {
+  JSONNode action = light_state(LightKind::EXTENDED_COLOR, variant, false);
+  action.set_name("action");
+  return action;
+}
+
+JSONNode id_list(const char* name, const std::vector<int>& lights) {
+  JSONNode list = array_named(name);
+  for (int light : lights) {
+    list.push_back(JSONNode("", LargeBridgeText::light_id(light)));
+  }
+  return list;
+}
+
+// The lights of plain group n: a run of consecutive lights outside the
+// fixtures (wrapping around), count of them.
+std::vector<int> plain_lights(const LargeBridgeSize& size, int n, int count) {
+  const int first_plain = LargeBridgeText::luminaire_count(size) * LIGHTS_PER_FIXTURE;
+  const int plain = size.lights - first_plain;
+  std::vector<int> lights;
+  if (plain <= 0) {
+    return lights;
+  }
+  count = std::min(count, plain);
+  for (int k = 0; k < count; ++k) {
+    lights.push_back(first_plain + (n * 5 + k) % plain);
+  }
+  return lights;
+}
+
+JSONNode fixture_group(int fixture, int role, int variant) {
+  const int first = LargeBridgeText::luminaire_first_light(fixture);
+  std::vector<int> lights;
+  std::string name = "Fixture " + std::to_string(fixture + 1);
+  JSONNode group = object_named("");
+  if (role == 0) {
+    lights = {first, first + 1, first + 2, first + 3};
+  } else {
+    const int source_first = first + (role - 1) * 2;
+    lights = {source_first, source_first + 1};
+    name += role == 1 ? " upper" : " lower";
+  }
+  group.push_back(JSONNode("name", name));
+  group.push_back(id_list("lights", lights));
+  group.push_back(array_named("sensors"));
+  group.push_back(JSONNode("type", role == 0 ? "Luminaire" : "LightSource"));
+  group.push_back(group_state(variant));
+  group.push_back(JSONNode("recycle", false));
+  if (role == 0) {
+    group.push_back(JSONNode("modelid", LUMINAIRE_MODEL.model_id));
+  }
+  group.push_back(JSONNode("uniqueid", role == 0 ? device_address(0x4c, fixture)
+                                                 : device_address(0x4c, fixture) + "-0" + std::to_string(role)));
+  group.push_back(JSONNode("class", "Other"));
+  group.push_back(group_action(variant));
+  return group;
+}
+
+JSONNode entertainment_group(const LargeBridgeSize& size, int variant) {
+  const std::vector<int> lights = plain_lights(size, variant, 4);
+  JSONNode group = object_named("");
+  group.push_back(JSONNode("name", "TV area"));
+  group.push_back(id_list("lights", lights));
+  group.push_back(array_named("sensors"));
+  group.push_back(JSONNode("type", "Entertainment"));
+  group.push_back(group_state(variant));
+  group.push_back(JSONNode("recycle", false));
+  group.push_back(JSONNode("class", "TV"));
+  JSONNode stream = object_named("stream");
+  stream.push_back(JSONNode("proxymode", "auto"));
+  stream.push_back(JSONNode("proxynode", lights.empty() ? std::string("/bridge") : "/lights/" + LargeBridgeText::light_id(lights[0])));
+  stream.push_back(JSONNode("active", false));
+  JSONNode owner;  // no application streams now: "owner" is null
+  owner.set_name("owner");
+  stream.push_back(std::move(owner));
+  group.push_back(std::move(stream));
+  JSONNode locations = object_named("locations");
+  int k = 0;
+  for (int light : lights) {
+    JSONNode position = array_named(LargeBridgeText::light_id(light));
+    position.push_back(JSONNode("", -0.5 + k * 0.25));
+    position.push_back(JSONNode("", 0.75));
+    position.push_back(JSONNode("", k % 2 == 0 ? 0.0 : 0.5));
+    locations.push_back(std::move(position));
+    ++k;
+  }
+  group.push_back(std::move(locations));
+  group.push_back(group_action(variant));
+  return group;
+}
+
+JSONNode plain_group(const LargeBridgeSize& size, int n, int variant) {
+  const bool room = n % 4 != 3;
+  const int kind = n % ROOM_KINDS;
+  JSONNode group = object_named("");
+  group.push_back(JSONNode("name", room ? std::string(ROOM_NAMES[kind]) + " " + std::to_string(n / ROOM_KINDS + 1)
+                                        : "Group " + std::to_string(n + 1)));
+  group.push_back(id_list("lights", plain_lights(size, n, room ? 4 : 8)));
+  group.push_back(array_named("sensors"));
+  group.push_back(JSONNode("type", room ? "Room" : "LightGroup"));
+  group.push_back(group_state(variant));
+  group.push_back(JSONNode("recycle", !room && n % 8 == 7));
+  if (room) {
+    group.push_back(JSONNode("class", ROOM_CLASSES[kind]));
+  }
+  group.push_back(group_action(variant));
+  return group;
+}
+
+// The lights scene n stores: two to six lights.
+std::vector<int> scene_lights(const LargeBridgeSize& size, int n) {
+  std::vector<int> lights;
+  if (size.lights <= 0) {
+    return lights;
+  }
+  const int count = std::min(2 + n % 5, size.lights);
+  for (int k = 0; k < count; ++k) {
+    lights.push_back((n * 7 + k * 3) % size.lights);
+  }
+  std::sort(lights.begin(), lights.end());
+  lights.erase(std::unique(lights.begin(), lights.end()), lights.end());
+  return lights;
+}
+
+// An application's owner key: invented, 40 characters.
+std::string owner_key(int n) {
+  static const char DIGITS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string key = "zubtestowner";
+  for (int i = 0; key.size() < 40; ++i) {
+    key += DIGITS[(n * 31 + i * 7) % 36];
+  }
+  return key;
+}
+
+}  // namespace
+
+LargeBridgeSize LargeBridgeSize::scaled(int factor) {
+  factor = std::max(factor, 1);
+  LargeBridgeSize size;
+  size.lights *= factor;
+  size.groups *= factor;
+  size.scenes *= factor;
+  size.sensors *= factor;
+  size.rules *= factor;
+  size.schedules *= factor;
+  return size;
+}
+
+std::string LargeBridgeText::light_id(int index) { return std::to_string(index + 1); }
+std::string LargeBridgeText::group_id(int index) { return std::to_string(index + 1); }
+std::string LargeBridgeText::sensor_id(int index) { return std::to_string(index + 1); }
+std::string LargeBridgeText::rule_id(int index) { return std::to_string(index + 1); }
+std::string LargeBridgeText::schedule_id(int index) { return std::to_string(index + 1); }
+
+std::string LargeBridgeText::scene_id(int index) {
+  static const char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string id = "zs";
+  unsigned value = static_cast<unsigned>(index);
+  for (int i = 0; i < 6; ++i) {
+    id += DIGITS[value % 62];
+    value /= 62;
+  }
+  for (int i = 0; id.size() < 16; ++i) {
+    id += DIGITS[(index * 13 + i * 17) % 62];
+  }
+  return id;
+}
+
+int LargeBridgeText::luminaire_count(const LargeBridgeSize& size) {
+  return std::max(0, std::min(size.groups / 16, size.lights / (2 * LIGHTS_PER_FIXTURE)));
+}
+
+int LargeBridgeText::luminaire_first_light(int fixture) { return fixture * LIGHTS_PER_FIXTURE; }
+
+JSONNode LargeBridgeText::lights(const LargeBridgeSize& size) {
+  JSONNode section = object_named("lights");
+  for (int i = 0; i < size.lights; ++i) {
+    const LightModel& model = model_of(size, i);
+    JSONNode light = object_named(light_id(i));
+    light.push_back(light_state(model.kind, i, true));
+    JSONNode swupdate = object_named("swupdate");
+    swupdate.push_back(JSONNode("state", i % 9 == 4 ? "readytoinstall" : "noupdates"));
+    swupdate.push_back(JSONNode("lastinstall", date_text(i)));
+    light.push_back(std::move(swupdate));
+    light.push_back(JSONNode("type", model.type_text));
+    light.push_back(JSONNode("name", std::string(LIGHT_NAMES[i % LIGHT_NAME_COUNT]) + " " + std::to_string(i + 1)));
+    light.push_back(JSONNode("modelid", model.model_id));
+    light.push_back(JSONNode("manufacturername", model.manufacturer));
+    if (is_luminaire_light(size, i)) {
+      light.push_back(JSONNode("luminaireuniqueid", device_address(0x4c, i / LIGHTS_PER_FIXTURE)));
+    }
+    JSONNode capabilities = object_named("capabilities");
+    JSONNode streaming = object_named("streaming");
+    streaming.push_back(JSONNode("renderer", model.renderer));
+    streaming.push_back(JSONNode("proxy", model.proxy));
+    capabilities.push_back(std::move(streaming));
+    light.push_back(std::move(capabilities));
+    light.push_back(JSONNode("uniqueid", device_address(0x11, i)));
+    light.push_back(JSONNode("swversion", model.sw_version));
+    section.push_back(std::move(light));
+  }
+  return section;
+}
+
+JSONNode LargeBridgeText::groups(const LargeBridgeSize& size) {
+  JSONNode section = object_named("groups");
+  const int fixture_groups = luminaire_count(size) * GROUPS_PER_FIXTURE;
+  for (int i = 0; i < size.groups; ++i) {
+    JSONNode group;
+    if (i < fixture_groups) {
+      group = fixture_group(i / GROUPS_PER_FIXTURE, i % GROUPS_PER_FIXTURE, i);
+    } else if (i == fixture_groups) {
+      group = entertainment_group(size, i);
+    } else {
+      group = plain_group(size, i - fixture_groups - 1, i);
+    }
+    group.set_name(group_id(i));
+    section.push_back(std::move(group));
+  }
+  return section;
+}
+
+JSONNode LargeBridgeText::scenes(const LargeBridgeSize& size) {
+  JSONNode section = object_named("scenes");
+  for (int i = 0; i < size.scenes; ++i) {
+    const std::vector<int> lights = scene_lights(size, i);
+    JSONNode scene = object_named(scene_id(i));
+    scene.push_back(JSONNode("name", "Scene " + std::to_string(i + 1)));
+    scene.push_back(id_list("lights", lights));
+    scene.push_back(JSONNode("owner", owner_key(i % 7)));
+    scene.push_back(JSONNode("recycle", i % 5 == 0));
+    scene.push_back(JSONNode("locked", i % 11 == 0));
+    JSONNode appdata = object_named("appdata");
+    appdata.push_back(JSONNode("version", 1));
+    appdata.push_back(JSONNode("data", "z" + std::to_string(i) + "_r" + std::to_string(i % 9) + "_d" +
+                                           std::to_string(i % 13)));
+    scene.push_back(std::move(appdata));
+    scene.push_back(JSONNode("picture", ""));
+    scene.push_back(JSONNode("lastupdated", date_text(i + 3)));
+    scene.push_back(JSONNode("version", 2));
+    if (size.scene_light_states && !lights.empty()) {
+      JSONNode states = object_named("lightstates");
+      for (int light : lights) {
+        JSONNode state = light_state(model_of(size, light).kind, i + light, false);
+        state.set_name(light_id(light));
+        states.push_back(std::move(state));
+      }
+      scene.push_back(std::move(states));
+    }
+    section.push_back(std::move(scene));
+  }
+  return section;
+}
+
+// The sections below are empty until the readers of their resources exist;
+// their work grows them here.
+JSONNode LargeBridgeText::config(const LargeBridgeSize&) { return object_named("config"); }
+JSONNode LargeBridgeText::sensors(const LargeBridgeSize&) { return object_named("sensors"); }
+JSONNode LargeBridgeText::rules(const LargeBridgeSize&) { return object_named("rules"); }
+JSONNode LargeBridgeText::schedules(const LargeBridgeSize&) { return object_named("schedules"); }
+JSONNode LargeBridgeText::resource_links(const LargeBridgeSize&) { return object_named("resourcelinks"); }
+
+std::string LargeBridgeText::full_configuration(const LargeBridgeSize& size) {
+  JSONNode document(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+  document.push_back(lights(size));
+  document.push_back(groups(size));
+  document.push_back(config(size));
+  document.push_back(schedules(size));
+  document.push_back(scenes(size));
+  document.push_back(rules(size));
+  document.push_back(sensors(size));
+  document.push_back(resource_links(size));
+  return document.write();
+}
+
+std::string LargeBridgeText::lights_and_groups(const LargeBridgeSize& size) {
+  JSONNode document(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+  document.push_back(lights(size));
+  document.push_back(groups(size));
+  return document.write();
+}
+
+std::string LargeBridgeText::scenes_answer(const LargeBridgeSize& size) { return scenes(size).write(); }
+
+}  // namespace zub_test

@@ -1,0 +1,83 @@
+// LargeBridgeText writes the text of a large bridge's full-configuration
+// answer (the shape of GET /api/<user>: the members "lights", "groups",
+// "config", "schedules", "scenes", "rules", "sensors" and "resourcelinks"),
+// for tests and benchmarks of the readers, the bridge state and its store.
+//
+// The size scales by a factor: 1 gives 100 lights, 50 groups, 300 scenes,
+// 200 sensors, 100 rules and 100 schedules (LargeBridgeSize). Everything is
+// invented and deterministic (the same size gives the same text): names,
+// the catalogue's model ids with their software versions, unique ids that
+// are locally administered addresses ("02:..."), dates in 2026.
+//
+// Each section has its own generator, so the work on one resource kind grows
+// its section here instead of copying the document: lights (every catalogue
+// light type, software update, streaming capabilities), groups (rooms, light
+// groups, an entertainment area with locations and stream, and multi-source
+// luminaires as one "Luminaire" group plus "LightSource" groups per fixture,
+// whose lights carry the luminaire's unique id) and scenes (owner, app data,
+// light states of their lights) are realistic; the other sections are empty
+// objects until their readers exist. The identifier helpers below are the
+// only way sections refer to each other, so references always resolve.
+//
+// Stateless functions; any thread.
+#pragma once
+
+#include <string>
+
+#include "support/json/JSONNode.h"
+
+namespace zub_test {
+
+// How many resources of each kind a document holds.
+struct LargeBridgeSize {
+  int lights = 100;
+  int groups = 50;  // luminaire and light-source groups included
+  int scenes = 300;
+  int sensors = 200;
+  int rules = 100;
+  int schedules = 100;
+  // Scenes carry "lightstates" (as a stored snapshot and a single-scene
+  // answer do; a bridge's full answer leaves them out).
+  bool scene_light_states = true;
+
+  // The sizes above times factor (at least 1).
+  static LargeBridgeSize scaled(int factor);
+};
+
+class LargeBridgeText {
+ public:
+  LargeBridgeText() = delete;
+
+  // --- identifiers shared by the sections (index counts from 0) ---------------
+  static std::string light_id(int index);    // "1", "2", ...
+  static std::string group_id(int index);    // "1", "2", ...
+  static std::string scene_id(int index);    // 16 characters, as a bridge's
+  static std::string sensor_id(int index);   // "1", "2", ...
+  static std::string rule_id(int index);     // "1", "2", ...
+  static std::string schedule_id(int index); // "1", "2", ...
+
+  // Luminaires: fixture f (0 <= f < luminaire_count) owns the lights
+  // luminaire_first_light(f) .. +3, as two light sources of two lights each.
+  static int luminaire_count(const LargeBridgeSize& size);
+  static int luminaire_first_light(int fixture);
+
+  // --- sections: each an object node named by its member of the document -----
+  static zubsdk_lib::JSONNode lights(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode groups(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode scenes(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode config(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode sensors(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode rules(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode schedules(const LargeBridgeSize& size);
+  static zubsdk_lib::JSONNode resource_links(const LargeBridgeSize& size);
+
+  // --- whole texts (compact JSON) --------------------------------------------
+  // The full-configuration answer with every section.
+  static std::string full_configuration(const LargeBridgeSize& size);
+  // An answer holding only "lights" and "groups".
+  static std::string lights_and_groups(const LargeBridgeSize& size);
+  // The "scenes" object on its own (the answer of GET .../scenes).
+  static std::string scenes_answer(const LargeBridgeSize& size);
+};
+
+}  // namespace zub_test
