@@ -18,6 +18,8 @@
 #include "src/domain/object/resource/GroupStream.h"
 #include "src/domain/object/resource/TimeZones.h"
 #include "src/domain/object/resource/WhitelistEntry.h"
+#include "src/domain/object/resource/Scene.h"
+#include "src/domain/object/resource/SceneAppData.h"
 #include "src/domain/object/device/sensor/CompoundSensor.h"
 #include "src/domain/object/device/sensor/SensorConfiguration.h"
 #include "src/domain/object/device/sensor/SensorState.h"
@@ -111,6 +113,18 @@ class ModelSamples {
   // "MSL_<variant>".
   static std::unique_ptr<zubsdk::MultiSourceLuminaire> luminaire(int variant = 0, int source_count = 3,
                                                                  int lights_per_source = 2);
+
+  // ---- scenes (ModelSamplesScenesAndRules.cpp)
+
+  // Version 1 + variant and data "app-data-<variant>".
+  static std::unique_ptr<zubsdk::SceneAppData> scene_app_data(int variant = 0);
+
+  // Identifier the text of variant, name "Scene <variant>", light_count
+  // lights "<variant>00", "<variant>01", ... each holding only its identifier
+  // and light_state(variant + i); active, transition time, owner, recycle,
+  // locked, last updated, app data, picture, store light state and version
+  // derived from variant.
+  static std::unique_ptr<zubsdk::Scene> scene(int variant = 0, int light_count = 3);
 };
 
 }  // namespace zub_test

@@ -17,6 +17,8 @@
 // Not thread-safe: the owning model object guards it.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "support/std/Vector.h"
@@ -73,6 +75,40 @@ class Array : public Object<zubsdk_lib::Vector<E*>> {
     this->_value.push_back(clone_of(element));
     this->_none = false;
   }
+
+  // Appends element itself (the array owns it from now on) and sets the
+  // array; for callers that built the copy already. Null is ignored.
+  void add_owned(std::unique_ptr<E> element) {
+    if (element == nullptr) {
+      return;
+    }
+    this->_value.push_back(element.get());
+    element.release();
+    this->_none = false;
+  }
+
+  // Deletes every element for which matches(element) is true and takes it
+  // out, keeping the order of the others, in one pass. Answers how many.
+  template <typename Matches>
+  std::size_t erase_if(Matches matches) {
+    using Size = typename zubsdk_lib::Vector<E*>::size_type;
+    Size kept = 0;
+    for (Size i = 0; i < this->_value.size(); ++i) {
+      E* element = this->_value[i];
+      if (matches(static_cast<const E*>(element))) {
+        delete element;
+      } else {
+        this->_value[kept++] = element;
+      }
+    }
+    const std::size_t erased = static_cast<std::size_t>(this->_value.size() - kept);
+    this->_value.resize(kept);
+    return erased;
+  }
+
+  // The held element pointers without a copy of the list; valid until the
+  // array changes. The elements stay owned by the array.
+  const zubsdk_lib::Vector<E*>& elements() const { return this->_value; }
 
   // Takes the first element whose pointer is element out of the array, keeping
   // the order of the others, without deleting it: the caller, who got the
