@@ -6,10 +6,9 @@ using namespace zubsdk;
 
 RecordingQueueItem::RecordingQueueItem(const IDomainObject* object, OperationType operation,
                                        IBridgeResponseCallback* callback, BridgeConnectionType allowed_connection_types)
-    : _object(object == nullptr ? nullptr : object->clone()),
-      _operation(operation),
-      _callback(callback),
-      _allowed(allowed_connection_types) {
+    : QueueItemBase(callback, allowed_connection_types),
+      _object(object == nullptr ? nullptr : object->clone()),
+      _operation(operation) {
   const IDomainObject* parent = object == nullptr ? nullptr : object->get_parent();
   if (parent != nullptr) {
     _has_parent = true;

@@ -4,20 +4,23 @@
 // may dangle once the caller's parent is gone: read get_parent_type and
 // get_parent_identifier instead, which are taken when the item is made).
 //
-// Threads: the allowed connection types may be read and set from any thread;
-// everything else is fixed at construction.
+// It is a QueueItemBase (so a real queue could hold it): preparing answers
+// 0, executing answers a NOT_EXECUTED result, cancelling does nothing, and
+// it has no path, body or parser.
+//
+// Threads: as QueueItemBase; what the provider was asked is fixed at
+// construction.
 #pragma once
 
-#include <atomic>
 #include <memory>
 
 #include "src/domain/object/IDomainObject.h"
 #include "src/domain/types/clip/String.h"
-#include "src/queue/queueitem/IQueueItem.h"
+#include "src/queue/queueitem/QueueItemBase.h"
 
 namespace zub_test {
 
-class RecordingQueueItem : public zubsdk::IQueueItem {
+class RecordingQueueItem : public zubsdk::QueueItemBase {
  public:
   // Clones object (null stays null) and reads its parent's kind and
   // identifier now.
@@ -27,7 +30,6 @@ class RecordingQueueItem : public zubsdk::IQueueItem {
   // The clone of the object, owned by the item; null when null was given.
   const zubsdk::IDomainObject* get_object() const { return _object.get(); }
   zubsdk::OperationType get_operation() const { return _operation; }
-  zubsdk::IBridgeResponseCallback* get_callback() const { return _callback; }
 
   // Whether the object had a parent, and that parent's kind and identifier
   // (owned by the item; null when it had none) when the item was made.
@@ -35,19 +37,25 @@ class RecordingQueueItem : public zubsdk::IQueueItem {
   zubsdk::DomainType get_parent_type() const { return _parent_type; }
   const zubsdk::clip::String* get_parent_identifier() const { return _parent_identifier.get(); }
 
-  zubsdk::BridgeConnectionType get_allowed_connection_types() const override { return _allowed.load(); }
-  void set_allowed_connection_types(zubsdk::BridgeConnectionType connection_types) override {
-    _allowed.store(connection_types);
+  zubsdk::ReturnCode prepare(zubsdk::IBridge*, zubsdk::IQueue*, zubsdk::BridgeConnectionType) override {
+    return zubsdk::RETURN_CODE_SUCCESS;
   }
+  zubsdk::QueueItemExecutionResult execute() override { return {}; }
+  void cancel() override {}
+  const zubsdk::IDomainObject* get_domain_object() const override { return _object.get(); }
+  zubsdk::BridgePathMethod get_bridge_path_method(const zubsdk::IDomainObject*,
+                                                  const zubsdk::BridgeVersion*) const override {
+    return {};
+  }
+  zubsdk::QueueItemSerializerInfo get_serializer_info(const zubsdk::IDomainObject*) const override { return {}; }
+  zubsdk::QueueItemParserInfo get_parser_info(const zubsdk::IDomainObject*) const override { return {}; }
 
  private:
   std::unique_ptr<zubsdk::IDomainObject> _object;
   zubsdk::OperationType _operation;
-  zubsdk::IBridgeResponseCallback* _callback;  // borrowed
   bool _has_parent = false;
   zubsdk::DomainType _parent_type = zubsdk::DOMAIN_TYPE_DOMAIN_OBJECT;
   std::unique_ptr<zubsdk::clip::String> _parent_identifier;
-  std::atomic<zubsdk::BridgeConnectionType> _allowed;
 };
 
 }  // namespace zub_test

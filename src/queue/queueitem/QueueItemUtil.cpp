@@ -1,0 +1,93 @@
+#include "src/queue/queueitem/QueueItemUtil.h"
+
+#include "src/domain/object/device/light/LightState.h"
+
+namespace zubsdk {
+
+namespace {
+
+template <typename Value>
+bool is_present_and_set(const Value* value) {
+  return value != nullptr && *value != clip::None();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const ClipResponse>> QueueItemUtil::get_clip_responses(const Objects& objects) {
+  std::vector<std::shared_ptr<const ClipResponse>> responses;
+  for (const auto& object : objects) {
+    if (auto response = std::dynamic_pointer_cast<const ClipResponse>(object)) {
+      responses.push_back(std::move(response));
+    }
+  }
+  return responses;
+}
+
+zubsdk_lib::UniqueVectorPtr<const ClipResponse> QueueItemUtil::get_and_clone_clip_responses(const Objects& objects) {
+  zubsdk_lib::UniqueVectorPtr<const ClipResponse> clones;
+  for (const auto& object : objects) {
+    if (const auto* response = dynamic_cast<const ClipResponse*>(object.get())) {
+      clones.push_back(response->clone());
+    }
+  }
+  return clones;
+}
+
+std::shared_ptr<IDomainObject> QueueItemUtil::get_first_bridge_resource(const Objects& objects) {
+  for (const auto& object : objects) {
+    if (object != nullptr && dynamic_cast<const ClipResponse*>(object.get()) == nullptr) {
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+zubsdk_lib::UniqueVectorPtr<const Error> QueueItemUtil::clone_errors(const Errors& errors) {
+  zubsdk_lib::UniqueVectorPtr<const Error> clones;
+  for (const auto& error : errors) {
+    clones.push_back(error == nullptr ? nullptr : error->clone());
+  }
+  return clones;
+}
+
+QueueItemUtil::ZigbeeMessagesType QueueItemUtil::get_zigbee_messages_type(QueueItemType type) {
+  switch (type) {
+    case QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE:
+      return ZIGBEE_MESSAGES_TYPE_UNICAST;
+    case QUEUE_ITEM_TYPE_APPLY_GROUP_STATE:
+    case QUEUE_ITEM_TYPE_APPLY_GROUP_SCENE:
+      return ZIGBEE_MESSAGES_TYPE_GROUP;
+    default:
+      return ZIGBEE_MESSAGES_TYPE_NONE;
+  }
+}
+
+int QueueItemUtil::get_zigbee_messages_count(QueueItemType type, const IDomainObject* object) {
+  if (type == QUEUE_ITEM_TYPE_APPLY_GROUP_SCENE) {
+    return 1;
+  }
+  if (type != QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE && type != QUEUE_ITEM_TYPE_APPLY_GROUP_STATE) {
+    return 0;
+  }
+  const auto* state = object != nullptr && object->is_of_type(DOMAIN_TYPE_LIGHT_STATE)
+                          ? dynamic_cast<const LightState*>(object)
+                          : nullptr;
+  if (state == nullptr) {
+    return 0;
+  }
+  const bool attributes[] = {
+      is_present_and_set(state->is_on()),
+      is_present_and_set(state->get_brightness()),
+      is_present_and_set(state->get_xy()),
+      is_present_and_set(state->get_ct()),
+      // Hue and saturation travel in one message.
+      is_present_and_set(state->get_hue()) || is_present_and_set(state->get_saturation()),
+  };
+  int count = 0;
+  for (const bool present : attributes) {
+    count += present ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace zubsdk

@@ -1,0 +1,1 @@
+zub_add_test(queue_item_base_test TSAN SOURCES ${ZUB_TEST_DIR}/QueueItemBaseTest.cpp)
