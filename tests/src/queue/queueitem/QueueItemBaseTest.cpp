@@ -294,6 +294,7 @@ TEST(QueueItemBaseTest, ASharedCallbackOutlivesItsItemUntilDelivered) {
 
 TEST(QueueItemBaseTest, SettersAndGettersFromManyThreads) {
   auto item = std::make_shared<StubQueueItem>();
+  item->set_names({"ct"});
   auto transaction = std::make_shared<zub_test::RecordingTransaction>();
   auto pool = std::make_shared<zubsdk_lib::ThreadPool>(1, true);
   std::atomic<bool> stop{false};
@@ -317,7 +318,7 @@ TEST(QueueItemBaseTest, SettersAndGettersFromManyThreads) {
       sum += item->get_priority() + item->get_cache_type() + item->get_connection_type() +
              item->get_allowed_connection_types() + (item->get_ignore_connection_state() ? 1 : 0) +
              (item->get_transaction() != nullptr ? 1 : 0) + (item->get_callback_dispatcher() != nullptr ? 1 : 0) +
-             static_cast<long>(item->get_body_names()->size()) +
+             (item->get_body_names() != nullptr ? 1 : 0) +
              static_cast<long>(item->get_execution_result().objects.size()) +
              item->get_expected_message_count().first;
     }
