@@ -20,6 +20,12 @@
 #include "src/domain/object/resource/WhitelistEntry.h"
 #include "src/domain/object/resource/Scene.h"
 #include "src/domain/object/resource/SceneAppData.h"
+#include "src/domain/object/ClipAction.h"
+#include "src/domain/object/ClipCondition.h"
+#include "src/domain/object/resource/ResourceLink.h"
+#include "src/domain/object/resource/Rule.h"
+#include "src/domain/object/resource/Schedule.h"
+#include "src/domain/object/resource/Timer.h"
 #include "src/domain/object/device/sensor/CompoundSensor.h"
 #include "src/domain/object/device/sensor/SensorConfiguration.h"
 #include "src/domain/object/device/sensor/SensorState.h"
@@ -125,6 +131,37 @@ class ModelSamples {
   // locked, last updated, app data, picture, store light state and version
   // derived from variant.
   static std::unique_ptr<zubsdk::Scene> scene(int variant = 0, int light_count = 3);
+
+  // ---- rules, schedules and resource links (ModelSamplesScenesAndRules.cpp)
+
+  // A light-state command as resolved: address "/api/user-<variant>/lights/
+  // <variant>/state", method "PUT", a JSON body, kind 1, user name
+  // "user-<variant>", the sample light as device and light_state(variant)
+  // as body object.
+  static std::unique_ptr<zubsdk::ClipAction> clip_action(int variant = 0);
+
+  // A condition on the sample light's "on" state as resolved: address
+  // "/lights/<variant>/state/on", operator EQ, value "true" or "false" by
+  // variant, the light-state "on" attribute and the sample light as device.
+  static std::unique_ptr<zubsdk::ClipCondition> clip_condition(int variant = 0);
+
+  // Identifier the text of variant, name "Rule <variant>", owner, status
+  // ENABLED, dates, times triggered, recycle; condition_count conditions and
+  // action_count actions (variants variant * 10 + i).
+  static std::unique_ptr<zubsdk::Rule> rule(int variant = 0, int condition_count = 3, int action_count = 2);
+
+  // Identifier the text of variant, name "Schedule <variant>", description,
+  // an absolute UTC time and a recurring local time, creation time,
+  // auto-delete, status ENABLED, clip_action(variant), recycle.
+  static std::unique_ptr<zubsdk::Schedule> schedule(int variant = 0);
+
+  // As schedule, with timer patterns and a start time.
+  static std::unique_ptr<zubsdk::Timer> timer(int variant = 0);
+
+  // Identifier the text of variant, name "Link <variant>", description, type
+  // LINK, class id, owner, recycle, and links of five classes holding only
+  // identifiers: a light, a group, a scene, a rule and a schedule.
+  static std::unique_ptr<zubsdk::ResourceLink> resource_link(int variant = 0);
 };
 
 }  // namespace zub_test

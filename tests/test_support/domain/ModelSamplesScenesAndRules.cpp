@@ -4,6 +4,8 @@
 
 #include "test_support/domain/ModelSamples.h"
 
+#include "src/domain/types/ClipConditionAttributes.h"
+
 namespace zub_test {
 
 using namespace zubsdk;
@@ -45,6 +47,99 @@ std::unique_ptr<Scene> ModelSamples::scene(int variant, int light_count) {
   const clip::Integer version(2);
   return std::make_unique<Scene>(&identifier, &name, &lights, &is_active, &transition_time, &owner, &recycle,
                                  &locked, &last_updated, app_data.get(), &picture, &store_light_state, &version);
+}
+
+std::unique_ptr<ClipAction> ModelSamples::clip_action(int variant) {
+  const std::string number = std::to_string(variant);
+  const clip::String address = text("/api/user-" + number + "/lights/" + number + "/state");
+  const clip::String method("PUT");
+  const clip::String body = text("{\"on\":true,\"bri\":" + std::to_string(1 + variant % 254) + "}");
+  const clip::String username = text("user-" + number);
+  return std::make_unique<ClipAction>(&address, &method, &body, CLIP_ACTION_TYPE_UPDATE_DEVICE_STATE, &username,
+                                      light_point(variant).get(), nullptr, light_state(variant).get());
+}
+
+std::unique_ptr<ClipCondition> ModelSamples::clip_condition(int variant) {
+  const clip::String address = text("/lights/" + std::to_string(variant) + "/state/on");
+  const clip::String value(variant % 2 == 0 ? "true" : "false");
+  return std::make_unique<ClipCondition>(&address, &clip::ClipConditionOperator::EQ, &value,
+                                         &ClipConditionAttributes::Light::State::ON, light_point(variant).get(),
+                                         nullptr);
+}
+
+std::unique_ptr<Rule> ModelSamples::rule(int variant, int condition_count, int action_count) {
+  const std::string number = std::to_string(variant);
+  const clip::String identifier = text(number);
+  const clip::String name = text("Rule " + number);
+  const clip::String owner = text("owner-" + number);
+  Rule::Conditions conditions(zubsdk_lib::Vector<ClipCondition*>{});
+  for (int i = 0; i < condition_count; ++i) {
+    conditions.add(clip_condition(variant * 10 + i).get());
+  }
+  Rule::Actions actions(zubsdk_lib::Vector<ClipAction*>{});
+  for (int i = 0; i < action_count; ++i) {
+    actions.add(clip_action(variant * 10 + i).get());
+  }
+  const clip::Date last_triggered(zubsdk_lib::Date(uint64_t{1700000500000} + uint64_t(variant) * 1000));
+  const clip::Date created(zubsdk_lib::Date(uint64_t{1690000000000} + uint64_t(variant) * 1000));
+  const clip::Integer times_triggered(variant);
+  const clip::Boolean recycle(false);
+  return std::make_unique<Rule>(&identifier, &name, &owner, &conditions, &actions, &clip::RuleStatus::ENABLED,
+                                &last_triggered, &created, &times_triggered, &recycle);
+}
+
+std::unique_ptr<Schedule> ModelSamples::schedule(int variant) {
+  const std::string number = std::to_string(variant);
+  const clip::String identifier = text(number);
+  const clip::String name = text("Schedule " + number);
+  const clip::String description = text("Wake up " + number);
+  const clip::String utc_time = text("2027-01-02T03:04:" + two_digits(variant % 60));
+  const clip::String local_time = text("W127/T07:" + two_digits(variant % 60) + ":00");
+  const clip::Date creation_time(zubsdk_lib::Date(uint64_t{1690000000000} + uint64_t(variant) * 1000));
+  const clip::Boolean auto_delete(true);
+  const clip::Boolean recycle(false);
+  return std::make_unique<Schedule>(&identifier, &name, &description, &utc_time, &local_time, &creation_time,
+                                    &auto_delete, &clip::ScheduleStatus::ENABLED, clip_action(variant).get(),
+                                    &recycle);
+}
+
+std::unique_ptr<Timer> ModelSamples::timer(int variant) {
+  const std::string number = std::to_string(variant);
+  const clip::String identifier = text(number);
+  const clip::String name = text("Timer " + number);
+  const clip::String description = text("Count down " + number);
+  const clip::String utc_time = text("PT00:" + two_digits(variant % 60) + ":00");
+  const clip::String local_time = text("PT00:" + two_digits(variant % 60) + ":00");
+  const clip::Date start_time(zubsdk_lib::Date(uint64_t{1700000900000} + uint64_t(variant) * 1000));
+  const clip::Date creation_time(zubsdk_lib::Date(uint64_t{1690000000000} + uint64_t(variant) * 1000));
+  const clip::Boolean auto_delete(true);
+  const clip::Boolean recycle(false);
+  return std::make_unique<Timer>(&identifier, &name, &description, &utc_time, &local_time, &start_time,
+                                 &creation_time, &auto_delete, &clip::ScheduleStatus::ENABLED,
+                                 clip_action(variant).get(), &recycle);
+}
+
+std::unique_ptr<ResourceLink> ModelSamples::resource_link(int variant) {
+  const std::string number = std::to_string(variant);
+  const clip::String identifier = text(number);
+  const clip::String name = text("Link " + number);
+  const clip::String description = text("Links of " + number);
+  const clip::Integer class_id(10000 + variant);
+  const clip::String owner = text("owner-" + number);
+  const clip::Boolean recycle(false);
+  const clip::String target = text(number);
+  ResourceLink::Links links(zubsdk_lib::Vector<IDomainObject*>{});
+  links.add(std::make_unique<LightPoint>(&target, nullptr, nullptr, nullptr, nullptr).get());
+  links.add(std::make_unique<Group>(&target).get());
+  links.add(std::make_unique<Scene>(&target).get());
+  links.add(std::make_unique<Rule>(&target, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr)
+                .get());
+  links.add(std::make_unique<Schedule>(&target, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr)
+                .get());
+  return std::make_unique<ResourceLink>(&identifier, &name, &description, &clip::ResourceLinkType::LINK, &class_id,
+                                        &owner, &recycle, &links);
 }
 
 }  // namespace zub_test

@@ -6,3 +6,6 @@ zub_add_test(whitelist_entry_test SOURCES ${ZUB_TEST_DIR}/WhitelistEntryTest.cpp
 zub_add_test(stub_bridge_state_test SOURCES ${ZUB_TEST_DIR}/StubBridgeStateTest.cpp)
 zub_add_test(group_test SOURCES ${ZUB_TEST_DIR}/GroupTest.cpp)
 zub_add_test(scene_test SOURCES ${ZUB_TEST_DIR}/SceneTest.cpp)
+zub_add_test(rule_test SOURCES ${ZUB_TEST_DIR}/RuleTest.cpp)
+zub_add_test(schedule_test SOURCES ${ZUB_TEST_DIR}/ScheduleTest.cpp)
+zub_add_test(resource_link_test SOURCES ${ZUB_TEST_DIR}/ResourceLinkTest.cpp)

@@ -1,0 +1,123 @@
+#include "src/domain/object/ClipAction.h"
+
+#include <string>
+
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
+
+namespace zubsdk {
+
+using value_copy::copy_of;
+using value_copy::store;
+
+namespace {
+
+// Stores a copy of child with parent as its parent unless child is the held
+// pointer; null clears. A child whose clone is null (a bridge) leaves none.
+template <typename C>
+void store_child(std::unique_ptr<C>& field, const C* child, IDomainObject* parent) {
+  if (child == field.get()) {
+    return;
+  }
+  field = copy_of(child);
+  if (field != nullptr) {
+    field->set_parent(parent);
+  }
+}
+
+}  // namespace
+
+ClipAction::ClipAction() : DomainObject(DOMAIN_TYPE_CLIP_ACTION, nullptr) {}
+
+ClipAction::ClipAction(const clip::String* address, const clip::String* method, const clip::String* body,
+                       ClipActionType action_type, const clip::String* username, const IDevice* device,
+                       const IBridgeResource* resource, const IDomainObject* body_object)
+    : DomainObject(DOMAIN_TYPE_CLIP_ACTION, nullptr),
+      _method(copy_of(method)),
+      _body(copy_of(body)),
+      _action_type(action_type),
+      _username(copy_of(username)) {
+  set_device(device);
+  set_resource(resource);
+  set_body_object(body_object);
+  set_address(address);
+}
+
+ClipAction::~ClipAction() { end_fetch(); }
+
+void ClipAction::set_address(const clip::String* address) {
+  // The text is read before either field changes: address may be one of them.
+  const bool has_text = address != nullptr && !(*address == clip::None());
+  const std::string text = has_text ? std::string(address->get()) : std::string();
+  store(_address, address);
+  store(_sub_address, address);
+  if (!has_text) {
+    return;
+  }
+  const std::string::size_type api = text.find(ADDRESS_BASE_PATH);
+  if (api == std::string::npos) {
+    return;
+  }
+  const std::string::size_type path = text.find('/', api + std::char_traits<char>::length(ADDRESS_BASE_PATH));
+  if (path == std::string::npos) {
+    return;
+  }
+  _sub_address = std::make_unique<clip::String>(text.substr(path).c_str());
+}
+
+void ClipAction::set_method(const clip::String* method) { store(_method, method); }
+void ClipAction::set_body(const clip::String* body) { store(_body, body); }
+void ClipAction::set_username(const clip::String* username) { store(_username, username); }
+
+void ClipAction::set_device(const IDevice* device) { store_child(_device, device, this); }
+void ClipAction::set_resource(const IBridgeResource* resource) { store_child(_resource, resource, this); }
+void ClipAction::set_body_object(const IDomainObject* body_object) { store_child(_body_object, body_object, this); }
+
+bool ClipAction::is_of_type(DomainType type) const {
+  return type == DOMAIN_TYPE_CLIP_ACTION || DomainObject::is_of_type(type);
+}
+
+ClipAction* ClipAction::clone() const {
+  auto* copy = new ClipAction(_address.get(), _method.get(), _body.get(), _action_type, _username.get(),
+                              _device.get(), _resource.get(), _body_object.get());
+  copy->set_parent(get_parent());
+  return copy;
+}
+
+std::unique_ptr<IDomainObject> ClipAction::get_deltas(const IDomainObject* other) const {
+  auto delta = std::make_unique<ClipAction>();
+  const auto* action = dynamic_cast<const ClipAction*>(other);
+  if (action == nullptr) {
+    return delta;
+  }
+  if (!clip::is_equal(get_identifier(), action->get_identifier())) {
+    delta->set_identifier(action->get_identifier());
+  }
+  if (!clip::is_equal(_address.get(), action->_address.get())) {
+    delta->set_address(action->_address.get());
+  }
+  if (!clip::is_equal(_method.get(), action->_method.get())) {
+    delta->set_method(action->_method.get());
+  }
+  if (!clip::is_equal(_body.get(), action->_body.get())) {
+    delta->set_body(action->_body.get());
+  }
+  if (!clip::is_equal(_username.get(), action->_username.get())) {
+    delta->set_username(action->_username.get());
+  }
+  return delta;
+}
+
+bool ClipAction::is_empty() const {
+  return DomainObject::is_empty() && _address == nullptr && _method == nullptr && _body == nullptr &&
+         _username == nullptr;
+}
+
+bool ClipAction::equals(const IDomainObject& other) const {
+  return dynamic_cast<const ClipAction*>(&other) != nullptr && get_deltas(&other)->is_empty() &&
+         other.get_deltas(this)->is_empty();
+}
+
+ReturnCode ClipAction::update_internal(const IDomainObject* /*other*/) { return RETURN_CODE_NOT_SUPPORTED; }
+
+}  // namespace zubsdk
