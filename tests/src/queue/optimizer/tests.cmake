@@ -1,0 +1,1 @@
+zub_add_test(queue_optimizer_test SOURCES ${ZUB_TEST_DIR}/QueueOptimizerTest.cpp)
