@@ -1,6 +1,8 @@
 #include "support/network/http/curl/CurlHttpClient.h"
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "support/logging/Log.h"
 
@@ -16,6 +18,9 @@ std::mutex curl_mutex;
 // it at once, short without one, where polling is all it has.
 constexpr int WAIT_WITH_WAKE_UP_MS = 10000;
 constexpr int WAIT_WITHOUT_WAKE_UP_MS = 100;
+
+// How long an idle worker looks for a message before it sleeps.
+constexpr std::chrono::microseconds IDLE_SPIN_TIME(100);
 
 }  // namespace
 
@@ -88,20 +93,31 @@ void CurlHttpClient::share_unlock(CURL*, curl_lock_data, void*) { curl_mutex.unl
 void CurlHttpClient::thread_method() {
   for (;;) {
     if (_running_transfers == 0) {
-      _messages.wait_for_data();
+      wait_for_messages();
     }
-    if (!handle_messages()) {
+    const bool go_on = handle_messages();
+    if (go_on) {
+      // Performing first starts newly added transfers at once and finds the
+      // stopped ones gone; waiting only while transfers run keeps an idle
+      // worker on the queue, where a message wakes it without a byte on the
+      // pair.
+      curl_multi_perform(_multi_handle, &_running_transfers);
+      collect_finished_transfers();
+    }
+    // Every transfer this pass finished goes to the pool in one hand-off.
+    _delivery_pool->run_all(_deliveries);
+    if (!go_on) {
       return;
     }
-    // Performing first starts newly added transfers at once and finds the
-    // stopped ones gone; waiting only while transfers run keeps an idle worker
-    // on the queue, where a message wakes it without a byte on the pair.
-    curl_multi_perform(_multi_handle, &_running_transfers);
-    deliver_finished_transfers();
     if (_running_transfers > 0) {
       wait_for_activity();
     }
   }
+}
+
+void CurlHttpClient::finish(CurlRequest* request, CURLcode result) {
+  request->finish(result);
+  _deliveries.emplace_back([request] { request->deliver(); });
 }
 
 bool CurlHttpClient::handle_messages() {
@@ -110,16 +126,16 @@ bool CurlHttpClient::handle_messages() {
     CurlRequest* request = message.request;
     switch (message.type) {
       case Message::MESSAGE_TYPE_ADD:
-        if (request->get_easy_handle() == nullptr) {
-          request->send_response(CURLE_FAILED_INIT, *_delivery_pool);
-        } else if (curl_multi_add_handle(_multi_handle, request->get_easy_handle()) != CURLM_OK) {
-          request->send_response(CURLE_FAILED_INIT, *_delivery_pool);
+        if (request->get_easy_handle() == nullptr ||
+            curl_multi_add_handle(_multi_handle, request->get_easy_handle()) != CURLM_OK) {
+          finish(request, CURLE_FAILED_INIT);
         }
         break;
       case Message::MESSAGE_TYPE_STOP:
-        if (request->get_easy_handle() != nullptr) {
+        // A finished request belongs to its delivery: only the mark is left.
+        if (!request->is_finished()) {
           curl_multi_remove_handle(_multi_handle, request->get_easy_handle());
-          request->send_response(CURLE_ABORTED_BY_CALLBACK, *_delivery_pool);
+          finish(request, CURLE_ABORTED_BY_CALLBACK);
         }
         request->mark_completed();
         break;
@@ -130,6 +146,16 @@ bool CurlHttpClient::handle_messages() {
     }
   }
   return true;
+}
+
+void CurlHttpClient::wait_for_messages() {
+  // A caller answering a completion often starts its next transfer at once:
+  // looking for it briefly before sleeping spares that transfer the wake-up.
+  const auto until = std::chrono::steady_clock::now() + IDLE_SPIN_TIME;
+  while (_messages.empty() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::yield();
+  }
+  _messages.wait_for_data();
 }
 
 void CurlHttpClient::wait_for_activity() {
@@ -151,7 +177,7 @@ void CurlHttpClient::wait_for_activity() {
   }
 }
 
-void CurlHttpClient::deliver_finished_transfers() {
+void CurlHttpClient::collect_finished_transfers() {
   int remaining = 0;
   while (CURLMsg* message = curl_multi_info_read(_multi_handle, &remaining)) {
     if (message->msg != CURLMSG_DONE) {
@@ -163,7 +189,7 @@ void CurlHttpClient::deliver_finished_transfers() {
     CurlRequest* request = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &request);
     if (request != nullptr) {
-      request->send_response(result, *_delivery_pool);
+      finish(request, result);
     }
   }
 }

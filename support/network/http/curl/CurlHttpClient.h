@@ -1,7 +1,10 @@
 // The IHttpClient on libcurl. One worker thread drives every transfer of the
 // client through one multi handle; other threads reach the worker only
 // through the message queue and a wake-up byte on a socket pair, so the
-// worker sleeps until there is something to do and reacts at once.
+// worker sleeps until there is something to do and reacts at once. Each pass
+// of the worker hands the transfers it finished to the delivery pool at once;
+// building their answers and freeing their easy handles is left to the pool
+// threads, so the worker, which serves every transfer, stays short.
 //
 // TLS: TLS 1.2 at least with a fixed list of TLS 1.2 suites, trusting only
 // the root pinned for the URL's host or else the built-in roots (CABUNDLE),
@@ -26,7 +29,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "support/network/http/IHttpClient.h"
 #include "support/network/http/curl/CurlRequest.h"
@@ -72,8 +77,13 @@ class CurlHttpClient : public IHttpClient {
   void thread_method();
   // Worker: handles the queued messages; false once the exit message came.
   bool handle_messages();
+  void wait_for_messages();
   void wait_for_activity();
-  void deliver_finished_transfers();
+  // Worker: hands the transfers curl reports done to finish.
+  void collect_finished_transfers();
+  // Worker: lets go of request with result and queues its delivery for the
+  // hand-off at the end of the pass.
+  void finish(CurlRequest* request, CURLcode result);
 
   static void share_lock(CURL* easy, curl_lock_data data, curl_lock_access access, void* user);
   static void share_unlock(CURL* easy, curl_lock_data data, void* user);
@@ -83,6 +93,9 @@ class CurlHttpClient : public IHttpClient {
   BlockingQueue<Message> _messages;
   WakeUpPair _wake_up_pair;
   int _running_transfers = 0;  // worker thread only
+  // The deliveries of the transfers finished in the worker's current pass;
+  // worker thread only, emptied by each hand-off, its room kept.
+  std::vector<std::function<void()>> _deliveries;
   // Raised by the worker while it is in (or about to enter) the multi wait,
   // where only a byte on the pair wakes it.
   std::atomic<bool> _worker_in_wait{false};

@@ -184,7 +184,12 @@ void CurlRequest::process_response_headers(const std::string& block, HttpRespons
   }
 }
 
-void CurlRequest::send_response(CURLcode result, DeliveryPool& pool) {
+void CurlRequest::finish(CURLcode result) {
+  _result = result;
+  _finished.store(true, std::memory_order_release);
+}
+
+void CurlRequest::deliver() {
   long status = 0;
   if (_easy_handle != nullptr) {
     curl_easy_getinfo(_easy_handle, CURLINFO_RESPONSE_CODE, &status);
@@ -192,15 +197,11 @@ void CurlRequest::send_response(CURLcode result, DeliveryPool& pool) {
   _response.set_status_code(static_cast<uint32_t>(status));
   _response.set_body(_body);
   process_response_headers(_header_block, _response);
-  _error.set_message(ERROR_MESSAGE_PREFIX + std::to_string(static_cast<int>(result)));
-  _error.set_code(parse_error_code(result, _response.get_status_code(), _body.empty()));
-  cleanup();
-  _finished.store(true, std::memory_order_release);
-  pool.run([this] { deliver(); });
-}
-
-void CurlRequest::deliver() {
+  _error.set_message(ERROR_MESSAGE_PREFIX + std::to_string(static_cast<int>(_result)));
+  _error.set_code(parse_error_code(_result, _response.get_status_code(), _body.empty()));
   _callback(_error, _response);
+  // The easy handle is freed after the callback, off the answer's way.
+  cleanup();
   // The request may be deleted as soon as this mark is set: touch nothing after.
   _delivered.set();
 }

@@ -9,9 +9,8 @@
 // sent for it, the completed mark too.
 //
 // Threads: once its easy handle is attached to the multi handle, only the
-// client's worker touches the request, until send_response hands the
-// finished answer to the delivery pool. The marks may be waited for from any
-// thread.
+// client's worker touches the request, until finish; from then on only the
+// pool thread that runs deliver. The marks may be waited for from any thread.
 #pragma once
 
 #include <curl/curl.h>
@@ -25,7 +24,6 @@
 #include "support/network/http/HttpResponse.h"
 #include "support/network/http/IHttpClient.h"
 #include "support/network/http/curl/CompletionMark.h"
-#include "support/network/http/curl/DeliveryPool.h"
 
 namespace zubsdk_lib {
 
@@ -49,16 +47,22 @@ class CurlRequest {
   CurlRequest(const CurlRequest&) = delete;
   CurlRequest& operator=(const CurlRequest&) = delete;
 
-  // Null once the transfer has finished (send_response freed it).
+  // Null when the request was refused, and once deliver has run.
   CURL* get_easy_handle() const { return _easy_handle; }
 
-  // Worker thread: records the outcome of the finished transfer, frees the
-  // easy handle and hands the delivery to pool: a pool thread calls the
-  // callback once and then sets the delivered mark.
-  void send_response(CURLcode result, DeliveryPool& pool);
+  // Worker thread, once the easy handle is out of the multi handle (or was
+  // never in it): records the outcome of the transfer and lets go of the
+  // request. deliver must run next, on a pool thread.
+  void finish(CURLcode result);
 
-  // Any thread: whether send_response has run, so the worker has let go of
-  // the request and only its delivery may still be under way.
+  // Pool thread, after finish: builds the answer from what the easy handle
+  // collected, calls the callback once, frees the easy handle and sets the
+  // delivered mark. The work is done here rather than in finish to keep the
+  // worker, which serves every transfer, short.
+  void deliver();
+
+  // Any thread: whether finish has run, so the worker has let go of the
+  // request and only its delivery may still be under way.
   bool is_finished() const { return _finished.load(std::memory_order_acquire); }
 
   void mark_completed() { _completed.set(); }
@@ -78,7 +82,6 @@ class CurlRequest {
  private:
   void set_tls_options(const std::string& url);
   void set_body_options(const HttpRequestParams& params);
-  void deliver();
   void cleanup();
 
   CURL* _easy_handle = nullptr;
@@ -92,7 +95,8 @@ class CurlRequest {
   IHttpClient::Callback _callback;
   HttpRequestError _error;
   HttpResponse _response;
-  std::atomic<bool> _finished{false};  // set by send_response, never cleared
+  CURLcode _result = CURLE_OK;         // set by finish
+  std::atomic<bool> _finished{false};  // set by finish, never cleared
   CompletionMark _completed;  // set by the worker once the stop message is handled
   CompletionMark _delivered;  // set by the pool thread once the callback returned
 };

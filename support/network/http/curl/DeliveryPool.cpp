@@ -1,9 +1,12 @@
 #include "support/network/http/curl/DeliveryPool.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,14 +17,20 @@
 namespace zubsdk_lib {
 
 struct DeliveryPool::State {
-  mutable std::mutex mutex;  // guards every member below
+  mutable std::mutex mutex;  // guards every member below but queued
   std::condition_variable job_queued;
   mutable std::condition_variable thread_ended;  // a thread left threads
   std::deque<std::function<void()>> jobs;
+  // jobs.size(), written under the mutex, read without it by the threads
+  // looking for a job before they sleep.
+  std::atomic<size_t> queued{0};
   // Threads free for a queued job: those waiting for one, and those started
   // that have not taken their first. A job is queued for an existing thread
   // only while the queue holds no more jobs than this.
   size_t available = 0;
+  // Of the available threads, those looking for a job before they sleep:
+  // they take a queued job without being woken.
+  size_t spinning = 0;
   bool closing = false;  // set by the destructor; threads then end once the queue is empty
   size_t next_id = 0;
   std::unordered_map<size_t, Thread> threads;  // by id, every thread not yet ended
@@ -53,39 +62,69 @@ DeliveryPool::~DeliveryPool() {
 }
 
 void DeliveryPool::run(std::function<void()> job) {
-  std::vector<Thread> to_join;
   std::unique_lock<std::mutex> lock(_state->mutex);
   _state->jobs.push_back(std::move(job));
-  to_join.swap(_state->ended);
-  if (_state->jobs.size() <= _state->available) {
-    lock.unlock();
-    _state->job_queued.notify_one();
+  dispatch(lock);
+}
+
+void DeliveryPool::run_all(std::vector<std::function<void()>>& jobs) {
+  if (jobs.empty()) {
     return;
   }
-  const size_t id = _state->next_id++;
-  try {
-    // The slot first: when it cannot be made, no thread has started yet.
-    auto slot = _state->threads.emplace(id, Thread()).first;
+  {
+    std::unique_lock<std::mutex> lock(_state->mutex);
+    for (std::function<void()>& job : jobs) {
+      _state->jobs.push_back(std::move(job));
+    }
+    dispatch(lock);
+  }
+  jobs.clear();
+}
+
+void DeliveryPool::dispatch(std::unique_lock<std::mutex>& lock) {
+  State& state = *_state;
+  // Joined once the lock is released.
+  std::vector<Thread> to_join;
+  to_join.swap(state.ended);
+  state.queued.store(state.jobs.size(), std::memory_order_relaxed);
+  while (state.jobs.size() > state.available) {
+    const size_t id = state.next_id++;
     try {
-      // Started under the lock: it waits for the lock before looking for a job.
-      slot->second = Thread(&DeliveryPool::thread_method, _state, id);
-      ++_state->available;
-    } catch (...) {
-      _state->threads.erase(slot);
-      throw;
-    }
-  } catch (const std::exception& e) {
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK << "CurlHttpClient: no delivery thread ("
-             << e.what() << ")" << log::endl;
-    if (_state->threads.empty()) {
-      // Nobody would ever take the queued jobs: run them here rather than never.
-      std::deque<std::function<void()>> orphaned;
-      orphaned.swap(_state->jobs);
-      lock.unlock();
-      for (std::function<void()>& orphan : orphaned) {
-        orphan();
+      // The slot first: when it cannot be made, no thread has started yet.
+      auto slot = state.threads.emplace(id, Thread()).first;
+      try {
+        // Started under the lock: it waits for the lock before looking for a job.
+        slot->second = Thread(&DeliveryPool::thread_method, _state, id);
+        ++state.available;
+      } catch (...) {
+        state.threads.erase(slot);
+        throw;
       }
+    } catch (const std::exception& e) {
+      log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK << "CurlHttpClient: no delivery thread ("
+               << e.what() << ")" << log::endl;
+      if (state.threads.empty()) {
+        // Nobody would ever take the queued jobs: run them here rather than never.
+        std::deque<std::function<void()>> orphaned;
+        orphaned.swap(state.jobs);
+        state.queued.store(0, std::memory_order_relaxed);
+        lock.unlock();
+        for (std::function<void()>& orphan : orphaned) {
+          orphan();
+        }
+        return;
+      }
+      // The others wait for the next thread to finish its job.
+      break;
     }
+  }
+  // Threads looking for a job find theirs unwoken; a new thread looks at
+  // once, so waking a sleeper in its stead costs a wake-up, never a job.
+  const size_t takers = std::min(state.jobs.size(), state.available);
+  const size_t to_wake = takers > state.spinning ? takers - state.spinning : 0;
+  lock.unlock();
+  for (size_t i = 0; i < to_wake; ++i) {
+    state.job_queued.notify_one();
   }
 }
 
@@ -100,12 +139,17 @@ bool DeliveryPool::wait_for_thread_count_at_most(size_t count, std::chrono::mill
 }
 
 void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id) {
+  using Clock = std::chrono::steady_clock;
   std::unique_lock<std::mutex> lock(state->mutex);
   bool counted = true;  // counted in available
+  // Until when the thread looks for a job before it sleeps: set when it
+  // finishes one.
+  Clock::time_point spin_until = Clock::time_point::min();
   for (;;) {
     if (!state->jobs.empty()) {
       std::function<void()> job = std::move(state->jobs.front());
       state->jobs.pop_front();
+      state->queued.store(state->jobs.size(), std::memory_order_relaxed);
       if (counted) {
         --state->available;
         counted = false;
@@ -113,6 +157,7 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       lock.unlock();
       job();
       job = nullptr;  // what the job holds goes before the lock is taken again
+      spin_until = Clock::now() + SPIN_TIME;
       lock.lock();
       continue;
     }
@@ -125,6 +170,18 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       }
       ++state->available;
       counted = true;
+    }
+    if (Clock::now() < spin_until) {
+      // Counted as spinning, this thread is not woken for a job: it looks
+      // at the queue again under the lock before it sleeps.
+      ++state->spinning;
+      lock.unlock();
+      while (state->queued.load(std::memory_order_relaxed) == 0 && Clock::now() < spin_until) {
+        std::this_thread::yield();
+      }
+      lock.lock();
+      --state->spinning;
+      continue;
     }
     state->job_queued.wait(lock);
   }

@@ -5,6 +5,11 @@
 // callback), holds up nobody. Threads are kept for reuse, up to
 // MAX_IDLE_THREADS idle ones; one finding more idle ends.
 //
+// Waking a sleeping thread costs far more than a short job: a thread that
+// has just finished a job keeps looking for the next one for SPIN_TIME
+// before it sleeps, so jobs that follow each other closely go to a thread
+// that is already running, and the caller wakes nobody.
+//
 // Ownership: the pool owns every thread it starts; the destructor runs the
 // jobs still queued, waits for the running ones and joins every thread. The
 // state the threads use is shared with them, so a thread that the destructor
@@ -18,6 +23,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace zubsdk_lib {
 
@@ -26,6 +33,8 @@ class DeliveryPool {
   // Idle threads kept for the next jobs; a burst may start more, which end
   // once idle.
   static constexpr size_t MAX_IDLE_THREADS = 16;
+  // How long a thread that finished a job looks for another before it sleeps.
+  static constexpr std::chrono::microseconds SPIN_TIME{50};
 
   DeliveryPool();
   ~DeliveryPool();
@@ -37,6 +46,9 @@ class DeliveryPool {
   // the pool has no thread at all, it runs on the calling thread, with an
   // error line, rather than never.
   void run(std::function<void()> job);
+  // Runs every job of jobs as run() does, each on a thread of its own, and
+  // empties jobs (keeping its capacity): one hand-off for a batch.
+  void run_all(std::vector<std::function<void()>>& jobs);
 
   // The threads started and not yet ended (running or idle).
   size_t get_thread_count() const;
@@ -47,6 +59,9 @@ class DeliveryPool {
 
  private:
   struct State;
+  // Called with the state's lock held (and released by the call): finds a
+  // thread for every queued job, waking sleeping threads or starting new ones.
+  void dispatch(std::unique_lock<std::mutex>& lock);
   static void thread_method(const std::shared_ptr<State>& state, size_t id);
 
   std::shared_ptr<State> _state;

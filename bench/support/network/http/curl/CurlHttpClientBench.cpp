@@ -268,8 +268,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const auto rate = run.counters.find("items_per_second");
-      if (!run.error_occurred && rate != run.counters.end()) {
-        _rates[run.benchmark_name()] = rate->second.value;
+      if (run.error_occurred || rate == run.counters.end()) {
+        continue;
+      }
+      // With repetitions the ratios compare medians, which noise from other
+      // work on the machine moves least.
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") {
+          _medians[run.run_name.str()] = rate->second.value;
+        }
+      } else {
+        _rates[run.run_name.str()] = rate->second.value;
       }
     }
   }
@@ -287,15 +296,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   void print_ratio(const std::string& label, const std::string& client, const std::string& baseline) {
-    const auto measured = _rates.find(client);
-    const auto reference = _rates.find(baseline);
-    if (measured == _rates.end() || reference == _rates.end() || reference->second <= 0) {
+    const bool medians = _medians.count(client) != 0 && _medians.count(baseline) != 0;
+    const std::map<std::string, double>& rates = medians ? _medians : _rates;
+    const auto measured = rates.find(client);
+    const auto reference = rates.find(baseline);
+    if (measured == rates.end() || reference == rates.end() || reference->second <= 0) {
       return;
     }
-    std::printf("ratio %s: %.2f\n", label.c_str(), measured->second / reference->second);
+    std::printf("ratio %s%s: %.2f\n", label.c_str(), medians ? " (medians)" : "", measured->second / reference->second);
   }
 
-  std::map<std::string, double> _rates;  // requests per second by benchmark name
+  // Requests per second by benchmark name: of the last run, and the median
+  // over repetitions.
+  std::map<std::string, double> _rates;
+  std::map<std::string, double> _medians;
 };
 
 }  // namespace
