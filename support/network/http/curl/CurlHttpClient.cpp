@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "support/logging/Log.h"
 
@@ -75,6 +74,7 @@ void CurlHttpClient::stop_request(Handle handle) {
 
 void CurlHttpClient::post(Message message) {
   _messages.push_back(message);
+  _posted.fetch_add(1, std::memory_order_release);
   // Only a worker inside the multi wait needs the byte; one blocked on the
   // queue wakes from the push itself. The flag is raised before the worker
   // looks at the queue, and both sides pass the queue's lock, so a message the
@@ -151,9 +151,14 @@ bool CurlHttpClient::handle_messages() {
 void CurlHttpClient::wait_for_messages() {
   // A caller answering a completion often starts its next transfer at once:
   // looking for it briefly before sleeping spares that transfer the wake-up.
+  // A message queued after the count was read changes it; one queued before
+  // is found in the queue.
+  const uint32_t seen = _posted.load(std::memory_order_acquire);
+  if (!_messages.empty()) {
+    return;
+  }
   const auto until = std::chrono::steady_clock::now() + IDLE_SPIN_TIME;
-  while (_messages.empty() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::yield();
+  while (_posted.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until) {
   }
   _messages.wait_for_data();
 }

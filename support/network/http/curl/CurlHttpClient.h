@@ -77,6 +77,7 @@ class CurlHttpClient : public IHttpClient {
   void thread_method();
   // Worker: handles the queued messages; false once the exit message came.
   bool handle_messages();
+  // Worker without transfers: waits until a message is queued.
   void wait_for_messages();
   void wait_for_activity();
   // Worker: hands the transfers curl reports done to finish.
@@ -99,6 +100,9 @@ class CurlHttpClient : public IHttpClient {
   // Raised by the worker while it is in (or about to enter) the multi wait,
   // where only a byte on the pair wakes it.
   std::atomic<bool> _worker_in_wait{false};
+  // Counts the messages posted, so an idle worker sees a new one without
+  // taking the queue's lock.
+  std::atomic<uint32_t> _posted{0};
   // The threads that run the completions; emptied by the destructor right
   // after the worker has ended, so no delivery outlives the client.
   std::unique_ptr<DeliveryPool> _delivery_pool = std::make_unique<DeliveryPool>();

@@ -6,7 +6,6 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -176,8 +175,9 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       // at the queue again under the lock before it sleeps.
       ++state->spinning;
       lock.unlock();
+      // No yield: a thread that gave its processor away under load could
+      // come back long after the job it was counted for.
       while (state->queued.load(std::memory_order_relaxed) == 0 && Clock::now() < spin_until) {
-        std::this_thread::yield();
       }
       lock.lock();
       --state->spinning;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -93,6 +94,29 @@ TEST(DeliveryPoolTest, BurstOfSlowJobsRunsAllAtOnceThenShrinks) {
   ASSERT_TRUE(jobs.wait_returned(BURST));
   EXPECT_TRUE(pool.wait_for_thread_count_at_most(DeliveryPool::MAX_IDLE_THREADS, BOUND))
       << pool.get_thread_count() << " threads left";
+}
+
+// A batch handed over at once, right after a job finished (its thread still
+// looking for work), still gets a thread per job: every one runs at once.
+TEST(DeliveryPoolTest, BatchRightAfterAJobRunsEveryJobAtOnce) {
+  constexpr int BATCH = 20;
+  Jobs quick;
+  quick.open();
+  Jobs held;
+  DeliveryPool pool;
+  for (int round = 1; round <= 3; ++round) {
+    pool.run(quick.held());
+    ASSERT_TRUE(quick.wait_returned(round));
+  }
+  std::vector<std::function<void()>> batch;
+  for (int i = 0; i < BATCH; ++i) {
+    batch.push_back(held.held());
+  }
+  pool.run_all(batch);
+  EXPECT_TRUE(batch.empty());
+  ASSERT_TRUE(held.wait_started(BATCH)) << "a job waited behind another";
+  held.open();
+  ASSERT_TRUE(held.wait_returned(BATCH));
 }
 
 TEST(DeliveryPoolTest, IdleThreadsAreReused) {
