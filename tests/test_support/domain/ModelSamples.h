@@ -29,6 +29,16 @@
 #include "src/domain/object/device/sensor/CompoundSensor.h"
 #include "src/domain/object/device/sensor/SensorConfiguration.h"
 #include "src/domain/object/device/sensor/SensorState.h"
+#include "src/domain/object/device/sensor/environment/DaylightSensor.h"
+#include "src/domain/object/device/sensor/environment/HumiditySensor.h"
+#include "src/domain/object/device/sensor/environment/LightLevelSensor.h"
+#include "src/domain/object/device/sensor/environment/TemperatureSensor.h"
+#include "src/domain/object/device/sensor/generic/GenericFlagSensor.h"
+#include "src/domain/object/device/sensor/generic/GenericStatusSensor.h"
+#include "src/domain/object/device/sensor/generic/OpenCloseSensor.h"
+#include "src/domain/object/device/sensor/presence/GeofenceSensor.h"
+#include "src/domain/object/device/sensor/presence/PresenceSensor.h"
+#include "src/domain/object/device/sensor/switch/Switch.h"
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
 #include "test_support/domain/TestSensorFamily.h"
 
@@ -96,6 +106,23 @@ class ModelSamples {
   // presence, a light-level and a temperature sensor of the compound model
   // (identifiers 3 * variant + 1 to + 3), complete, known count 3.
   static std::unique_ptr<zubsdk::CompoundSensor> compound_sensor(int variant = 0);
+
+  // One sensor of each family, everything filled: identifier the text of
+  // variant, the family's default type text, the sample software update, a
+  // family state (sensor_state's time and every family value) and a family
+  // configuration (sensor_configuration's fourteen values, pending list and
+  // LED indication included, and every family value); values vary with
+  // variant.
+  static std::unique_ptr<zubsdk::DaylightSensor> daylight_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::HumiditySensor> humidity_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::LightLevelSensor> light_level_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::TemperatureSensor> temperature_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::Switch> switch_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::GenericFlagSensor> generic_flag_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::GenericStatusSensor> generic_status_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::OpenCloseSensor> open_close_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::PresenceSensor> presence_sensor(int variant = 0);
+  static std::unique_ptr<zubsdk::GeofenceSensor> geofence_sensor(int variant = 0);
 
   // Capabilities of all eight kinds, the rule, scene and sensor kinds with
   // their own classes, counts derived from variant.

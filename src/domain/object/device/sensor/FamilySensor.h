@@ -31,6 +31,11 @@
 //   update_configuration answer -102 through the callback and send nothing);
 // - clone and get_deltas answer the family's sensor; equals wants one.
 //
+// The families: environment/ (daylight, humidity, light level, temperature),
+// switch/, generic/ (generic flag, generic status, open/close) and presence/
+// (presence, geofence); each declares its traits and alias in its sensor
+// header and instantiates the template once in that header's source.
+//
 // Departures of a family are traits members that hide SensorFamilyTraits':
 // DEFAULT_SUB_TYPE (the sub type of a new sensor) and adjust_sub_type (the
 // sub type a constructor leaves, given how the sensor was made).
@@ -63,6 +68,17 @@ class FamilySensor : public Sensor {
   using State = typename Family::State;
   using Configuration = typename Family::Configuration;
   using Construction = SensorFamilyTraits::Construction;
+
+  // The type text of a new sensor of the family (Switch::DEFAULT_SENSOR_TYPE
+  // reads "CLIPSwitch"). A constant without initialisation of its own: it
+  // reads the family's text, made on first use, so a sensor made by another
+  // file's static initialiser still gets the text.
+  struct DefaultSensorType {
+    operator const clip::String&() const { return Family::default_type(); }
+    const clip::String* operator->() const { return &Family::default_type(); }
+    const char* get() const { return Family::default_type().get(); }
+  };
+  static constexpr DefaultSensorType DEFAULT_SENSOR_TYPE{};
 
   FamilySensor() : Sensor(Family::SENSOR_TYPE) {
     set_type_text_unclassified();

@@ -39,8 +39,17 @@ SensorConfiguration::SensorConfiguration(const clip::String* name, const clip::S
                                          const clip::Integer* battery, const clip::Alert* alert,
                                          const clip::Boolean* usertest, const clip::String* url,
                                          const Pending* pending, const clip::Boolean* led_indication)
-    : DeviceConfiguration(DOMAIN_TYPE_SENSOR_CONFIGURATION, name, model_id, unique_id, manufacturer_name,
-                          sw_version),
+    : SensorConfiguration(DOMAIN_TYPE_SENSOR_CONFIGURATION, name, model_id, sw_version, manufacturer_name, unique_id,
+                          recycle, on, reachable, battery, alert, usertest, url, pending, led_indication) {}
+
+SensorConfiguration::SensorConfiguration(DomainType type, const clip::String* name, const clip::String* model_id,
+                                         const clip::String* sw_version, const clip::String* manufacturer_name,
+                                         const clip::String* unique_id, const clip::Boolean* recycle,
+                                         const clip::Boolean* on, const clip::Boolean* reachable,
+                                         const clip::Integer* battery, const clip::Alert* alert,
+                                         const clip::Boolean* usertest, const clip::String* url,
+                                         const Pending* pending, const clip::Boolean* led_indication)
+    : DeviceConfiguration(type, name, model_id, unique_id, manufacturer_name, sw_version),
       _on(value_copy::copy_of(on)),
       _reachable(value_copy::copy_of(reachable)),
       _battery(value_copy::copy_of(battery)),

@@ -91,6 +91,14 @@ class SensorConfiguration : public DeviceConfiguration {
   explicit SensorConfiguration(DomainType type);
   // For the families' conversion: their kind with copies of other's values.
   SensorConfiguration(DomainType type, const SensorConfiguration* other);
+  // For the families' full constructors: their kind, then the fourteen
+  // values in the public full constructor's order.
+  SensorConfiguration(DomainType type, const clip::String* name, const clip::String* model_id,
+                      const clip::String* sw_version, const clip::String* manufacturer_name,
+                      const clip::String* unique_id, const clip::Boolean* recycle, const clip::Boolean* on,
+                      const clip::Boolean* reachable, const clip::Integer* battery, const clip::Alert* alert,
+                      const clip::Boolean* usertest, const clip::String* url, const Pending* pending,
+                      const clip::Boolean* led_indication);
 
  private:
   // Calls visit with the same one of the nine values of every object given,

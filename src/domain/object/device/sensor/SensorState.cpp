@@ -11,6 +11,8 @@ SensorState::SensorState(const clip::Date* last_updated) : SensorState(DOMAIN_TY
 
 SensorState::SensorState(const SensorState* other) : SensorState(DOMAIN_TYPE_SENSOR_STATE, other) {}
 
+SensorState::SensorState(DomainType type) : DeviceState(type) {}
+
 SensorState::SensorState(DomainType type, const clip::Date* last_updated)
     : DeviceState(type), _last_updated(value_copy::copy_of(last_updated)) {}
 

@@ -62,6 +62,8 @@ class SensorState : public DeviceState {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:
+  // For the families: their kind, no last-updated time.
+  explicit SensorState(DomainType type);
   // For the families: their kind with a copy of last_updated.
   SensorState(DomainType type, const clip::Date* last_updated);
   // For the families' conversion: their kind, other's last-updated time.

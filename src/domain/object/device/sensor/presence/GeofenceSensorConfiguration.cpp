@@ -1,0 +1,25 @@
+#include "src/domain/object/device/sensor/presence/GeofenceSensorConfiguration.h"
+
+namespace zubsdk {
+
+GeofenceSensorConfiguration::GeofenceSensorConfiguration() : SensorFamilyPart() {}
+
+GeofenceSensorConfiguration::GeofenceSensorConfiguration(const SensorConfiguration* other) : SensorFamilyPart(other) {}
+
+GeofenceSensorConfiguration::GeofenceSensorConfiguration(
+    const clip::Integer* radius, const clip::String* device, const clip::String* name, const clip::String* model_id,
+    const clip::String* sw_version, const clip::String* manufacturer_name, const clip::String* unique_id,
+    const clip::Boolean* recycle, const clip::Boolean* on, const clip::Boolean* reachable, const clip::Integer* battery,
+    const clip::Alert* alert, const clip::Boolean* usertest, const clip::String* url, const Pending* pending,
+    const clip::Boolean* led_indication)
+    : SensorFamilyPart(name, model_id, sw_version, manufacturer_name, unique_id, recycle, on, reachable, battery, alert,
+                       usertest, url, pending, led_indication) {
+  set_value<RADIUS>(radius);
+  set_value<DEVICE>(device);
+}
+
+GeofenceSensorConfiguration::~GeofenceSensorConfiguration() { end_fetch(); }
+
+GeofenceSensorConfiguration* GeofenceSensorConfiguration::clone() const { return clone_part(); }
+
+}  // namespace zubsdk
