@@ -12,6 +12,11 @@
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/device/sensor/Sensor.h"
 #include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/ResourceLink.h"
+#include "src/domain/object/resource/Rule.h"
+#include "src/domain/object/resource/Scene.h"
+#include "src/domain/object/resource/Schedule.h"
+#include "src/domain/object/resource/Timer.h"
 #include "src/domain/object/resource/TimeZones.h"
 #include "src/domain/object/resource/WhitelistEntry.h"
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
@@ -60,6 +65,13 @@ std::unique_ptr<TestDevice> device(DomainType type, const Id& identifier) {
 std::unique_ptr<TestResource> resource(DomainType type, const Id& identifier) {
   return std::make_unique<TestResource>(identifier.make().get(), nullptr, type);
 }
+// A model resource of class T with the given identifier.
+template <typename T>
+std::unique_ptr<T> made(const Id& identifier) {
+  auto object = std::make_unique<T>();
+  object->set_identifier(identifier.make().get());
+  return object;
+}
 std::unique_ptr<Group> group(const Id& identifier) {
   auto group = std::make_unique<Group>();
   group->set_identifier(identifier.make().get());
@@ -69,15 +81,6 @@ std::unique_ptr<WhitelistEntry> whitelist_entry(const char* user) {
   const clip::String name(user);
   return std::make_unique<WhitelistEntry>(&name, nullptr, nullptr, nullptr, nullptr);
 }
-
-// A schedule kind that is a timer: answers 108 and counts as a schedule.
-class TimerResource : public TestResource {
- public:
-  explicit TimerResource(const clip::String* identifier) : TestResource(identifier, nullptr, DOMAIN_TYPE_TIMER) {}
-  bool is_of_type(DomainType type) const override {
-    return type == DOMAIN_TYPE_SCHEDULE || TestResource::is_of_type(type);
-  }
-};
 
 std::unique_ptr<BridgeVersion> version(const char* clip_version) {
   const clip::String text(clip_version);
@@ -126,14 +129,14 @@ TEST(BridgePathMethodConstructorTest, RequestsOfTheMainOperations) {
       {"create a group", [] { return C::get_domain_object_path_method(C::ACTION_CREATE, group(NO_ID).get(), nullptr); },
        "/groups", POST, nullptr},
       {"create a scene",
-       [] { return C::get_domain_object_path_method(C::ACTION_CREATE, resource(DOMAIN_TYPE_SCENE, NO_ID).get(), nullptr); },
+       [] { return C::get_domain_object_path_method(C::ACTION_CREATE, made<Scene>(NO_ID).get(), nullptr); },
        "/scenes", POST, nullptr},
       {"create a rule",
-       [] { return C::get_domain_object_path_method(C::ACTION_CREATE, resource(DOMAIN_TYPE_RULE, NO_ID).get(), nullptr); },
+       [] { return C::get_domain_object_path_method(C::ACTION_CREATE, made<Rule>(NO_ID).get(), nullptr); },
        "/rules", POST, nullptr},
       {"create a resource link",
        [] {
-         return C::get_domain_object_path_method(C::ACTION_CREATE, resource(DOMAIN_TYPE_RESOURCE_LINK, NO_ID).get(),
+         return C::get_domain_object_path_method(C::ACTION_CREATE, made<ResourceLink>(NO_ID).get(),
                                                  nullptr);
        },
        "/resourcelinks", POST, nullptr},
@@ -150,12 +153,12 @@ TEST(BridgePathMethodConstructorTest, RequestsOfTheMainOperations) {
        "/groups/7", GET, nullptr},
       {"update a schedule",
        [] {
-         return C::get_domain_object_path_method(C::ACTION_UPDATE, resource(DOMAIN_TYPE_SCHEDULE, id("3")).get(),
+         return C::get_domain_object_path_method(C::ACTION_UPDATE, made<Schedule>(id("3")).get(),
                                                  nullptr);
        },
        "/schedules/3", PUT, nullptr},
       {"delete a rule",
-       [] { return C::get_domain_object_path_method(C::ACTION_DELETE, resource(DOMAIN_TYPE_RULE, id("9")).get(), nullptr); },
+       [] { return C::get_domain_object_path_method(C::ACTION_DELETE, made<Rule>(id("9")).get(), nullptr); },
        "/rules/9", DELETE, nullptr},
       {"delete a whitelist entry",
        [] { return C::get_domain_object_path_method(C::ACTION_DELETE, whitelist_entry("user-1").get(), nullptr); },
@@ -201,19 +204,19 @@ TEST(BridgePathMethodConstructorTest, RequestsOfTheMainOperations) {
        "/groups/0/action", PUT, nullptr},
       {"a scene light state on 1.11.0",
        [&] {
-         return C::get_resource_device_state_path_method(C::ACTION_UPDATE, resource(DOMAIN_TYPE_SCENE, id("ab")).get(),
+         return C::get_resource_device_state_path_method(C::ACTION_UPDATE, made<Scene>(id("ab")).get(),
                                                          light(id("3")).get(), v111.get());
        },
        "/scenes/ab/lightstates/3", PUT, "using new path for setting light states on scene with (clip version >= 1.11)"},
       {"a scene light state on 1.10",
        [&] {
-         return C::get_resource_device_state_path_method(C::ACTION_UPDATE, resource(DOMAIN_TYPE_SCENE, id("ab")).get(),
+         return C::get_resource_device_state_path_method(C::ACTION_UPDATE, made<Scene>(id("ab")).get(),
                                                          light(id("3")).get(), v110.get());
        },
        "/scenes/ab/lights/3/state", PUT, nullptr},
       {"a scene light state without a version",
        [] {
-         return C::get_resource_device_state_path_method(C::ACTION_UPDATE, resource(DOMAIN_TYPE_SCENE, id("ab")).get(),
+         return C::get_resource_device_state_path_method(C::ACTION_UPDATE, made<Scene>(id("ab")).get(),
                                                          light(id("3")).get(), nullptr);
        },
        "/scenes/ab/lights/3/state", PUT, nullptr},
@@ -256,11 +259,7 @@ TEST(BridgePathMethodConstructorTest, EdgeCases) {
        [] { return C::get_resource_path_method(C::ACTION_GET, DOMAIN_TYPE_CAPABILITIES, id("0").make().get(), nullptr); },
        "/capabilities", GET, nullptr},
       {"a timer object is addressed as a schedule",
-       [] {
-         const auto ident = id("4").make();
-         TimerResource timer(ident.get());
-         return C::get_resource_path_method(C::ACTION_UPDATE, &timer, nullptr);
-       },
+       [] { return C::get_resource_path_method(C::ACTION_UPDATE, made<Timer>(id("4")).get(), nullptr); },
        "/schedules/4", PUT, nullptr},
       {"the kind form refuses a timer",
        [] { return C::get_resource_path_method(C::ACTION_UPDATE, DOMAIN_TYPE_TIMER, id("4").make().get(), nullptr); }, "",
