@@ -6,6 +6,10 @@
 // kind (is_of_type) with an equal identifier (both absent, or equal), else a
 // device of that kind whose configuration's unique id equals the identifier.
 //
+// The other getters copy what BridgeStateUtil selects from the list; the
+// held-object getters copy the first object of that kind. Callbacks are
+// ignored and refresh answers -4 (NOT_SUPPORTED): the stub raises no events.
+//
 // Like the real state, clone and get_deltas answer null, is_empty false and
 // equals only for the same object. Its parent is the bridge it was given to
 // (RecordingBridge::set_bridge_state).
@@ -38,6 +42,27 @@ class StubBridgeState : public zubsdk::IBridgeState, public zubsdk::DomainObject
                                                         const zubsdk::clip::String* identifier) const override;
   std::unique_ptr<zubsdk::IDomainObject> get_domain_object(zubsdk::DomainType type,
                                                            const zubsdk::clip::String* identifier) const override;
+
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice> get_devices() const override;
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice> get_devices(zubsdk::DomainType type) const override;
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice> get_devices(
+      const zubsdk_lib::Vector<const char*>& features) const override;
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice> get_devices(const char* feature) const override;
+  std::unique_ptr<zubsdk::IDevice> get_device(zubsdk::DomainType type,
+                                              const zubsdk::clip::String* identifier) const override;
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IBridgeResource> get_resources() const override;
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IBridgeResource> get_resources(zubsdk::DomainType type) const override;
+  bool has_resource(zubsdk::DomainType type, const zubsdk::clip::String* identifier) const override;
+  zubsdk_lib::UniqueVectorPtr<zubsdk::IDomainObject> get_domain_objects(zubsdk::DomainType type) const override;
+  std::unique_ptr<zubsdk::BridgeConfiguration> get_bridge_config() const override;
+  std::unique_ptr<zubsdk::DeviceSearchStatus> get_device_search_status() const override;
+  std::unique_ptr<zubsdk::TimeZones> get_time_zones() const override;
+  std::unique_ptr<zubsdk::BridgeCapabilities> get_capabilities() const override;
+  void add_updated_callback(zubsdk::IBridgeStateUpdatedCallback*) override {}
+  void remove_updated_callback(zubsdk::IBridgeStateUpdatedCallback*) override {}
+  zubsdk::ReturnCode refresh(zubsdk::BridgeStateCacheType, zubsdk::BridgeConnectionType) override {
+    return zubsdk::RETURN_CODE_NOT_SUPPORTED;
+  }
 
   // 301, else DomainObject's answer (as the real state).
   bool is_of_type(zubsdk::DomainType type) const override;

@@ -1,0 +1,484 @@
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "src/connection/bridgeconnection/IBridgeConnection.h"
+#include "src/domain/object/DeviceSearchStatus.h"
+#include "src/domain/object/device/IDevice.h"
+#include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/state/BridgeStatePersistence.h"
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+#include "src/domain/object/device/bridge/state/IBridgeStateUpdatedCallback.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateDomainObjectUpdaterProvider.h"
+#include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/IBridgeResource.h"
+#include "src/domain/object/resource/TimeZones.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
+#include "src/heartbeatmanager/IHeartbeatManager.h"
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+namespace log = zubsdk_lib::log;
+
+namespace {
+
+// Writes after initialization are at least this far apart.
+constexpr std::chrono::milliseconds PERSIST_INTERVAL(1000);
+
+}  // namespace
+
+BridgeState::BridgeState() : BridgeState(ObjectList(), false) {}
+
+BridgeState::BridgeState(const ObjectList& objects, bool persistence_enabled)
+    : DomainObject(DOMAIN_TYPE_BRIDGE_STATE, nullptr),
+      _snapshot_writer([](const BridgeState& state) { BridgeStatePersistence::persist(&state); }),
+      _clock([] { return zubsdk_lib::Date(); }) {
+  const clip::String group_zero_identifier(GROUP_0_IDENTIFIER);
+  const clip::String group_zero_name(GROUP_0_NAME);
+  _group_zero = new Group(&group_zero_identifier);
+  _group_zero->set_name(&group_zero_name);
+  add_default(_group_zero);
+  _time_zones = new TimeZones();
+  add_default(_time_zones);
+  _bridge_config = new BridgeConfiguration();
+  add_default(_bridge_config);
+  _capabilities = new BridgeCapabilities();
+  add_default(_capabilities);
+
+  for (const IDomainObject* object : objects) {
+    update(object, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  }
+  _persistence_enabled.store(persistence_enabled);
+  persist(false);
+}
+
+BridgeState::~BridgeState() {
+  end_fetch();
+  if (_persistence_enabled.load() && _snapshot_writer) {
+    _snapshot_writer(*this);
+  }
+  // The dispatcher, declared last, is destroyed next: it waits for a
+  // delivery in progress before the objects go.
+}
+
+void BridgeState::add_default(IDomainObject* object) {
+  object->set_parent(this);
+  _objects.append(object);
+}
+
+bool BridgeState::is_default_object(const IDomainObject* object) const {
+  return object == _group_zero || object == _time_zones || object == _bridge_config || object == _capabilities;
+}
+
+// ------------------------------------------------------------ domain object
+
+void BridgeState::set_parent(IDomainObject* parent) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  if (parent == nullptr || !parent->is_of_type(DOMAIN_TYPE_BRIDGE)) {
+    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE
+             << "BridgeState: set_parent: can only set a bridge as parent object" << log::endl;
+    return;
+  }
+  DomainObject::set_parent(parent);
+  _dispatcher.set_bridge(dynamic_cast<IBridge*>(parent));
+}
+
+bool BridgeState::is_of_type(DomainType type) const {
+  return type == DOMAIN_TYPE_BRIDGE_STATE || DomainObject::is_of_type(type);
+}
+
+std::unique_ptr<IDomainObject> BridgeState::get_deltas(const IDomainObject* /*other*/) const { return nullptr; }
+
+bool BridgeState::equals(const IDomainObject& other) const {
+  const auto* state = dynamic_cast<const BridgeState*>(&other);
+  if (state == nullptr) {
+    return false;
+  }
+  if (state == this) {
+    return true;
+  }
+  // Both locks, in address order, so two comparisons in opposite directions
+  // cannot wait for each other.
+  std::recursive_mutex& first = this < state ? _model_mutex : state->_model_mutex;
+  std::recursive_mutex& second = this < state ? state->_model_mutex : _model_mutex;
+  std::lock_guard<std::recursive_mutex> first_lock(first);
+  std::lock_guard<std::recursive_mutex> second_lock(second);
+  const BridgeConfiguration* mine = _bridge_config;
+  const BridgeConfiguration* theirs = state->_bridge_config;
+  if ((mine == nullptr) != (theirs == nullptr) || (mine != nullptr && !mine->equals(*theirs))) {
+    return false;
+  }
+  const auto& objects = _objects.objects();
+  const auto& other_objects = state->_objects.objects();
+  if (objects.size() != other_objects.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (!objects[i]->equals(*other_objects[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ------------------------------------------------------------------ getters
+
+zubsdk_lib::UniqueVectorPtr<IDevice> BridgeState::get_devices() const { return get_devices(DOMAIN_TYPE_DEVICE); }
+
+zubsdk_lib::UniqueVectorPtr<IDevice> BridgeState::get_devices(DomainType type) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return BridgeStateUtil::get_and_clone_domain_objects<IDevice>(_objects.objects(), type);
+}
+
+zubsdk_lib::UniqueVectorPtr<IDevice> BridgeState::get_devices(const zubsdk_lib::Vector<const char*>& features) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return BridgeStateUtil::get_and_clone_domain_objects(_objects.objects(), features);
+}
+
+zubsdk_lib::UniqueVectorPtr<IDevice> BridgeState::get_devices(const char* feature) const {
+  zubsdk_lib::Vector<const char*> features;
+  features.push_back(feature);
+  return get_devices(features);
+}
+
+namespace {
+
+// A copy of found as T, or null when there is none or it is not a T.
+template <typename T>
+std::unique_ptr<T> copy_as(const IDomainObject* found) {
+  if (found == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<IDomainObject> copy(found->clone());
+  T* typed = dynamic_cast<T*>(copy.get());
+  if (typed == nullptr) {
+    return nullptr;
+  }
+  copy.release();
+  return std::unique_ptr<T>(typed);
+}
+
+}  // namespace
+
+std::unique_ptr<IDevice> BridgeState::get_device(DomainType type, const clip::String* identifier) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<IDevice>(_objects.find(type, identifier));
+}
+
+zubsdk_lib::UniqueVectorPtr<IBridgeResource> BridgeState::get_resources() const {
+  return get_resources(DOMAIN_TYPE_RESOURCE);
+}
+
+zubsdk_lib::UniqueVectorPtr<IBridgeResource> BridgeState::get_resources(DomainType type) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return BridgeStateUtil::get_and_clone_domain_objects<IBridgeResource>(_objects.objects(), type);
+}
+
+std::unique_ptr<IBridgeResource> BridgeState::get_resource(DomainType type, const clip::String* identifier) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<IBridgeResource>(_objects.find(type, identifier));
+}
+
+bool BridgeState::has_resource(DomainType type, const clip::String* identifier) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return _objects.find(type, identifier) != nullptr;
+}
+
+std::unique_ptr<IDomainObject> BridgeState::get_domain_object(DomainType type, const clip::String* identifier) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<IDomainObject>(_objects.find(type, identifier));
+}
+
+zubsdk_lib::UniqueVectorPtr<IDomainObject> BridgeState::get_domain_objects(DomainType type) const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return BridgeStateUtil::get_and_clone_domain_objects<IDomainObject>(_objects.objects(), type);
+}
+
+zubsdk_lib::UniqueVectorPtr<IDomainObject> BridgeState::get_domain_objects() const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return BridgeStateUtil::clone_vector(_objects.objects());
+}
+
+std::unique_ptr<BridgeConfiguration> BridgeState::get_bridge_config() const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<BridgeConfiguration>(_bridge_config);
+}
+
+std::unique_ptr<DeviceSearchStatus> BridgeState::get_device_search_status() const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<DeviceSearchStatus>(_device_search_status);
+}
+
+std::unique_ptr<TimeZones> BridgeState::get_time_zones() const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<TimeZones>(_time_zones);
+}
+
+std::unique_ptr<BridgeCapabilities> BridgeState::get_capabilities() const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return copy_as<BridgeCapabilities>(_capabilities);
+}
+
+// ---------------------------------------------------------------- callbacks
+
+void BridgeState::add_updated_callback(IBridgeStateUpdatedCallback* callback) {
+  if (callback == nullptr) {
+    return;
+  }
+  std::lock_guard<std::mutex> lock(_callbacks_mutex);
+  if (std::find(_callbacks.begin(), _callbacks.end(), callback) == _callbacks.end()) {
+    _callbacks.push_back(callback);
+  }
+}
+
+void BridgeState::remove_updated_callback(IBridgeStateUpdatedCallback* callback) {
+  {
+    std::lock_guard<std::mutex> lock(_callbacks_mutex);
+    _callbacks.remove(callback);
+    _dispatcher.remove_pending_callbacks(callback);
+  }
+  // Outside both locks: the delivery waited for may read the state, and an
+  // update holding the model lock may be queuing under the callbacks lock.
+  _dispatcher.wait_until_not_delivering(callback);
+}
+
+ReturnCode BridgeState::refresh(BridgeStateCacheType cache_type, BridgeConnectionType connection_type) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  IBridge* bridge = dynamic_cast<IBridge*>(get_parent());
+  if (bridge == nullptr) {
+    return RETURN_CODE_NO_PARENT_SET;
+  }
+  IBridgeConnection* connection = bridge->get_bridge_connection(connection_type);
+  if (connection == nullptr) {
+    return RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED;
+  }
+  if (!connection->get_is_connected()) {
+    return RETURN_CODE_CONNECTION_FAILED;
+  }
+  IHeartbeatManager* heartbeat_manager = connection->get_heartbeat_manager();
+  if (heartbeat_manager != nullptr) {
+    heartbeat_manager->perform_one_heartbeat(cache_type);
+  }
+  return RETURN_CODE_SUCCESS;
+}
+
+// ------------------------------------------------------------------ updates
+
+void BridgeState::update(const IDomainObject* object, BridgeStateUpdateType update_type) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  process_update_results(update_domain_objects(object, update_type, BRIDGE_STATE_CACHE_TYPE_NONE));
+}
+
+void BridgeState::update(const ObjectList& objects, BridgeStateUpdateType update_type) {
+  update_list(objects, BRIDGE_STATE_CACHE_TYPE_NONE, update_type);
+}
+
+void BridgeState::update(const ObjectList& objects, BridgeStateCacheType cache_type,
+                         BridgeStateUpdateType update_type) {
+  update_list(objects, cache_type, update_type);
+}
+
+void BridgeState::update(const BridgeState& other, BridgeStateUpdateType update_type) {
+  // Copies taken under the other state's lock alone, so the two model locks
+  // are never held together.
+  const zubsdk_lib::UniqueVectorPtr<IDomainObject> copies = other.get_domain_objects();
+  update_list(copies, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, update_type);
+}
+
+void BridgeState::update(const BridgeStateUpdate& record) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  process_update_results(update_domain_objects(record, BRIDGE_STATE_CACHE_TYPE_NONE));
+}
+
+void BridgeState::update(const zubsdk_lib::Vector<BridgeStateUpdate>& records) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  Events events;
+  for (const BridgeStateUpdate& record : records) {
+    for (BridgeStateUpdatedEvent event : update_domain_objects(record, BRIDGE_STATE_CACHE_TYPE_NONE)) {
+      events.push_back(event);
+    }
+  }
+  process_update_results(events);
+}
+
+void BridgeState::set_bridge_config(const BridgeConfiguration* configuration) {
+  update(BridgeStateUpdate{DOMAIN_TYPE_BRIDGE_CONFIGURATION, nullptr, configuration,
+                           BRIDGE_STATE_UPDATE_TYPE_UPDATE});
+}
+
+void BridgeState::update_list(const ObjectList& objects, BridgeStateCacheType cache_type,
+                              BridgeStateUpdateType update_type) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  Events events;
+  if (update_type == BRIDGE_STATE_UPDATE_TYPE_UPDATE || update_type == BRIDGE_STATE_UPDATE_TYPE_REPLACE) {
+    const ObjectList candidates = cache_type == BRIDGE_STATE_CACHE_TYPE_NONE
+                                      ? ObjectList(_objects.objects())
+                                      : BridgeStateUtil::get_domain_objects(cache_type, _objects.objects());
+    events = remove_missing(candidates, objects, cache_type);
+  }
+  for (const IDomainObject* object : objects) {
+    for (BridgeStateUpdatedEvent event : update_domain_objects(object, update_type, cache_type)) {
+      events.push_back(event);
+    }
+  }
+  process_update_results(events);
+}
+
+BridgeState::Events BridgeState::remove_missing(const ObjectList& candidates, const ObjectList& objects,
+                                                BridgeStateCacheType cache_type) {
+  Events events;
+  const ObjectList missing = BridgeStateUtil::get_domain_objects_delta(candidates, objects);
+  for (IDomainObject* stored : missing) {
+    // The default objects and the search status survive every removal pass.
+    if (is_default_object(stored) || stored == _device_search_status) {
+      continue;
+    }
+    // Removing one object may remove others with it (a luminaire's parts):
+    // remove only what is still listed, by its own kind and identifier.
+    int64_t position = -1;
+    const IDomainObject* found = _objects.find(stored->get_type(), stored->get_identifier(), &position);
+    if (found != stored) {
+      continue;
+    }
+    const BridgeStateUpdate record{stored->get_type(), stored->get_identifier(), stored,
+                                   BRIDGE_STATE_UPDATE_TYPE_REMOVE};
+    for (BridgeStateUpdatedEvent event : update_domain_objects(record, cache_type)) {
+      events.push_back(event);
+    }
+  }
+  return events;
+}
+
+BridgeState::Events BridgeState::update_domain_objects(const IDomainObject* object, BridgeStateUpdateType update_type,
+                                                       BridgeStateCacheType cache_type) {
+  if (object == nullptr) {
+    return Events();
+  }
+  return update_domain_objects(BridgeStateUpdate{object->get_type(), object->get_identifier(), object, update_type},
+                               cache_type);
+}
+
+BridgeState::Events BridgeState::update_domain_objects(const BridgeStateUpdate& record,
+                                                       BridgeStateCacheType cache_type) {
+  if (record.object == nullptr) {
+    return Events();
+  }
+  BridgeStateUpdate completed = record;
+  if (completed.type == DOMAIN_TYPE_UNKNOWN) {
+    completed.type = record.object->get_type();
+  }
+  if (completed.identifier == nullptr) {
+    completed.identifier = record.object->get_identifier();
+  }
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  const std::unique_ptr<BridgeStateDomainObjectUpdater> updater =
+      BridgeStateDomainObjectUpdaterProvider::get_updater(completed);
+  return updater->process(*this, completed, cache_type);
+}
+
+void BridgeState::process_update_results(const Events& events) {
+  persist(!_initialized.load());
+  send_update_events(events);
+}
+
+void BridgeState::send_update_events(const Events& events) {
+  std::lock_guard<std::mutex> lock(_callbacks_mutex);
+  Events unique = BridgeStateUtil::remove_duplicate_events(events);
+  if (!_initialized.load() &&
+      std::find(unique.begin(), unique.end(), BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG) != unique.end()) {
+    unique.push_back(BRIDGE_STATE_UPDATED_EVENT_INITIALIZED);
+    _initialized.store(true);
+  }
+  for (IBridgeStateUpdatedCallback* callback : _callbacks) {
+    for (BridgeStateUpdatedEvent event : unique) {
+      _dispatcher.dispatch_callback(BridgeStateCallbackInfo{event, callback});
+    }
+  }
+}
+
+void BridgeState::persist(bool force) const {
+  if (!_persistence_enabled.load()) {
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  const zubsdk_lib::Date now = _clock ? _clock() : zubsdk_lib::Date();
+  if (!force && now.get_time() - _last_persisted.get_time() <= PERSIST_INTERVAL) {
+    return;
+  }
+  if (_snapshot_writer) {
+    _snapshot_writer(*this);
+  }
+  _last_persisted = now;
+}
+
+void BridgeState::set_snapshot_writer(SnapshotWriter writer) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  _snapshot_writer = std::move(writer);
+}
+
+void BridgeState::set_clock(Clock clock) {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  _clock = std::move(clock);
+}
+
+// ------------------------------------------------------------ list helpers
+
+namespace {
+
+// When current is the object held, holds replacement instead. False, with
+// nothing changed, when replacement is not a T.
+template <typename T>
+bool rehold(T*& held, const IDomainObject* current, IDomainObject* replacement) {
+  if (current != held) {
+    return true;
+  }
+  T* typed = dynamic_cast<T*>(replacement);
+  if (typed == nullptr) {
+    return false;
+  }
+  held = typed;
+  return true;
+}
+
+}  // namespace
+
+IDomainObject* BridgeState::find_domain_object_internal(DomainType type, const clip::String* identifier,
+                                                        int64_t* position) const {
+  return _objects.find(type, identifier, position);
+}
+
+void BridgeState::add_domain_objects_internal(IDomainObject* object) { _objects.append(object); }
+
+std::unique_ptr<IDomainObject> BridgeState::replace_domain_object_at_internal(std::size_t position,
+                                                                             IDomainObject* object) {
+  std::unique_ptr<IDomainObject> given(object);
+  if (object == nullptr || position >= _objects.size()) {
+    return nullptr;
+  }
+  // A held object is held through its replacement, which must be of its
+  // class: otherwise the replacement is refused (and deleted).
+  const IDomainObject* current = _objects.objects()[position];
+  if (!rehold(_group_zero, current, object) || !rehold(_time_zones, current, object) ||
+      !rehold(_bridge_config, current, object) || !rehold(_capabilities, current, object) ||
+      !rehold(_device_search_status, current, object)) {
+    return nullptr;
+  }
+  return _objects.replace_at(position, given.release());
+}
+
+std::unique_ptr<IDomainObject> BridgeState::take_out_domain_object_at_internal(std::size_t position) {
+  if (position >= _objects.size() || is_default_object(_objects.objects()[position])) {
+    return nullptr;
+  }
+  std::unique_ptr<IDomainObject> taken = _objects.take_out_at(position);
+  if (taken.get() == _device_search_status) {
+    _device_search_status = nullptr;
+  }
+  return taken;
+}
+
+}  // namespace zubsdk

@@ -1,0 +1,79 @@
+#include "src/domain/object/device/bridge/state/BridgeStateCallbackDispatcher.h"
+
+#include "src/domain/object/device/bridge/state/IBridgeStateUpdatedCallback.h"
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+BridgeStateCallbackDispatcher::BridgeStateCallbackDispatcher() : _pool(1, true) {}
+
+BridgeStateCallbackDispatcher::~BridgeStateCallbackDispatcher() {
+  {
+    std::lock_guard<std::mutex> pending_lock(_pending_mutex);
+    std::lock_guard<std::mutex> delivery_lock(_delivery_mutex);
+    _pending.clear();
+  }
+  // Queued tasks still run, find nothing pending and end; then the worker is
+  // joined.
+  _pool.close();
+}
+
+void BridgeStateCallbackDispatcher::dispatch_callback(const BridgeStateCallbackInfo& info) {
+  std::lock_guard<std::mutex> lock(_pending_mutex);
+  _pending.push_back(info);
+  _pool.add_task([this] { deliver_oldest(); });
+}
+
+void BridgeStateCallbackDispatcher::remove_pending_callbacks(const IBridgeStateUpdatedCallback* callback) {
+  std::lock_guard<std::mutex> lock(_pending_mutex);
+  for (auto it = _pending.begin(); it != _pending.end();) {
+    if (it->callback == callback) {
+      it = _pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void BridgeStateCallbackDispatcher::wait_until_not_delivering(const IBridgeStateUpdatedCallback* callback) {
+  std::unique_lock<std::mutex> lock(_delivering_mutex);
+  if (_delivering_thread == std::this_thread::get_id()) {
+    return;
+  }
+  _delivery_ended.wait(lock, [&] { return _delivering != callback || callback == nullptr; });
+}
+
+void BridgeStateCallbackDispatcher::deliver_oldest() {
+  std::unique_lock<std::mutex> pending_lock(_pending_mutex);
+  std::lock_guard<std::mutex> delivery_lock(_delivery_mutex);
+  if (_pending.empty()) {
+    return;
+  }
+  const BridgeStateCallbackInfo info = _pending[0];
+  _pending.erase(_pending.begin());
+  {
+    std::lock_guard<std::mutex> lock(_delivering_mutex);
+    _delivering = info.callback;
+    _delivering_thread = std::this_thread::get_id();
+  }
+  // New pairs may be queued, and pairs removed, while the callback runs.
+  pending_lock.unlock();
+  if (info.callback != nullptr) {
+    try {
+      info.callback->on_bridge_state_updated(_bridge, info.event);
+    } catch (...) {
+      // A throwing callback must neither end the host nor stall later
+      // deliveries and removals.
+      zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE
+                           << "BridgeStateCallbackDispatcher: callback threw an exception" << zubsdk_lib::log::endl;
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(_delivering_mutex);
+    _delivering = nullptr;
+    _delivering_thread = std::thread::id();
+  }
+  _delivery_ended.notify_all();
+}
+
+}  // namespace zubsdk

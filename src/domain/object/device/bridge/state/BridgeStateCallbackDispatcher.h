@@ -1,0 +1,78 @@
+// BridgeStateCallbackDispatcher delivers the events of one bridge state to
+// the application's callbacks, one at a time, in the order they were queued,
+// on a worker thread of its own, so that no callback runs on a thread that is
+// updating the model. Each bridge state owns one.
+//
+// Each dispatch_callback queues one pair and one delivery task; a task takes
+// the oldest pending pair (not "its own"), so pairs removed before their turn
+// leave some tasks with nothing to do.
+//
+// Callbacks are borrowed. A callback runs with only the delivery lock held:
+// it may read the bridge state and register or unregister callbacks, but it
+// must not destroy the dispatcher, the state or its bridge (their
+// destruction waits for the delivery in progress, which would never end).
+//
+// Locks, in this order: _pending_mutex, then _delivery_mutex (a task and the
+// destructor take both). _delivering_mutex is a leaf: nothing else is taken
+// while it is held.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "src/domain/object/device/bridge/state/BridgeStateCallbackInfo.h"
+#include "support/std/Vector.h"
+#include "support/threading/ThreadPool.h"
+
+namespace zubsdk {
+
+class IBridge;
+
+class BridgeStateCallbackDispatcher {
+ public:
+  // Nothing pending, no bridge, a worker thread of its own.
+  BridgeStateCallbackDispatcher();
+  // Waits for a delivery in progress, drops the pending pairs (they are never
+  // delivered) and joins the worker. Must not run inside a callback.
+  ~BridgeStateCallbackDispatcher();
+
+  BridgeStateCallbackDispatcher(const BridgeStateCallbackDispatcher&) = delete;
+  BridgeStateCallbackDispatcher& operator=(const BridgeStateCallbackDispatcher&) = delete;
+
+  // The bridge handed to every callback from now on (borrowed; null until
+  // set). Set before events flow: it is read without a lock.
+  void set_bridge(IBridge* bridge) { _bridge = bridge; }
+
+  // Queues info for delivery and returns at once.
+  void dispatch_callback(const BridgeStateCallbackInfo& info);
+
+  // Drops every pending pair of callback, keeping the order of the rest. A
+  // delivery to callback already started is not waited for here.
+  void remove_pending_callbacks(const IBridgeStateUpdatedCallback* callback);
+
+  // Returns once no delivery to callback is running. Returns at once when
+  // called on the dispatcher's own thread (from inside a callback), where
+  // waiting would wait for itself. A callback that never returns blocks this.
+  void wait_until_not_delivering(const IBridgeStateUpdatedCallback* callback);
+
+ private:
+  // One delivery task: delivers the oldest pending pair, if any.
+  void deliver_oldest();
+
+  IBridge* _bridge = nullptr;  // not owned
+  zubsdk_lib::Vector<BridgeStateCallbackInfo> _pending;  // guarded by _pending_mutex; oldest first
+  std::mutex _pending_mutex;
+  std::mutex _delivery_mutex;  // held while one callback runs
+
+  std::mutex _delivering_mutex;  // guards the two fields below
+  std::condition_variable _delivery_ended;
+  const IBridgeStateUpdatedCallback* _delivering = nullptr;  // the callback running now
+  std::thread::id _delivering_thread;
+
+  // Declared last: destroyed (closed and joined) first, while the members
+  // its tasks use still exist.
+  zubsdk_lib::ThreadPool _pool;
+};
+
+}  // namespace zubsdk

@@ -1,0 +1,294 @@
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "src/domain/object/device/ICompoundDevice.h"
+#include "src/domain/object/device/IDevice.h"
+#include "src/domain/object/device/IDeviceConfiguration.h"
+#include "src/domain/object/device/bridge/state/IdentifierKey.h"
+#include "src/domain/object/resource/IBridgeResource.h"
+#include "src/domain/types/clip/IsEqual.h"
+#include "src/knowledgebase/object/DeviceInfo.h"
+
+namespace zubsdk {
+namespace BridgeStateUtil {
+
+namespace {
+
+// Which kinds each cache type covers; cache types not listed cover all.
+struct CacheTypeRow {
+  BridgeStateCacheType cache_type;
+  DomainType types[2];
+  int type_count;
+};
+
+constexpr CacheTypeRow CACHE_TYPE_ROWS[] = {
+    {BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG, {DOMAIN_TYPE_BRIDGE_CONFIGURATION}, 1},
+    {BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, {DOMAIN_TYPE_LIGHT, DOMAIN_TYPE_GROUP}, 2},
+    {BRIDGE_STATE_CACHE_TYPE_SCENES, {DOMAIN_TYPE_SCENE}, 1},
+    {BRIDGE_STATE_CACHE_TYPE_SENSORS_AND_SWITCHES, {DOMAIN_TYPE_SENSOR}, 1},
+    {BRIDGE_STATE_CACHE_TYPE_RULES, {DOMAIN_TYPE_RULE}, 1},
+    {BRIDGE_STATE_CACHE_TYPE_SCHEDULES_AND_TIMERS, {DOMAIN_TYPE_SCHEDULE, DOMAIN_TYPE_TIMER}, 2},
+    {BRIDGE_STATE_CACHE_TYPE_RESOURCE_LINKS, {DOMAIN_TYPE_RESOURCE_LINK}, 1},
+    {BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS, {DOMAIN_TYPE_DEVICE_SEARCH_STATUS}, 1},
+};
+
+// The event of a change by kind: inclusive ranges of kinds; kinds outside
+// every row raise FULL_CONFIG.
+struct EventRow {
+  DomainType first;
+  DomainType last;
+  BridgeStateUpdatedEvent event;
+};
+
+constexpr EventRow EVENT_ROWS[] = {
+    {DOMAIN_TYPE_WHITELIST_ENTRY, DOMAIN_TYPE_WHITELIST_ENTRY, BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG},
+    {DOMAIN_TYPE_BRIDGE, DOMAIN_TYPE_BRIDGE, BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG},
+    {DOMAIN_TYPE_GROUP, DOMAIN_TYPE_GROUP, BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS},
+    {DOMAIN_TYPE_LIGHT, DOMAIN_TYPE_LIGHT, BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS},
+    {DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, DOMAIN_TYPE_FACTORY_LUMINAIRE, BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS},
+    {DOMAIN_TYPE_SCENE, DOMAIN_TYPE_SCENE, BRIDGE_STATE_UPDATED_EVENT_SCENES},
+    {DOMAIN_TYPE_SENSOR, DOMAIN_TYPE_SWITCH, BRIDGE_STATE_UPDATED_EVENT_SENSORS_AND_SWITCHES},
+    // The light-level sensor (239) is not among them: it raises FULL_CONFIG.
+    {DOMAIN_TYPE_OPEN_CLOSE_SENSOR, DOMAIN_TYPE_DAYLIGHT_SENSOR, BRIDGE_STATE_UPDATED_EVENT_SENSORS_AND_SWITCHES},
+    {DOMAIN_TYPE_RULE, DOMAIN_TYPE_RULE, BRIDGE_STATE_UPDATED_EVENT_RULES},
+    {DOMAIN_TYPE_SCHEDULE, DOMAIN_TYPE_TIMER, BRIDGE_STATE_UPDATED_EVENT_SCHEDULES_AND_TIMERS},
+    {DOMAIN_TYPE_RESOURCE_LINK, DOMAIN_TYPE_RESOURCE_LINK, BRIDGE_STATE_UPDATED_EVENT_RESOURCE_LINKS},
+};
+
+const IDevice* as_device(const IDomainObject* object) {
+  return object->is_of_type(DOMAIN_TYPE_DEVICE) ? dynamic_cast<const IDevice*>(object) : nullptr;
+}
+
+template <typename T>
+T* as_copy_of(IDomainObject* copy) {
+  if (copy == nullptr) {
+    return nullptr;
+  }
+  T* typed = dynamic_cast<T*>(copy);
+  if (typed == nullptr) {
+    delete copy;
+  }
+  return typed;
+}
+
+}  // namespace
+
+IDomainObject* match_domain_object(IDomainObject* object, const clip::String* identifier, DomainType type) {
+  if (object == nullptr) {
+    return nullptr;
+  }
+  if (identifier != nullptr && object->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE)) {
+    const auto* compound = dynamic_cast<const ICompoundDevice*>(object);
+    const IDevice* member = compound == nullptr ? nullptr : compound->get_device_reference(type, identifier);
+    if (member != nullptr) {
+      // The member belongs to the stored compound, which the caller may change.
+      return const_cast<IDevice*>(member);
+    }
+  }
+  if (!object->is_of_type(type)) {
+    return nullptr;
+  }
+  if (clip::is_equal(object->get_identifier(), identifier)) {
+    return object;
+  }
+  const IDevice* device = identifier == nullptr ? nullptr : as_device(object);
+  const IDeviceConfiguration* configuration = device == nullptr ? nullptr : device->get_configuration();
+  const clip::String* unique_id = configuration == nullptr ? nullptr : configuration->get_unique_id();
+  if (unique_id != nullptr && clip::is_equal(unique_id, identifier)) {
+    return object;
+  }
+  return nullptr;
+}
+
+IDomainObject* get_domain_object(const clip::String* identifier, DomainType type, const ObjectList& list,
+                                 int64_t* position) {
+  for (ObjectList::size_type i = 0; i < list.size(); ++i) {
+    IDomainObject* found = match_domain_object(list[i], identifier, type);
+    if (found != nullptr) {
+      if (position != nullptr) {
+        *position = static_cast<int64_t>(i);
+      }
+      return found;
+    }
+  }
+  if (position != nullptr) {
+    *position = -1;
+  }
+  return nullptr;
+}
+
+template <typename T>
+std::unique_ptr<T> get_and_clone_domain_object(const clip::String* identifier, DomainType type,
+                                               const ObjectList& list) {
+  const IDomainObject* found = get_domain_object(identifier, type, list);
+  return std::unique_ptr<T>(found == nullptr ? nullptr : as_copy_of<T>(found->clone()));
+}
+
+template <typename T>
+zubsdk_lib::UniqueVectorPtr<T> get_and_clone_domain_objects(const ObjectList& list, DomainType type) {
+  zubsdk_lib::UniqueVectorPtr<T> copies;
+  for (const IDomainObject* object : list) {
+    if (object == nullptr || !object->is_of_type(type)) {
+      continue;
+    }
+    T* copy = as_copy_of<T>(object->clone());
+    if (copy != nullptr) {
+      copies.push_back(copy);
+    }
+  }
+  return copies;
+}
+
+template std::unique_ptr<IDevice> get_and_clone_domain_object<IDevice>(const clip::String*, DomainType,
+                                                                      const ObjectList&);
+template std::unique_ptr<IBridgeResource> get_and_clone_domain_object<IBridgeResource>(const clip::String*,
+                                                                                      DomainType,
+                                                                                      const ObjectList&);
+template std::unique_ptr<IDomainObject> get_and_clone_domain_object<IDomainObject>(const clip::String*, DomainType,
+                                                                                  const ObjectList&);
+template zubsdk_lib::UniqueVectorPtr<IDevice> get_and_clone_domain_objects<IDevice>(const ObjectList&, DomainType);
+template zubsdk_lib::UniqueVectorPtr<IBridgeResource> get_and_clone_domain_objects<IBridgeResource>(
+    const ObjectList&, DomainType);
+template zubsdk_lib::UniqueVectorPtr<IDomainObject> get_and_clone_domain_objects<IDomainObject>(const ObjectList&,
+                                                                                                DomainType);
+
+zubsdk_lib::UniqueVectorPtr<IDevice> get_and_clone_domain_objects(const ObjectList& list,
+                                                                  const zubsdk_lib::Vector<const char*>& features) {
+  zubsdk_lib::UniqueVectorPtr<IDevice> copies;
+  if (features.empty()) {
+    return copies;
+  }
+  for (const IDomainObject* object : list) {
+    const IDevice* device = object == nullptr ? nullptr : as_device(object);
+    const DeviceInfo* info = device == nullptr ? nullptr : device->get_info();
+    if (info == nullptr) {
+      continue;
+    }
+    bool supports_all = true;
+    for (const char* feature : features) {
+      supports_all = supports_all && info->does_support(feature);
+    }
+    if (supports_all) {
+      IDevice* copy = as_copy_of<IDevice>(object->clone());
+      if (copy != nullptr) {
+        copies.push_back(copy);
+      }
+    }
+  }
+  return copies;
+}
+
+zubsdk_lib::UniqueVectorPtr<IDomainObject> clone_vector(const ObjectList& list) {
+  zubsdk_lib::UniqueVectorPtr<IDomainObject> copies;
+  for (const IDomainObject* object : list) {
+    copies.push_back(object == nullptr ? nullptr : object->clone());
+  }
+  return copies;
+}
+
+ObjectList get_domain_objects(BridgeStateCacheType cache_type, const ObjectList& list) {
+  for (const CacheTypeRow& row : CACHE_TYPE_ROWS) {
+    if (row.cache_type == cache_type) {
+      zubsdk_lib::Vector<DomainType> types;
+      for (int i = 0; i < row.type_count; ++i) {
+        types.push_back(row.types[i]);
+      }
+      return get_domain_objects(types, list);
+    }
+  }
+  return list;
+}
+
+ObjectList get_domain_objects(const zubsdk_lib::Vector<DomainType>& types, const ObjectList& list) {
+  ObjectList selected;
+  for (IDomainObject* object : list) {
+    if (object == nullptr) {
+      continue;
+    }
+    for (DomainType type : types) {
+      if (object->is_of_type(type)) {
+        selected.push_back(object);
+        break;
+      }
+    }
+  }
+  return selected;
+}
+
+ObjectList get_domain_objects_delta(const ObjectList& first, const ObjectList& second) {
+  // The exact kind and the identifier's key name a counterpart.
+  const auto key_of = [](const IDomainObject* object) {
+    return std::to_string(object->get_type()) + '/' + identifier_key(object->get_identifier());
+  };
+  std::unordered_set<std::string> counterparts;
+  counterparts.reserve(second.size());
+  for (const IDomainObject* object : second) {
+    if (object != nullptr) {
+      counterparts.insert(key_of(object));
+    }
+  }
+  ObjectList delta;
+  for (IDomainObject* object : first) {
+    if (object != nullptr && counterparts.count(key_of(object)) == 0) {
+      delta.push_back(object);
+    }
+  }
+  return delta;
+}
+
+BridgeStateUpdatedEvent get_update_event(DomainType type) {
+  for (const EventRow& row : EVENT_ROWS) {
+    if (type >= row.first && type <= row.last) {
+      return row.event;
+    }
+  }
+  return BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG;
+}
+
+BridgeStateUpdatedEvent get_update_event(BridgeStateCacheType cache_type) {
+  if (cache_type < BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG || cache_type > BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS) {
+    return BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG;
+  }
+  return static_cast<BridgeStateUpdatedEvent>(cache_type + 1);
+}
+
+BridgeStateCacheType get_cache_type(BridgeStateUpdatedEvent event) {
+  if (event < BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG || event > BRIDGE_STATE_UPDATED_EVENT_DEVICE_SEARCH_STATUS) {
+    return BRIDGE_STATE_CACHE_TYPE_NONE;
+  }
+  return static_cast<BridgeStateCacheType>(event - 1);
+}
+
+zubsdk_lib::Vector<BridgeStateUpdatedEvent> remove_duplicate_events(
+    const zubsdk_lib::Vector<BridgeStateUpdatedEvent>& events) {
+  zubsdk_lib::Vector<BridgeStateUpdatedEvent> unique;
+  for (BridgeStateUpdatedEvent event : events) {
+    if (std::find(unique.begin(), unique.end(), event) == unique.end()) {
+      unique.push_back(event);
+    }
+  }
+  return unique;
+}
+
+clip::DeviceSoftwareUpdateStateType map_system_update_state_to_device_update_state(
+    const clip::Enumeration<clip::SystemSoftwareUpdateStateType>* state) {
+  if (state == nullptr || *state == clip::None()) {
+    return clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN;
+  }
+  switch (state->get()) {
+    case clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING:
+      return clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING;
+    case clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_ANY_READY_TO_INSTALL:
+      return clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL;
+    case clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING:
+      return clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING;
+    default:
+      return clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN;
+  }
+}
+
+}  // namespace BridgeStateUtil
+}  // namespace zubsdk

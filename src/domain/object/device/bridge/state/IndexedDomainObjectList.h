@@ -1,0 +1,91 @@
+// IndexedDomainObjectList is a bridge state's object list together with an
+// index that answers its lookups without scanning the list.
+//
+// The list is the truth for order (insertion order, as the state shows it);
+// find answers exactly what BridgeStateUtil::get_domain_object answers over
+// the list, object and position. Every object carries an increasing stamp
+// that keeps list order (an appended object gets a new, larger one; an object
+// put in place of another takes over its stamp), and the index files stamps
+// under keys: each object's identifier, its configuration's unique id, and
+// the identifiers and unique ids of all members of a compound device (nested
+// compounds included). A lookup takes the stamps filed under the wanted
+// identifier in list order and runs the lookup's own test
+// (BridgeStateUtil::match_domain_object) on each until one matches; so the
+// index only needs to hold every object that could match, never to decide.
+//
+// Keeping the index true: the list changes only through append, replace_at
+// and take_out_at. Whoever changes a stored object in place in a way that
+// changes its identifier, its unique id or, for a compound, its members
+// (merges do) calls rekey_at for its position before the next lookup.
+// Compounds are indexed through CompoundDevice's member list: a compound
+// whose get_device_reference finds members another way is not supported.
+//
+// Costs: find is about one hash lookup plus one test per object sharing the
+// identifier; append, replace_at and rekey_at are linear in the object's keys;
+// take_out_at moves the list's tail (a memmove of pointers).
+//
+// Ownership: the list owns its objects. Not locked: the bridge state calls
+// it under its model lock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "src/domain/object/IDomainObject.h"
+#include "src/domain/types/DomainType.h"
+#include "support/std/UniqueVectorPtr.h"
+
+namespace zubsdk {
+
+class IndexedDomainObjectList {
+ public:
+  IndexedDomainObjectList() = default;
+  IndexedDomainObjectList(const IndexedDomainObjectList&) = delete;
+  IndexedDomainObjectList& operator=(const IndexedDomainObjectList&) = delete;
+
+  // The list itself (it owns the objects); read-only: change it through the
+  // operations below.
+  const zubsdk_lib::UniqueVectorPtr<IDomainObject>& objects() const { return _objects; }
+  std::size_t size() const { return _objects.size(); }
+
+  // Takes object over and appends it. Null is ignored.
+  void append(IDomainObject* object);
+  // Takes object over and puts it at position (below size()); returns the
+  // object that was there, which the caller now owns. A null object or a
+  // position out of range changes nothing and returns null (object is then
+  // deleted).
+  std::unique_ptr<IDomainObject> replace_at(std::size_t position, IDomainObject* object);
+  // Takes the object at position out of the list and hands it to the caller;
+  // null for a position out of range.
+  std::unique_ptr<IDomainObject> take_out_at(std::size_t position);
+  // Files the object at position again under its current keys.
+  void rekey_at(std::size_t position);
+
+  // What BridgeStateUtil::get_domain_object(identifier, type, objects(),
+  // position) answers: the stored object or compound member (not a copy), or
+  // null; position, when given, receives the listed object's place or -1.
+  IDomainObject* find(DomainType type, const clip::String* identifier, int64_t* position = nullptr) const;
+
+ private:
+  using Key = std::string;
+  using Stamp = uint64_t;
+
+  // The keys object is filed under, sorted, each once.
+  static std::vector<Key> keys_of(const IDomainObject* object);
+  void file(Stamp stamp, std::vector<Key> keys);
+  void unfile(Stamp stamp);
+  // The list position of stamp, which is in the list.
+  std::size_t position_of(Stamp stamp) const;
+
+  zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;
+  std::vector<Stamp> _stamps;  // parallel to _objects, increasing
+  Stamp _next_stamp = 0;
+  std::unordered_map<Key, std::vector<Stamp>> _stamps_by_key;   // each vector sorted
+  std::unordered_map<Stamp, std::vector<Key>> _keys_by_stamp;  // what each stamp is filed under
+};
+
+}  // namespace zubsdk

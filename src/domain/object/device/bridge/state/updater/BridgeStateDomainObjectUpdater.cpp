@@ -1,0 +1,161 @@
+#include "src/domain/object/device/bridge/state/updater/BridgeStateDomainObjectUpdater.h"
+
+#include <memory>
+
+#include "src/EnumNames.h"
+#include "src/domain/object/DomainObject.h"
+#include "src/domain/object/IdentifierForLog.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+namespace log = zubsdk_lib::log;
+
+namespace {
+
+using Events = BridgeStateDomainObjectUpdater::Events;
+
+Events one_event(BridgeStateUpdatedEvent event) {
+  Events events;
+  events.push_back(event);
+  return events;
+}
+
+// A copy of the record's object as the state stores it: the record's
+// identifier, the state as parent. The caller owns it.
+IDomainObject* stored_copy(BridgeState& state, const BridgeStateUpdate& record) {
+  IDomainObject* copy = record.object->clone();
+  if (copy != nullptr) {
+    copy->set_identifier(record.identifier);
+    copy->set_parent(&state);
+  }
+  return copy;
+}
+
+// Whether other differs from stored (a null delta means no difference).
+bool differs(const IDomainObject& stored, const IDomainObject* other) {
+  const std::unique_ptr<IDomainObject> delta = stored.get_deltas(other);
+  return delta != nullptr && !delta->is_empty();
+}
+
+}  // namespace
+
+BridgeStateDomainObjectUpdater::BridgeStateDomainObjectUpdater() : BridgeStateDomainObjectUpdater(CLASS_NAME) {}
+
+BridgeStateDomainObjectUpdater::BridgeStateDomainObjectUpdater(const char* class_name) : _class_name(class_name) {}
+
+Events BridgeStateDomainObjectUpdater::process(BridgeState& state, const BridgeStateUpdate& record,
+                                               BridgeStateCacheType cache_type) {
+  Events events;
+  switch (record.update_type) {
+    case BRIDGE_STATE_UPDATE_TYPE_REPLACE:
+      events = replace(state, record, nullptr, cache_type);
+      break;
+    case BRIDGE_STATE_UPDATE_TYPE_UPDATE:
+      events = update(state, record, cache_type);
+      break;
+    case BRIDGE_STATE_UPDATE_TYPE_ADD:
+      events = add(state, record, nullptr, cache_type);
+      break;
+    default:
+      events = remove(state, record);
+      break;
+  }
+  return check_events_for_cache_type(cache_type, events);
+}
+
+Events BridgeStateDomainObjectUpdater::update(BridgeState& state, const BridgeStateUpdate& record,
+                                              BridgeStateCacheType cache_type) {
+  int64_t position = -1;
+  auto* stored = dynamic_cast<DomainObject*>(state.find_domain_object_internal(record.type, record.identifier,
+                                                                               &position));
+  if (stored == nullptr) {
+    return add(state, record, nullptr, cache_type);
+  }
+  if (!differs(*stored, record.object) || stored->update_internal(record.object) != RETURN_CODE_SUCCESS) {
+    return Events();
+  }
+  // The merge may have changed what the entry is found by.
+  state.rekey_domain_object_at_internal(static_cast<std::size_t>(position));
+  log_change("update", "updated domain object", record, " ");
+  return one_event(BridgeStateUtil::get_update_event(record.type));
+}
+
+Events BridgeStateDomainObjectUpdater::replace(BridgeState& state, const BridgeStateUpdate& record,
+                                               IDomainObject** stored, BridgeStateCacheType cache_type) {
+  int64_t position = -1;
+  const IDomainObject* current = state.find_domain_object_internal(record.type, record.identifier, &position);
+  if (current == nullptr) {
+    return add(state, record, stored, cache_type);
+  }
+  std::unique_ptr<IDomainObject> copy(stored_copy(state, record));
+  if (copy == nullptr || !differs(*current, copy.get())) {
+    return Events();
+  }
+  IDomainObject* placed = copy.get();
+  if (state.replace_domain_object_at_internal(static_cast<std::size_t>(position), copy.release()) == nullptr) {
+    return Events();  // refused; the copy is gone
+  }
+  if (stored != nullptr) {
+    *stored = placed;
+  }
+  log_change("replace", "replaced domain object", record, " ");
+  return one_event(BridgeStateUtil::get_update_event(record.type));
+}
+
+Events BridgeStateDomainObjectUpdater::add(BridgeState& state, const BridgeStateUpdate& record,
+                                           IDomainObject** stored, BridgeStateCacheType cache_type) {
+  if (state.find_domain_object_internal(record.type, record.identifier) != nullptr) {
+    return replace(state, record, stored, cache_type);
+  }
+  IDomainObject* copy = stored_copy(state, record);
+  if (copy == nullptr) {
+    return Events();
+  }
+  state.add_domain_objects_internal(copy);
+  if (stored != nullptr) {
+    *stored = copy;
+  }
+  log_change("add", "added domain object", record, ", ");
+  return one_event(BridgeStateUtil::get_update_event(record.type));
+}
+
+Events BridgeStateDomainObjectUpdater::remove(BridgeState& state, const BridgeStateUpdate& record) {
+  int64_t position = -1;
+  if (state.find_domain_object_internal(record.type, record.identifier, &position) == nullptr) {
+    return Events();
+  }
+  // The listed entry goes as a whole (for a compound member found inside it,
+  // the compound); deleting only the member would leave the compound listed
+  // with a member it no longer owns.
+  if (state.take_out_domain_object_at_internal(static_cast<std::size_t>(position)) == nullptr) {
+    return Events();  // a default object stays
+  }
+  log_change("remove", "removed domain object", record, ", ");
+  return one_event(BridgeStateUtil::get_update_event(record.type));
+}
+
+Events BridgeStateDomainObjectUpdater::check_events_for_cache_type(BridgeStateCacheType cache_type,
+                                                                   const Events& events) {
+  if (cache_type == BRIDGE_STATE_CACHE_TYPE_NONE) {
+    return events;
+  }
+  if (!events.empty() || cache_type == BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS) {
+    return one_event(BridgeStateUtil::get_update_event(cache_type));
+  }
+  return Events();
+}
+
+void BridgeStateDomainObjectUpdater::log_change(const char* step, const char* what, const BridgeStateUpdate& record,
+                                                const char* separator) const {
+  if (!log::log.is_enabled(log::LOG_TYPE_DEBUG, log::LOG_COMPONENT_TYPE_CORE)) {
+    return;
+  }
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeState (" << _class_name << "): " << step
+           << ": " << what << ", id: " << identifier_for_log(record.type, record.identifier) << separator
+           << "domain type: " << EnumNames::lookup(record.type) << log::endl;
+}
+
+}  // namespace zubsdk
