@@ -1,0 +1,251 @@
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/domain/object/DeviceSearchStatus.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/TimeZones.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
+#include "test_support/LogCapture.h"
+#include "test_support/domain/ModelSamples.h"
+#include "test_support/domain/RecordingBridge.h"
+#include "test_support/domain/StateEventRecorder.h"
+
+namespace zub_test {
+namespace {
+
+using namespace zubsdk;
+using Events = std::vector<BridgeStateUpdatedEvent>;
+using ObjectList = zubsdk_lib::Vector<IDomainObject*>;
+
+// Owns objects handed to updates (the state stores copies).
+class Objects {
+ public:
+  template <typename T>
+  T* add(std::unique_ptr<T> object) {
+    T* raw = object.get();
+    _owned.emplace_back(std::move(object));
+    _list.push_back(raw);
+    return raw;
+  }
+  const ObjectList& list() const { return _list; }
+
+ private:
+  std::vector<std::unique_ptr<IDomainObject>> _owned;
+  ObjectList _list;
+};
+
+std::vector<std::string> kinds_and_identifiers(const BridgeState& state) {
+  std::vector<std::string> result;
+  for (const IDomainObject* object : state.get_domain_objects_internal()) {
+    const clip::String* identifier = object->get_identifier();
+    result.push_back(std::to_string(object->get_type()) + "/" +
+                     (identifier == nullptr || identifier->get() == nullptr ? "-" : identifier->get()));
+  }
+  return result;
+}
+
+// Every event delivered to recorder once the state has no delivery left:
+// waits for count events, then for nothing more by registering a second
+// recorder and raising one last event... kept simple: waits for count.
+Events wait_for_events(StateEventRecorder& recorder, std::size_t count) {
+  EXPECT_TRUE(recorder.deliveries.wait_for_count(count));
+  return recorder.events();
+}
+
+TEST(BridgeStateTest, ANewStateHoldsItsFourDefaultObjectsInOrder) {
+  BridgeState state;
+  EXPECT_EQ(kinds_and_identifiers(state), (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0"}));
+  const auto group_zero = state.get_domain_object(DOMAIN_TYPE_GROUP, state.get_group_zero_internal()->get_identifier());
+  ASSERT_NE(group_zero, nullptr);
+  EXPECT_STREQ(dynamic_cast<const Group&>(*group_zero).get_name()->get(), "all lights");
+  EXPECT_EQ(state.get_device_search_status(), nullptr);
+  EXPECT_NE(state.get_bridge_config(), nullptr);
+  EXPECT_NE(state.get_time_zones(), nullptr);
+  EXPECT_NE(state.get_capabilities(), nullptr);
+  for (const IDomainObject* object : state.get_domain_objects_internal()) {
+    EXPECT_EQ(object->get_parent(), &state);
+  }
+  EXPECT_EQ(state.clone(), nullptr);
+  EXPECT_EQ(state.get_deltas(&state), nullptr);
+  EXPECT_FALSE(state.is_empty());
+  EXPECT_TRUE(state.is_of_type(DOMAIN_TYPE_BRIDGE_STATE));
+  EXPECT_TRUE(state.is_of_type(DOMAIN_TYPE_DOMAIN_OBJECT));
+  EXPECT_FALSE(state.is_initialized());
+}
+
+TEST(BridgeStateTest, OnlyABridgeBecomesTheParent) {
+  BridgeState state;
+  RecordingBridge bridge;
+  const auto group = ModelSamples::group(1);
+  {
+    LogCapture capture(zubsdk_lib::log::LOG_LEVEL_ERROR);
+    state.set_parent(group.get());
+    state.set_parent(nullptr);
+    EXPECT_EQ(capture.count_containing("BridgeState: set_parent: can only set a bridge as parent object"), 2u);
+  }
+  EXPECT_EQ(state.get_parent(), nullptr);
+  state.set_parent(&bridge);
+  EXPECT_EQ(state.get_parent(), &bridge);
+  state.set_parent(group.get());
+  EXPECT_EQ(state.get_parent(), &bridge);
+  EXPECT_EQ(state.get_bridge(), &bridge);
+}
+
+TEST(BridgeStateTest, GettersHandOutCopies) {
+  Objects objects;
+  objects.add(ModelSamples::light_point(1));
+  objects.add(ModelSamples::group(2));
+  objects.add(ModelSamples::luminaire(3, 1, 2));  // lights "30100", "30101"
+  objects.add(ModelSamples::whitelist_entry(4));
+  BridgeState state(objects.list(), false);
+
+  const clip::String one("1");
+  const clip::String two("2");
+  const clip::String member("30101");
+  const auto light = state.get_device(DOMAIN_TYPE_LIGHT, &one);
+  ASSERT_NE(light, nullptr);
+  EXPECT_TRUE(light->equals(*objects.list()[0]));
+  EXPECT_NE(light.get(), state.find_domain_object_internal(DOMAIN_TYPE_LIGHT, &one));
+  EXPECT_EQ(state.get_device(DOMAIN_TYPE_GROUP, &two), nullptr);  // not a device
+  EXPECT_NE(state.get_resource(DOMAIN_TYPE_GROUP, &two), nullptr);
+  EXPECT_EQ(state.get_resource(DOMAIN_TYPE_LIGHT, &one), nullptr);  // not a resource
+  EXPECT_TRUE(state.has_resource(DOMAIN_TYPE_LIGHT, &one));
+  EXPECT_FALSE(state.has_resource(DOMAIN_TYPE_LIGHT, &two));
+
+  // A compound's member is copied alone.
+  const auto member_copy = state.get_device(DOMAIN_TYPE_LIGHT, &member);
+  ASSERT_NE(member_copy, nullptr);
+  EXPECT_EQ(member_copy->get_type(), DOMAIN_TYPE_LIGHT);
+  EXPECT_STREQ(member_copy->get_identifier()->get(), "30101");
+
+  EXPECT_EQ(state.get_devices().size(), 2u);                          // the light and the luminaire
+  EXPECT_EQ(state.get_devices(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE).size(), 1u);
+  EXPECT_EQ(state.get_resources().size(), 5u);  // groups "0" and "2", time zones, capabilities, the entry
+  EXPECT_EQ(state.get_resources(DOMAIN_TYPE_GROUP).size(), 2u);
+  EXPECT_EQ(state.get_domain_objects(DOMAIN_TYPE_WHITELIST_ENTRY).size(), 1u);
+  EXPECT_EQ(state.get_domain_objects().size(), 8u);
+  EXPECT_EQ(state.get_devices(zubsdk_lib::Vector<const char*>{}).size(), 0u);
+  EXPECT_EQ(state.get_devices("SCENES").size(), 1u);  // the luminaire has no catalogue info
+}
+
+TEST(BridgeStateTest, APollLackingAStoredObjectRemovesItAndRaisesItsEventOnce) {
+  Objects stored;
+  for (int i = 1; i <= 3; ++i) {
+    stored.add(ModelSamples::light_point(i));
+  }
+  stored.add(ModelSamples::whitelist_entry(9));
+  BridgeState state(stored.list(), false);
+  StateEventRecorder recorder;
+  state.add_updated_callback(&recorder);
+
+  Objects polled;
+  polled.add(ModelSamples::light_point(1));
+  state.update(polled.list(), BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  EXPECT_EQ(kinds_and_identifiers(state),
+            (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1", "101/sample-user-9"}));
+  EXPECT_EQ(wait_for_events(recorder, 1), Events{BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS});
+}
+
+TEST(BridgeStateTest, AddAndRemoveListsSkipTheRemovalPass) {
+  Objects stored;
+  stored.add(ModelSamples::light_point(1));
+  stored.add(ModelSamples::light_point(2));
+  BridgeState state(stored.list(), false);
+  Objects other;
+  other.add(ModelSamples::light_point(3));
+  state.update(other.list(), BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_ADD);
+  EXPECT_EQ(state.get_devices(DOMAIN_TYPE_LIGHT).size(), 3u);
+  Objects gone;
+  gone.add(ModelSamples::light_point(2));
+  state.update(gone.list(), BRIDGE_STATE_UPDATE_TYPE_REMOVE);
+  EXPECT_EQ(kinds_and_identifiers(state),
+            (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1", "202/3"}));
+}
+
+TEST(BridgeStateTest, AnEmptyFullUpdateKeepsOnlyTheDefaultObjects) {
+  Objects stored;
+  stored.add(ModelSamples::light_point(1));
+  stored.add(ModelSamples::group(2));
+  stored.add(ModelSamples::whitelist_entry(3));
+  stored.add(ModelSamples::compound_sensor(4));
+  BridgeState state(stored.list(), false);
+  const Group* group_zero = state.get_group_zero_internal();
+  state.update(ObjectList(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+  EXPECT_EQ(kinds_and_identifiers(state), (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0"}));
+  EXPECT_EQ(state.get_group_zero_internal(), group_zero);
+}
+
+TEST(BridgeStateTest, EqualStatesHoldEqualObjectsInTheSameOrder) {
+  Objects forward;
+  forward.add(ModelSamples::light_point(1));
+  forward.add(ModelSamples::group(2));
+  Objects backward;
+  backward.add(ModelSamples::group(2));
+  backward.add(ModelSamples::light_point(1));
+  BridgeState first(forward.list(), false);
+  BridgeState same(forward.list(), false);
+  BridgeState reordered(backward.list(), false);
+  EXPECT_TRUE(first.equals(same));
+  EXPECT_TRUE(same.equals(first));
+  EXPECT_FALSE(first.equals(reordered));
+  EXPECT_FALSE(first.equals(*forward.list()[0]));
+}
+
+TEST(BridgeStateTest, RecordsTakeTheObjectsKindAndIdentifierWhenTheyHaveNone) {
+  BridgeState state;
+  const auto light = ModelSamples::light_point(5);
+  state.update(BridgeStateUpdate{DOMAIN_TYPE_UNKNOWN, nullptr, light.get(), BRIDGE_STATE_UPDATE_TYPE_ADD});
+  const clip::String five("5");
+  EXPECT_NE(state.get_device(DOMAIN_TYPE_LIGHT, &five), nullptr);
+  state.update(BridgeStateUpdate{DOMAIN_TYPE_LIGHT, &five, nullptr, BRIDGE_STATE_UPDATE_TYPE_REMOVE});  // no object
+  EXPECT_NE(state.get_device(DOMAIN_TYPE_LIGHT, &five), nullptr);
+  state.update(zubsdk_lib::Vector<BridgeStateUpdate>{
+      BridgeStateUpdate{DOMAIN_TYPE_LIGHT, &five, light.get(), BRIDGE_STATE_UPDATE_TYPE_REMOVE}});
+  EXPECT_EQ(state.get_device(DOMAIN_TYPE_LIGHT, &five), nullptr);
+}
+
+TEST(BridgeStateTest, TheBridgeConfigurationIsMergedInPlace) {
+  BridgeState state;
+  const BridgeConfiguration* held = state.get_bridge_config_internal();
+  const clip::String name("Hall bridge");
+  BridgeConfiguration configuration;
+  configuration.set_name(&name);
+  state.set_bridge_config(&configuration);
+  EXPECT_EQ(state.get_bridge_config_internal(), held);
+  EXPECT_STREQ(state.get_bridge_config()->get_name()->get(), "Hall bridge");
+}
+
+TEST(BridgeStateTest, AnotherStateIsMergedAsAFullConfiguration) {
+  Objects objects;
+  objects.add(ModelSamples::light_point(1));
+  BridgeState stored(objects.list(), false);
+  Objects mine;
+  mine.add(ModelSamples::light_point(2));
+  BridgeState state(mine.list(), false);
+  StateEventRecorder recorder;
+  state.add_updated_callback(&recorder);
+  state.update(stored, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  EXPECT_EQ(kinds_and_identifiers(state), (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1"}));
+  EXPECT_EQ(wait_for_events(recorder, 2),
+            (Events{BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}));
+}
+
+TEST(BridgeStateTest, RefreshNeedsABridgeWithThatConnection) {
+  BridgeState state;
+  EXPECT_EQ(state.refresh(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_CONNECTION_TYPE_LOCAL),
+            RETURN_CODE_NO_PARENT_SET);
+  RecordingBridge bridge;
+  state.set_parent(&bridge);
+  EXPECT_EQ(state.refresh(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_CONNECTION_TYPE_LOCAL),
+            RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED);
+}
+
+}  // namespace
+}  // namespace zub_test

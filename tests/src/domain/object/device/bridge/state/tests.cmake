@@ -1,0 +1,5 @@
+zub_add_test(bridge_state_util_test SOURCES ${ZUB_TEST_DIR}/BridgeStateUtilTest.cpp)
+zub_add_test(bridge_state_index_test SOURCES ${ZUB_TEST_DIR}/IndexedDomainObjectListTest.cpp)
+zub_add_test(bridge_state_callback_dispatcher_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeStateCallbackDispatcherTest.cpp)
+zub_add_test(bridge_state_test SOURCES ${ZUB_TEST_DIR}/BridgeStateTest.cpp)
+zub_add_test(bridge_state_events_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeStateEventsTest.cpp)
