@@ -9,9 +9,15 @@ BridgeStateCallbackDispatcher::BridgeStateCallbackDispatcher() : _pool(1, true) 
 
 BridgeStateCallbackDispatcher::~BridgeStateCallbackDispatcher() {
   {
-    std::lock_guard<std::mutex> pending_lock(_pending_mutex);
-    std::lock_guard<std::mutex> delivery_lock(_delivery_mutex);
+    std::lock_guard<std::mutex> lock(_pending_mutex);
     _pending.clear();
+  }
+  {
+    // The delivery whose pair was taken before the list was emptied.
+    std::unique_lock<std::mutex> lock(_delivering_mutex);
+    if (_delivering_thread != std::this_thread::get_id()) {
+      _delivery_ended.wait(lock, [&] { return !_is_delivering; });
+    }
   }
   // Queued tasks still run, find nothing pending and end; then the worker is
   // joined.
@@ -40,19 +46,21 @@ void BridgeStateCallbackDispatcher::wait_until_not_delivering(const IBridgeState
   if (_delivering_thread == std::this_thread::get_id()) {
     return;
   }
-  _delivery_ended.wait(lock, [&] { return _delivering != callback || callback == nullptr; });
+  _delivery_ended.wait(lock, [&] { return !_is_delivering || _delivering != callback; });
 }
 
 void BridgeStateCallbackDispatcher::deliver_oldest() {
   std::unique_lock<std::mutex> pending_lock(_pending_mutex);
-  std::lock_guard<std::mutex> delivery_lock(_delivery_mutex);
   if (_pending.empty()) {
     return;
   }
   const BridgeStateCallbackInfo info = _pending[0];
   _pending.erase(_pending.begin());
   {
+    // Marked before the pending lock is released, so whoever removes pairs
+    // under that lock either removes this one or sees its delivery.
     std::lock_guard<std::mutex> lock(_delivering_mutex);
+    _is_delivering = true;
     _delivering = info.callback;
     _delivering_thread = std::this_thread::get_id();
   }
@@ -70,6 +78,7 @@ void BridgeStateCallbackDispatcher::deliver_oldest() {
   }
   {
     std::lock_guard<std::mutex> lock(_delivering_mutex);
+    _is_delivering = false;
     _delivering = nullptr;
     _delivering_thread = std::thread::id();
   }

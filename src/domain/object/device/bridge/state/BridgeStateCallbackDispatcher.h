@@ -7,14 +7,18 @@
 // the oldest pending pair (not "its own"), so pairs removed before their turn
 // leave some tasks with nothing to do.
 //
-// Callbacks are borrowed. A callback runs with only the delivery lock held:
-// it may read the bridge state and register or unregister callbacks, but it
-// must not destroy the dispatcher, the state or its bridge (their
-// destruction waits for the delivery in progress, which would never end).
+// Callbacks are borrowed. A callback runs with no lock held: it may read the
+// bridge state and register or unregister callbacks, but it must not destroy
+// the dispatcher, the state or its bridge (their destruction waits for the
+// delivery in progress).
 //
-// Locks, in this order: _pending_mutex, then _delivery_mutex (a task and the
-// destructor take both). _delivering_mutex is a leaf: nothing else is taken
-// while it is held.
+// The running delivery is tracked by a record (which callback, on which
+// thread) and a condition variable rather than by a lock held across the
+// callback: a callback that takes the state's locks would otherwise order
+// those locks after the dispatcher's, against the state's own order.
+//
+// Locks: _pending_mutex, then _delivering_mutex, which is a leaf (nothing is
+// taken while it is held).
 #pragma once
 
 #include <condition_variable>
@@ -33,8 +37,8 @@ class BridgeStateCallbackDispatcher {
  public:
   // Nothing pending, no bridge, a worker thread of its own.
   BridgeStateCallbackDispatcher();
-  // Waits for a delivery in progress, drops the pending pairs (they are never
-  // delivered) and joins the worker. Must not run inside a callback.
+  // Drops the pending pairs (they are never delivered), waits for a delivery
+  // in progress and joins the worker. Must not run inside a callback.
   ~BridgeStateCallbackDispatcher();
 
   BridgeStateCallbackDispatcher(const BridgeStateCallbackDispatcher&) = delete;
@@ -63,11 +67,11 @@ class BridgeStateCallbackDispatcher {
   IBridge* _bridge = nullptr;  // not owned
   zubsdk_lib::Vector<BridgeStateCallbackInfo> _pending;  // guarded by _pending_mutex; oldest first
   std::mutex _pending_mutex;
-  std::mutex _delivery_mutex;  // held while one callback runs
 
-  std::mutex _delivering_mutex;  // guards the two fields below
+  std::mutex _delivering_mutex;  // guards the three fields below
   std::condition_variable _delivery_ended;
-  const IBridgeStateUpdatedCallback* _delivering = nullptr;  // the callback running now
+  bool _is_delivering = false;  // a pair has been taken off the list and its delivery has not ended
+  const IBridgeStateUpdatedCallback* _delivering = nullptr;  // its callback
   std::thread::id _delivering_thread;
 
   // Declared last: destroyed (closed and joined) first, while the members
