@@ -36,7 +36,7 @@ BridgeState::BridgeState() : BridgeState(ObjectList(), false) {}
 BridgeState::BridgeState(const ObjectList& objects, bool persistence_enabled)
     : DomainObject(DOMAIN_TYPE_BRIDGE_STATE, nullptr),
       _snapshot_writer([](const BridgeState& state) { BridgeStatePersistence::persist(&state); }),
-      _clock([] { return zubsdk_lib::Date(); }) {
+      _clock(zubsdk_lib::Clock::system()) {
   const clip::String group_zero_identifier(GROUP_0_IDENTIFIER);
   const clip::String group_zero_name(GROUP_0_NAME);
   _group_zero = new Group(&group_zero_identifier);
@@ -405,13 +405,14 @@ void BridgeState::persist(bool force) const {
     return;
   }
   std::lock_guard<std::recursive_mutex> lock(_model_mutex);
-  const zubsdk_lib::Date now = _clock ? _clock() : zubsdk_lib::Date();
-  if (!force && now.get_time() - _last_persisted.get_time() <= PERSIST_INTERVAL) {
+  const zubsdk_lib::Clock::SteadyTimePoint now = _clock->steady_now();
+  if (!force && _persisted_once && now - _last_persisted <= PERSIST_INTERVAL) {
     return;
   }
   if (_snapshot_writer) {
     _snapshot_writer(*this);
   }
+  _persisted_once = true;
   _last_persisted = now;
 }
 
@@ -420,9 +421,11 @@ void BridgeState::set_snapshot_writer(SnapshotWriter writer) {
   _snapshot_writer = std::move(writer);
 }
 
-void BridgeState::set_clock(Clock clock) {
+void BridgeState::set_clock(std::shared_ptr<zubsdk_lib::Clock> clock) {
   std::lock_guard<std::recursive_mutex> lock(_model_mutex);
-  _clock = std::move(clock);
+  if (clock != nullptr) {
+    _clock = std::move(clock);
+  }
 }
 
 // ------------------------------------------------------------ list helpers

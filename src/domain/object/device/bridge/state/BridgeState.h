@@ -27,7 +27,8 @@
 // Snapshot: while persistence is enabled, every update writes the snapshot
 // until the state is initialized; afterwards at most one write per 1000 ms
 // (a later update writes when more than 1000 ms passed since the last
-// write), and one more when the state is destroyed.
+// write, measured on the clock's monotonic reading), and one more when the
+// state is destroyed.
 //
 // Callbacks: borrowed. remove_updated_callback returns once no delivery to
 // that callback runs (except when called from inside a callback, on the
@@ -59,7 +60,7 @@
 #include "src/domain/object/device/bridge/state/IndexedDomainObjectList.h"
 #include "src/domain/types/BridgeStateUpdateType.h"
 #include "src/domain/types/BridgeStateUpdatedEvent.h"
-#include "support/date/Date.h"
+#include "support/chrono/Clock.h"
 
 namespace zubsdk {
 
@@ -71,8 +72,6 @@ class BridgeState : public IBridgeState, public DomainObject {
   using ObjectList = zubsdk_lib::Vector<IDomainObject*>;
   // Writes one snapshot of the state; called under the model lock.
   using SnapshotWriter = std::function<void(const BridgeState& state)>;
-  // The current time.
-  using Clock = std::function<zubsdk_lib::Date()>;
 
   // The four default objects and nothing else; persistence disabled.
   BridgeState();
@@ -166,9 +165,9 @@ class BridgeState : public IBridgeState, public DomainObject {
   // How snapshots are written (default: BridgeStatePersistence::persist).
   // Set before enabling persistence.
   void set_snapshot_writer(SnapshotWriter writer);
-  // Where the throttle reads the time (default: the system clock). Set
-  // before enabling persistence.
-  void set_clock(Clock clock);
+  // Where the throttle reads the time (default: the system clock; null
+  // keeps it). Set before enabling persistence.
+  void set_clock(std::shared_ptr<zubsdk_lib::Clock> clock);
 
   // --------------------------------------------- internal (model lock held)
 
@@ -243,9 +242,13 @@ class BridgeState : public IBridgeState, public DomainObject {
   BridgeCapabilities* _capabilities = nullptr;
 
   std::atomic<bool> _persistence_enabled{false};
-  mutable zubsdk_lib::Date _last_persisted{uint64_t{0}};  // guarded by the model lock
-  SnapshotWriter _snapshot_writer;                         // set before persistence is enabled
-  Clock _clock;                                            // likewise
+  // The time of the last write, on the clock's monotonic reading (a wall
+  // clock set back would hold writes back for as long); none before the
+  // first. Guarded by the model lock.
+  mutable bool _persisted_once = false;
+  mutable zubsdk_lib::Clock::SteadyTimePoint _last_persisted;
+  SnapshotWriter _snapshot_writer;               // set before persistence is enabled
+  std::shared_ptr<zubsdk_lib::Clock> _clock;     // likewise
 
   std::mutex _callbacks_mutex;  // guards _callbacks
   zubsdk_lib::Vector<IBridgeStateUpdatedCallback*> _callbacks;  // not owned; registration order

@@ -21,6 +21,7 @@ constexpr auto FULL_CONFIG = BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG;
 constexpr auto INITIALIZED = BRIDGE_STATE_UPDATED_EVENT_INITIALIZED;
 constexpr auto LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
 constexpr auto BRIDGE_CONFIG = BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG;
+constexpr auto SCENES = BRIDGE_STATE_UPDATED_EVENT_SCENES;
 
 // A full poll's answer: one light.
 void full_poll(BridgeState& state, int variant = 1) {
@@ -56,11 +57,10 @@ TEST(BridgeStateEventsTest, EachCallbackGetsAllEventsOfAnUpdateInOrderOnTheDispa
     });
   }
   const auto light = ModelSamples::light_point(1);
-  const auto entry = ModelSamples::whitelist_entry(2);
+  const auto scene = ModelSamples::scene(2);
   state.update(zubsdk_lib::Vector<BridgeStateUpdate>{
       BridgeStateUpdate{DOMAIN_TYPE_LIGHT, light->get_identifier(), light.get(), BRIDGE_STATE_UPDATE_TYPE_ADD},
-      BridgeStateUpdate{DOMAIN_TYPE_WHITELIST_ENTRY, entry->get_identifier(), entry.get(),
-                        BRIDGE_STATE_UPDATE_TYPE_ADD},
+      BridgeStateUpdate{DOMAIN_TYPE_SCENE, scene->get_identifier(), scene.get(), BRIDGE_STATE_UPDATE_TYPE_ADD},
       BridgeStateUpdate{DOMAIN_TYPE_LIGHT, light->get_identifier(), light.get(), BRIDGE_STATE_UPDATE_TYPE_REMOVE}});
   ASSERT_TRUE(a.deliveries.wait_for_count(2));
   ASSERT_TRUE(b.deliveries.wait_for_count(2));
@@ -69,7 +69,7 @@ TEST(BridgeStateEventsTest, EachCallbackGetsAllEventsOfAnUpdateInOrderOnTheDispa
   {
     std::lock_guard<std::mutex> lock(order_mutex);
     EXPECT_EQ(order, (std::vector<std::pair<const void*, BridgeStateUpdatedEvent>>{
-                         {&a, LIGHTS}, {&a, BRIDGE_CONFIG}, {&b, LIGHTS}, {&b, BRIDGE_CONFIG}}));
+                         {&a, LIGHTS}, {&a, SCENES}, {&b, LIGHTS}, {&b, SCENES}}));
   }
   const std::thread::id dispatcher = a.deliveries.events()[0].thread;
   EXPECT_NE(dispatcher, std::this_thread::get_id());

@@ -13,6 +13,7 @@
 #include "src/domain/object/resource/TimeZones.h"
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
 #include "test_support/LogCapture.h"
+#include "test_support/ManualClock.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StateEventRecorder.h"
@@ -235,6 +236,54 @@ TEST(BridgeStateTest, AnotherStateIsMergedAsAFullConfiguration) {
   EXPECT_EQ(kinds_and_identifiers(state), (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1"}));
   EXPECT_EQ(wait_for_events(recorder, 2),
             (Events{BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}));
+}
+
+TEST(BridgeStateTest, SnapshotsAreWrittenEveryUpdateUntilInitializedThenOncePerSecond) {
+  const auto clock = ManualClock::make();
+  int writes = 0;
+  {
+    BridgeState state;
+    state.set_clock(clock);
+    state.set_snapshot_writer([&writes](const BridgeState&) { ++writes; });
+    state.set_persistence_enabled(true);
+    const auto entry = ModelSamples::whitelist_entry(1);
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);  // nothing changed: still written
+    EXPECT_EQ(writes, 2);
+    const auto light = ModelSamples::light_point(1);
+    ObjectList full;
+    full.push_back(light.get());
+    state.update(full, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);  // initializes
+    ASSERT_TRUE(state.is_initialized());
+    EXPECT_EQ(writes, 3);
+
+    clock->advance(std::chrono::milliseconds(1001));
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    clock->advance(std::chrono::milliseconds(500));
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_EQ(writes, 4);  // 500 ms apart: once
+    clock->advance(std::chrono::milliseconds(501));
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_EQ(writes, 5);  // 1001 ms after the last write
+    clock->advance(std::chrono::milliseconds(1001));
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_EQ(writes, 6);  // 1001 ms apart: twice
+    clock->advance(std::chrono::milliseconds(1000));
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_EQ(writes, 6);  // exactly 1000 ms is not more than 1000 ms
+  }
+  EXPECT_EQ(writes, 7);  // the last snapshot at destruction
+}
+
+TEST(BridgeStateTest, NothingIsWrittenWithPersistenceDisabled) {
+  int writes = 0;
+  {
+    BridgeState state;
+    state.set_snapshot_writer([&writes](const BridgeState&) { ++writes; });
+    const auto entry = ModelSamples::whitelist_entry(1);
+    state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+  }
+  EXPECT_EQ(writes, 0);
 }
 
 TEST(BridgeStateTest, RefreshNeedsABridgeWithThatConnection) {
