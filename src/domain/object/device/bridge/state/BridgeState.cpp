@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
 #include "src/domain/object/DeviceSearchStatus.h"
@@ -332,20 +333,27 @@ BridgeState::Events BridgeState::remove_missing(const ObjectList& candidates, co
                                                 BridgeStateCacheType cache_type) {
   Events events;
   const ObjectList missing = BridgeStateUtil::get_domain_objects_delta(candidates, objects);
-  for (IDomainObject* stored : missing) {
+  std::vector<uint64_t> entry_ids;
+  entry_ids.reserve(missing.size());
+  for (const IDomainObject* stored : missing) {
+    entry_ids.push_back(_objects.entry_id(stored));
+  }
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    IDomainObject* stored = missing[i];
+    // Removing one object may remove others with it (a luminaire's parts):
+    // what is no longer listed is gone already (and must not be read).
+    if (_objects.entry_id(stored) != entry_ids[i]) {
+      continue;
+    }
     // The default objects and the search status survive every removal pass.
     if (is_default_object(stored) || stored == _device_search_status) {
       continue;
     }
-    // Removing one object may remove others with it (a luminaire's parts):
-    // remove only what is still listed, by its own kind and identifier.
-    int64_t position = -1;
-    const IDomainObject* found = _objects.find(stored->get_type(), stored->get_identifier(), &position);
-    if (found != stored) {
-      continue;
-    }
-    const BridgeStateUpdate record{stored->get_type(), stored->get_identifier(), stored,
-                                   BRIDGE_STATE_UPDATE_TYPE_REMOVE};
+    // The record names the stored object by a copy of its identifier: the
+    // removal deletes the object, and the record outlives it.
+    const std::unique_ptr<clip::String> identifier(
+        stored->get_identifier() == nullptr ? nullptr : stored->get_identifier()->clone());
+    const BridgeStateUpdate record{stored->get_type(), identifier.get(), stored, BRIDGE_STATE_UPDATE_TYPE_REMOVE};
     for (BridgeStateUpdatedEvent event : update_domain_objects(record, cache_type)) {
       events.push_back(event);
     }

@@ -224,7 +224,9 @@ class BridgeState : public IBridgeState, public DomainObject {
 
  private:
   // Removes every stored candidate without counterpart in objects (each
-  // through its updater as REMOVE); the events.
+  // through its updater as REMOVE); the events. Such a record's object is
+  // the stored object itself, which the removal deletes: an updater reads it
+  // only before taking it out.
   Events remove_missing(const ObjectList& candidates, const ObjectList& objects, BridgeStateCacheType cache_type);
   void update_list(const ObjectList& objects, BridgeStateCacheType cache_type, BridgeStateUpdateType update_type);
   // Appends a default object with the state as parent.

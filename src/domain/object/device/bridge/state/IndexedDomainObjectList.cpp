@@ -90,6 +90,7 @@ void IndexedDomainObjectList::append(IDomainObject* object) {
   const Stamp stamp = _next_stamp++;
   _objects.push_back(object);
   _stamps.push_back(stamp);
+  _stamp_of[object] = stamp;
   file(stamp, keys_of(object));
 }
 
@@ -101,6 +102,8 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::replace_at(std::size_t p
   std::unique_ptr<IDomainObject> previous(_objects[position]);
   _objects[position] = given.release();
   const Stamp stamp = _stamps[position];
+  _stamp_of.erase(previous.get());
+  _stamp_of[object] = stamp;
   unfile(stamp);
   file(stamp, keys_of(object));
   return previous;
@@ -112,6 +115,7 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::take_out_at(std::size_t 
   }
   std::unique_ptr<IDomainObject> taken(_objects[position]);
   unfile(_stamps[position]);
+  _stamp_of.erase(taken.get());
   _objects.erase(_objects.begin() + position);  // takes the pointer out only
   _stamps.erase(_stamps.begin() + static_cast<std::ptrdiff_t>(position));
   return taken;

@@ -65,6 +65,15 @@ class IndexedDomainObjectList {
   // Files the object at position again under its current keys.
   void rekey_at(std::size_t position);
 
+  // A number naming the listed entry object (not a compound's member) for
+  // as long as it is listed, never reused, or 0 when object is not listed.
+  // Unlike the address, it cannot name a later object put at the same place
+  // in memory.
+  uint64_t entry_id(const IDomainObject* object) const {
+    const auto found = _stamp_of.find(object);
+    return found == _stamp_of.end() ? 0 : found->second;
+  }
+
   // What BridgeStateUtil::get_domain_object(identifier, type, objects(),
   // position) answers: the stored object or compound member (not a copy), or
   // null; position, when given, receives the listed object's place or -1.
@@ -83,9 +92,10 @@ class IndexedDomainObjectList {
 
   zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;
   std::vector<Stamp> _stamps;  // parallel to _objects, increasing
-  Stamp _next_stamp = 0;
+  Stamp _next_stamp = 1;  // 0 names no entry
   std::unordered_map<Key, std::vector<Stamp>> _stamps_by_key;   // each vector sorted
   std::unordered_map<Stamp, std::vector<Key>> _keys_by_stamp;  // what each stamp is filed under
+  std::unordered_map<const IDomainObject*, Stamp> _stamp_of;   // every listed entry
 };
 
 }  // namespace zubsdk

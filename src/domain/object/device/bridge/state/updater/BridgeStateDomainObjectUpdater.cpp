@@ -130,7 +130,9 @@ Events BridgeStateDomainObjectUpdater::remove(BridgeState& state, const BridgeSt
   // The listed entry goes as a whole (for a compound member found inside it,
   // the compound); deleting only the member would leave the compound listed
   // with a member it no longer owns.
-  if (state.take_out_domain_object_at_internal(static_cast<std::size_t>(position)) == nullptr) {
+  const std::unique_ptr<IDomainObject> taken =
+      state.take_out_domain_object_at_internal(static_cast<std::size_t>(position));
+  if (taken == nullptr) {
     return Events();  // a default object stays
   }
   log_change("remove", "removed domain object", record, ", ");

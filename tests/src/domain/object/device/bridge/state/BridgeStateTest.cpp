@@ -14,6 +14,7 @@
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
 #include "test_support/LogCapture.h"
 #include "test_support/ManualClock.h"
+#include "test_support/domain/LargeBridgeModel.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StateEventRecorder.h"
@@ -148,7 +149,11 @@ TEST(BridgeStateTest, APollLackingAStoredObjectRemovesItAndRaisesItsEventOnce) {
 
   Objects polled;
   polled.add(ModelSamples::light_point(1));
-  state.update(polled.list(), BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  {
+    LogCapture capture;  // the removal's log line names the object it deleted
+    state.update(polled.list(), BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+    EXPECT_EQ(capture.count_containing("remove: removed domain object, id: 2, domain type: DOMAIN_TYPE_LIGHT"), 1u);
+  }
   EXPECT_EQ(kinds_and_identifiers(state),
             (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1", "101/sample-user-9"}));
   EXPECT_EQ(wait_for_events(recorder, 1), Events{BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS});
@@ -284,6 +289,18 @@ TEST(BridgeStateTest, NothingIsWrittenWithPersistenceDisabled) {
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
   }
   EXPECT_EQ(writes, 0);
+}
+
+TEST(BridgeStateTest, ALargeBridgeFindsEveryObjectByItsKindAndIdentifier) {
+  const auto state = LargeBridgeModel::state(LargeBridgeSize::scaled(1));
+  const auto& objects = state->get_domain_objects_internal();
+  EXPECT_EQ(objects.size(), 4u + 100 + 50 + 300 + 200);
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    int64_t position = -1;
+    EXPECT_EQ(state->find_domain_object_internal(objects[i]->get_type(), objects[i]->get_identifier(), &position),
+              objects[i]);
+    EXPECT_EQ(position, static_cast<int64_t>(i));
+  }
 }
 
 TEST(BridgeStateTest, RefreshNeedsABridgeWithThatConnection) {

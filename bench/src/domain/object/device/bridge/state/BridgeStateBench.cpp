@@ -1,0 +1,89 @@
+// The bridge state's poll path on a large bridge at 1x and 4x its size:
+// lookups of every stored object, a removal pass, and a steady merge of a
+// poll that changes nothing. Baseline in the same run: parsing the same
+// bridge's full-configuration text. Each case should cost about 4x at 4x
+// (linear), not 16x.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "support/json/JSONWorker.h"
+#include "test_support/domain/LargeBridgeModel.h"
+#include "test_support/domain/LargeBridgeText.h"
+
+namespace {
+
+using namespace zubsdk;
+using zub_test::LargeBridgeModel;
+using zub_test::LargeBridgeSize;
+using zub_test::LargeBridgeText;
+
+LargeBridgeSize size_of(const benchmark::State& state) {
+  return LargeBridgeSize::scaled(static_cast<int>(state.range(0)));
+}
+
+void BM_ParseLargeBridgeText(benchmark::State& state) {
+  const std::string text = LargeBridgeText::full_configuration(size_of(state));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zubsdk_lib::JSONWorker::parse(text));
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+// Every stored object looked up by its kind and identifier.
+void BM_LookupEveryObject(benchmark::State& state) {
+  const auto bridge_state = LargeBridgeModel::state(size_of(state));
+  std::vector<std::pair<DomainType, const clip::String*>> keys;
+  for (const IDomainObject* object : bridge_state->get_domain_objects_internal()) {
+    keys.emplace_back(object->get_type(), object->get_identifier());
+  }
+  for (auto _ : state) {
+    for (const auto& key : keys) {
+      benchmark::DoNotOptimize(bridge_state->find_domain_object_internal(key.first, key.second));
+    }
+  }
+  state.counters["objects"] = static_cast<double>(keys.size());
+}
+
+// A scenes poll that no longer lists every tenth scene: the removal pass
+// finds and removes them. The removed scenes are put back untimed.
+void BM_RemovalPass(benchmark::State& state) {
+  const LargeBridgeSize size = size_of(state);
+  const auto bridge_state = LargeBridgeModel::state(size);
+  const LargeBridgeModel::Objects scenes = LargeBridgeModel::scenes(size);
+  zubsdk_lib::Vector<IDomainObject*> polled;
+  zubsdk_lib::Vector<IDomainObject*> missing;
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    (i % 10 == 0 ? missing : polled).push_back(scenes[i]);
+  }
+  for (auto _ : state) {
+    bridge_state->update(polled, BRIDGE_STATE_CACHE_TYPE_SCENES, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+    state.PauseTiming();
+    bridge_state->update(missing, BRIDGE_STATE_UPDATE_TYPE_ADD);
+    state.ResumeTiming();
+  }
+  state.counters["removed"] = static_cast<double>(missing.size());
+}
+
+// Polls of scenes and sensors that change nothing, as most heartbeats are.
+void BM_SteadyMerge(benchmark::State& state) {
+  const LargeBridgeSize size = size_of(state);
+  const auto bridge_state = LargeBridgeModel::state(size);
+  const LargeBridgeModel::Objects scenes = LargeBridgeModel::scenes(size);
+  const LargeBridgeModel::Objects sensors = LargeBridgeModel::sensors(size);
+  for (auto _ : state) {
+    bridge_state->update(scenes, BRIDGE_STATE_CACHE_TYPE_SCENES, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+    bridge_state->update(sensors, BRIDGE_STATE_CACHE_TYPE_SENSORS_AND_SWITCHES, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  }
+  state.counters["merged"] = static_cast<double>(scenes.size() + sensors.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ParseLargeBridgeText)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupEveryObject)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemovalPass)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyMerge)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
