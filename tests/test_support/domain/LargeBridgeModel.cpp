@@ -65,12 +65,30 @@ LargeBridgeModel::Objects LargeBridgeModel::sensors(const LargeBridgeSize& size)
   return objects;
 }
 
+LargeBridgeModel::Objects LargeBridgeModel::rules(const LargeBridgeSize& size) {
+  Objects objects;
+  for (int i = 0; i < size.rules; ++i) {
+    add(objects, ModelSamples::rule(i).release(), LargeBridgeText::rule_id(i));
+  }
+  return objects;
+}
+
+LargeBridgeModel::Objects LargeBridgeModel::schedules(const LargeBridgeSize& size) {
+  Objects objects;
+  for (int i = 0; i < size.schedules; ++i) {
+    add(objects, ModelSamples::schedule(i).release(), LargeBridgeText::schedule_id(i));
+  }
+  return objects;
+}
+
 LargeBridgeModel::Objects LargeBridgeModel::all(const LargeBridgeSize& size) {
   Objects objects;
   append(objects, lights(size));
   append(objects, groups(size));
   append(objects, scenes(size));
   append(objects, sensors(size));
+  append(objects, rules(size));
+  append(objects, schedules(size));
   return objects;
 }
 

@@ -32,8 +32,13 @@ class LargeBridgeModel {
   static Objects scenes(const LargeBridgeSize& size);
   // Sensors of the test family (ModelSamples::test_family_sensor).
   static Objects sensors(const LargeBridgeSize& size);
+  // Sample rules (three conditions, two actions each).
+  static Objects rules(const LargeBridgeSize& size);
+  // Sample schedules.
+  static Objects schedules(const LargeBridgeSize& size);
 
-  // Every kind above, in the order lights, groups, scenes, sensors.
+  // Every kind above, in the order lights, groups, scenes, sensors, rules,
+  // schedules.
   static Objects all(const LargeBridgeSize& size);
 
   // A bridge state (persistence disabled) holding all(size).

@@ -48,19 +48,19 @@ void BM_LookupEveryObject(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(keys.size());
 }
 
-// A scenes poll that no longer lists every tenth scene: the removal pass
-// finds and removes them. The removed scenes are put back untimed.
+// A rules poll that no longer lists every tenth rule: the removal pass finds
+// and removes them. The removed rules are put back untimed.
 void BM_RemovalPass(benchmark::State& state) {
   const LargeBridgeSize size = size_of(state);
   const auto bridge_state = LargeBridgeModel::state(size);
-  const LargeBridgeModel::Objects scenes = LargeBridgeModel::scenes(size);
+  const LargeBridgeModel::Objects rules = LargeBridgeModel::rules(size);
   zubsdk_lib::Vector<IDomainObject*> polled;
   zubsdk_lib::Vector<IDomainObject*> missing;
-  for (std::size_t i = 0; i < scenes.size(); ++i) {
-    (i % 10 == 0 ? missing : polled).push_back(scenes[i]);
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    (i % 10 == 0 ? missing : polled).push_back(rules[i]);
   }
   for (auto _ : state) {
-    bridge_state->update(polled, BRIDGE_STATE_CACHE_TYPE_SCENES, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+    bridge_state->update(polled, BRIDGE_STATE_CACHE_TYPE_RULES, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
     state.PauseTiming();
     bridge_state->update(missing, BRIDGE_STATE_UPDATE_TYPE_ADD);
     state.ResumeTiming();
@@ -68,17 +68,19 @@ void BM_RemovalPass(benchmark::State& state) {
   state.counters["removed"] = static_cast<double>(missing.size());
 }
 
-// Polls of scenes and sensors that change nothing, as most heartbeats are.
+// Polls of the rules and the schedules that change nothing, as most
+// heartbeats are: the removal pass finds nothing, every object is looked up
+// and compared.
 void BM_SteadyMerge(benchmark::State& state) {
   const LargeBridgeSize size = size_of(state);
   const auto bridge_state = LargeBridgeModel::state(size);
-  const LargeBridgeModel::Objects scenes = LargeBridgeModel::scenes(size);
-  const LargeBridgeModel::Objects sensors = LargeBridgeModel::sensors(size);
+  const LargeBridgeModel::Objects rules = LargeBridgeModel::rules(size);
+  const LargeBridgeModel::Objects schedules = LargeBridgeModel::schedules(size);
   for (auto _ : state) {
-    bridge_state->update(scenes, BRIDGE_STATE_CACHE_TYPE_SCENES, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
-    bridge_state->update(sensors, BRIDGE_STATE_CACHE_TYPE_SENSORS_AND_SWITCHES, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+    bridge_state->update(rules, BRIDGE_STATE_CACHE_TYPE_RULES, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+    bridge_state->update(schedules, BRIDGE_STATE_CACHE_TYPE_SCHEDULES_AND_TIMERS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
   }
-  state.counters["merged"] = static_cast<double>(scenes.size() + sensors.size());
+  state.counters["merged"] = static_cast<double>(rules.size() + schedules.size());
 }
 
 }  // namespace

@@ -159,6 +159,34 @@ TEST(BridgeStateTest, APollLackingAStoredObjectRemovesItAndRaisesItsEventOnce) {
   EXPECT_EQ(wait_for_events(recorder, 1), Events{BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS});
 }
 
+TEST(BridgeStateTest, ARulesPollLackingAStoredRuleRemovesItAndRaisesRulesOnce) {
+  Objects stored;
+  for (int i = 1; i <= 3; ++i) {
+    stored.add(ModelSamples::rule(i));
+  }
+  stored.add(ModelSamples::schedule(1));
+  BridgeState state(stored.list(), false);
+  StateEventRecorder recorder;
+  state.add_updated_callback(&recorder);
+
+  Objects polled;
+  polled.add(ModelSamples::rule(1));
+  auto changed = ModelSamples::rule(3);
+  const clip::String name("Renamed");
+  changed->set_name(&name);
+  polled.add(std::move(changed));
+  state.update(polled.list(), BRIDGE_STATE_CACHE_TYPE_RULES, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  EXPECT_EQ(kinds_and_identifiers(state),
+            (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "104/1", "104/3", "107/1"}));
+  // A last update with another event shows nothing else was delivered.
+  const auto entry = ModelSamples::whitelist_entry(1);
+  state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+  EXPECT_EQ(wait_for_events(recorder, 2),
+            (Events{BRIDGE_STATE_UPDATED_EVENT_RULES, BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG}));
+  state.remove_updated_callback(&recorder);
+  EXPECT_EQ(recorder.deliveries.count(), 2u);
+}
+
 TEST(BridgeStateTest, AddAndRemoveListsSkipTheRemovalPass) {
   Objects stored;
   stored.add(ModelSamples::light_point(1));
@@ -294,7 +322,7 @@ TEST(BridgeStateTest, NothingIsWrittenWithPersistenceDisabled) {
 TEST(BridgeStateTest, ALargeBridgeFindsEveryObjectByItsKindAndIdentifier) {
   const auto state = LargeBridgeModel::state(LargeBridgeSize::scaled(1));
   const auto& objects = state->get_domain_objects_internal();
-  EXPECT_EQ(objects.size(), 4u + 100 + 50 + 300 + 200);
+  EXPECT_EQ(objects.size(), 4u + 100 + 50 + 300 + 200 + 100 + 100);
   for (std::size_t i = 0; i < objects.size(); ++i) {
     int64_t position = -1;
     EXPECT_EQ(state->find_domain_object_internal(objects[i]->get_type(), objects[i]->get_identifier(), &position),
