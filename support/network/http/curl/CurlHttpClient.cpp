@@ -18,9 +18,6 @@ std::mutex curl_mutex;
 constexpr int WAIT_WITH_WAKE_UP_MS = 10000;
 constexpr int WAIT_WITHOUT_WAKE_UP_MS = 100;
 
-// How long an idle worker looks for a message before it sleeps.
-constexpr std::chrono::microseconds IDLE_SPIN_TIME(100);
-
 }  // namespace
 
 CurlHttpClient::CurlHttpClient() {
@@ -105,11 +102,15 @@ void CurlHttpClient::thread_method() {
       collect_finished_transfers();
     }
     // Every transfer this pass finished goes to the pool in one hand-off.
+    const bool handed_off = !_deliveries.empty();
     _delivery_pool->run_all(_deliveries);
     if (!go_on) {
       return;
     }
-    if (_running_transfers > 0) {
+    // Callers often answer a completion with their next transfer at once:
+    // after a hand-off a message is looked for briefly, which spares it a
+    // byte on the pair and the worker a pass of its own for it.
+    if (_running_transfers > 0 && !(handed_off && look_for_message())) {
       wait_for_activity();
     }
   }
@@ -148,19 +149,32 @@ bool CurlHttpClient::handle_messages() {
   return true;
 }
 
-void CurlHttpClient::wait_for_messages() {
-  // A caller answering a completion often starts its next transfer at once:
-  // looking for it briefly before sleeping spares that transfer the wake-up.
+bool CurlHttpClient::look_for_message() {
   // A message queued after the count was read changes it; one queued before
   // is found in the queue.
   const uint32_t seen = _posted.load(std::memory_order_acquire);
   if (!_messages.empty()) {
-    return;
+    return true;
   }
-  const auto until = std::chrono::steady_clock::now() + IDLE_SPIN_TIME;
-  while (_posted.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until) {
+  const std::chrono::microseconds look = _look_for_message.next();
+  if (look.count() == 0) {
+    return false;
   }
-  _messages.wait_for_data();
+  const auto until = std::chrono::steady_clock::now() + look;
+  bool found = false;
+  while (!found && std::chrono::steady_clock::now() < until) {
+    found = _posted.load(std::memory_order_relaxed) != seen;
+  }
+  _look_for_message.record(found);
+  return found;
+}
+
+void CurlHttpClient::wait_for_messages() {
+  // A caller answering a completion often starts its next transfer at once:
+  // looking for it before sleeping spares that transfer the wake-up.
+  if (!look_for_message()) {
+    _messages.wait_for_data();
+  }
 }
 
 void CurlHttpClient::wait_for_activity() {

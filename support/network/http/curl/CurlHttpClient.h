@@ -28,6 +28,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "support/network/http/IHttpClient.h"
 #include "support/network/http/curl/CurlRequest.h"
 #include "support/network/http/curl/DeliveryPool.h"
+#include "support/network/http/curl/LookBeforeSleep.h"
 #include "support/network/http/curl/WakeUpPair.h"
 #include "support/threading/BlockingQueue.h"
 #include "support/threading/Thread.h"
@@ -57,6 +59,9 @@ class CurlHttpClient : public IHttpClient {
   // frees it. A null handle is ignored.
   void stop_request(Handle handle) override;
 
+  // How long the worker looks for a message before it waits.
+  static constexpr std::chrono::microseconds LOOK_FOR_MESSAGE_TIME{100};
+
   // The threads that run the completions, for tests of their number.
   const DeliveryPool& get_delivery_pool() const { return *_delivery_pool; }
 
@@ -77,6 +82,8 @@ class CurlHttpClient : public IHttpClient {
   void thread_method();
   // Worker: handles the queued messages; false once the exit message came.
   bool handle_messages();
+  // Worker: whether a message is queued, or one comes within a short time.
+  bool look_for_message();
   // Worker without transfers: waits until a message is queued.
   void wait_for_messages();
   void wait_for_activity();
@@ -103,6 +110,8 @@ class CurlHttpClient : public IHttpClient {
   // Counts the messages posted, so an idle worker sees a new one without
   // taking the queue's lock.
   std::atomic<uint32_t> _posted{0};
+  // Whether the worker looks for a message before it waits; worker only.
+  LookBeforeSleep _look_for_message{LOOK_FOR_MESSAGE_TIME};
   // The threads that run the completions; emptied by the destructor right
   // after the worker has ended, so no delivery outlives the client.
   std::unique_ptr<DeliveryPool> _delivery_pool = std::make_unique<DeliveryPool>();

@@ -199,9 +199,10 @@ void CurlRequest::deliver() {
   process_response_headers(_header_block, _response);
   _error.set_message(ERROR_MESSAGE_PREFIX + std::to_string(static_cast<int>(_result)));
   _error.set_code(parse_error_code(_result, _response.get_status_code(), _body.empty()));
-  _callback(_error, _response);
-  // The easy handle is freed after the callback, off the answer's way.
+  // Freed before the callback: a caller that gives the handle back as soon
+  // as the callback has signalled it then finds the delivered mark set.
   cleanup();
+  _callback(_error, _response);
   // The request may be deleted as soon as this mark is set: touch nothing after.
   _delivered.set();
 }

@@ -56,7 +56,7 @@ class CurlRequest {
   void finish(CURLcode result);
 
   // Pool thread, after finish: builds the answer from what the easy handle
-  // collected, calls the callback once, frees the easy handle and sets the
+  // collected, frees the easy handle, calls the callback once and sets the
   // delivered mark. The work is done here rather than in finish to keep the
   // worker, which serves every transfer, short.
   void deliver();

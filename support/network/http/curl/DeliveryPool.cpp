@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/logging/Log.h"
+#include "support/network/http/curl/LookBeforeSleep.h"
 #include "support/threading/Thread.h"
 
 namespace zubsdk_lib {
@@ -30,6 +31,8 @@ struct DeliveryPool::State {
   // Of the available threads, those looking for a job before they sleep:
   // they take a queued job without being woken.
   size_t spinning = 0;
+  // Whether a thread that finished a job looks for the next before it sleeps.
+  LookBeforeSleep look{SPIN_TIME};
   bool closing = false;  // set by the destructor; threads then end once the queue is empty
   size_t next_id = 0;
   std::unordered_map<size_t, Thread> threads;  // by id, every thread not yet ended
@@ -140,10 +143,8 @@ bool DeliveryPool::wait_for_thread_count_at_most(size_t count, std::chrono::mill
 void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id) {
   using Clock = std::chrono::steady_clock;
   std::unique_lock<std::mutex> lock(state->mutex);
-  bool counted = true;  // counted in available
-  // Until when the thread looks for a job before it sleeps: set when it
-  // finishes one.
-  Clock::time_point spin_until = Clock::time_point::min();
+  bool counted = true;        // counted in available
+  bool finished_job = false;  // ran a job since it last looked or slept
   for (;;) {
     if (!state->jobs.empty()) {
       std::function<void()> job = std::move(state->jobs.front());
@@ -156,7 +157,7 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       lock.unlock();
       job();
       job = nullptr;  // what the job holds goes before the lock is taken again
-      spin_until = Clock::now() + SPIN_TIME;
+      finished_job = true;
       lock.lock();
       continue;
     }
@@ -170,17 +171,21 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       ++state->available;
       counted = true;
     }
-    if (Clock::now() < spin_until) {
+    const std::chrono::microseconds look = finished_job ? state->look.next() : std::chrono::microseconds(0);
+    finished_job = false;
+    if (look.count() > 0) {
       // Counted as spinning, this thread is not woken for a job: it looks
       // at the queue again under the lock before it sleeps.
       ++state->spinning;
       lock.unlock();
       // No yield: a thread that gave its processor away under load could
       // come back long after the job it was counted for.
-      while (state->queued.load(std::memory_order_relaxed) == 0 && Clock::now() < spin_until) {
+      const Clock::time_point until = Clock::now() + look;
+      while (state->queued.load(std::memory_order_relaxed) == 0 && Clock::now() < until) {
       }
       lock.lock();
       --state->spinning;
+      state->look.record(!state->jobs.empty());
       continue;
     }
     state->job_queued.wait(lock);

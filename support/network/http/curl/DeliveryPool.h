@@ -6,9 +6,10 @@
 // MAX_IDLE_THREADS idle ones; one finding more idle ends.
 //
 // Waking a sleeping thread costs far more than a short job: a thread that
-// has just finished a job keeps looking for the next one for SPIN_TIME
-// before it sleeps, so jobs that follow each other closely go to a thread
-// that is already running, and the caller wakes nobody.
+// has just finished a job looks for the next one for SPIN_TIME before it
+// sleeps (see LookBeforeSleep for when it does not), so jobs that follow each
+// other closely go to a thread that is already running, and the caller wakes
+// nobody.
 //
 // Ownership: the pool owns every thread it starts; the destructor runs the
 // jobs still queued, waits for the running ones and joins every thread. The
