@@ -1,28 +1,44 @@
 #include "src/domain/object/device/bridge/state/IndexedDomainObjectList.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "src/domain/object/device/CompoundDevice.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/IDeviceConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
-#include "src/domain/object/device/bridge/state/IdentifierKey.h"
+#include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
 
 namespace {
 
+// The key of an identifier: the hash of its text; absent and unset each
+// have a fixed key of their own (a text hashing to one of them only adds
+// candidates).
+std::size_t key_of(const clip::String* identifier) {
+  if (identifier == nullptr) {
+    return 0x9e3779b97f4a7c15ULL;
+  }
+  const char* text = identifier->get();
+  if (text == nullptr) {
+    return 0x7f4a7c159e3779b9ULL;
+  }
+  return std::hash<std::string_view>()(std::string_view(text));
+}
+
 // Adds the keys a lookup could find device by: its identifier and unique ids,
 // and those of its members when it is a compound.
-void add_device_keys(const IDevice* device, std::vector<std::string>& keys) {
-  keys.push_back(identifier_key(device->get_identifier()));
+void add_device_keys(const IDevice* device, std::vector<std::size_t>& keys) {
+  keys.push_back(key_of(device->get_identifier()));
   if (device->get_unique_id() != nullptr) {
-    keys.push_back(identifier_key(device->get_unique_id()));
+    keys.push_back(key_of(device->get_unique_id()));
   }
   const IDeviceConfiguration* configuration = device->get_configuration();
   if (configuration != nullptr && configuration->get_unique_id() != nullptr) {
-    keys.push_back(identifier_key(configuration->get_unique_id()));
+    keys.push_back(key_of(configuration->get_unique_id()));
   }
   const auto* compound = dynamic_cast<const CompoundDevice*>(device);
   if (compound != nullptr) {
@@ -42,7 +58,7 @@ std::vector<IndexedDomainObjectList::Key> IndexedDomainObjectList::keys_of(const
   if (device != nullptr) {
     add_device_keys(device, keys);
   } else {
-    keys.push_back(identifier_key(object->get_identifier()));
+    keys.push_back(key_of(object->get_identifier()));
   }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -137,7 +153,7 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
 
 IDomainObject* IndexedDomainObjectList::find(DomainType type, const clip::String* identifier,
                                              int64_t* position) const {
-  const auto entry = _stamps_by_key.find(identifier_key(identifier));
+  const auto entry = _stamps_by_key.find(key_of(identifier));
   if (entry != _stamps_by_key.end()) {
     for (const Stamp stamp : entry->second) {
       const std::size_t at = position_of(stamp);

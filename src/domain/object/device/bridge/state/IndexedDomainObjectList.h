@@ -8,10 +8,12 @@
 // put in place of another takes over its stamp), and the index files stamps
 // under keys: each object's identifier, its configuration's unique id, and
 // the identifiers and unique ids of all members of a compound device (nested
-// compounds included). A lookup takes the stamps filed under the wanted
-// identifier in list order and runs the lookup's own test
-// (BridgeStateUtil::match_domain_object) on each until one matches; so the
-// index only needs to hold every object that could match, never to decide.
+// compounds included). Keys are hashes of the identifiers (absent and unset
+// have their own): two identifiers that collide only add candidates. A
+// lookup takes the stamps filed under the wanted identifier's key in list
+// order and runs the lookup's own test (BridgeStateUtil::match_domain_object)
+// on each until one matches; so the index only needs to hold every object
+// that could match, never to decide.
 //
 // Keeping the index true: the list changes only through append, replace_at
 // and take_out_at. Whoever changes a stored object in place in a way that
@@ -31,7 +33,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -80,7 +81,7 @@ class IndexedDomainObjectList {
   IDomainObject* find(DomainType type, const clip::String* identifier, int64_t* position = nullptr) const;
 
  private:
-  using Key = std::string;
+  using Key = std::size_t;
   using Stamp = uint64_t;
 
   // The keys object is filed under, sorted, each once.

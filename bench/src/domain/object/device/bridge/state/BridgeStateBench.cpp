@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
 #include "support/json/JSONWorker.h"
 #include "test_support/domain/LargeBridgeModel.h"
 #include "test_support/domain/LargeBridgeText.h"
@@ -46,6 +47,19 @@ void BM_LookupEveryObject(benchmark::State& state) {
     }
   }
   state.counters["objects"] = static_cast<double>(keys.size());
+}
+
+// The same lookups by the plain scan the index replaces.
+void BM_LookupEveryObjectByScan(benchmark::State& state) {
+  const auto bridge_state = LargeBridgeModel::state(size_of(state));
+  const auto& objects = bridge_state->get_domain_objects_internal();
+  for (auto _ : state) {
+    for (const IDomainObject* object : objects) {
+      benchmark::DoNotOptimize(
+          BridgeStateUtil::get_domain_object(object->get_identifier(), object->get_type(), objects));
+    }
+  }
+  state.counters["objects"] = static_cast<double>(objects.size());
 }
 
 // A rules poll that no longer lists every tenth rule: the removal pass finds
@@ -87,5 +101,6 @@ void BM_SteadyMerge(benchmark::State& state) {
 
 BENCHMARK(BM_ParseLargeBridgeText)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupEveryObject)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupEveryObjectByScan)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RemovalPass)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SteadyMerge)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);

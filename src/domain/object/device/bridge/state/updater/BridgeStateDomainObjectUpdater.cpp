@@ -7,6 +7,7 @@
 #include "src/domain/object/IdentifierForLog.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+#include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -89,6 +90,11 @@ Events BridgeStateDomainObjectUpdater::replace(BridgeState& state, const BridgeS
   const IDomainObject* current = state.find_domain_object_internal(record.type, record.identifier, &position);
   if (current == nullptr) {
     return add(state, record, stored, cache_type);
+  }
+  // A record carrying its object's own identifier is compared without the
+  // copy first: a poll that changes nothing (the usual one) copies nothing.
+  if (clip::is_equal(record.identifier, record.object->get_identifier()) && !differs(*current, record.object)) {
+    return Events();
   }
   std::unique_ptr<IDomainObject> copy(stored_copy(state, record));
   if (copy == nullptr || !differs(*current, copy.get())) {
