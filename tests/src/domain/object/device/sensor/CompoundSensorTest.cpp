@@ -6,8 +6,12 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
 
 #include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/device/sensor/environment/LightLevelSensor.h"
+#include "src/domain/object/device/sensor/environment/TemperatureSensor.h"
+#include "src/domain/object/device/sensor/presence/PresenceSensor.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/RecordingBridge.h"
@@ -97,6 +101,49 @@ TEST(CompoundSensorTest, AMainMemberWithoutConfigurationLeavesTheCompoundWithout
   EXPECT_FALSE(none.is_complete());
   EXPECT_FALSE(none.has_known_device_count());
   EXPECT_TRUE(none.is_empty());
+}
+
+// The same main-member rows with the real presence, light-level and
+// temperature families as members.
+TEST(CompoundSensorTest, TheRealFamiliesFindTheirMainMember) {
+  const auto presence = member<PresenceSensor>("2", ModelSamples::COMPOUND_SENSOR_MODEL_ID, "Motion");
+  const auto level = member<LightLevelSensor>("1", ModelSamples::COMPOUND_SENSOR_MODEL_ID, "Level");
+  const auto temperature = member<TemperatureSensor>("3", ModelSamples::COMPOUND_SENSOR_MODEL_ID, "Warmth");
+  const auto unknown_presence = member<PresenceSensor>("2", "SML999", "Motion");
+  const auto unknown_level = member<LightLevelSensor>("1", "SML999", "Level");
+  const auto bare_presence = member<PresenceSensor>("2", nullptr);
+  const struct {
+    const char* label;
+    std::vector<IDevice*> members;
+    const char* name;  // of the compound's configuration; null: none
+  } cases[] = {
+      {"presence in the middle", {level.get(), presence.get(), temperature.get()}, "Motion"},
+      {"presence last", {temperature.get(), level.get(), presence.get()}, "Motion"},
+      {"presence first", {presence.get(), temperature.get(), level.get()}, "Motion"},
+      {"no presence member: the first", {temperature.get(), level.get()}, "Warmth"},
+      {"a model the catalogue does not know: the first", {unknown_level.get(), unknown_presence.get()}, "Level"},
+      {"the main member has no configuration", {level.get(), bare_presence.get()}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    zubsdk_lib::Vector<IDevice*> members;
+    for (IDevice* device : c.members) members.push_back(device);
+    const CompoundSensor compound("02:00:5e:00:00:07", DOMAIN_TYPE_PRESENCE_LIGHT_LEVEL_TEMPERATURE_SENSOR, members,
+                                  true);
+    if (c.name == nullptr) {
+      EXPECT_EQ(nullptr, compound.get_configuration());
+      EXPECT_EQ(nullptr, compound.get_name());
+      continue;
+    }
+    const SensorConfiguration* configuration = compound.get_configuration();
+    ASSERT_NE(nullptr, configuration);
+    EXPECT_EQ(typeid(SensorConfiguration), typeid(*configuration));
+    EXPECT_STREQ(c.name, configuration->get_name()->get());
+    EXPECT_STREQ(c.name, compound.get_name()->get());
+    EXPECT_STREQ("02:00:5e:00:00:07", configuration->get_unique_id()->get());
+    EXPECT_STREQ("Example Sensors", configuration->get_manufacturer_name()->get());
+    EXPECT_EQ(nullptr, configuration->get_battery());
+  }
 }
 
 TEST(CompoundSensorTest, KindsOfTheCatalogueCompound) {
