@@ -164,12 +164,15 @@ class FamilySensor : public Sensor {
     return std::make_unique<FamilySensor>(dynamic_cast<const Sensor*>(delta.get()));
   }
 
-  // other is this family's sensor and both deltas are empty.
+  // other is this family's sensor and both deltas are empty. Sensor's
+  // deltas are asked directly: converting them into the family's sensor
+  // copies everything and changes no emptiness.
   bool equals(const IDomainObject& other) const override {
-    if (dynamic_cast<const FamilySensor*>(&other) == nullptr) {
+    const auto* sensor = dynamic_cast<const FamilySensor*>(&other);
+    if (sensor == nullptr) {
       return false;
     }
-    return get_deltas(&other)->is_empty() && other.get_deltas(this)->is_empty();
+    return Sensor::get_deltas(sensor)->is_empty() && sensor->Sensor::get_deltas(this)->is_empty();
   }
 
  private:
