@@ -1,39 +1,69 @@
-// IQueue is a bridge's request queue: items are added, sent over their
-// connection types one at a time within the bridge's rate limits, and answer
-// through their callbacks on the queue's callback thread. The bridge owns its
-// queue (IDomainObjectOperator::get_queue).
-//
-// This declares what the model and the bridge need of a queue; the
-// remaining operations (pause, resume, per-connection options, retries) join
-// as the queue is built.
+// IQueue is a bridge's request queue: items are added, sorted by priority
+// into the pending list of the executor of their connection type, sent one
+// at a time within the bridge's rate limits, and answer through their
+// callbacks on the queue's callback thread. The bridge owns its queue
+// (IDomainObjectOperator::get_queue) and stops it before destroying it.
 //
 // Ownership: the queue shares the items it is given; a caller may keep its
-// own shared pointer. Threads: every operation may be called from any thread.
+// own shared pointer. Threads: every operation may be called from any
+// thread, also from an item's callback.
 #pragma once
 
 #include <memory>
 
 #include "src/domain/types/BridgeConnectionType.h"
 #include "src/domain/types/ReturnCode.h"
+#include "src/queue/QueueItemList.h"
 
 namespace zubsdk {
 
 class IQueueItem;
+class QueueOptions;
 
 class IQueue {
  public:
   virtual ~IQueue() = default;
 
-  // Final stop: the queue sends nothing more and cancels what is pending.
+  // The executors take no further item (and the optimiser rests) until
+  // resume; items already running go on.
+  virtual void pause() = 0;
+  virtual void resume() = 0;
+
+  // Final stop: pending and running items are cancelled (they report
+  // CANCELED), the executors end, and the callbacks already queued run;
+  // none runs after stop returns. Later calls do nothing.
   virtual void stop() = 0;
+
+  // A copy of the pending list of the executor of exactly connection_type
+  // (no compound lookup), in the order they will run; null when there is no
+  // such executor.
+  virtual std::unique_ptr<QueueItemList> get_queue_items(BridgeConnectionType connection_type) const = 0;
+
+  // Cancels every pending and running item of the executor of exactly
+  // connection_type and returns once its running items have finished (the
+  // caller may then destroy that connection). An item calling this from its
+  // own execution is not waited for.
+  virtual void remove_queue_items(BridgeConnectionType connection_type) = 0;
 
   // Queues item for its own allowed connection types; -101 for a null item.
   virtual ReturnCode add(const std::shared_ptr<IQueueItem>& item) = 0;
-  // Queues item for connection_type, at the back of its pending list.
+  // Queues item for connection_type, after the pending items of its
+  // priority. -102 no executor, -1 the item could not be prepared, -106
+  // stopped; a refused item is cancelled.
   virtual ReturnCode add(const std::shared_ptr<IQueueItem>& item, BridgeConnectionType connection_type) = 0;
 
   // Takes item out and cancels it; its callback reports the cancellation.
+  // -101 null, -104 in no list, -106 stopped.
   virtual ReturnCode remove(const std::shared_ptr<IQueueItem>& item) = 0;
+
+  // Copies options into every executor (-106 when stopped).
+  virtual ReturnCode set_queue_options(const QueueOptions& options) = 0;
+  // Copies options into the executor of exactly connection_type; -102 when
+  // there is none, -106 when stopped.
+  virtual ReturnCode set_queue_options(BridgeConnectionType connection_type, const QueueOptions& options) = 0;
+
+  // Queues item before the pending items of its priority: an item's retry.
+  virtual ReturnCode push_front(const std::shared_ptr<IQueueItem>& item, BridgeConnectionType connection_type) = 0;
 
  protected:
   IQueue() = default;

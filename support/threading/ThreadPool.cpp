@@ -121,6 +121,24 @@ void ThreadPool::close(const std::function<void()>& function) {
   }
 }
 
+bool ThreadPool::is_worker_thread() const { return loops_on_this_thread(_state.get(), false) > 0; }
+
+void ThreadPool::run_queued_tasks() {
+  State& state = *_state;
+  for (;;) {
+    std::function<void()> task;
+    {
+      std::lock_guard<std::mutex> lock(state.queue_mutex);
+      if (state.tasks.empty()) {
+        return;
+      }
+      task = std::move(state.tasks.front());
+      state.tasks.pop_front();
+    }
+    task();
+  }
+}
+
 bool ThreadPool::should_execute_tasks() const {
   std::lock_guard<std::mutex> lock(_state->queue_mutex);
   return !_state->closed || (!_state->tasks.empty() && _state->finish_queue_on_close);

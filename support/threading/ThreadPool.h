@@ -63,6 +63,16 @@ class ThreadPool {
   // dropped, unless finish_queue_on_close let the workers run them first.
   void close(const std::function<void()>& function = {});
 
+  // Whether the calling thread is one of this pool's workers (owned or
+  // borrowed).
+  bool is_worker_thread() const;
+
+  // Runs the queued tasks on the calling thread, in order, until none is
+  // left. Meant for a pool closed from one of its own workers (which would
+  // otherwise finish them only after its running task returned), so that
+  // the closing task knows they ran before it goes on.
+  void run_queued_tasks();
+
   // True while open, and after close while tasks remain that the workers are
   // to finish.
   bool should_execute_tasks() const;

@@ -5,7 +5,7 @@
 //
 // Like the real queue, the one-argument add refuses a null item with -101
 // and otherwise queues the item for its own allowed connection types. Every
-// other call answers 0.
+// other call answers 0 (push_front records like add).
 //
 // Threads: safe from any thread; the recorders lock their own mutex.
 #pragma once
@@ -47,7 +47,21 @@ class RecordingQueue : public zubsdk::IQueue {
 
   std::size_t get_stop_count() const { return _stops.load(); }
 
+  void pause() override {}
+  void resume() override {}
   void stop() override { ++_stops; }
+  std::unique_ptr<zubsdk::QueueItemList> get_queue_items(zubsdk::BridgeConnectionType) const override {
+    return nullptr;
+  }
+  void remove_queue_items(zubsdk::BridgeConnectionType) override {}
+  zubsdk::ReturnCode set_queue_options(const zubsdk::QueueOptions&) override { return zubsdk::RETURN_CODE_SUCCESS; }
+  zubsdk::ReturnCode set_queue_options(zubsdk::BridgeConnectionType, const zubsdk::QueueOptions&) override {
+    return zubsdk::RETURN_CODE_SUCCESS;
+  }
+  zubsdk::ReturnCode push_front(const std::shared_ptr<zubsdk::IQueueItem>& item,
+                                zubsdk::BridgeConnectionType connection_type) override {
+    return add(item, connection_type);
+  }
   zubsdk::ReturnCode add(const std::shared_ptr<zubsdk::IQueueItem>& item) override {
     if (item == nullptr) {
       return zubsdk::RETURN_CODE_NULL_PARAMETER;
