@@ -329,8 +329,8 @@ TEST_F(QueueRateWaitTest, StopDuringTheWaitReturns) {
   EXPECT_EQ(0u, waiting->get_execute_count());
 }
 
-// A stub item that reports each execution and each cancellation through
-// its callback, as real items report once.
+// A stub item that reports once through its callback, as real items do:
+// the end of its first execution or its cancellation, whichever comes first.
 class ReportingItem : public OrderedItem {
  public:
   ReportingItem(std::string label, EventRecorder<std::string>* runs, IBridgeResponseCallback* callback,
@@ -338,18 +338,23 @@ class ReportingItem : public OrderedItem {
       : OrderedItem(std::move(label), runs, BRIDGE_CONNECTION_TYPE_LOCAL, gate), _callback(callback) {}
   QueueItemExecutionResult execute() override {
     QueueItemExecutionResult result = OrderedItem::execute();
-    dispatch_callback(nullptr, _callback, result);
+    if (!_reported.exchange(true)) {
+      dispatch_callback(nullptr, _callback, result);
+    }
     return result;
   }
   void cancel() override {
     StubQueueItem::cancel();
     QueueItemExecutionResult result;
     result.code = RETURN_CODE_CANCELED;
-    dispatch_callback(nullptr, _callback, result);
+    if (!_reported.exchange(true)) {
+      dispatch_callback(nullptr, _callback, result);
+    }
   }
 
  private:
   IBridgeResponseCallback* _callback;
+  std::atomic<bool> _reported{false};
 };
 
 // Stops and destroys the queue from inside its own callback thread.
@@ -393,14 +398,14 @@ TEST(QueueCallbackTest, StopAndDestroyInsideACallback) {
   ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(third));
   ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(fourth));
   ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(first));
-  // The stop cancels second while it runs: it reports CANCELED and then
-  // (this stub) its own result; open the gate once the stop has begun.
+  // The stop cancels second while it runs (it reports CANCELED); open the
+  // gate once the stop has begun.
   ASSERT_TRUE(third->wait_for_cancel());
   gate.open();
   ASSERT_TRUE(callback.destroyed.wait_for_count(1, WAIT));
-  // first, the cancellations of second, third and fourth, second's result.
-  EXPECT_EQ(5u, callback.reports_at_stop);
-  EXPECT_EQ(5u, callback.codes.count());
+  // first's success, the cancellations of second, third and fourth.
+  EXPECT_EQ(4u, callback.reports_at_stop);
+  EXPECT_EQ(4u, callback.codes.count());
   EXPECT_EQ(0u, third->get_execute_count());
   EXPECT_EQ(0u, fourth->get_execute_count());
 }
