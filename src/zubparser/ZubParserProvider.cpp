@@ -2,7 +2,23 @@
 
 #include "src/zubparser/ClipErrorParser.h"
 #include "src/zubparser/DefaultResponseParser.h"
+#include "src/zubparser/DeviceSoftwareUpdateParser.h"
+#include "src/zubparser/SceneFormat.h"
+#include "src/zubparser/bridge/DeviceSearchStatusParser.h"
+#include "src/zubparser/bridge/TimeZonesParser.h"
+#include "src/zubparser/group/CreateGroupResponseParser.h"
+#include "src/zubparser/group/GroupLightLocationParser.h"
+#include "src/zubparser/group/GroupParser.h"
+#include "src/zubparser/group/GroupStateParser.h"
+#include "src/zubparser/group/GroupStreamParser.h"
+#include "src/zubparser/light/LightAndGroupParser.h"
+#include "src/zubparser/light/LightParser.h"
+#include "src/zubparser/light/LightStateParser.h"
 #include "src/zubparser/capabilities/CapabilitiesParser.h"
+#include "src/zubparser/scene/CreateSceneResponseParser_1_11_0.h"
+#include "src/zubparser/scene/SceneAppDataParser_1_11_0.h"
+#include "src/zubparser/scene/SceneParser.h"
+#include "src/zubparser/scene/SceneParser_1_11_0.h"
 #include "src/zubparser/whitelist/WhitelistParser.h"
 
 namespace zubsdk {
@@ -18,8 +34,37 @@ std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, Br
       return std::make_unique<WhitelistParser>(connection_type, version);
     case ZUB_PARSER_TYPE_CAPABILITIES:
       return std::make_unique<CapabilitiesParser>(connection_type, version);
-    // ZUB_PARSER_TYPE_SCENE: SceneParser_1_11_0 when uses_scene_format_1_11_0(version),
-    // else SceneParser (SceneFormat.h), added with the scene parsers.
+    case ZUB_PARSER_TYPE_LIGHT:
+      return std::make_unique<LightParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_LIGHT_STATE:
+      return std::make_unique<LightStateParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_LIGHT_AND_GROUP:
+      return std::make_unique<LightAndGroupParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GROUP:
+      return std::make_unique<GroupParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GROUP_STATE:
+      return std::make_unique<GroupStateParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GROUP_LIGHT_LOCATION:
+      return std::make_unique<GroupLightLocationParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GROUP_STREAM:
+      return std::make_unique<GroupStreamParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_CREATE_GROUP_RESPONSE:
+      return std::make_unique<CreateGroupResponseParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_DEVICE_SEARCH_STATUS:
+      return std::make_unique<DeviceSearchStatusParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_TIMEZONES:
+      return std::make_unique<TimeZonesParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_DEVICE_SOFTWARE_UPDATE:
+      return std::make_unique<DeviceSoftwareUpdateParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_SCENE:
+      if (uses_scene_format_1_11_0(version)) {
+        return std::make_unique<SceneParser_1_11_0>(connection_type, version);
+      }
+      return std::make_unique<SceneParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_SCENE_APP_DATA:
+      return std::make_unique<SceneAppDataParser_1_11_0>(connection_type, version);
+    case ZUB_PARSER_TYPE_CREATE_SCENE_RESPONSE:
+      return std::make_unique<CreateSceneResponseParser_1_11_0>(connection_type, version);
     default:
       return nullptr;
   }

@@ -275,8 +275,9 @@ std::unique_ptr<clip::Array<clip::String>> to_string_array(const JSONNode& node)
   if (!node.is_array() && !node.is_object()) {
     return array;
   }
+  array->reserve(node.size());
   for (const JSONNode& element : node) {
-    array->add(to_string(element).get());
+    array->add_owned(to_string(element));
   }
   return array;
 }

@@ -1,16 +1,41 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 
+#include "src/zubparser/SceneFormat.h"
+#include "src/zubserializer/group/GroupSerializer.h"
+#include "src/zubserializer/light/LightConfigurationSerializer.h"
+#include "src/zubserializer/light/LightSerializer.h"
+#include "src/zubserializer/light/LightStateSerializer.h"
+#include "src/zubserializer/scene/SceneSerializers.h"
 #include "src/zubserializer/whitelist/WhitelistSerializer.h"
 
 namespace zubsdk {
 
 std::unique_ptr<IZubSerializer> ZubSerializerProvider::get_serializer(ZubSerializerType type,
-                                                                      const BridgeVersion* /*version*/) {
+                                                                      const BridgeVersion* version) {
   switch (type) {
-    // One case per kind whose serializer exists. ZUB_SERIALIZER_TYPE_SCENE
-    // chooses by uses_scene_format_1_11_0(version) (src/zubparser/SceneFormat.h).
+    // One case per kind whose serializer exists; scenes by the bridge's
+    // version (SceneFormat.h).
     case ZUB_SERIALIZER_TYPE_WHITELIST_ENTRY:
       return std::make_unique<WhitelistSerializer>();
+    case ZUB_SERIALIZER_TYPE_SCENE:
+      if (uses_scene_format_1_11_0(version)) {
+        return std::make_unique<SceneSerializer_1_11_0>();
+      }
+      return std::make_unique<SceneSerializer>();
+    case ZUB_SERIALIZER_TYPE_SCENE_APP_DATA:
+      return std::make_unique<SceneAppDataSerializer_1_11_0>();
+    case ZUB_SERIALIZER_TYPE_SCENE_LIGHT_STATE:
+      return std::make_unique<SceneLightStateSerializer>();
+    case ZUB_SERIALIZER_TYPE_RECALL_SCENE:
+      return std::make_unique<RecallSceneSerializer>();
+    case ZUB_SERIALIZER_TYPE_LIGHT_CONFIGURATION:
+      return std::make_unique<LightConfigurationSerializer>();
+    case ZUB_SERIALIZER_TYPE_LIGHT_STATE:
+      return std::make_unique<LightStateSerializer>();
+    case ZUB_SERIALIZER_TYPE_LIGHT:
+      return std::make_unique<LightSerializer>();
+    case ZUB_SERIALIZER_TYPE_GROUP:
+      return std::make_unique<GroupSerializer>();
     default:
       return nullptr;
   }

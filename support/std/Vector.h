@@ -186,6 +186,16 @@ class Vector {
     }
   }
 
+  // Makes the capacity at least n (exactly n when it grows), so that
+  // appending up to n elements in all moves the storage at most once: the
+  // small fixed growth step makes a long run of appends copy the list over
+  // and over wherever realloc cannot grow in place. Elements stay as they are.
+  void reserve(size_type n) {
+    if (_capacity < n) {
+      reallocate(n, 0);
+    }
+  }
+
   size_type size() const { return _size; }
   size_type capacity() const { return _capacity; }
   size_type get_growth_step() const { return _growth_step; }

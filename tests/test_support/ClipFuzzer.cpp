@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/zubparser/ZubParserProvider.h"
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/ZubSerializerProviderUtil.h"
@@ -60,10 +61,18 @@ JSONNode with_child(const JSONNode& node, std::size_t index, JSONNode replacemen
   return copy;
 }
 
-void write_objects(const zubsdk::ParseResult& result, FuzzCounts* counts) {
+// A bridge speaking the newer resource forms (scenes from CLIP API 1.11.0 on).
+const zubsdk::BridgeVersion& newer_bridge() {
+  static const zubsdk::clip::String identifier("0");
+  static const zubsdk::clip::String api_version("1.24.0");
+  static const zubsdk::BridgeVersion version(&identifier, &api_version, nullptr, nullptr);
+  return version;
+}
+
+void write_objects(const zubsdk::ParseResult& result, const zubsdk::BridgeVersion* version, FuzzCounts* counts) {
   for (const zubsdk::IDomainObject* object : result.get_domain_objects()) {
     const zubsdk::ZubSerializerType type = zubsdk::ZubSerializerProviderUtil::get_serializer_type(object);
-    std::unique_ptr<zubsdk::IZubSerializer> serializer = zubsdk::ZubSerializerProvider::get_serializer(type, nullptr);
+    std::unique_ptr<zubsdk::IZubSerializer> serializer = zubsdk::ZubSerializerProvider::get_serializer(type, version);
     if (serializer == nullptr) {
       continue;
     }
@@ -152,11 +161,16 @@ std::string JsonMutator::mutate(const std::string& text) {
 }
 
 void exercise_parsers_and_serializers(const JSONNode& node, FuzzCounts* counts) {
+  const struct {
+    zubsdk::BridgeConnectionType connection;
+    const zubsdk::BridgeVersion* version;
+  } bridges[] = {{zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, nullptr},
+                 {zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE, nullptr},
+                 {zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &newer_bridge()}};
   for (int type = FIRST_PARSER_TYPE; type <= LAST_PARSER_TYPE; ++type) {
-    for (const zubsdk::BridgeConnectionType connection :
-         {zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE}) {
-      std::unique_ptr<zubsdk::IZubParser> parser =
-          zubsdk::ZubParserProvider::get_parser(static_cast<zubsdk::ZubParserType>(type), connection, nullptr);
+    for (const auto& bridge : bridges) {
+      std::unique_ptr<zubsdk::IZubParser> parser = zubsdk::ZubParserProvider::get_parser(
+          static_cast<zubsdk::ZubParserType>(type), bridge.connection, bridge.version);
       if (parser == nullptr) {
         continue;
       }
@@ -164,7 +178,7 @@ void exercise_parsers_and_serializers(const JSONNode& node, FuzzCounts* counts) 
         zubsdk::ParseResult result = parser->parse(node, static_cast<zubsdk::ParseOption>(option));
         ++counts->parses;
         counts->objects += result.get_domain_object_count() + result.get_error_count();
-        write_objects(result, counts);
+        write_objects(result, bridge.version, counts);
       }
     }
   }

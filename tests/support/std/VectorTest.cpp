@@ -38,6 +38,32 @@ TEST(Vector, GrowsByFivePlacesPerStep) {
   }
 }
 
+TEST(Vector, ReserveGrowsOnceToExactlyTheRoomAskedAndKeepsElements) {
+  for (const bool plain : {true, false}) {
+    Vector<int> numbers;
+    Vector<std::string> texts;
+    for (int i = 0; i < 7; ++i) {
+      numbers.push_back(i);
+      texts.push_back(std::to_string(i));
+    }
+    numbers.reserve(plain ? 1000 : 3);  // a smaller request changes nothing
+    texts.reserve(plain ? 1000 : 3);
+    EXPECT_EQ(numbers.capacity(), plain ? 1000u : 10u);
+    EXPECT_EQ(texts.capacity(), plain ? 1000u : 10u);
+    ASSERT_EQ(numbers.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(numbers[i], i);
+      EXPECT_EQ(texts[i], std::to_string(i));
+    }
+    if (plain) {
+      const int* storage = &numbers[0];
+      for (int i = 7; i < 1000; ++i) numbers.push_back(i);
+      EXPECT_EQ(&numbers[0], storage);  // no move while within the reserved room
+      EXPECT_EQ(numbers.capacity(), 1000u);
+    }
+  }
+}
+
 TEST(Vector, ClearFreesStorageAndNextAppendAllocatesFive) {
   Vector<std::string> vector{"a", "b", "c", "d", "e", "f"};
   vector.clear();

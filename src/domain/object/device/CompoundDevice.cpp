@@ -15,6 +15,7 @@ namespace {
 // Copies of devices in order, each parented to parent; null entries skipped.
 zubsdk_lib::UniqueVectorPtr<IDevice> copies_of(const zubsdk_lib::Vector<IDevice*>& devices, IDomainObject* parent) {
   zubsdk_lib::UniqueVectorPtr<IDevice> copies;
+  copies.reserve(devices.size());
   for (const IDevice* device : devices) {
     if (device != nullptr) {
       IDevice* copy = device->clone();

@@ -172,6 +172,9 @@ void Group::append(const Identifiers& identifiers) {
   if (_light_identifiers == nullptr) {
     _light_identifiers = std::make_unique<LightIdentifiers>(zubsdk_lib::Vector<clip::String*>());
   }
+  if (identifiers.size() > 1) {
+    _light_identifiers->reserve(_light_identifiers->elements().size() + identifiers.size());
+  }
   for (const clip::String* identifier : identifiers) {
     _light_identifiers->add(identifier);
   }
@@ -234,9 +237,11 @@ void Group::replace_light_identifiers(const LightIdentifiers* identifiers, bool 
       }
     }
   }
-  _light_identifiers.reset();
+  // One allocation for the usual case of plain identifiers (a long list
+  // would otherwise be copied over and over as it grows).
+  _light_identifiers = std::make_unique<LightIdentifiers>(zubsdk_lib::Vector<clip::String*>());
+  _light_identifiers->reserve(given.size());
   if (expanded) {
-    _light_identifiers = std::make_unique<LightIdentifiers>(zubsdk_lib::Vector<clip::String*>());
     for (const clip::String* identifier : given) {
       _light_identifiers->add(identifier);
     }

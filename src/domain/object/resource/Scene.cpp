@@ -308,6 +308,7 @@ ReturnCode Scene::set_lights(const Lights* lights) {
   ReturnCode code = RETURN_CODE_SUCCESS;
   if (lights != nullptr) {
     _lights = std::make_unique<Lights>(zubsdk_lib::Vector<LightPoint*>());
+    _lights->reserve(lights->elements().size());
     for (const LightPoint* light : lights->elements()) {
       code = add_light_internal(light, false);
       if (code != RETURN_CODE_SUCCESS) {
@@ -325,6 +326,7 @@ void Scene::copy_lights(const Lights* lights) {
     return;
   }
   auto copy = std::make_unique<Lights>(zubsdk_lib::Vector<LightPoint*>());
+  copy->reserve(lights->elements().size());
   for (const LightPoint* light : lights->elements()) {
     if (light != nullptr) {
       std::unique_ptr<LightPoint> light_copy(light->clone());
@@ -445,6 +447,7 @@ void Scene::rebuild_light_identifiers_list_and_scene_type() {
     return;
   }
   _light_identifiers = std::make_unique<LightIdentifiers>(zubsdk_lib::Vector<clip::String*>());
+  _light_identifiers->reserve(_lights->elements().size());  // one allocation for the usual plain lights
   for (const LightPoint* light : _lights->elements()) {
     if (light == nullptr) {
       continue;

@@ -38,6 +38,7 @@ class Array : public Object<zubsdk_lib::Vector<E*>> {
   // Set, holding a clone of each element of elements in order (a null element
   // is kept as null); set also when elements is empty.
   explicit Array(const zubsdk_lib::Vector<E*>& elements) : Array() {
+    reserve(elements.size());
     for (E* element : elements) {
       this->_value.push_back(clone_of(element));
     }
@@ -47,6 +48,7 @@ class Array : public Object<zubsdk_lib::Vector<E*>> {
   // A deep copy with the other's none flag.
   Array(const Array& other) : Array() {
     if (!other._none) {
+      reserve(other._value.size());
       for (E* element : other._value) {
         this->_value.push_back(clone_of(element));
       }
@@ -75,6 +77,11 @@ class Array : public Object<zubsdk_lib::Vector<E*>> {
     this->_value.push_back(clone_of(element));
     this->_none = false;
   }
+
+  // Makes room for at least n elements in all, so that adding up to n grows
+  // the storage once (the list's own growth step is small). Changes nothing
+  // else.
+  void reserve(typename zubsdk_lib::Vector<E*>::size_type n) { this->_value.reserve(n); }
 
   // Appends element itself (the array owns it from now on) and sets the
   // array; for callers that built the copy already. Null is ignored.

@@ -1,0 +1,62 @@
+// LightStateParser reads a light's "state" object, and the bridge's answer
+// to a state change, into a LightState.
+//
+// parse (a state object): the node's error entries end the parse with only
+// them; otherwise one LightState from the keys read ("reachable", "on",
+// "alert", "bri", "effect", "hue", "sat", "ct", "colormode", "xy", the five
+// increments, "transitiontime", "mode"). A missing "colormode" is derived
+// from the colour values read (LightState's full constructor).
+//
+// parse_response (an answer list): one ClipResponse per success entry (the
+// key is the path's last component: /lights/1/state/bri gives "bri") and
+// the errors, then, always last, a LightState of the values read, also when
+// the answer confirmed none (the caller applies only what it holds).
+//
+// get_type answers 105. One thread at a time (see IZubParser.h).
+#pragma once
+
+#include "src/zubparser/ZubParser.h"
+#include "src/zubparser/parser_util.h"
+
+namespace zubsdk {
+
+class LightState;
+
+class LightStateParser : public ZubParser {
+ public:
+  // Makes its error parser with both values.
+  LightStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
+  ~LightStateParser() override;
+
+  using ZubParser::parse;
+  ParseResult parse(const zubsdk_lib::JSONNode& node) override;
+  ParseResult parse_response(const zubsdk_lib::JSONNode& node) override;
+  int32_t get_type() const override;
+
+ private:
+  void clear_clip_variables();
+  std::unique_ptr<LightState> make_light_state() const;
+
+  parser_util::KeyTable _key_table;
+  parser_util::ResponseKeyTable _response_key_table;
+
+  parser_util::Storage<clip::Boolean> _reachable;
+  parser_util::Storage<clip::Boolean> _on;
+  parser_util::Storage<clip::Alert> _alert;
+  parser_util::Storage<clip::Integer> _brightness;
+  parser_util::Storage<clip::Effect> _effect;
+  parser_util::Storage<clip::Integer> _hue;
+  parser_util::Storage<clip::Integer> _saturation;
+  parser_util::Storage<clip::Integer> _ct;
+  parser_util::Storage<clip::ColorMode> _color_mode;
+  parser_util::Storage<clip::DoublePair> _xy;
+  parser_util::Storage<clip::Integer> _brightness_increment;
+  parser_util::Storage<clip::Integer> _hue_increment;
+  parser_util::Storage<clip::Integer> _saturation_increment;
+  parser_util::Storage<clip::Integer> _ct_increment;
+  parser_util::Storage<clip::DoublePair> _xy_increment;
+  parser_util::Storage<clip::Integer> _transition_time;
+  parser_util::Storage<clip::LightMode> _light_mode;
+};
+
+}  // namespace zubsdk
