@@ -1,1 +1,6 @@
 zub_add_bench(zubparser_bench SOURCES ${ZUB_BENCH_DIR}/ResponseParserBench.cpp)
+# The large-bridge text generator comes from the test helpers, compiled in
+# here since the benchmarks build without the tests.
+zub_add_bench(zubparser_resource_bench SOURCES ${ZUB_BENCH_DIR}/ResourceParserBench.cpp
+              ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp)
+target_include_directories(zubparser_resource_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

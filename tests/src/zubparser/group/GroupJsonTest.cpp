@@ -16,6 +16,7 @@
 #include "src/zubserializer/group/GroupPartSerializers.h"
 #include "src/zubserializer/group/GroupSerializer.h"
 #include "test_support/ClipJson.h"
+#include "test_support/GrowthRatio.h"
 
 namespace zubsdk {
 namespace {
@@ -299,19 +300,22 @@ TEST(GroupJsonRoundTripTest, AllReadsBackEqualAndAnIncompleteGroupDoesNotGrow) {
 }
 
 TEST(GroupJsonHostileSizeTest, FiftyThousandLightIdentifiersReadAndWriteInLinearTime) {
-  std::string lights;
-  for (int i = 0; i < 50000; ++i) lights += (i == 0 ? "\"" : ",\"") + std::to_string(i + 1) + "\"";
-  const std::string text = R"({"name":"many","type":"LightGroup","lights":[)" + lights + ",null]}";
-  const auto start = std::chrono::steady_clock::now();
-  std::unique_ptr<Group> group = read_group(text);
-  ASSERT_NE(group, nullptr);
-  const auto written = GroupSerializer().serialize(group.get(), SERIALIZE_OPTION_ALL);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(written->find("lights")->size(), 50001u);  // no second "none"
-  EXPECT_EQ(flag(group->get_is_complete()), "false");
-  // A linear pass takes well under a second even in a sanitizer build; a loop
-  // over the list per entry would take minutes.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 10000);
+  const auto measure = [](int count) {
+    std::string lights;
+    for (int i = 0; i < count; ++i) lights += (i == 0 ? "\"" : ",\"") + std::to_string(i + 1) + "\"";
+    const zubsdk_lib::JSONNode node = json(R"({"name":"many","type":"LightGroup","lights":[)" + lights + ",null]}", "5");
+    std::unique_ptr<Group> group;
+    std::unique_ptr<zubsdk_lib::JSONNode> written;
+    const auto elapsed = zub_test::time_of([&] {
+      group = parser_of(ZUB_PARSER_TYPE_GROUP)->parse(node).take_first_domain_object<Group>();
+      written = GroupSerializer().serialize(group.get(), SERIALIZE_OPTION_ALL);
+    });
+    EXPECT_EQ(written->find("lights")->size(), static_cast<std::size_t>(count + 1));  // no second "none"
+    EXPECT_EQ(flag(group->get_is_complete()), "false");
+    return elapsed;
+  };
+  // A loop over the list per entry would grow with the square of the size.
+  EXPECT_LT(zub_test::growth_ratio(50000, measure), 10.0);
 }
 
 }  // namespace

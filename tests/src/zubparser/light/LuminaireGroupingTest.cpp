@@ -4,7 +4,6 @@
 // identifiers over 50,000 light-source groups grouped in linear time.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "src/zubparser/ZubParserProvider.h"
 #include "src/zubparser/light/MultiSourceLuminaireUtils.h"
 #include "test_support/ClipJson.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 
@@ -211,28 +211,27 @@ TEST(LightAndGroupParserTest, ErrorsAndMissingHalves) {
 }
 
 TEST(MultiSourceLuminaireHostileSizeTest, FiftyThousandIdsOverFiftyThousandLightSourcesInLinearTime) {
-  constexpr int COUNT = 50000;
-  zubsdk_lib::UniqueVectorPtr<IDomainObject> list;
-  list.reserve(2 * COUNT + 1);
-  std::string luminaire = "G0:Luminaire:";
-  for (int i = 1; i <= COUNT; ++i) {
-    const std::string id = std::to_string(i);
-    const clip::String light_id(id.c_str());
-    list.push_back(new LightPoint(&light_id, nullptr, nullptr, nullptr, nullptr));
-    list.push_back(Objects::group("G" + std::to_string(COUNT + i) + ":LightSource:" + id).release());
-    luminaire += (i == 1 ? "" : ",") + id;
-  }
-  list.push_back(Objects::group(luminaire).release());
-  const auto start = std::chrono::steady_clock::now();
-  MultiSourceLuminaireUtils::filter_and_construct_luminaires(&list);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  ASSERT_EQ(list.size(), static_cast<std::size_t>(COUNT + 2));  // the groups and one luminaire
-  auto* built = dynamic_cast<MultiSourceLuminaire*>(list[list.size() - 1]);
-  ASSERT_NE(built, nullptr);
-  EXPECT_EQ(built->get_devices_internal().size(), static_cast<std::size_t>(COUNT));
-  // Linear work takes a few seconds at most in a sanitizer build; a rescan of
-  // the list per identifier would take many minutes.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 20000);
+  const auto measure = [](int count) {
+    zubsdk_lib::UniqueVectorPtr<IDomainObject> list;
+    list.reserve(2 * count + 1);
+    std::string luminaire = "G0:Luminaire:";
+    for (int i = 1; i <= count; ++i) {
+      const std::string id = std::to_string(i);
+      const clip::String light_id(id.c_str());
+      list.push_back(new LightPoint(&light_id, nullptr, nullptr, nullptr, nullptr));
+      list.push_back(Objects::group("G" + std::to_string(count + i) + ":LightSource:" + id).release());
+      luminaire += (i == 1 ? "" : ",") + id;
+    }
+    list.push_back(Objects::group(luminaire).release());
+    const auto elapsed = zub_test::time_of([&] { MultiSourceLuminaireUtils::filter_and_construct_luminaires(&list); });
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(count + 2));  // the groups and one luminaire
+    auto* built = dynamic_cast<MultiSourceLuminaire*>(list[list.size() - 1]);
+    EXPECT_TRUE(built != nullptr && built->get_devices_internal().size() == static_cast<std::size_t>(count));
+    return elapsed;
+  };
+  // A rescan of the list per identifier would grow with the square of the
+  // size.
+  EXPECT_LT(zub_test::growth_ratio(50000, measure), 10.0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/scene/SceneSerializers.h"
 #include "test_support/ClipJson.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
 
@@ -317,26 +318,28 @@ TEST(SceneJsonRoundTripTest, ANewerFormSceneWithLightStatesAndAppDataReadsBackEq
 }
 
 TEST(SceneJsonHostileSizeTest, FiftyThousandLightsWithStatesReadAndWrittenInLinearTime) {
-  constexpr int COUNT = 50000;
-  std::string lights;
-  std::string states;
-  for (int i = 0; i < COUNT; ++i) {
-    const std::string id = std::to_string(i + 1);
-    lights += (i == 0 ? "\"" : ",\"") + id + "\"";
-    states += (i == 0 ? "\"" : ",\"") + id + R"(":{"on":true,"bri":)" + std::to_string(i % 254 + 1) + "}";
-  }
-  const std::string text = R"({"name":"many","lights":[)" + lights + R"(],"lightstates":{)" + states + "}}";
-  const auto start = std::chrono::steady_clock::now();
-  std::unique_ptr<Scene> scene = read_scene(text);
-  ASSERT_NE(scene, nullptr);
-  const auto written = SceneSerializer_1_11_0().serialize(scene.get(), SERIALIZE_OPTION_ALL);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  ASSERT_EQ(scene->get_lights()->elements().size(), static_cast<std::size_t>(COUNT));
-  EXPECT_NE(scene->get_lights()->elements()[COUNT - 1]->get_state(), nullptr);
-  EXPECT_EQ(written->find("lightstates")->size(), static_cast<std::size_t>(COUNT));
-  // A linear pass takes a few seconds at most in a sanitizer build; a scan of
-  // the lights per state would take minutes.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 20000);
+  const auto measure = [](int count) {
+    std::string lights;
+    std::string states;
+    for (int i = 0; i < count; ++i) {
+      const std::string id = std::to_string(i + 1);
+      lights += (i == 0 ? "\"" : ",\"") + id + "\"";
+      states += (i == 0 ? "\"" : ",\"") + id + R"(":{"on":true,"bri":)" + std::to_string(i % 254 + 1) + "}";
+    }
+    const zubsdk_lib::JSONNode node = json(R"({"name":"many","lights":[)" + lights + R"(],"lightstates":{)" + states + "}}", "big");
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<zubsdk_lib::JSONNode> written;
+    const auto elapsed = zub_test::time_of([&] {
+      scene = parser_of(ZUB_PARSER_TYPE_SCENE)->parse(node).take_first_domain_object<Scene>();
+      written = SceneSerializer_1_11_0().serialize(scene.get(), SERIALIZE_OPTION_ALL);
+    });
+    EXPECT_EQ(scene->get_lights()->elements().size(), static_cast<std::size_t>(count));
+    EXPECT_NE(scene->get_lights()->elements()[count - 1]->get_state(), nullptr);
+    EXPECT_EQ(written->find("lightstates")->size(), static_cast<std::size_t>(count));
+    return elapsed;
+  };
+  // A scan of the lights per state would grow with the square of the size.
+  EXPECT_LT(zub_test::growth_ratio(50000, measure), 10.0);
 }
 
 }  // namespace
