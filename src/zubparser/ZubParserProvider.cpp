@@ -19,6 +19,14 @@
 #include "src/zubparser/scene/SceneAppDataParser_1_11_0.h"
 #include "src/zubparser/scene/SceneParser.h"
 #include "src/zubparser/scene/SceneParser_1_11_0.h"
+#include "src/zubparser/resourcelink/CreateResourceLinkResponseParser.h"
+#include "src/zubparser/resourcelink/ResourceLinkParser.h"
+#include "src/zubparser/rule/ClipActionParser.h"
+#include "src/zubparser/rule/ClipConditionParser.h"
+#include "src/zubparser/rule/CreateRuleResponseParser.h"
+#include "src/zubparser/rule/RuleParser.h"
+#include "src/zubparser/schedule/CreateScheduleResponseParser.h"
+#include "src/zubparser/schedule/ScheduleParser.h"
 #include "src/zubparser/whitelist/WhitelistParser.h"
 
 namespace zubsdk {
@@ -65,6 +73,22 @@ std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, Br
       return std::make_unique<SceneAppDataParser_1_11_0>(connection_type, version);
     case ZUB_PARSER_TYPE_CREATE_SCENE_RESPONSE:
       return std::make_unique<CreateSceneResponseParser_1_11_0>(connection_type, version);
+    case ZUB_PARSER_TYPE_CLIP_ACTION:
+      return std::make_unique<ClipActionParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_CLIP_CONDITION:
+      return std::make_unique<ClipConditionParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_RULE:
+      return std::make_unique<RuleParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_CREATE_RULE_RESPONSE:
+      return std::make_unique<CreateRuleResponseParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_SCHEDULE:
+      return std::make_unique<ScheduleParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_CREATE_SCHEDULE_RESPONSE:
+      return std::make_unique<CreateScheduleResponseParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_RESOURCE_LINK:
+      return std::make_unique<ResourceLinkParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_CREATE_RESOURCE_LINK_RESPONSE:
+      return std::make_unique<CreateResourceLinkResponseParser>(connection_type, version);
     default:
       return nullptr;
   }

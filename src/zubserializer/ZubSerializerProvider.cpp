@@ -6,6 +6,12 @@
 #include "src/zubserializer/light/LightSerializer.h"
 #include "src/zubserializer/light/LightStateSerializer.h"
 #include "src/zubserializer/scene/SceneSerializers.h"
+#include "src/zubserializer/resourcelink/ResourceLinkSerializer.h"
+#include "src/zubserializer/rule/ClipActionSerializer.h"
+#include "src/zubserializer/rule/ClipConditionSerializer.h"
+#include "src/zubserializer/rule/RuleClipActionSerializer.h"
+#include "src/zubserializer/rule/RuleSerializer.h"
+#include "src/zubserializer/schedule/ScheduleSerializer.h"
 #include "src/zubserializer/whitelist/WhitelistSerializer.h"
 
 namespace zubsdk {
@@ -36,6 +42,18 @@ std::unique_ptr<IZubSerializer> ZubSerializerProvider::get_serializer(ZubSeriali
       return std::make_unique<LightSerializer>();
     case ZUB_SERIALIZER_TYPE_GROUP:
       return std::make_unique<GroupSerializer>();
+    case ZUB_SERIALIZER_TYPE_CLIP_ACTION:
+      return std::make_unique<ClipActionSerializer>();
+    case ZUB_SERIALIZER_TYPE_RULE_CLIP_ACTION:
+      return std::make_unique<RuleClipActionSerializer>();
+    case ZUB_SERIALIZER_TYPE_CLIP_CONDITION:
+      return std::make_unique<ClipConditionSerializer>();
+    case ZUB_SERIALIZER_TYPE_RULE:
+      return std::make_unique<RuleSerializer>();
+    case ZUB_SERIALIZER_TYPE_SCHEDULE:
+      return std::make_unique<ScheduleSerializer>();
+    case ZUB_SERIALIZER_TYPE_RESOURCE_LINK:
+      return std::make_unique<ResourceLinkSerializer>();
     default:
       return nullptr;
   }
