@@ -4,3 +4,6 @@ zub_add_bench(zubparser_bench SOURCES ${ZUB_BENCH_DIR}/ResponseParserBench.cpp)
 zub_add_bench(zubparser_resource_bench SOURCES ${ZUB_BENCH_DIR}/ResourceParserBench.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp)
 target_include_directories(zubparser_resource_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+zub_add_bench(zubparser_resource_collections_bench SOURCES ${ZUB_BENCH_DIR}/ResourceCollectionsBench.cpp
+              ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp)
+target_include_directories(zubparser_resource_collections_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

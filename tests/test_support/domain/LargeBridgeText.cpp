@@ -280,6 +280,8 @@ LargeBridgeSize LargeBridgeSize::scaled(int factor) {
   size.sensors *= factor;
   size.rules *= factor;
   size.schedules *= factor;
+  size.resource_links *= factor;
+  size.whitelist *= factor;
   return size;
 }
 
@@ -288,6 +290,8 @@ std::string LargeBridgeText::group_id(int index) { return std::to_string(index +
 std::string LargeBridgeText::sensor_id(int index) { return std::to_string(index + 1); }
 std::string LargeBridgeText::rule_id(int index) { return std::to_string(index + 1); }
 std::string LargeBridgeText::schedule_id(int index) { return std::to_string(index + 1); }
+std::string LargeBridgeText::resource_link_id(int index) { return std::to_string(index + 1); }
+std::string LargeBridgeText::whitelist_user(int index) { return owner_key(index); }
 
 std::string LargeBridgeText::scene_id(int index) {
   static const char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -391,11 +395,147 @@ JSONNode LargeBridgeText::scenes(const LargeBridgeSize& size) {
 
 // The sections below are empty until the readers of their resources exist;
 // their work grows them here.
-JSONNode LargeBridgeText::config(const LargeBridgeSize&) { return object_named("config"); }
+JSONNode LargeBridgeText::config(const LargeBridgeSize& size) {
+  JSONNode section = object_named("config");
+  section.push_back(whitelist(size));
+  return section;
+}
+
 JSONNode LargeBridgeText::sensors(const LargeBridgeSize&) { return object_named("sensors"); }
-JSONNode LargeBridgeText::rules(const LargeBridgeSize&) { return object_named("rules"); }
-JSONNode LargeBridgeText::schedules(const LargeBridgeSize&) { return object_named("schedules"); }
-JSONNode LargeBridgeText::resource_links(const LargeBridgeSize&) { return object_named("resourcelinks"); }
+
+JSONNode LargeBridgeText::whitelist(const LargeBridgeSize& size) {
+  static const char* const APPS[] = {"lightapp#kitchen tablet", "scenes#phone", "automation#hub", "cli"};
+  JSONNode section = object_named("whitelist");
+  for (int i = 0; i < size.whitelist; ++i) {
+    JSONNode entry = object_named(whitelist_user(i));
+    entry.push_back(JSONNode("last use date", date_text(i * 5 + 2)));
+    entry.push_back(JSONNode("create date", date_text(i)));
+    entry.push_back(JSONNode("name", APPS[i % 4]));
+    section.push_back(std::move(entry));
+  }
+  return section;
+}
+
+JSONNode LargeBridgeText::rules(const LargeBridgeSize& size) {
+  JSONNode section = object_named("rules");
+  const int users = std::max(size.whitelist, 1);
+  for (int i = 0; i < size.rules; ++i) {
+    JSONNode rule = object_named(rule_id(i));
+    rule.push_back(JSONNode("name", "Rule " + std::to_string(i + 1)));
+    rule.push_back(JSONNode("owner", whitelist_user(i % users)));
+    rule.push_back(JSONNode("created", date_text(i + 1)));
+    rule.push_back(JSONNode("lasttriggered", i % 6 == 0 ? std::string("none") : date_text(i + 40)));
+    rule.push_back(JSONNode("timestriggered", i * 3));
+    rule.push_back(JSONNode("status", i % 9 == 4 ? "disabled" : "enabled"));
+    rule.push_back(JSONNode("recycle", i % 4 == 0));
+    const std::string sensor = "/sensors/" + sensor_id(i % std::max(size.sensors, 1));
+    JSONNode conditions = array_named("conditions");
+    JSONNode button(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+    button.push_back(JSONNode("address", sensor + "/state/buttonevent"));
+    button.push_back(JSONNode("operator", "eq"));
+    button.push_back(JSONNode("value", std::to_string(1002 + (i % 4) * 1000)));
+    conditions.push_back(std::move(button));
+    JSONNode updated(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+    updated.push_back(JSONNode("address", sensor + "/state/lastupdated"));
+    updated.push_back(JSONNode("operator", "dx"));
+    conditions.push_back(std::move(updated));
+    if (i % 3 == 0) {
+      JSONNode evening(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+      evening.push_back(JSONNode("address", "/config/localtime"));
+      evening.push_back(JSONNode("operator", "in"));
+      evening.push_back(JSONNode("value", "T18:00:00/T23:30:00"));
+      conditions.push_back(std::move(evening));
+    }
+    rule.push_back(std::move(conditions));
+    JSONNode actions = array_named("actions");
+    JSONNode recall(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+    recall.push_back(JSONNode("address", "/groups/" + group_id(i % std::max(size.groups, 1)) + "/action"));
+    recall.push_back(JSONNode("method", "PUT"));
+    JSONNode scene_body = object_named("body");
+    scene_body.push_back(JSONNode("scene", scene_id(i % std::max(size.scenes, 1))));
+    recall.push_back(std::move(scene_body));
+    actions.push_back(std::move(recall));
+    JSONNode light(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+    light.push_back(JSONNode("address", "/lights/" + light_id(i % std::max(size.lights, 1)) + "/state"));
+    light.push_back(JSONNode("method", "PUT"));
+    JSONNode light_body = object_named("body");
+    light_body.push_back(JSONNode("on", i % 2 == 0));
+    light_body.push_back(JSONNode("transitiontime", 4));
+    light.push_back(std::move(light_body));
+    actions.push_back(std::move(light));
+    rule.push_back(std::move(actions));
+    section.push_back(std::move(rule));
+  }
+  return section;
+}
+
+JSONNode LargeBridgeText::schedules(const LargeBridgeSize& size) {
+  static const char* const RECURRING[] = {"W124/T06:30:00", "W3/T22:00:00A00:30:00", "R/PT01:00:00", "W127/T07:15:00"};
+  JSONNode section = object_named("schedules");
+  const int users = std::max(size.whitelist, 1);
+  for (int i = 0; i < size.schedules; ++i) {
+    const bool timer = i % 4 == 3;
+    const bool absolute = i % 4 == 2;
+    JSONNode schedule = object_named(schedule_id(i));
+    schedule.push_back(JSONNode("name", (timer ? "Timer " : "Schedule ") + std::to_string(i + 1)));
+    schedule.push_back(JSONNode("description", i % 5 == 0 ? std::string() : "Made by app " + std::to_string(i % 3)));
+    JSONNode command = object_named("command");
+    command.push_back(JSONNode("address", "/api/" + whitelist_user(i % users) + "/groups/" +
+                                              group_id(i % std::max(size.groups, 1)) + "/action"));
+    command.push_back(JSONNode("method", "PUT"));
+    JSONNode body = object_named("body");
+    if (i % 2 == 0) {
+      body.push_back(JSONNode("scene", scene_id(i % std::max(size.scenes, 1))));
+    } else {
+      body.push_back(JSONNode("on", false));
+    }
+    command.push_back(std::move(body));
+    schedule.push_back(std::move(command));
+    const std::string local = timer ? "PT00:" + std::to_string(10 + i % 50) + ":00"
+                              : absolute ? date_text(i + 100)
+                                         : std::string(RECURRING[i % 4]);
+    schedule.push_back(JSONNode("localtime", local));
+    schedule.push_back(JSONNode("time", local));
+    schedule.push_back(JSONNode("created", date_text(i + 7)));
+    if (timer) {
+      schedule.push_back(JSONNode("starttime", date_text(i + 8)));
+    }
+    schedule.push_back(JSONNode("status", i % 7 == 0 ? "disabled" : "enabled"));
+    schedule.push_back(JSONNode("autodelete", timer || absolute));
+    schedule.push_back(JSONNode("recycle", i % 5 == 0));
+    section.push_back(std::move(schedule));
+  }
+  return section;
+}
+
+JSONNode LargeBridgeText::resource_links(const LargeBridgeSize& size) {
+  JSONNode section = object_named("resourcelinks");
+  const int users = std::max(size.whitelist, 1);
+  for (int i = 0; i < size.resource_links; ++i) {
+    JSONNode link = object_named(resource_link_id(i));
+    link.push_back(JSONNode("name", "Switch setup " + std::to_string(i + 1)));
+    link.push_back(JSONNode("description", "Rules and scenes of a switch"));
+    link.push_back(JSONNode("type", "Link"));
+    link.push_back(JSONNode("classid", 10010 + i % 3));
+    link.push_back(JSONNode("owner", whitelist_user(i % users)));
+    link.push_back(JSONNode("recycle", i % 2 == 0));
+    JSONNode paths = array_named("links");
+    paths.push_back(JSONNode("", "/sensors/" + sensor_id(i % std::max(size.sensors, 1))));
+    for (int k = 0; k < 3; ++k) {
+      paths.push_back(JSONNode("", "/rules/" + rule_id((i * 3 + k) % std::max(size.rules, 1))));
+    }
+    paths.push_back(JSONNode("", "/scenes/" + scene_id(i % std::max(size.scenes, 1))));
+    paths.push_back(JSONNode("", "/groups/" + group_id(i % std::max(size.groups, 1))));
+    paths.push_back(JSONNode("", "/schedules/" + schedule_id(i % std::max(size.schedules, 1))));
+    paths.push_back(JSONNode("", "/lights/" + light_id(i % std::max(size.lights, 1))));
+    if (i > 0) {
+      paths.push_back(JSONNode("", "/resourcelinks/" + resource_link_id(i - 1)));
+    }
+    link.push_back(std::move(paths));
+    section.push_back(std::move(link));
+  }
+  return section;
+}
 
 std::string LargeBridgeText::full_configuration(const LargeBridgeSize& size) {
   JSONNode document(zubsdk_lib::JSON_NODE_TYPE_OBJECT);

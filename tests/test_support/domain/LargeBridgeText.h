@@ -14,8 +14,13 @@
 // light type, software update, streaming capabilities), groups (rooms, light
 // groups, an entertainment area with locations and stream, and multi-source
 // luminaires as one "Luminaire" group plus "LightSource" groups per fixture,
-// whose lights carry the luminaire's unique id) and scenes (owner, app data,
-// light states of their lights) are realistic; the other sections are empty
+// whose lights carry the luminaire's unique id), scenes (owner, app data,
+// light states of their lights), rules (conditions on sensors and the
+// bridge's time, actions on groups, lights and sensors), schedules (recurring
+// and absolute ones, and every fourth a timer with its start time; commands
+// addressed through a whitelisted user), resource links (paths of every
+// linkable kind) and the whitelist of "config" (the owners of scenes, rules
+// and links) are realistic; "sensors" and the rest of "config" are empty
 // objects until their readers exist. The identifier helpers below are the
 // only way sections refer to each other, so references always resolve.
 //
@@ -35,7 +40,9 @@ struct LargeBridgeSize {
   int scenes = 300;
   int sensors = 200;
   int rules = 100;
-  int schedules = 100;
+  int schedules = 100;  // every fourth a timer
+  int resource_links = 20;
+  int whitelist = 10;  // users; owners of scenes, rules and links are among them
   // Scenes carry "lightstates" (as a stored snapshot and a single-scene
   // answer do; a bridge's full answer leaves them out).
   bool scene_light_states = true;
@@ -55,6 +62,9 @@ class LargeBridgeText {
   static std::string sensor_id(int index);   // "1", "2", ...
   static std::string rule_id(int index);     // "1", "2", ...
   static std::string schedule_id(int index); // "1", "2", ...
+  static std::string resource_link_id(int index);  // "1", "2", ...
+  // The user name of whitelist entry index: 40 invented characters.
+  static std::string whitelist_user(int index);
 
   // Luminaires: fixture f (0 <= f < luminaire_count) owns the lights
   // luminaire_first_light(f) .. +3, as two light sources of two lights each.
@@ -70,6 +80,8 @@ class LargeBridgeText {
   static zubsdk_lib::JSONNode rules(const LargeBridgeSize& size);
   static zubsdk_lib::JSONNode schedules(const LargeBridgeSize& size);
   static zubsdk_lib::JSONNode resource_links(const LargeBridgeSize& size);
+  // The "whitelist" member of "config".
+  static zubsdk_lib::JSONNode whitelist(const LargeBridgeSize& size);
 
   // --- whole texts (compact JSON) --------------------------------------------
   // The full-configuration answer with every section.
