@@ -164,12 +164,18 @@ TEST(ResourceLinkParserTest, LongLinksAreDroppedWithoutBeingMatched) {
   EXPECT_EQ(link->get_links()->elements()[1]->get_type(), DOMAIN_TYPE_GROUP);
   EXPECT_EQ(log.count_containing("Ignoring unknown resource /lights/"), 1u);
 
-  // A megabyte link costs one length check.
-  const std::string huge = "/lights/" + std::string(1 << 20, 'x');
+  // A megabyte link costs one length check: reading the link takes less
+  // than ten times what reading its text as JSON takes.
+  const std::string text = R"({"links": ["/lights/)" + std::string(1 << 20, 'x') + R"("]})";
   const auto started = std::chrono::steady_clock::now();
-  std::unique_ptr<ResourceLink> huge_link = read_link(R"({"links": [")" + huge + R"("]})");
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count(),
-            2000);
+  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
+  const auto parsed = std::chrono::steady_clock::now();
+  ASSERT_NE(node, nullptr);
+  ParseResult result = link_parser()->parse(*node);
+  const auto read = std::chrono::steady_clock::now();
+  EXPECT_LT(read - parsed, 10 * (parsed - started));
+  std::unique_ptr<ResourceLink> huge_link = result.take_first_domain_object<ResourceLink>();
+  ASSERT_NE(huge_link, nullptr);
   EXPECT_EQ(huge_link->get_links()->elements().size(), 0u);
 }
 
