@@ -404,10 +404,11 @@ void Queue::thread_method(QueueItemExecutor* executor) {
     }
     executor->executing.push_back(item);
     item->set_connection_type(type);
-    if (!executor->options.get_ignore_sending_too_fast()) {
-      if (!wait_for_send_time(lock, *executor, item)) {
-        continue;
-      }
+    const bool limited = !executor->options.get_ignore_sending_too_fast();
+    if (!wait_for_send_time(lock, *executor, item, limited)) {
+      continue;
+    }
+    if (limited) {
       _rate_limiter.record_sent(*item);
     }
     if (executor->options.get_wait_for_repsonse()) {
@@ -425,11 +426,13 @@ void Queue::thread_method(QueueItemExecutor* executor) {
 }
 
 bool Queue::wait_for_send_time(std::unique_lock<std::mutex>& lock, QueueItemExecutor& executor,
-                               const std::shared_ptr<IQueueItem>& item) {
+                               const std::shared_ptr<IQueueItem>& item, bool limited) {
   executor.rate_waiting = item;
   for (;;) {
-    const QueueRateLimiter::TimePoint deadline =
-        _rate_limiter.get_earliest_send_time(*item, executor.connection_type);
+    QueueRateLimiter::TimePoint deadline = item->get_not_before();
+    if (limited) {
+      deadline = std::max(deadline, _rate_limiter.get_earliest_send_time(*item, executor.connection_type));
+    }
     if (deadline <= _clock->steady_now()) {
       break;
     }

@@ -14,10 +14,11 @@
 // locks to insert (checking the stop again), and every cancellation decided
 // under it (remove, stop, the optimiser, refusals) runs after it is released.
 //
-// The rate-limit wait happens on the queue's condition variable, through the
-// clock, with the mutex released, so other executors, add and remove go on
-// meanwhile; it ends at the limiter's time, on stop, or when the waiting item
-// is removed (it is then cancelled, nothing is sent).
+// The rate-limit wait (and an item's own not-before time, on every
+// executor) happens on the queue's condition variable, through the clock,
+// with the mutex released, so other executors, add and remove go on
+// meanwhile; it ends at the deadline, on stop, or when the waiting item is
+// removed (it is then cancelled, nothing is sent).
 //
 // Ownership: the bridge owns the queue and stops it before destroying it
 // (the destructor stops it too); the bridge pointer is borrowed for the
@@ -87,10 +88,11 @@ class Queue : public IQueue {
   // Sets the cache type and prepares the item (without the queue mutex).
   ReturnCode prepare_item(IQueueItem& item, BridgeConnectionType connection_type, QueueItemExecutor& executor);
   void thread_method(QueueItemExecutor* executor);
-  // Waits (mutex released) until the limiter lets item go; false when the
-  // queue stopped or the item was removed meanwhile.
+  // Waits (mutex released) until item may go: its own not-before time and,
+  // when limited, the limiter's answer; false when the queue stopped or the
+  // item was removed meanwhile.
   bool wait_for_send_time(std::unique_lock<std::mutex>& lock, QueueItemExecutor& executor,
-                          const std::shared_ptr<IQueueItem>& item);
+                          const std::shared_ptr<IQueueItem>& item, bool limited);
   // Runs item and takes it out of the executing list; the item's code.
   ReturnCode execute_item(QueueItemExecutor& executor, const std::shared_ptr<IQueueItem>& item);
   // Under the mutex: takes the pending items out and answers them with the

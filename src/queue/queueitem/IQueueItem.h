@@ -33,6 +33,7 @@
 #include "src/queue/queueitem/QueueItemParserInfo.h"
 #include "src/queue/queueitem/QueueItemSerializerInfo.h"
 #include "src/utilities/BridgePathMethod.h"
+#include "support/chrono/Clock.h"
 #include "support/std/Vector.h"
 
 namespace zubsdk_lib {
@@ -107,6 +108,11 @@ class IQueueItem : public std::enable_shared_from_this<IQueueItem> {
   // Called by the queue when it accepts the item, on the adding thread;
   // -1 means the item cannot run.
   virtual ReturnCode prepare(IBridge* bridge, IQueue* queue, BridgeConnectionType connection_type) = 0;
+  // The item is not to be sent before this time (on its queue's clock): a
+  // retry after the bridge said its queue was full waits a little. The
+  // clock's epoch (the default) means no wait.
+  virtual zubsdk_lib::Clock::SteadyTimePoint get_not_before() const { return {}; }
+
   // Runs the request and reports; the result of this execution.
   virtual QueueItemExecutionResult execute() = 0;
   // Ends the item without (further) execution; it reports CANCELED once.

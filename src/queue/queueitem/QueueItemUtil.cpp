@@ -1,5 +1,10 @@
 #include "src/queue/queueitem/QueueItemUtil.h"
 
+#include <string>
+
+#include "src/domain/object/error/ClipError.h"
+#include "src/domain/types/clip/String.h"
+
 #include "src/domain/object/device/light/LightState.h"
 
 namespace zubsdk {
@@ -88,6 +93,56 @@ int QueueItemUtil::get_zigbee_messages_count(QueueItemType type, const IDomainOb
     count += present ? 1 : 0;
   }
   return count;
+}
+
+bool QueueItemUtil::has_bridge_queue_full_error(const Errors& errors) {
+  constexpr int BRIDGE_QUEUE_FULL_ERROR_TYPE = 901;
+  for (const auto& error : errors) {
+    const auto* clip_error = dynamic_cast<const ClipError*>(error.get());
+    if (clip_error != nullptr && clip_error->get_error_type() != nullptr &&
+        *clip_error->get_error_type() != clip::None() &&
+        static_cast<int>(clip_error->get_error_type()->get()) == BRIDGE_QUEUE_FULL_ERROR_TYPE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+BridgeConnectionType QueueItemUtil::get_connection_type_for_retry(BridgeConnectionType current,
+                                                                  BridgeConnectionType allowed) {
+  if (allowed == BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE) {
+    return current == BRIDGE_CONNECTION_TYPE_REMOTE ? BRIDGE_CONNECTION_TYPE_NONE : BRIDGE_CONNECTION_TYPE_REMOTE;
+  }
+  if (allowed == BRIDGE_CONNECTION_TYPE_REMOTE_LOCAL) {
+    return current == BRIDGE_CONNECTION_TYPE_LOCAL ? BRIDGE_CONNECTION_TYPE_NONE : BRIDGE_CONNECTION_TYPE_LOCAL;
+  }
+  return BRIDGE_CONNECTION_TYPE_NONE;
+}
+
+const clip::String* QueueItemUtil::get_identifier_from_response(const Objects& objects) {
+  for (const auto& object : objects) {
+    const auto* response = dynamic_cast<const ClipResponse*>(object.get());
+    if (response == nullptr) {
+      continue;
+    }
+    const clip::String* name = response->get_resource_name();
+    if (name != nullptr && name->get() != nullptr && std::string(name->get()) == "id") {
+      return response->get_string_value();
+    }
+  }
+  return nullptr;
+}
+
+BridgePathMethod QueueItemUtil::get_bridge_path_method_for_device_state(const IDevice* device,
+                                                                        const BridgeVersion* version,
+                                                                        BridgePathMethodConstructor::Action action) {
+  return BridgePathMethodConstructor::get_device_state_path_method(action, device, version, true);
+}
+
+BridgePathMethod QueueItemUtil::get_bridge_path_method_for_device_config(const IDevice* device,
+                                                                         const BridgeVersion* version,
+                                                                         BridgePathMethodConstructor::Action action) {
+  return BridgePathMethodConstructor::get_device_config_path_method(action, device, version);
 }
 
 }  // namespace zubsdk

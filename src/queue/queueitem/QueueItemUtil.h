@@ -13,12 +13,21 @@
 
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/error/Error.h"
+#include "src/domain/types/BridgeConnectionType.h"
 #include "src/domain/types/QueueItemType.h"
+#include "src/utilities/BridgePathMethod.h"
+#include "src/utilities/BridgePathMethodConstructor.h"
 #include "support/std/UniqueVectorPtr.h"
 
 namespace zubsdk {
 
+class BridgeVersion;
+class IDevice;
 class IDomainObject;
+
+namespace clip {
+class String;
+}  // namespace clip
 
 class QueueItemUtil {
  public:
@@ -53,6 +62,23 @@ class QueueItemUtil {
   // brightness, xy and colour temperature, plus one for hue and/or
   // saturation (so at most 5); 0 otherwise.
   static int get_zigbee_messages_count(QueueItemType type, const IDomainObject* object);
+
+  // True when one of errors is a CLIP error of type 901: the bridge's own
+  // queue is full.
+  static bool has_bridge_queue_full_error(const Errors& errors);
+  // The connection type a failed item falls back to: REMOTE after LOCAL for
+  // LOCAL_REMOTE, LOCAL after REMOTE for REMOTE_LOCAL; NONE otherwise.
+  static BridgeConnectionType get_connection_type_for_retry(BridgeConnectionType current,
+                                                            BridgeConnectionType allowed);
+  // The string value of the first CLIP response named "id" (owned by that
+  // response), or null.
+  static const clip::String* get_identifier_from_response(const Objects& objects);
+  // The state path of a light (lights only) and the configuration path of a
+  // device, for action.
+  static BridgePathMethod get_bridge_path_method_for_device_state(const IDevice* device, const BridgeVersion* version,
+                                                                  BridgePathMethodConstructor::Action action);
+  static BridgePathMethod get_bridge_path_method_for_device_config(const IDevice* device, const BridgeVersion* version,
+                                                                   BridgePathMethodConstructor::Action action);
 };
 
 }  // namespace zubsdk
