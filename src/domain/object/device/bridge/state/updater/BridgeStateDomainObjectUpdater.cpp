@@ -18,12 +18,6 @@ namespace {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-Events one_event(BridgeStateUpdatedEvent event) {
-  Events events;
-  events.push_back(event);
-  return events;
-}
-
 // A copy of the record's object as the state stores it: the record's
 // identifier, the state as parent. The caller owns it.
 IDomainObject* stored_copy(BridgeState& state, const BridgeStateUpdate& record) {
@@ -35,13 +29,18 @@ IDomainObject* stored_copy(BridgeState& state, const BridgeStateUpdate& record) 
   return copy;
 }
 
-// Whether other differs from stored (a null delta means no difference).
-bool differs(const IDomainObject& stored, const IDomainObject* other) {
+}  // namespace
+
+Events BridgeStateDomainObjectUpdater::one_event(BridgeStateUpdatedEvent event) {
+  Events events;
+  events.push_back(event);
+  return events;
+}
+
+bool BridgeStateDomainObjectUpdater::differs(const IDomainObject& stored, const IDomainObject* other) {
   const std::unique_ptr<IDomainObject> delta = stored.get_deltas(other);
   return delta != nullptr && !delta->is_empty();
 }
-
-}  // namespace
 
 BridgeStateDomainObjectUpdater::BridgeStateDomainObjectUpdater() : BridgeStateDomainObjectUpdater(CLASS_NAME) {}
 
@@ -164,6 +163,17 @@ void BridgeStateDomainObjectUpdater::log_change(const char* step, const char* wh
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeState (" << _class_name << "): " << step
            << ": " << what << ", id: " << identifier_for_log(record.type, record.identifier) << separator
            << "domain type: " << EnumNames::lookup(record.type) << log::endl;
+}
+
+void BridgeStateDomainObjectUpdater::log_debug(std::initializer_list<const char*> parts) const {
+  if (!log::log.is_enabled(log::LOG_TYPE_DEBUG, log::LOG_COMPONENT_TYPE_CORE)) {
+    return;
+  }
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeState (" << _class_name << "): ";
+  for (const char* part : parts) {
+    log::log << (part != nullptr ? part : "");
+  }
+  log::log << log::endl;
 }
 
 }  // namespace zubsdk

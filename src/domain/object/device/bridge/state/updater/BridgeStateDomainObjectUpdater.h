@@ -17,8 +17,14 @@
 //
 // Log lines (debug, core) begin "BridgeState (" + class name + ")"; a
 // whitelist entry's identifier, a user name, is printed as "***".
+//
+// A schedule that became a timer (or the reverse) is not merged across the
+// two kinds: the lookup is by exact kind, so the record adds the new kind and
+// the removal pass of the next schedules poll drops the old one. Until then
+// (after a single fetched record, say) the state holds both.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "src/domain/object/device/bridge/state/BridgeStateUpdate.h"
@@ -74,6 +80,9 @@ class BridgeStateDomainObjectUpdater {
   // stay none.
   virtual Events check_events_for_cache_type(BridgeStateCacheType cache_type, const Events& events);
 
+  // The updater's class name, as its log lines show it.
+  const std::string& class_name() const { return _class_name; }
+
  protected:
   explicit BridgeStateDomainObjectUpdater(const char* class_name);
 
@@ -83,7 +92,14 @@ class BridgeStateDomainObjectUpdater {
   void log_change(const char* step, const char* what, const BridgeStateUpdate& record,
                   const char* separator) const;
 
-  const std::string& class_name() const { return _class_name; }
+  // Writes "BridgeState (<class name>): " followed by parts at debug level
+  // when it would be written.
+  void log_debug(std::initializer_list<const char*> parts) const;
+
+  // The list holding only event.
+  static Events one_event(BridgeStateUpdatedEvent event);
+  // Whether other differs from stored (a null delta means no difference).
+  static bool differs(const IDomainObject& stored, const IDomainObject* other);
 
  private:
   std::string _class_name;

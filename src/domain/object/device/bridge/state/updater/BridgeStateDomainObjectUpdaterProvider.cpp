@@ -1,6 +1,17 @@
 #include "src/domain/object/device/bridge/state/updater/BridgeStateDomainObjectUpdaterProvider.h"
 
 #include "src/domain/object/IDomainObject.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateBridgeConfigurationUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateCapabilitiesUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateDeviceConfigurationUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateDeviceSearchStatusUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateDeviceStateUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateGroupUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateLightStateUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateLightUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateSceneUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateSensorUpdater.h"
+#include "src/domain/object/device/bridge/state/updater/BridgeStateTimeZonesUpdater.h"
 
 namespace zubsdk {
 
@@ -18,9 +29,21 @@ struct Row {
   Make make;
 };
 
-// Tested in order; the per-kind updaters take their rows above the last,
-// which catches every object.
+// Tested in order: a compound light is a light before anything else, a
+// light state a device state, the bridge configuration a device
+// configuration. The last row catches every object.
 constexpr Row ROWS[] = {
+    {DOMAIN_TYPE_LIGHT, &make<BridgeStateLightUpdater>},
+    {DOMAIN_TYPE_LIGHT_STATE, &make<BridgeStateLightStateUpdater>},
+    {DOMAIN_TYPE_SENSOR, &make<BridgeStateSensorUpdater>},
+    {DOMAIN_TYPE_GROUP, &make<BridgeStateGroupUpdater>},
+    {DOMAIN_TYPE_SCENE, &make<BridgeStateSceneUpdater>},
+    {DOMAIN_TYPE_BRIDGE_CONFIGURATION, &make<BridgeStateBridgeConfigurationUpdater>},
+    {DOMAIN_TYPE_DEVICE_SEARCH_STATUS, &make<BridgeStateDeviceSearchStatusUpdater>},
+    {DOMAIN_TYPE_TIMEZONES, &make<BridgeStateTimeZonesUpdater>},
+    {DOMAIN_TYPE_CAPABILITIES, &make<BridgeStateCapabilitiesUpdater>},
+    {DOMAIN_TYPE_DEVICE_STATE, &make<BridgeStateDeviceStateUpdater>},
+    {DOMAIN_TYPE_DEVICE_CONFIGURATION, &make<BridgeStateDeviceConfigurationUpdater>},
     {DOMAIN_TYPE_DOMAIN_OBJECT, &make<BridgeStateDomainObjectUpdater>},
 };
 

@@ -4,3 +4,4 @@ zub_add_test(bridge_state_callback_dispatcher_test TSAN SOURCES ${ZUB_TEST_DIR}/
 zub_add_test(bridge_state_test SOURCES ${ZUB_TEST_DIR}/BridgeStateTest.cpp)
 zub_add_test(bridge_state_events_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeStateEventsTest.cpp)
 zub_add_test(bridge_state_updater_test SOURCES ${ZUB_TEST_DIR}/BridgeStateDomainObjectUpdaterTest.cpp)
+zub_add_test(bridge_state_updaters_test SOURCES ${ZUB_TEST_DIR}/BridgeStateUpdatersTest.cpp)

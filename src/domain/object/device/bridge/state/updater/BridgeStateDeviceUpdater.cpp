@@ -1,0 +1,75 @@
+#include "src/domain/object/device/bridge/state/updater/BridgeStateDeviceUpdater.h"
+
+#include <memory>
+
+#include "src/domain/object/device/CompoundDevice.h"
+#include "src/domain/object/device/Device.h"
+#include "src/domain/object/device/DeviceSoftwareUpdate.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdate.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+
+namespace zubsdk {
+
+namespace {
+
+// Whether the bridge's system software update is of the first generation.
+bool bridge_reports_v1_updates(const BridgeState& state) {
+  const BridgeConfiguration* configuration = state.get_bridge_config_internal();
+  const SystemSoftwareUpdate* update = configuration != nullptr ? configuration->get_system_software_update() : nullptr;
+  const SystemSoftwareUpdate::Version* version = update != nullptr ? update->get_version() : nullptr;
+  return version != nullptr && *version != clip::None() &&
+         version->get() == clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V1;
+}
+
+}  // namespace
+
+BridgeStateDomainObjectUpdater::Events BridgeStateDeviceUpdater::replace(BridgeState& state,
+                                                                         const BridgeStateUpdate& record,
+                                                                         IDomainObject** stored,
+                                                                         BridgeStateCacheType cache_type) {
+  int64_t position = -1;
+  IDomainObject* current = state.find_domain_object_internal(record.type, record.identifier, &position);
+  auto* device = dynamic_cast<IDevice*>(current);
+  IDomainObject* parent = current != nullptr ? current->get_parent() : nullptr;
+  if (device != nullptr && parent != nullptr && parent->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE)) {
+    auto* compound = dynamic_cast<CompoundDevice*>(parent);
+    std::unique_ptr<IDomainObject> copy(record.object->clone());
+    auto* copied_device = dynamic_cast<IDevice*>(copy.get());
+    if (compound == nullptr || copied_device == nullptr) {
+      return Events();
+    }
+    // Compared with the identifier it would be stored under, so a record
+    // naming the member by another identifier is no change by itself.
+    copy->set_identifier(record.identifier);
+    if (!differs(*current, copy.get())) {
+      return Events();
+    }
+    compound->remove_device(DOMAIN_TYPE_DEVICE, record.identifier);  // deletes current
+    copy.release();
+    compound->add_device(copied_device);
+    state.rekey_domain_object_at_internal(static_cast<std::size_t>(position));
+    log_change("replace", "replaced domain object", record, " ");
+    return one_event(BridgeStateUtil::get_update_event(record.type));
+  }
+
+  const auto* stored_device = dynamic_cast<const Device*>(current);
+  if (stored_device != nullptr && !stored_device->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE) &&
+      stored_device->get_device_software_update() != nullptr && cache_type != BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG &&
+      dynamic_cast<const Device*>(record.object) != nullptr && bridge_reports_v1_updates(state)) {
+    // The record's object stays the caller's: the carried-over record goes
+    // into a copy that stands in for it.
+    std::unique_ptr<IDomainObject> carried(record.object->clone());
+    auto* carried_device = dynamic_cast<Device*>(carried.get());
+    if (carried_device != nullptr) {
+      carried_device->set_device_software_update(stored_device->get_device_software_update());
+      BridgeStateUpdate carried_record = record;
+      carried_record.object = carried.get();
+      return BridgeStateDomainObjectUpdater::replace(state, carried_record, stored, cache_type);
+    }
+  }
+  return BridgeStateDomainObjectUpdater::replace(state, record, stored, cache_type);
+}
+
+}  // namespace zubsdk
