@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,17 @@ constexpr auto LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
 
 Events as_std(const BridgeStateDomainObjectUpdater::Events& events) { return Events(events.begin(), events.end()); }
 
+// The base updater itself, whatever the object's kind (lights have their own
+// updater, whose extra steps these tests leave out).
 Events merge(BridgeState& state, const IDomainObject& object, BridgeStateUpdateType type,
              BridgeStateCacheType cache_type = NONE) {
-  return as_std(state.update_domain_objects(&object, type, cache_type));
+  BridgeStateUpdate record;
+  record.type = object.get_type();
+  record.identifier = object.get_identifier();
+  record.object = &object;
+  record.update_type = type;
+  const std::lock_guard<std::recursive_mutex> lock(state.get_model_mutex());
+  return as_std(BridgeStateDomainObjectUpdater().process(state, record, cache_type));
 }
 
 const IDomainObject* stored(const BridgeState& state, DomainType type, const char* identifier) {
