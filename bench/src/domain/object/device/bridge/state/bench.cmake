@@ -1,5 +1,5 @@
 # The large bridge's model and text come from the test helpers.
-zub_add_bench(bridge_state_bench SOURCES ${ZUB_BENCH_DIR}/BridgeStateBench.cpp
+zub_add_bench(bridge_state_bench SOURCES ${ZUB_BENCH_DIR}/BridgeStateBench.cpp ${ZUB_BENCH_DIR}/BridgeStateUpdatersBench.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/ModelSamples.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/ModelSamplesScenesAndRules.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeModel.cpp

@@ -9,14 +9,16 @@ namespace zubsdk {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-Events BridgeStateCapabilitiesUpdater::process(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType cache_type) {
+Events BridgeStateCapabilitiesUpdater::process(BridgeState& state, const BridgeStateUpdate& record,
+                                               BridgeStateCacheType cache_type) {
   if (record.update_type == BRIDGE_STATE_UPDATE_TYPE_REMOVE) {
     return check_events_for_cache_type(cache_type, Events());
   }
   return check_events_for_cache_type(cache_type, update(state, record, cache_type));
 }
 
-Events BridgeStateCapabilitiesUpdater::update(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType /*cache_type*/) {
+Events BridgeStateCapabilitiesUpdater::update(BridgeState& state, const BridgeStateUpdate& record,
+                                              BridgeStateCacheType /*cache_type*/) {
   const auto* capabilities = dynamic_cast<const BridgeCapabilities*>(record.object);
   BridgeCapabilities* held = state.get_capabilities_internal();
   if (capabilities != nullptr && held != nullptr) {

@@ -13,14 +13,16 @@ namespace zubsdk {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-Events BridgeStateDeviceConfigurationUpdater::process(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType cache_type) {
+Events BridgeStateDeviceConfigurationUpdater::process(BridgeState& state, const BridgeStateUpdate& record,
+                                                      BridgeStateCacheType cache_type) {
   if (record.update_type == BRIDGE_STATE_UPDATE_TYPE_REMOVE) {
     return check_events_for_cache_type(cache_type, Events());
   }
   return check_events_for_cache_type(cache_type, update(state, record, cache_type));
 }
 
-Events BridgeStateDeviceConfigurationUpdater::update(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType /*cache_type*/) {
+Events BridgeStateDeviceConfigurationUpdater::update(BridgeState& state, const BridgeStateUpdate& record,
+                                                     BridgeStateCacheType /*cache_type*/) {
   int64_t position = -1;
   auto* device =
       dynamic_cast<IDevice*>(state.find_domain_object_internal(record.type, record.identifier, &position));

@@ -1,4 +1,5 @@
-// BridgeStateDeviceConfigurationUpdater merges a device configuration (other than the bridge's) into the device the record names and always raises that kind's event.
+// BridgeStateDeviceConfigurationUpdater merges a device configuration (other than the bridge's) into the device the
+// record names and always raises that kind's event.
 // It merges on ADD, UPDATE and REPLACE and ignores REMOVE.
 #pragma once
 

@@ -13,14 +13,16 @@ namespace zubsdk {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-Events BridgeStateDeviceStateUpdater::process(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType cache_type) {
+Events BridgeStateDeviceStateUpdater::process(BridgeState& state, const BridgeStateUpdate& record,
+                                              BridgeStateCacheType cache_type) {
   if (record.update_type == BRIDGE_STATE_UPDATE_TYPE_REMOVE) {
     return check_events_for_cache_type(cache_type, Events());
   }
   return check_events_for_cache_type(cache_type, update(state, record, cache_type));
 }
 
-Events BridgeStateDeviceStateUpdater::update(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType /*cache_type*/) {
+Events BridgeStateDeviceStateUpdater::update(BridgeState& state, const BridgeStateUpdate& record,
+                                             BridgeStateCacheType /*cache_type*/) {
   auto* device = dynamic_cast<IDevice*>(state.find_domain_object_internal(record.type, record.identifier));
   const auto* device_state = dynamic_cast<const IDeviceState*>(record.object);
   if (device != nullptr && device->is_of_type(DOMAIN_TYPE_DEVICE) && device_state != nullptr) {

@@ -1,4 +1,5 @@
-// BridgeStateDeviceStateUpdater merges a device state (other than a light state) into the device the record names and always raises that kind's event.
+// BridgeStateDeviceStateUpdater merges a device state (other than a light state) into the device the record names and
+// always raises that kind's event.
 // It merges on ADD, UPDATE and REPLACE and ignores REMOVE.
 #pragma once
 

@@ -45,7 +45,8 @@ Events BridgeStateGroupUpdater::process(BridgeState& state, const BridgeStateUpd
 }
 
 Events BridgeStateGroupUpdater::update_group_on_compound_light(BridgeState& state, const BridgeStateUpdate& record) {
-  const auto* group = dynamic_cast<const Group*>(state.find_domain_object_internal(DOMAIN_TYPE_GROUP, record.identifier));
+  const auto* group =
+      dynamic_cast<const Group*>(state.find_domain_object_internal(DOMAIN_TYPE_GROUP, record.identifier));
   const clip::GroupType* group_type = group != nullptr ? group->get_group_type() : nullptr;
   if (group_type == nullptr || *group_type == clip::None()) {
     return Events();
@@ -61,8 +62,8 @@ Events BridgeStateGroupUpdater::update_group_on_compound_light(BridgeState& stat
   const std::unique_ptr<clip::String> compound_identifier =
       CompoundLightUtil::construct_compound_light_identifier(group->get_identifier(), compound_type);
   int64_t position = -1;
-  auto* compound =
-      dynamic_cast<CompoundLight*>(state.find_domain_object_internal(compound_type, compound_identifier.get(), &position));
+  auto* compound = dynamic_cast<CompoundLight*>(
+      state.find_domain_object_internal(compound_type, compound_identifier.get(), &position));
   if (compound == nullptr || compound->update_internal_group(group) != RETURN_CODE_SUCCESS) {
     return Events();
   }

@@ -192,7 +192,8 @@ Events BridgeStateLightUpdater::remove_light_from_light_source(BridgeState& stat
         luminaire_group != nullptr && luminaire_group->get_identifier() != nullptr
             ? luminaire_group->get_identifier()->clone()
             : nullptr);
-    const std::string luminaire_id = identifier_for_log(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, luminaire->get_identifier());
+    const std::string luminaire_id =
+        identifier_for_log(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, luminaire->get_identifier());
     if (position >= 0) {
       state.rekey_domain_object_at_internal(static_cast<std::size_t>(position));
     }

@@ -9,14 +9,16 @@ namespace zubsdk {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-Events BridgeStateTimeZonesUpdater::process(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType cache_type) {
+Events BridgeStateTimeZonesUpdater::process(BridgeState& state, const BridgeStateUpdate& record,
+                                            BridgeStateCacheType cache_type) {
   if (record.update_type == BRIDGE_STATE_UPDATE_TYPE_REMOVE) {
     return check_events_for_cache_type(cache_type, Events());
   }
   return check_events_for_cache_type(cache_type, update(state, record, cache_type));
 }
 
-Events BridgeStateTimeZonesUpdater::update(BridgeState& state, const BridgeStateUpdate& record, BridgeStateCacheType /*cache_type*/) {
+Events BridgeStateTimeZonesUpdater::update(BridgeState& state, const BridgeStateUpdate& record,
+                                           BridgeStateCacheType /*cache_type*/) {
   const auto* time_zones = dynamic_cast<const TimeZones*>(record.object);
   TimeZones* held = state.get_time_zones_internal();
   if (time_zones != nullptr && held != nullptr) {

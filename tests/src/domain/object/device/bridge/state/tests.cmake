@@ -5,3 +5,5 @@ zub_add_test(bridge_state_test SOURCES ${ZUB_TEST_DIR}/BridgeStateTest.cpp)
 zub_add_test(bridge_state_events_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeStateEventsTest.cpp)
 zub_add_test(bridge_state_updater_test SOURCES ${ZUB_TEST_DIR}/BridgeStateDomainObjectUpdaterTest.cpp)
 zub_add_test(bridge_state_updaters_test SOURCES ${ZUB_TEST_DIR}/BridgeStateUpdatersTest.cpp)
+# Sets the process-wide storage location for itself.
+zub_add_test(bridge_state_old_bridge_test SOURCES ${ZUB_TEST_DIR}/BridgeStateOldBridgeTest.cpp)
