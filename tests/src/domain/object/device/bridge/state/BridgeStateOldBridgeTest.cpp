@@ -11,6 +11,7 @@
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeNetworkConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
@@ -54,7 +55,7 @@ class BridgeStateOldBridgeTest : public ::testing::Test {
 
 TEST_F(BridgeStateOldBridgeTest, UserNameStoredUnderTheAddressIsStoredUnderTheBridgeIdToo) {
   ASSERT_EQ(BridgeConnectionPersistence::persist_username_for_bridge_id(USER_NAME, ADDRESS), RETURN_CODE_SUCCESS);
-  LogCapture log(zubsdk_lib::log::LOG_LEVEL_DEBUG, ~0u);
+  LogCapture log;
   BridgeState state;
   known_by_address(state);
   EXPECT_EQ(merge(state, *full_configuration(ADDRESS)).size(), 1u);  // BRIDGE_CONFIG
@@ -62,10 +63,14 @@ TEST_F(BridgeStateOldBridgeTest, UserNameStoredUnderTheAddressIsStoredUnderTheBr
   EXPECT_EQ(BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID), USER_NAME);
   EXPECT_EQ(BridgeConnectionPersistence::retrieve_username_for_bridge_id(ADDRESS), USER_NAME);
   EXPECT_EQ(std::string(state.get_bridge_config_internal()->get_unique_id()->get()), BRIDGE_ID);
-  // The configuration is found by its new unique id.
-  const clip::String bridge_id(BRIDGE_ID);
-  EXPECT_EQ(state.find_domain_object_internal(DOMAIN_TYPE_BRIDGE_CONFIGURATION, &bridge_id),
-            state.get_bridge_config_internal());
+  // The index follows the configuration's new unique id as the scan does.
+  for (const char* text : {BRIDGE_ID, ADDRESS}) {
+    const clip::String identifier(text);
+    for (DomainType kind : {DOMAIN_TYPE_BRIDGE_CONFIGURATION, DOMAIN_TYPE_DEVICE}) {
+      EXPECT_EQ(state.find_domain_object_internal(kind, &identifier),
+                BridgeStateUtil::get_domain_object(&identifier, kind, state.get_domain_objects_internal()));
+    }
+  }
   EXPECT_EQ(log.count_containing("BridgeState (BridgeStateBridgeConfigurationUpdater): "
                                  "check_and_persist_username_for_old_bridge: using a bridge which does not have a "
                                  "mac in the small config. Store the username also for the bridge id retrieved "
@@ -77,7 +82,7 @@ TEST_F(BridgeStateOldBridgeTest, UserNameStoredUnderTheAddressIsStoredUnderTheBr
 TEST_F(BridgeStateOldBridgeTest, NothingStoredForABridgeKnownByItsId) {
   ASSERT_EQ(BridgeConnectionPersistence::persist_username_for_bridge_id(USER_NAME, "127.0.0.6"), RETURN_CODE_SUCCESS);
   ASSERT_EQ(BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID), RETURN_CODE_SUCCESS);
-  LogCapture log(zubsdk_lib::log::LOG_LEVEL_DEBUG, ~0u);
+  LogCapture log;
   BridgeState state;
   known_by_address(state);  // 127.0.0.5, but the bridge now reports 127.0.0.6
   merge(state, *full_configuration("127.0.0.6"));
