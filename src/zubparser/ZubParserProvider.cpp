@@ -6,6 +6,7 @@
 #include "src/zubparser/SceneFormat.h"
 #include "src/zubparser/bridge/DeviceSearchStatusParser.h"
 #include "src/zubparser/bridge/TimeZonesParser.h"
+#include "src/zubparser/capabilities/CapabilitiesParser.h"
 #include "src/zubparser/group/CreateGroupResponseParser.h"
 #include "src/zubparser/group/GroupLightLocationParser.h"
 #include "src/zubparser/group/GroupParser.h"
@@ -14,7 +15,6 @@
 #include "src/zubparser/light/LightAndGroupParser.h"
 #include "src/zubparser/light/LightParser.h"
 #include "src/zubparser/light/LightStateParser.h"
-#include "src/zubparser/capabilities/CapabilitiesParser.h"
 #include "src/zubparser/scene/CreateSceneResponseParser_1_11_0.h"
 #include "src/zubparser/scene/SceneAppDataParser_1_11_0.h"
 #include "src/zubparser/scene/SceneParser.h"
@@ -27,6 +27,18 @@
 #include "src/zubparser/rule/RuleParser.h"
 #include "src/zubparser/schedule/CreateScheduleResponseParser.h"
 #include "src/zubparser/schedule/ScheduleParser.h"
+#include "src/zubparser/sensor/CreateSensorResponseParser.h"
+#include "src/zubparser/sensor/DaylightSensorParser.h"
+#include "src/zubparser/sensor/GenericFlagSensorParser.h"
+#include "src/zubparser/sensor/GenericStatusSensorParser.h"
+#include "src/zubparser/sensor/GeofenceSensorParser.h"
+#include "src/zubparser/sensor/HumiditySensorParser.h"
+#include "src/zubparser/sensor/LightLevelSensorParser.h"
+#include "src/zubparser/sensor/OpenCloseSensorParser.h"
+#include "src/zubparser/sensor/PresenceSensorParser.h"
+#include "src/zubparser/sensor/SensorParserGeneric.h"
+#include "src/zubparser/sensor/SwitchParser.h"
+#include "src/zubparser/sensor/TemperatureSensorParser.h"
 #include "src/zubparser/whitelist/WhitelistParser.h"
 
 namespace zubsdk {
@@ -89,6 +101,30 @@ std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, Br
       return std::make_unique<ResourceLinkParser>(connection_type, version);
     case ZUB_PARSER_TYPE_CREATE_RESOURCE_LINK_RESPONSE:
       return std::make_unique<CreateResourceLinkResponseParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_LIGHT_LEVEL_SENSOR_PARSER:
+      return std::make_unique<LightLevelSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_DAYLIGHT_SENSOR:
+      return std::make_unique<DaylightSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_HUMIDITY_SENSOR:
+      return std::make_unique<HumiditySensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_TEMPERATURE_SENSOR:
+      return std::make_unique<TemperatureSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GENERIC_FLAG_SENSOR:
+      return std::make_unique<GenericFlagSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GENERIC_STATUS_SENSOR:
+      return std::make_unique<GenericStatusSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_PRESENCE_SENSOR:
+      return std::make_unique<PresenceSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_GEOFENCE_SENSOR:
+      return std::make_unique<GeofenceSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_OPEN_CLOSE_SENSOR:
+      return std::make_unique<OpenCloseSensorParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_SWITCH:
+      return std::make_unique<SwitchParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_SENSOR_GENERIC:
+      return std::make_unique<SensorParserGeneric>(connection_type, version);
+    case ZUB_PARSER_TYPE_CREATE_SENSOR_RESPONSE:
+      return std::make_unique<CreateSensorResponseParser>(connection_type, version);
     default:
       return nullptr;
   }

@@ -12,6 +12,16 @@
 #include "src/zubserializer/rule/RuleClipActionSerializer.h"
 #include "src/zubserializer/rule/RuleSerializer.h"
 #include "src/zubserializer/schedule/ScheduleSerializer.h"
+#include "src/zubserializer/sensor/DaylightSensorSerializer.h"
+#include "src/zubserializer/sensor/GenericFlagSensorSerializer.h"
+#include "src/zubserializer/sensor/GenericStatusSensorSerializer.h"
+#include "src/zubserializer/sensor/GeofenceSensorSerializer.h"
+#include "src/zubserializer/sensor/HumiditySensorSerializer.h"
+#include "src/zubserializer/sensor/LightLevelSensorSerializer.h"
+#include "src/zubserializer/sensor/OpenCloseSensorSerializer.h"
+#include "src/zubserializer/sensor/PresenceSensorSerializer.h"
+#include "src/zubserializer/sensor/SwitchSerializer.h"
+#include "src/zubserializer/sensor/TemperatureSensorSerializer.h"
 #include "src/zubserializer/whitelist/WhitelistSerializer.h"
 
 namespace zubsdk {
@@ -54,6 +64,26 @@ std::unique_ptr<IZubSerializer> ZubSerializerProvider::get_serializer(ZubSeriali
       return std::make_unique<ScheduleSerializer>();
     case ZUB_SERIALIZER_TYPE_RESOURCE_LINK:
       return std::make_unique<ResourceLinkSerializer>();
+    case ZUB_SERIALIZER_TYPE_LIGHT_LEVEL_SENSOR:
+      return std::make_unique<LightLevelSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_TEMPERATURE_SENSOR:
+      return std::make_unique<TemperatureSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_HUMIDITY_SENSOR:
+      return std::make_unique<HumiditySensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_DAYLIGHT_SENSOR:
+      return std::make_unique<DaylightSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_GENERIC_FLAG_SENSOR:
+      return std::make_unique<GenericFlagSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_GENERIC_STATUS_SENSOR:
+      return std::make_unique<GenericStatusSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_PRESENCE_SENSOR:
+      return std::make_unique<PresenceSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_GEOFENCE_SENSOR:
+      return std::make_unique<GeofenceSensorSerializer>();
+    case ZUB_SERIALIZER_TYPE_SWITCH:
+      return std::make_unique<SwitchSerializer>();
+    case ZUB_SERIALIZER_TYPE_OPEN_CLOSE_SENSOR:
+      return std::make_unique<OpenCloseSensorSerializer>();
     default:
       return nullptr;
   }

@@ -1,0 +1,40 @@
+#include "src/zubserializer/sensor/GenericFlagSensorSerializer.h"
+
+#include <utility>
+
+#include "src/domain/object/device/sensor/generic/GenericFlagSensorState.h"
+#include "src/domain/types/clip/Constants.h"
+#include "src/zubserializer/sensor/SensorNodes.h"
+#include "src/zubserializer/serializer_util.h"
+
+namespace zubsdk {
+
+namespace {
+
+using A = clip::Constants::Attribute;
+using serializer_util::add_to_json;
+
+}  // namespace
+
+std::unique_ptr<zubsdk_lib::JSONNode> GenericFlagSensorStateSerializer::serialize(const IDomainObject* object,
+                                                                                  SerializeOption option) const {
+  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorStateSerializer::serialize(object, option);
+  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_GENERIC_FLAG_SENSOR_STATE)
+                          ? dynamic_cast<const GenericFlagSensorState*>(object)
+                          : nullptr;
+  if (typed == nullptr) {
+    return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+  }
+  node = sensor_nodes::object_node(std::move(node));
+  add_to_json(A::FLAG, typed->get_flag(), node.get());
+  return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+}
+
+GenericFlagSensorSerializer::GenericFlagSensorSerializer() {
+  set_state_serializer(std::make_unique<GenericFlagSensorStateSerializer>());
+  set_config_serializer(std::make_unique<GenericFlagSensorConfigurationSerializer>());
+}
+
+GenericFlagSensorSerializer::~GenericFlagSensorSerializer() = default;
+
+}  // namespace zubsdk

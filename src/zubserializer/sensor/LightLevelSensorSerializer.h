@@ -1,0 +1,36 @@
+// LightLevelSensorSerializer writes light-level sensors, their states and their configurations
+// (AbstractSensorSerializer.h) with the family's writers below. Each key is
+// written only when present. One thread at a time.
+#pragma once
+
+#include <memory>
+
+#include "src/zubserializer/sensor/AbstractSensorConfigurationSerializer.h"
+#include "src/zubserializer/sensor/AbstractSensorSerializer.h"
+#include "src/zubserializer/sensor/AbstractSensorStateSerializer.h"
+
+namespace zubsdk {
+
+// The framework's state JSON, then for a LightLevelSensorState "lightlevel" whatever the option; "daylight", "dark"
+// under ALL only. Null when nothing was written, except under ALL (an object, maybe empty).
+class LightLevelSensorStateSerializer : public AbstractSensorStateSerializer {
+ public:
+  std::unique_ptr<zubsdk_lib::JSONNode> serialize(const IDomainObject* object, SerializeOption option) const override;
+};
+
+// The framework's configuration JSON, then for a LightLevelSensorConfiguration
+// "tholddark", "tholdoffset" whatever the option. Null when nothing at all was written.
+class LightLevelSensorConfigurationSerializer : public AbstractSensorConfigurationSerializer {
+ public:
+  std::unique_ptr<zubsdk_lib::JSONNode> serialize(const IDomainObject* object, SerializeOption option) const override;
+};
+
+class LightLevelSensorSerializer : public AbstractSensorSerializer {
+ public:
+  // Makes its state serializer (sub type 0) and configuration serializer
+  // (sub type -1).
+  LightLevelSensorSerializer();
+  ~LightLevelSensorSerializer() override;
+};
+
+}  // namespace zubsdk

@@ -1,0 +1,32 @@
+// TemperatureSensorSerializer writes temperature sensors, their states and their configurations
+// (AbstractSensorSerializer.h) with the family's writers below. Each key is
+// written only when present. One thread at a time.
+#pragma once
+
+#include <memory>
+
+#include "src/zubserializer/sensor/AbstractSensorConfigurationSerializer.h"
+#include "src/zubserializer/sensor/AbstractSensorSerializer.h"
+#include "src/zubserializer/sensor/AbstractSensorStateSerializer.h"
+
+namespace zubsdk {
+
+// The framework's state JSON, then for a TemperatureSensorState "temperature" whatever the option.
+// Null when nothing was written, except under ALL (an object, maybe empty).
+class TemperatureSensorStateSerializer : public AbstractSensorStateSerializer {
+ public:
+  std::unique_ptr<zubsdk_lib::JSONNode> serialize(const IDomainObject* object, SerializeOption option) const override;
+};
+
+// The framework's configuration JSON: the family adds no key.
+class TemperatureSensorConfigurationSerializer : public AbstractSensorConfigurationSerializer {};
+
+class TemperatureSensorSerializer : public AbstractSensorSerializer {
+ public:
+  // Makes its state serializer (sub type 0) and configuration serializer
+  // (sub type -1).
+  TemperatureSensorSerializer();
+  ~TemperatureSensorSerializer() override;
+};
+
+}  // namespace zubsdk
