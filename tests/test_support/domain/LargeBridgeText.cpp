@@ -269,6 +269,173 @@ std::string owner_key(int n) {
   return key;
 }
 
+
+// --- sensors ---------------------------------------------------------------------
+
+// The members of one catalogued compound sensor device: presence, light
+// level and temperature, all with the device's address.
+constexpr int SENSORS_PER_COMPOUND_DEVICE = 3;
+constexpr const char* COMPOUND_SENSOR_MODEL = "KVT904";
+
+// What each plain sensor carries: its CLIP type text, model, software version
+// (none for the bridge's own CLIP sensors) and whether a radio address is in
+// its unique id.
+enum class SensorFamily { DAYLIGHT, TEMPERATURE, HUMIDITY, LIGHT_LEVEL, SWITCH, GENERIC_FLAG, GENERIC_STATUS,
+                          PRESENCE, GEOFENCE, OPEN_CLOSE };
+
+struct SensorKind {
+  SensorFamily family;
+  const char* type_text;
+  const char* model_id;
+  const char* sw_version;
+  bool radio;
+};
+
+constexpr SensorKind SENSOR_KINDS[] = {
+    {SensorFamily::DAYLIGHT, "Daylight", "ZDL001", "1.0", false},
+    {SensorFamily::TEMPERATURE, "CLIPTemperature", "VTEMP01", "1.0", false},
+    {SensorFamily::HUMIDITY, "CLIPHumidity", "VHUM01", "1.0", false},
+    {SensorFamily::LIGHT_LEVEL, "CLIPLightLevel", "VLL01", "1.0", false},
+    {SensorFamily::SWITCH, "ZLLSwitch", "ZDS100", "5.45.1.17846", true},
+    {SensorFamily::GENERIC_FLAG, "CLIPGenericFlag", "VFLAG01", "1.0", false},
+    {SensorFamily::GENERIC_STATUS, "CLIPGenericStatus", "VSTATUS01", "1.0", false},
+    {SensorFamily::PRESENCE, "CLIPPresence", "VPRES01", "1.0", false},
+    {SensorFamily::GEOFENCE, "Geofence", "GEOFENCE01", "1.0", false},
+    {SensorFamily::OPEN_CLOSE, "CLIPOpenClose", "VOPEN01", "1.0", false},
+};
+constexpr int SENSOR_KIND_COUNT = static_cast<int>(sizeof(SENSOR_KINDS) / sizeof(SENSOR_KINDS[0]));
+
+// A sensor's 64-bit address (locally administered) with a cluster suffix.
+std::string sensor_address(int device, const char* cluster) {
+  char text[48];
+  std::snprintf(text, sizeof(text), "02:5a:7e:5e:%02x:%02x:%02x:%02x-02-%s", (device >> 16) & 0xFF,
+                (device >> 8) & 0xFF, device & 0xFF, (device * 53) & 0xFF, cluster);
+  return text;
+}
+
+// The "state" of a sensor of family, values varied by n.
+JSONNode sensor_state(SensorFamily family, int n) {
+  JSONNode state = object_named("state");
+  switch (family) {
+    case SensorFamily::DAYLIGHT:
+      state.push_back(JSONNode("daylight", n % 2 == 0));
+      break;
+    case SensorFamily::TEMPERATURE:
+      state.push_back(JSONNode("temperature", 1800 + (n * 17) % 800));
+      break;
+    case SensorFamily::HUMIDITY:
+      state.push_back(JSONNode("humidity", 3000 + (n * 131) % 4000));
+      break;
+    case SensorFamily::LIGHT_LEVEL:
+      state.push_back(JSONNode("lightlevel", (n * 977) % 30000));
+      state.push_back(JSONNode("dark", n % 3 == 0));
+      state.push_back(JSONNode("daylight", n % 3 != 0));
+      break;
+    case SensorFamily::SWITCH:
+      state.push_back(JSONNode("buttonevent", 1000 * (1 + n % 4) + n % 4));
+      break;
+    case SensorFamily::GENERIC_FLAG:
+      state.push_back(JSONNode("flag", n % 2 == 1));
+      break;
+    case SensorFamily::GENERIC_STATUS:
+      state.push_back(JSONNode("status", n % 5));
+      break;
+    case SensorFamily::PRESENCE:
+    case SensorFamily::GEOFENCE:
+      state.push_back(JSONNode("presence", n % 4 == 0));
+      break;
+    case SensorFamily::OPEN_CLOSE:
+      state.push_back(JSONNode("open", n % 2 == 0));
+      break;
+  }
+  state.push_back(JSONNode("lastupdated", n % 11 == 5 ? std::string("none") : date_text(n)));
+  return state;
+}
+
+// The "config" of a sensor of family: the common values, then the family's.
+JSONNode sensor_config(SensorFamily family, bool radio, int n) {
+  JSONNode config = object_named("config");
+  config.push_back(JSONNode("on", true));
+  config.push_back(JSONNode("reachable", n % 13 != 7));
+  if (radio) {
+    config.push_back(JSONNode("battery", 100 - n % 60));
+    config.push_back(JSONNode("alert", "none"));
+    config.push_back(JSONNode("ledindication", false));
+    config.push_back(JSONNode("usertest", false));
+    config.push_back(array_named("pending"));
+  }
+  switch (family) {
+    case SensorFamily::DAYLIGHT:
+      config.push_back(JSONNode("configured", true));
+      config.push_back(JSONNode("sunriseoffset", 30));
+      config.push_back(JSONNode("sunsetoffset", -30));
+      break;
+    case SensorFamily::LIGHT_LEVEL:
+      config.push_back(JSONNode("tholddark", 16000 + n % 100));
+      config.push_back(JSONNode("tholdoffset", 7000));
+      break;
+    case SensorFamily::PRESENCE:
+      config.push_back(JSONNode("sensitivity", n % 3));
+      config.push_back(JSONNode("sensitivitymax", 2));
+      break;
+    case SensorFamily::GEOFENCE:
+      config.push_back(JSONNode("radius", 100 + n));
+      config.push_back(JSONNode("device", "phone-" + std::to_string(n)));
+      break;
+    default:
+      break;
+  }
+  return config;
+}
+
+// The members every sensor object has, in a bridge's order.
+void add_sensor_members(JSONNode* sensor, SensorFamily family, bool radio, const std::string& type_text,
+                        const std::string& name, const char* model_id, const char* sw_version,
+                        const std::string& unique_id, int n) {
+  sensor->push_back(sensor_state(family, n));
+  if (radio) {
+    JSONNode swupdate = object_named("swupdate");
+    swupdate.push_back(JSONNode("state", n % 7 == 3 ? "readytoinstall" : "noupdates"));
+    swupdate.push_back(JSONNode("lastinstall", date_text(n + 1)));
+    sensor->push_back(std::move(swupdate));
+  }
+  sensor->push_back(sensor_config(family, radio, n));
+  sensor->push_back(JSONNode("name", name));
+  sensor->push_back(JSONNode("type", type_text));
+  sensor->push_back(JSONNode("modelid", model_id));
+  sensor->push_back(JSONNode("manufacturername", "Quillmoor"));
+  sensor->push_back(JSONNode("swversion", sw_version));
+  sensor->push_back(JSONNode("uniqueid", unique_id));
+  if (!radio) {
+    sensor->push_back(JSONNode("recycle", n % 2 == 0));
+  }
+}
+
+JSONNode plain_sensor(const std::string& id, const SensorKind& kind, int n) {
+  JSONNode sensor = object_named(id);
+  const std::string unique_id = kind.radio ? sensor_address(0x1000 + n, "fc00") : std::string(kind.type_text) + "-" + id;
+  add_sensor_members(&sensor, kind.family, kind.radio, kind.type_text,
+                     std::string(kind.type_text) + " " + id, kind.model_id, kind.sw_version, unique_id, n);
+  return sensor;
+}
+
+JSONNode compound_member_sensor(const std::string& id, int device, int member, int n) {
+  static constexpr struct {
+    SensorFamily family;
+    const char* type_text;
+    const char* cluster;
+    const char* name;
+  } MEMBERS[SENSORS_PER_COMPOUND_DEVICE] = {
+      {SensorFamily::PRESENCE, "ZLLPresence", "0406", "Motion"},
+      {SensorFamily::LIGHT_LEVEL, "ZLLLightLevel", "0400", "Light level"},
+      {SensorFamily::TEMPERATURE, "ZLLTemperature", "0402", "Temperature"},
+  };
+  JSONNode sensor = object_named(id);
+  add_sensor_members(&sensor, MEMBERS[member].family, true, MEMBERS[member].type_text,
+                     std::string(MEMBERS[member].name) + " " + std::to_string(device + 1), COMPOUND_SENSOR_MODEL,
+                     "6.1.1.27575", sensor_address(device, MEMBERS[member].cluster), n);
+  return sensor;
+}
 }  // namespace
 
 LargeBridgeSize LargeBridgeSize::scaled(int factor) {
@@ -401,7 +568,6 @@ JSONNode LargeBridgeText::config(const LargeBridgeSize& size) {
   return section;
 }
 
-JSONNode LargeBridgeText::sensors(const LargeBridgeSize&) { return object_named("sensors"); }
 
 JSONNode LargeBridgeText::whitelist(const LargeBridgeSize& size) {
   static const char* const APPS[] = {"lightapp#kitchen tablet", "scenes#phone", "automation#hub", "cli"};
@@ -506,6 +672,24 @@ JSONNode LargeBridgeText::schedules(const LargeBridgeSize& size) {
     section.push_back(std::move(schedule));
   }
   return section;
+}
+
+JSONNode LargeBridgeText::sensors(const LargeBridgeSize& size) {
+  JSONNode section = object_named("sensors");
+  const int compound_devices = compound_sensor_device_count(size);
+  for (int i = 0; i < size.sensors; ++i) {
+    if (i < compound_devices * SENSORS_PER_COMPOUND_DEVICE) {
+      section.push_back(compound_member_sensor(sensor_id(i), i / SENSORS_PER_COMPOUND_DEVICE,
+                                               i % SENSORS_PER_COMPOUND_DEVICE, i));
+    } else {
+      section.push_back(plain_sensor(sensor_id(i), SENSOR_KINDS[i % SENSOR_KIND_COUNT], i));
+    }
+  }
+  return section;
+}
+
+int LargeBridgeText::compound_sensor_device_count(const LargeBridgeSize& size) {
+  return std::max(size.sensors / 10, 0);
 }
 
 JSONNode LargeBridgeText::resource_links(const LargeBridgeSize& size) {

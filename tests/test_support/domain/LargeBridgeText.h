@@ -20,8 +20,11 @@
 // and absolute ones, and every fourth a timer with its start time; commands
 // addressed through a whitelisted user), resource links (paths of every
 // linkable kind) and the whitelist of "config" (the owners of scenes, rules
-// and links) are realistic; "sensors" and the rest of "config" are empty
-// objects until their readers exist. The identifier helpers below are the
+// and links) and sensors (every family; the first ones the members of
+// compound devices of the catalogue's compound model, three per device
+// sharing one address; radio sensors with software update) are realistic;
+// the rest of "config" is empty until its readers exist. The identifier
+// helpers below are the
 // only way sections refer to each other, so references always resolve.
 //
 // Stateless functions; any thread.
@@ -70,6 +73,11 @@ class LargeBridgeText {
   // luminaire_first_light(f) .. +3, as two light sources of two lights each.
   static int luminaire_count(const LargeBridgeSize& size);
   static int luminaire_first_light(int fixture);
+
+  // Compound sensor devices: device d (0 <= d < compound_sensor_device_count)
+  // owns the sensors 3 * d .. 3 * d + 2 (presence, light level, temperature);
+  // the sensors after them cycle through the ten families.
+  static int compound_sensor_device_count(const LargeBridgeSize& size);
 
   // --- sections: each an object node named by its member of the document -----
   static zubsdk_lib::JSONNode lights(const LargeBridgeSize& size);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "src/zubserializer/sensor/TemperatureSensorSerializer.h"
 #include "test_support/ClipJson.h"
 #include "test_support/TestSupport.h"
+#include "test_support/domain/LargeBridgeText.h"
 #include "test_support/domain/ModelSamples.h"
 
 namespace zubsdk {
@@ -146,6 +148,29 @@ TEST(SensorParserGenericTest, ABridgesSensorsAreReadThenGrouped) {
   ParseResult errors = parser->parse_collection(json(zub_test::read_fixture("clip/answer_errors.json")));
   EXPECT_EQ(errors.get_domain_object_count(), 0u);
   EXPECT_GT(errors.get_error_count(), 0u);
+}
+
+TEST(SensorParserGenericTest, ALargeBridgesSensorsReadAsEveryFamilyAndItsCompoundDevices) {
+  const zub_test::LargeBridgeSize size;
+  const int devices = zub_test::LargeBridgeText::compound_sensor_device_count(size);
+  ASSERT_GT(devices, 0);
+  ParseResult result = parser_of(ZUB_PARSER_TYPE_SENSOR_GENERIC)
+                           ->parse_collection(json(zub_test::LargeBridgeText::sensors(size).write()));
+  ASSERT_EQ(result.get_domain_object_count(), static_cast<std::size_t>(size.sensors - 2 * devices));
+  std::set<DomainType> kinds;
+  int complete_compounds = 0;
+  for (const IDomainObject* object : result.get_domain_objects()) {
+    kinds.insert(object->get_type());
+    const auto* compound = dynamic_cast<const CompoundSensor*>(object);
+    complete_compounds += compound != nullptr && compound->is_complete() && compound->get_devices_internal().size() == 3;
+  }
+  EXPECT_EQ(complete_compounds, devices);
+  EXPECT_EQ(kinds, (std::set<DomainType>{DOMAIN_TYPE_SWITCH, DOMAIN_TYPE_OPEN_CLOSE_SENSOR,
+                                         DOMAIN_TYPE_GENERIC_FLAG_SENSOR, DOMAIN_TYPE_GENERIC_STATUS_SENSOR,
+                                         DOMAIN_TYPE_PRESENCE_SENSOR, DOMAIN_TYPE_GEOFENCE_SENSOR,
+                                         DOMAIN_TYPE_TEMPERATURE_SENSOR, DOMAIN_TYPE_HUMIDITY_SENSOR,
+                                         DOMAIN_TYPE_DAYLIGHT_SENSOR, DOMAIN_TYPE_LIGHT_LEVEL_SENSOR,
+                                         DOMAIN_TYPE_PRESENCE_LIGHT_LEVEL_TEMPERATURE_SENSOR}));
 }
 
 // --- the framework ------------------------------------------------------------------
@@ -499,10 +524,13 @@ TEST(SensorFamilyJsonTest, EveryFamilyWrittenWithAllReadsBackEqual) {
   samples.push_back(ModelSamples::presence_sensor(9));
   samples.push_back(ModelSamples::geofence_sensor(10));
   for (std::unique_ptr<Sensor>& sample : samples) {
-    // ZLL texts where the family follows its text, so the ZLL keys travel too.
-    const std::string zll = std::string("ZLL") + sample->get_sensor_type()->get();
-    const clip::String type(zll.c_str());
-    sample->set_sensor_type(&type);
+    // ZLL texts where the family follows its text, so the ZLL keys travel
+    // too (a daylight or geofence sensor read from JSON has sub type -1).
+    if (!sample->is_of_type(DOMAIN_TYPE_DAYLIGHT_SENSOR) && !sample->is_of_type(DOMAIN_TYPE_GEOFENCE_SENSOR)) {
+      const std::string zll = std::string("ZLL") + sample->get_sensor_type()->get();
+      const clip::String type(zll.c_str());
+      sample->set_sensor_type(&type);
+    }
     drop_what_is_not_written(sample.get());
 
     const std::string written = write(*sample, SERIALIZE_OPTION_ALL);
@@ -510,6 +538,9 @@ TEST(SensorFamilyJsonTest, EveryFamilyWrittenWithAllReadsBackEqual) {
     ASSERT_NE(read, nullptr) << written;
     EXPECT_EQ(read->get_type(), sample->get_type()) << written;
     EXPECT_TRUE(read->equals(*sample)) << written << "\nread back as\n" << write(*read, SERIALIZE_OPTION_ALL);
+    EXPECT_EQ(write(*read, SERIALIZE_OPTION_ALL), written);
+    // The sample writes every key its family has.
+    EXPECT_NE(written.find("\"state\":{\"lastupdated\""), std::string::npos) << written;
   }
 }
 
