@@ -230,6 +230,20 @@ TEST(SensorParserTest, IdentifierComesFromTheMemberName) {
   EXPECT_EQ(unnamed->get_identifier(), nullptr);
 }
 
+// A family parser reads whatever "type" says; null and "none" give an unset
+// text, which names no sub type (the family's default stays).
+TEST(SensorParserTest, AFamilyParserTakesAnUnsetTypeText) {
+  for (const char* text : {R"({"type":null})", R"({"type":"none"})"}) {
+    std::unique_ptr<Switch> sensor =
+        parser_of(ZUB_PARSER_TYPE_SWITCH)->parse(json(text, "3")).take_first_domain_object<Switch>();
+    ASSERT_NE(sensor, nullptr) << text;
+    ASSERT_NE(sensor->get_sensor_type(), nullptr);
+    EXPECT_EQ(sensor->get_sensor_type()->get(), nullptr);
+    EXPECT_EQ(sensor->get_sensor_sub_type(), SENSOR_SUB_TYPE_UNKNOWN);
+    EXPECT_EQ(write(*sensor, SERIALIZE_OPTION_CREATE), R"({"type":"none"})");
+  }
+}
+
 TEST(SensorParserTest, ErrorsInsideASensorStayWithTheFamilyParserAndTheSensorIsDelivered) {
   const std::string text =
       R"({"type":"CLIPOpenClose","state":[{"error":{"type":7,"address":"/sensors/1/state","description":"x"}}],

@@ -66,7 +66,8 @@ Sensor::~Sensor() { end_fetch(); }
 
 void Sensor::set_sensor_type(const clip::String* type) {
   value_copy::store(_sensor_type, type);
-  if (type != nullptr) {
+  // An unset text (a bridge's null or "none") names no sub type either.
+  if (type != nullptr && type->get() != nullptr) {
     _sensor_sub_type = SensorUtil::get_sensor_sub_type(type->get());
   }
 }

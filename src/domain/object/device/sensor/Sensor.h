@@ -56,8 +56,8 @@ class Sensor : public Device {
 
   Sensor& operator=(const Sensor&) = delete;
 
-  // Stores a copy of type (null clears). A text also sets the sub type it
-  // names; null leaves the sub type as it was.
+  // Stores a copy of type (null clears). A set text also sets the sub type
+  // it names; null and an unset text leave the sub type as it was.
   void set_sensor_type(const clip::String* type);
   const clip::String* get_sensor_type() const { return _sensor_type.get(); }
   SensorSubType get_sensor_sub_type() const { return _sensor_sub_type; }
