@@ -203,8 +203,7 @@ std::string address_of(int index) {
 // grouping must).
 void expect_linear(bool shared_address) {
   zubsdk_lib::UniqueVectorPtr<IDomainObject> list;
-  list.resize(HOSTILE_COUNT);  // room at once (the list grows by a fixed step)
-  list.resize(0);
+  list.reserve(HOSTILE_COUNT);  // room at once (the list grows by a fixed step)
   for (int i = 0; i < HOSTILE_COUNT; ++i) {
     const std::string unique = (shared_address ? address_of(7) : address_of(i)) + "-02-" + std::to_string(i);
     list.push_back(sensor<PresenceSensor>(std::to_string(i + 1), unique.c_str()));
