@@ -426,6 +426,13 @@ TEST(SensorSerializerTest, MembersComeInTheirOrderAndAllWritesEmptyParts) {
   only_pending.set_pending(&pending);
   EXPECT_EQ(PresenceSensorSerializer().get_config_serializer()->serialize(&only_pending, SERIALIZE_OPTION_ALL),
             nullptr);
+  // Within a sensor written with ALL it stands as an empty "config".
+  std::unique_ptr<PresenceSensor> pending_only_sensor = sensor_with<PresenceSensor>(
+      "CLIPPresence", [&](SensorConfiguration* c) { c->set_pending(&pending); });
+  EXPECT_EQ(PresenceSensorSerializer().serialize(pending_only_sensor.get(), SERIALIZE_OPTION_ALL)->find("config")->write(),
+            "{}");
+  EXPECT_EQ(PresenceSensorSerializer().serialize(pending_only_sensor.get(), SERIALIZE_OPTION_UPDATE)->find("config"),
+            nullptr);
 
   // Objects of no sensor kind give null.
   EXPECT_EQ(PresenceSensorSerializer().serialize(ModelSamples::light_state(1).get(), SERIALIZE_OPTION_ALL), nullptr);
