@@ -44,7 +44,9 @@ void BM_LightsAndGroupsParser(benchmark::State& state) {
     std::unique_ptr<zubsdk::IZubParser> parser = zubsdk::ZubParserProvider::get_parser(
         zubsdk::ZUB_PARSER_TYPE_LIGHT_AND_GROUP, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &newer_bridge());
     zubsdk::ParseResult result = parser->parse(*node);
-    if (result.get_domain_object_count() < 150) state.SkipWithError("lights and groups missing");
+    // The members of a multi-source fixture come back inside its compound
+    // light, so fewer objects than the 150 listed resources is expected.
+    if (!result.success || result.get_domain_object_count() < 100) state.SkipWithError("lights and groups missing");
     benchmark::DoNotOptimize(result);
   }
 }
