@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -229,7 +230,9 @@ TEST(QueueItemBaseTest, CallbacksGetClonesAndTheStoredResultStays) {
 TEST(QueueItemBaseTest, DispatcherDeliversInOrderAndAClosedOneDropsTheDelivery) {
   auto pool = std::make_shared<zubsdk_lib::ThreadPool>(1, true);
   zub_test::ResponseRecorder recorder;
-  StubQueueItem item(QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE, &recorder);
+  // A type no other test here uses: deliveries of earlier tests still running
+  // on their own threads log under theirs, not into this count.
+  StubQueueItem item(QUEUE_ITEM_TYPE_UPDATE_SCENE_STATE, &recorder);
   item.set_callback_dispatcher(pool);
   zub_test::LogCapture capture;
   for (const ReturnCode code : {RETURN_CODE_SUCCESS, RETURN_CODE_ERROR, RETURN_CODE_CANCELED}) {
@@ -246,10 +249,9 @@ TEST(QueueItemBaseTest, DispatcherDeliversInOrderAndAClosedOneDropsTheDelivery) 
   EXPECT_EQ(events[2].value.code, RETURN_CODE_CANCELED);
   EXPECT_EQ(events[0].thread, events[2].thread);
   EXPECT_NE(events[0].thread, std::this_thread::get_id());
-  EXPECT_EQ(capture.count_containing("StubQueueItem type QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE: handle_callback: "
-                                     "execute callback"),
-            3u);
-  EXPECT_EQ(capture.count_containing(": handle_callback: done executing callback"), 3u);
+  const std::string prefix = "StubQueueItem type QUEUE_ITEM_TYPE_UPDATE_SCENE_STATE: handle_callback: ";
+  EXPECT_EQ(capture.count_containing(prefix + "execute callback"), 3u);
+  EXPECT_EQ(capture.count_containing(prefix + "done executing callback"), 3u);
 }
 
 TEST(QueueItemBaseTest, ANullCallbackDeliversNothing) {
