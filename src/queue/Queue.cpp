@@ -68,7 +68,7 @@ bool contains(const QueueItemList& items, const IQueueItem* item) {
 
 }  // namespace
 
-Queue::Queue(IBridge* bridge, const std::vector<ExecutorSpec>& executors, std::shared_ptr<zubsdk_lib::Clock> clock)
+Queue::Queue(IBridge* bridge, const std::vector<ExecutorSetup>& executors, std::shared_ptr<zubsdk_lib::Clock> clock)
     : _bridge(bridge),
       _clock(clock != nullptr ? std::move(clock) : zubsdk_lib::Clock::system()),
       _optimizer(std::make_unique<QueueOptimizer>()),
@@ -77,10 +77,10 @@ Queue::Queue(IBridge* bridge, const std::vector<ExecutorSpec>& executors, std::s
   // The threads wait for the mutex until every executor is in the list.
   std::lock_guard<std::mutex> lock(_mutex);
   _executors.reserve(executors.size());
-  for (const ExecutorSpec& spec : executors) {
+  for (const ExecutorSetup& setup : executors) {
     auto executor = std::make_unique<QueueItemExecutor>();
-    executor->connection_type = spec.connection_type;
-    executor->options = spec.options;
+    executor->connection_type = setup.connection_type;
+    executor->options = setup.options;
     executor->worker_pool = std::make_unique<zubsdk_lib::ThreadPool>(QueueItemExecutor::WORKER_COUNT, true);
     _executors.push_back(std::move(executor));
   }

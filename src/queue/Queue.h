@@ -72,13 +72,13 @@ class Queue : public IQueue {
   const std::shared_ptr<zubsdk_lib::Clock>& get_clock() const { return _clock; }
 
  protected:
-  struct ExecutorSpec {
+  struct ExecutorSetup {
     BridgeConnectionType connection_type;
     QueueOptions options;
   };
 
   // Builds the executors in the given order and starts their threads.
-  Queue(IBridge* bridge, const std::vector<ExecutorSpec>& executors, std::shared_ptr<zubsdk_lib::Clock> clock);
+  Queue(IBridge* bridge, const std::vector<ExecutorSetup>& executors, std::shared_ptr<zubsdk_lib::Clock> clock);
 
   // The executor of exactly connection_type, or null.
   QueueItemExecutor* find_executor(BridgeConnectionType connection_type) const;
