@@ -29,4 +29,10 @@ std::chrono::nanoseconds time_of(F f) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
 }
 
+// The time f() takes, in milliseconds (for comparisons printed in messages).
+template <typename F>
+double milliseconds_of(F f) {
+  return std::chrono::duration<double, std::milli>(time_of(f)).count();
+}
+
 }  // namespace zub_test

@@ -21,6 +21,7 @@
 #include "src/zubserializer/resourcelink/ResourceLinkSerializer.h"
 #include "support/json/JSONWorker.h"
 #include "test_support/ClipFuzzer.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 
@@ -271,17 +272,12 @@ TEST(ResourceLinkJsonTest, FiftyThousandLinksParseInLinearTime) {
   for (int i = 0; i < COUNT; ++i) text += std::string(i ? "," : "") + "\"/lights/" + std::to_string(i) + "\"";
   text += "]}";
   // Ten times what reading the same text as JSON takes (a linear pass).
-  const auto elapsed_ms = [](const auto& work) {
-    const auto started = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  };
   std::unique_ptr<JSONNode> node;
-  const double baseline = elapsed_ms([&] { node = zubsdk_lib::JSONWorker::parse(text); });
+  const double baseline = zub_test::milliseconds_of([&] { node = zubsdk_lib::JSONWorker::parse(text); });
   ASSERT_NE(node, nullptr);
   std::unique_ptr<IZubParser> parser = link_parser();
   ParseResult result;
-  const double parsing = elapsed_ms([&] { result = parser->parse(*node); });
+  const double parsing = zub_test::milliseconds_of([&] { result = parser->parse(*node); });
   std::unique_ptr<ResourceLink> link = result.take_first_domain_object<ResourceLink>();
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->get_links()->elements().size(), static_cast<std::size_t>(COUNT));

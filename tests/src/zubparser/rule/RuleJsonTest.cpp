@@ -3,7 +3,6 @@
 // hostile sizes and mutated texts.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "support/json/JSONWorker.h"
 #include "test_support/ClipFuzzer.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 
@@ -319,25 +319,20 @@ TEST(RuleJsonTest, HostileListSizesParseInLinearTime) {
   // makes two objects per entry, which stays well within it, while work
   // that grows with the square of the count (lists grown a few places at a
   // time, say) does not.
-  const auto elapsed_ms = [](const auto& work) {
-    const auto started = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  };
   std::unique_ptr<JSONNode> node;
-  const double baseline = elapsed_ms([&] { node = zubsdk_lib::JSONWorker::parse(text); });
+  const double baseline = zub_test::milliseconds_of([&] { node = zubsdk_lib::JSONWorker::parse(text); });
   ASSERT_NE(node, nullptr);
   node->set_name("7");
   std::unique_ptr<IZubParser> rule_parser = parser(ZUB_PARSER_TYPE_RULE);
   ParseResult result;
-  const double parsing = elapsed_ms([&] { result = rule_parser->parse(*node); });
+  const double parsing = zub_test::milliseconds_of([&] { result = rule_parser->parse(*node); });
   std::unique_ptr<Rule> rule = result.take_first_domain_object<Rule>();
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->get_actions()->elements().size(), static_cast<std::size_t>(COUNT));
   EXPECT_EQ(rule->get_conditions()->elements().size(), static_cast<std::size_t>(COUNT));
   EXPECT_LT(parsing, 10 * baseline) << "JSON " << baseline << " ms, rule " << parsing << " ms";
   // Writing it back stays linear too.
-  const double writing = elapsed_ms([&] { EXPECT_GT(written(ZUB_SERIALIZER_TYPE_RULE, *rule, SERIALIZE_OPTION_ALL).size(), text.size() / 2); });
+  const double writing = zub_test::milliseconds_of([&] { EXPECT_GT(written(ZUB_SERIALIZER_TYPE_RULE, *rule, SERIALIZE_OPTION_ALL).size(), text.size() / 2); });
   EXPECT_LT(writing, 10 * baseline) << "JSON " << baseline << " ms, writing " << writing << " ms";
 }
 
