@@ -4,6 +4,7 @@
 #include "src/zubparser/DefaultResponseParser.h"
 #include "src/zubparser/DeviceSoftwareUpdateParser.h"
 #include "src/zubparser/SceneFormat.h"
+#include "src/zubparser/bridge/BridgeConfigurationParser.h"
 #include "src/zubparser/bridge/DeviceSearchStatusParser.h"
 #include "src/zubparser/bridge/TimeZonesParser.h"
 #include "src/zubparser/capabilities/CapabilitiesParser.h"
@@ -52,6 +53,8 @@ std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, Br
       return std::make_unique<ClipErrorParser>(connection_type, version);
     case ZUB_PARSER_TYPE_WHITELIST:
       return std::make_unique<WhitelistParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_BRIDGE_CONFIGURATION:
+      return std::make_unique<BridgeConfigurationParser>(connection_type, version);
     case ZUB_PARSER_TYPE_CAPABILITIES:
       return std::make_unique<CapabilitiesParser>(connection_type, version);
     case ZUB_PARSER_TYPE_LIGHT:

@@ -1,6 +1,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 
 #include "src/zubparser/SceneFormat.h"
+#include "src/zubserializer/bridge/BridgeConfigurationSerializer.h"
 #include "src/zubserializer/group/GroupSerializer.h"
 #include "src/zubserializer/light/LightConfigurationSerializer.h"
 #include "src/zubserializer/light/LightSerializer.h"
@@ -31,6 +32,8 @@ std::unique_ptr<IZubSerializer> ZubSerializerProvider::get_serializer(ZubSeriali
   switch (type) {
     // One case per kind whose serializer exists; scenes by the bridge's
     // version (SceneFormat.h).
+    case ZUB_SERIALIZER_TYPE_BRIDGE_CONFIGURATION:
+      return std::make_unique<BridgeConfigurationSerializer>();
     case ZUB_SERIALIZER_TYPE_WHITELIST_ENTRY:
       return std::make_unique<WhitelistSerializer>();
     case ZUB_SERIALIZER_TYPE_SCENE:
