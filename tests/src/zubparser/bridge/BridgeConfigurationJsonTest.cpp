@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
@@ -18,6 +19,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/bridge/BridgeConfigurationSerializer.h"
 #include "test_support/ClipJson.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/domain/ModelSamples.h"
 
 namespace zubsdk {
@@ -408,6 +410,48 @@ TEST(BridgeConfigurationSerializerTest, AllReadsBackEqual) {
   EXPECT_EQ(read_services->get_remote_access()->get(), clip::ConnectionState::DISCONNECTED.get());
   const Read back = read_configuration(written(*services.configuration, SERIALIZE_OPTION_ALL));
   EXPECT_TRUE(back.configuration->get_internet_services_configuration()->is_empty());
+}
+
+// Hostile sizes: a whitelist of 50,000 entries, and first-generation device
+// lists naming 20,000 lights among 20,000 known lights. Both must grow
+// linearly (a list scanned per object grows quadratically).
+TEST(BridgeConfigurationParserTest, HostileSizesGrowLinearly) {
+  const auto whitelist_text = [](int count) {
+    std::string text = R"({"whitelist": {)";
+    for (int i = 0; i < count; ++i) {
+      text += (i == 0 ? "" : ",") + ("\"user-" + std::to_string(i)) +
+              R"(": {"last use date": "2026-03-01T09:00:00", "create date": "2026-01-01T00:00:00", "name": "app#dev"})";
+    }
+    return text + "}}";
+  };
+  const double whitelist_growth = zub_test::growth_ratio(50000, [&](int count) {
+    const JSONNode node = json(whitelist_text(count), "config");
+    BridgeConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+    ParseResult result;
+    const auto elapsed = zub_test::time_of([&] { result = parser.parse(node); });
+    EXPECT_EQ(result.get_domain_object_count(), static_cast<std::size_t>(count) + 1);
+    return elapsed;
+  });
+  EXPECT_LT(whitelist_growth, 10.0);
+
+  const double device_types_growth = zub_test::growth_ratio(20000, [&](int count) {
+    std::string text = R"({"swupdate": {"updatestate": 1, "devicetypes": {"lights": [)";
+    std::vector<std::unique_ptr<LightPoint>> lights;
+    zubsdk_lib::Vector<IDomainObject*> known;
+    known.reserve(count);
+    for (int i = 0; i < count; ++i) {
+      const std::string id = std::to_string(count - i);  // listed in the other order
+      text += (i == 0 ? "\"" : ",\"") + id + "\"";
+      lights.push_back(light(std::to_string(i + 1).c_str()));
+      known.push_back(lights.back().get());
+    }
+    const JSONNode node = json(text + "]}}}", "config");
+    BridgeConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
+    const auto elapsed = zub_test::time_of([&] { parser.parse(node, known); });
+    EXPECT_EQ(device_state_of(*lights.back()), clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING);
+    return elapsed;
+  });
+  EXPECT_LT(device_types_growth, 10.0);
 }
 
 }  // namespace
