@@ -100,6 +100,10 @@ Queue::~Queue() {
            << log::endl;
 }
 
+bool Queue::is_callback_thread() const {
+  return _callback_dispatcher != nullptr && _callback_dispatcher->is_worker_thread();
+}
+
 void Queue::pause() {
   std::lock_guard<std::mutex> lock(_mutex);
   _paused = true;

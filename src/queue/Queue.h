@@ -71,6 +71,10 @@ class Queue : public IQueue {
 
   const std::shared_ptr<zubsdk_lib::Clock>& get_clock() const { return _clock; }
 
+  // True on the queue's callback thread, where its items' callbacks run: a
+  // caller there must not wait for an item's answer.
+  bool is_callback_thread() const;
+
  protected:
   struct ExecutorSetup {
     BridgeConnectionType connection_type;

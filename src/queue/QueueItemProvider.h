@@ -1,10 +1,15 @@
-// QueueItemProvider makes the queue item that carries an operation on a
-// model object to the bridge. Which item fits which object and operation is
-// decided here, and only here.
+// QueueItemProvider makes queue items: the item that carries an operation on
+// a model object to the bridge (which item fits which object and operation
+// is decided here, and only here), and the item of a given QueueItemType for
+// transactions, retrievers and pairing.
 //
-// Until the item kinds exist, get_item answers what a test hook answers, and
-// an empty pointer without one. Only tests set the hook, and they clear it
-// before it goes away; get_item reads it with one atomic load.
+// Every item is made with its own clone of the object, and in a shared
+// pointer (items hand out shared pointers to themselves). Callbacks are
+// borrowed: they must live until called.
+//
+// A test hook, when set, answers the operation form in place of the
+// provider's own choice. Only tests set it, and they clear it before it goes
+// away; get_item reads it with one atomic load.
 //
 // Threads: get_item may be called from any thread.
 #pragma once
@@ -13,6 +18,7 @@
 
 #include "src/domain/types/BridgeConnectionType.h"
 #include "src/domain/types/OperationType.h"
+#include "src/domain/types/QueueItemType.h"
 
 namespace zubsdk {
 
@@ -41,6 +47,13 @@ class QueueItemProvider {
   static std::shared_ptr<IQueueItem> get_item(const IDomainObject* object, OperationType operation,
                                               IBridgeResponseCallback* callback,
                                               BridgeConnectionType allowed_connection_types);
+
+  // A new item of type for object (may be null; the retriever item takes
+  // none) answering callback; empty for a type it does not make (6, the
+  // bridge-configuration update, is made only for an operation).
+  static std::shared_ptr<IQueueItem> get_item(QueueItemType type, IBridgeResponseCallback* callback,
+                                              BridgeConnectionType allowed_connection_types,
+                                              const IDomainObject* object);
 
   // Installs hook (borrowed; null removes it). Tests only: set it before the
   // calls it serves and clear it before it is destroyed, with no get_item

@@ -1,0 +1,43 @@
+#include "src/retrieverprovider/retriever/LightsAndGroupsRetriever.h"
+
+#include <memory>
+
+#include "src/retrieverprovider/RetrieverProvider.h"
+#include "support/json/JSONNode.h"
+
+namespace zubsdk {
+
+LightsAndGroupsRetriever::LightsAndGroupsRetriever(IBridgeConnection* connection)
+    : Retriever(connection, false, true) {}
+
+RetrieveResult LightsAndGroupsRetriever::retrieve() {
+  zubsdk_lib::JSONNode root(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+  bool fetched = true;
+  const struct {
+    RetrieverType type;
+    const char* name;
+  } parts[] = {{RETRIEVER_TYPE_LIGHTS, "lights"}, {RETRIEVER_TYPE_GROUPS, "groups"}};
+  for (const auto& part : parts) {
+    const std::unique_ptr<IRetriever> retriever = RetrieverProvider::get_retriever(part.type, get_connection());
+    zubsdk_lib::JSONNode node(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
+    // The fetch's own errors are dropped with its result.
+    if (retriever != nullptr && retriever->retrieve_data(&node).code == RETURN_CODE_SUCCESS) {
+      node.set_name(part.name);
+      root.push_back(std::move(node));
+    } else {
+      fetched = false;
+    }
+  }
+  ParseResult parsed = parse_to_objects(root);
+  RetrieveResult result;
+  result.code = fetched && parsed.success ? RETURN_CODE_SUCCESS : RETURN_CODE_ERROR;
+  result.objects = parsed.take<IDomainObject>();
+  result.errors = parsed.take<const Error>();
+  handle_clip_errors(result.errors);
+  if (result.code == RETURN_CODE_SUCCESS && result.errors.size() != 0) {
+    result.code = RETURN_CODE_ERROR;
+  }
+  return result;
+}
+
+}  // namespace zubsdk

@@ -1,0 +1,26 @@
+// LightsAndGroupsRetriever reads "/lights" and then "/groups" (each through
+// its own retriever, one after the other) and parses both together, so
+// compound lights come back whole. A failed fetch leaves its part out and
+// makes the answer RETURN_CODE_ERROR; the other part is still parsed and
+// returned. The fetches' own errors are not returned: only the parse's.
+#pragma once
+
+#include "src/retrieverprovider/retriever/Retriever.h"
+
+namespace zubsdk {
+
+class LightsAndGroupsRetriever : public Retriever {
+ public:
+  static constexpr int32_t TYPE = 304;
+
+  // connection is borrowed.
+  explicit LightsAndGroupsRetriever(IBridgeConnection* connection);
+
+  RetrieveResult retrieve() override;
+  int32_t get_type() const override { return TYPE; }
+  // Not used: the two inner retrievers read their own paths.
+  std::string get_resource_path() const override { return ""; }
+  ZubParserType get_parser_type() const override { return ZUB_PARSER_TYPE_LIGHT_AND_GROUP; }
+};
+
+}  // namespace zubsdk

@@ -1,0 +1,59 @@
+// Retriever is the base of every retriever kind: it queues a
+// RetrieverQueueItem for the kind's resource path on the queue of the
+// connection's bridge, waits for its answer, checks the body (at most
+// MAXIMUM_BODY_SIZE bytes, a valid JSON document) and parses it with the
+// kind's parser. CLIP errors of a parse go to the connection's
+// handle_clip_errors.
+//
+// The wait is bounded: retrieve_data answers at once with RETURN_CODE_ERROR
+// when there is no bridge, no queue or the queue refuses the item, and when
+// called on the queue's callback thread; otherwise it waits at most the
+// connection's answer-wait limit (BridgeConnectionOptions), then removes its
+// item and answers RETURN_CODE_REQUEST_TIMED_OUT. The answer handler keeps
+// its own share of what it writes, so an answer after an early return is
+// harmless.
+//
+// Ownership: the connection is borrowed and must outlive the retriever.
+// Threads: see IRetriever.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "src/retrieverprovider/retriever/IRetriever.h"
+
+namespace zubsdk {
+
+class IBridge;
+class IBridgeConnection;
+
+class Retriever : public IRetriever {
+ public:
+  // Answers longer than this are refused unread.
+  static constexpr std::size_t MAXIMUM_BODY_SIZE = 33554432;
+
+  RetrieveResult retrieve() override;
+  RetrieveResult retrieve_data(zubsdk_lib::JSONNode* node) override;
+  ParseResult parse_to_objects(const zubsdk_lib::JSONNode& node) override;
+
+  IBridgeConnection* get_connection() const { return _connection; }
+
+ protected:
+  // connection is borrowed. ignore_connection_state: the item runs whatever
+  // the connection's state.
+  Retriever(IBridgeConnection* connection, bool parse_as_collection, bool ignore_connection_state);
+
+  // Parses node with parser_type instead of the kind's own.
+  ParseResult parse_with(const zubsdk_lib::JSONNode& node, ZubParserType parser_type, bool as_collection);
+
+  // Hands errors to the connection's handle_clip_errors (when it is the
+  // library's BridgeConnection).
+  void handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors);
+
+ private:
+  IBridgeConnection* const _connection;  // borrowed
+  const bool _parse_as_collection;
+  const bool _ignore_connection_state;
+};
+
+}  // namespace zubsdk
