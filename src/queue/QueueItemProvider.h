@@ -55,6 +55,28 @@ class QueueItemProvider {
                                               BridgeConnectionType allowed_connection_types,
                                               const IDomainObject* object);
 
+  // The per-kind choices of the operation form; each answers empty when the
+  // operation does not apply to object (never null here).
+  static std::shared_ptr<IQueueItem> get_item_for_bridge_config(const IDomainObject* object, OperationType operation,
+                                                                IBridgeResponseCallback* callback,
+                                                                BridgeConnectionType allowed_connection_types);
+  static std::shared_ptr<IQueueItem> get_item_for_compound_light(const IDomainObject* object, OperationType operation,
+                                                                 IBridgeResponseCallback* callback,
+                                                                 BridgeConnectionType allowed_connection_types);
+  static std::shared_ptr<IQueueItem> get_item_for_light_state(const IDomainObject* object, OperationType operation,
+                                                              IBridgeResponseCallback* callback,
+                                                              BridgeConnectionType allowed_connection_types);
+  static std::shared_ptr<IQueueItem> get_item_for_light_configuration(const IDomainObject* object,
+                                                                      OperationType operation,
+                                                                      IBridgeResponseCallback* callback,
+                                                                      BridgeConnectionType allowed_connection_types);
+  static std::shared_ptr<IQueueItem> get_item_for_scene(const IDomainObject* object, OperationType operation,
+                                                        IBridgeResponseCallback* callback,
+                                                        BridgeConnectionType allowed_connection_types);
+  static std::shared_ptr<IQueueItem> get_item_generic(const IDomainObject* object, OperationType operation,
+                                                      IBridgeResponseCallback* callback,
+                                                      BridgeConnectionType allowed_connection_types);
+
   // Installs hook (borrowed; null removes it). Tests only: set it before the
   // calls it serves and clear it before it is destroyed, with no get_item
   // running in between.

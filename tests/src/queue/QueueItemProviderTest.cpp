@@ -6,7 +6,9 @@
 #include <memory>
 #include <thread>
 
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightSource.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/domain/ModelSamples.h"
@@ -33,6 +35,68 @@ TEST(QueueItemProviderTest, WithoutAHookNoItemFits) {
   // The factory's scope is over: no item again.
   EXPECT_EQ(nullptr, QueueItemProvider::get_item(state.get(), OPERATION_TYPE_UPDATE, nullptr,
                                                  BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE));
+}
+
+// The choice by object kind, parent and operation. Item kinds not in this
+// build answer empty; the rows whose item exists check its type.
+TEST(QueueItemProviderTest, ChoiceByObjectParentAndOperation) {
+  const auto scene = ModelSamples::scene();
+  const LightSource compound;
+  const auto light = ModelSamples::light_point(3);
+  LightState under_compound;
+  under_compound.set_parent(const_cast<LightSource*>(&compound));
+  const LightState orphan;
+  const BridgeConfiguration configuration;
+  struct Row {
+    const char* name;
+    const IDomainObject* object;
+    OperationType operation;
+    bool expect_item;
+    QueueItemType type;
+  };
+  const Row rows[] = {
+      {"create scene", scene.get(), OPERATION_TYPE_CREATE, true, QUEUE_ITEM_TYPE_TRANSACTIONAL_CREATE_SCENE_QUEUE_ITEM},
+      {"update scene", scene.get(), OPERATION_TYPE_UPDATE, true, QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_SCENE_QUEUE_ITEM},
+      {"delete compound light", &compound, OPERATION_TYPE_DELETE, true,
+       QUEUE_ITEM_TYPE_TRANSACTIONAL_DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM},
+      {"update state of a compound light", &under_compound, OPERATION_TYPE_UPDATE, true,
+       QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM},
+      {"apply state of a compound light", &under_compound, OPERATION_TYPE_APPLY, true,
+       QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM},
+      {"fetch compound light", &compound, OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
+      {"fetch light state", light->get_state(), OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
+      {"update state without parent", &orphan, OPERATION_TYPE_UPDATE, false, QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE},
+      {"fetch bridge configuration", &configuration, OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
+      {"delete bridge configuration", &configuration, OPERATION_TYPE_DELETE, false,
+       QUEUE_ITEM_TYPE_DELETE_DOMAIN_OBJECT},
+      {"null object", nullptr, OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto item = QueueItemProvider::get_item(row.object, row.operation, nullptr, BRIDGE_CONNECTION_TYPE_LOCAL);
+    EXPECT_EQ(row.expect_item, item != nullptr);
+    if (item != nullptr) {
+      EXPECT_EQ(row.type, item->get_type());
+      EXPECT_EQ(BRIDGE_CONNECTION_TYPE_LOCAL, item->get_allowed_connection_types());
+      EXPECT_EQ(item, item->shared_from_this());
+    }
+  }
+}
+
+TEST(QueueItemProviderTest, ChoiceByQueueItemType) {
+  for (int type = -1; type <= 18; ++type) {
+    SCOPED_TRACE(type);
+    const auto item = QueueItemProvider::get_item(static_cast<QueueItemType>(type), nullptr,
+                                                  BRIDGE_CONNECTION_TYPE_REMOTE, nullptr);
+    if (type >= 12 && type <= 17) {
+      ASSERT_NE(nullptr, item);
+      EXPECT_EQ(type, static_cast<int>(item->get_type()));
+      EXPECT_EQ(BRIDGE_CONNECTION_TYPE_REMOTE, item->get_allowed_connection_types());
+      EXPECT_EQ(type != 17, item->is_of_type(QUEUE_ITEM_TYPE_TRANSACTIONAL));
+    } else if (type == 6 || type < 0 || type > 17) {
+      EXPECT_EQ(nullptr, item);  // 6 is made only for an operation
+    }
+  }
 }
 
 TEST(QueueItemProviderTest, AFactoryItemCarriesACopyAndTheGivenValues) {

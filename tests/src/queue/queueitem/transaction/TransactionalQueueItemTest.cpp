@@ -17,6 +17,8 @@
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/light/LightConfiguration.h"
 #include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightSource.h"
+#include "src/queue/QueueItemProvider.h"
 #include "src/domain/object/error/SDKError.h"
 #include "src/domain/types/clip/String.h"
 #include "src/queue/FifoQueue.h"
@@ -291,6 +293,23 @@ TEST_F(TransactionalQueueItemTest, ATransactionThatNeverCommitsAnswersOnce) {
     EXPECT_EQ(RETURN_CODE_CANCELED, recorder.events()[0].value.code);
     EXPECT_EQ(0u, client.get_requests().size());
   }
+}
+
+TEST_F(TransactionalQueueItemTest, ACompoundLightWithoutMembersIsRefusedWithOneError) {
+  Watchdog watchdog("compound without members");
+  const LightSource light;
+  ResponseRecorder recorder;
+  const auto transaction = QueueItemProvider::get_item(QUEUE_ITEM_TYPE_TRANSACTIONAL_DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM,
+                                                       &recorder, BRIDGE_CONNECTION_TYPE_REMOTE, &light);
+  ASSERT_NE(nullptr, transaction);
+  EXPECT_TRUE(transaction->is_of_type(QUEUE_ITEM_TYPE_TRANSACTIONAL));
+  EXPECT_EQ(RETURN_CODE_ERROR, queue->add(transaction));
+  ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+  queue->stop();
+  EXPECT_EQ(1u, recorder.count());
+  EXPECT_EQ(RETURN_CODE_ERROR, recorder.events()[0].value.code);
+  EXPECT_EQ(1u, recorder.events()[0].value.errors.size());
+  EXPECT_EQ(0u, client.get_requests().size());
 }
 
 TEST_F(TransactionalQueueItemTest, ExecuteAndCancelAfterCommitChangeNothing) {
