@@ -8,6 +8,7 @@
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/IDomainObjectOperator.h"
 #include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/error/Error.h"
 #include "src/queue/Queue.h"
@@ -175,9 +176,10 @@ bool QueueItem::is_valid_domain_object(const IDomainObject* /*object*/) const { 
 
 QueueItemExecutionResult QueueItem::execute(QueueItemExecutionVars vars) {
   const IDomainObject* const object = get_domain_object();
-  // The bridge's version is not reachable through the bridge's interface
-  // yet: serializers and parsers get none.
-  const BridgeVersion* const version = nullptr;
+  // Paths, bodies and answers follow the version of the bridge's
+  // configuration (none while the bridge state holds none).
+  const std::unique_ptr<BridgeVersion> version_copy = QueueItemUtil::get_bridge_version(vars.bridge);
+  const BridgeVersion* const version = version_copy.get();
   do_pre_execution(vars.bridge, object, vars.cache_type, vars.cache_updates);
   IBridgeConnection* const connection =
       get_bridge_connection(vars.bridge, vars.connection_type, vars.ignore_connection_state);

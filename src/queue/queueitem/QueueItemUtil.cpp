@@ -1,10 +1,15 @@
 #include "src/queue/queueitem/QueueItemUtil.h"
 
+#include <mutex>
 #include <string>
 
 #include "src/domain/object/error/ClipError.h"
 #include "src/domain/types/clip/String.h"
 
+#include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/light/LightState.h"
 
 namespace zubsdk {
@@ -131,6 +136,18 @@ const clip::String* QueueItemUtil::get_identifier_from_response(const Objects& o
     }
   }
   return nullptr;
+}
+
+std::unique_ptr<BridgeVersion> QueueItemUtil::get_bridge_version(IBridge* bridge) {
+  const auto* const state = bridge != nullptr ? dynamic_cast<const BridgeState*>(bridge->get_state()) : nullptr;
+  if (state == nullptr) {
+    return nullptr;
+  }
+  // Only the small version part is copied, not the whole configuration.
+  std::lock_guard<std::recursive_mutex> lock(state->get_model_mutex());
+  const BridgeConfiguration* const configuration = state->get_bridge_config_internal();
+  const BridgeVersion* const version = configuration != nullptr ? configuration->get_version() : nullptr;
+  return std::unique_ptr<BridgeVersion>(version != nullptr ? version->clone() : nullptr);
 }
 
 BridgePathMethod QueueItemUtil::get_bridge_path_method_for_device_state(const IDevice* device,

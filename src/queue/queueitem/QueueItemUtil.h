@@ -22,6 +22,7 @@
 namespace zubsdk {
 
 class BridgeVersion;
+class IBridge;
 class IDevice;
 class IDomainObject;
 
@@ -73,6 +74,9 @@ class QueueItemUtil {
   // The string value of the first CLIP response named "id" (owned by that
   // response), or null.
   static const clip::String* get_identifier_from_response(const Objects& objects);
+  // A copy of the version in the configuration of bridge's state (taken
+  // under the state's lock), or null when there is none. bridge is borrowed.
+  static std::unique_ptr<BridgeVersion> get_bridge_version(IBridge* bridge);
   // The state path of a light (lights only) and the configuration path of a
   // device, for action.
   static BridgePathMethod get_bridge_path_method_for_device_state(const IDevice* device, const BridgeVersion* version,

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "support/json/JSONNode.h"
+#include "support/json/JSONWorker.h"
+#include "support/json/JSONWriter.h"
+
 namespace zub_test {
 
 namespace {
@@ -25,6 +29,26 @@ bool split_api_path(const std::string& path, std::string* user, std::string* res
   *rest = user_end == std::string::npos ? "" : path.substr(user_end);
   if (*rest == "/") rest->clear();
   return !user->empty();
+}
+
+// The answer a bridge gives to a PUT of body on rest: one success entry per
+// top-level member, addressed "<rest>/<name>" and echoing the value; a body
+// that is not a JSON object gives error type 2.
+std::string change_answer(const std::string& rest, const std::string& body) {
+  const std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(body);
+  if (node == nullptr || !node->is_object()) {
+    return clip_error(2, rest, "body contains invalid json");
+  }
+  std::string answer = "[";
+  for (const zubsdk_lib::JSONNode& member : *node) {
+    if (answer.size() > 1) answer += ",";
+    answer += R"({"success":{)";
+    zubsdk_lib::JSONWriter::append_string(rest + "/" + member.get_name(), &answer);
+    answer += ":";
+    zubsdk_lib::JSONWriter::append(member, &answer);
+    answer += "}}";
+  }
+  return answer + "]";
 }
 
 }  // namespace
@@ -262,6 +286,20 @@ void FakeBridge::answer_route(const httplib::Request& request, httplib::Response
   auto canned = _canned.find({method, rest});
   if (canned != _canned.end()) {
     set_json(response, 200, canned->second);
+    return;
+  }
+  // Changes: PUT echoes every member it was sent, POST creates under a new
+  // id, DELETE removes (the model keeps none of it).
+  if (method == "PUT" && !rest.empty()) {
+    set_json(response, 200, change_answer(rest, request.body));
+    return;
+  }
+  if (method == "POST" && !rest.empty() && rest.find('/', 1) == std::string::npos) {
+    set_json(response, 200, R"([{"success":{"id":")" + std::to_string(++_resource_counter) + R"("}}])");
+    return;
+  }
+  if (method == "DELETE" && rest.find('/', 1) != std::string::npos) {
+    set_json(response, 200, R"([{"success":")" + rest + R"( deleted"}])");
     return;
   }
   set_json(response, 200, clip_error(3, rest, "resource, " + rest + ", not available"));

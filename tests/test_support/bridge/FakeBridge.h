@@ -16,8 +16,15 @@
 // - POST "/api" or "/api/": a new user while the link button is pressed
 //   ([{"success":{"username":...}}]), else CLIP error type 101.
 // - Every other "/api/<user>/<rest>": unknown user → error type 1; else the
-//   canned answer of (method, "/<rest>") (set_canned_answer), else error
-//   type 3 (resource not available).
+//   canned answer of (method, "/<rest>") (set_canned_answer), else:
+//   - PUT (state, config, action, any resource): one success entry per
+//     member of the body, "/<rest>/<name>" echoing the value (error type 2
+//     for a body that is not a JSON object);
+//   - POST to a collection ("/groups"): [{"success":{"id":"<n>"}}], n counting
+//     from 1;
+//   - DELETE of "/<collection>/<id>": [{"success":"/<collection>/<id> deleted"}];
+//   - anything else: error type 3 (resource not available).
+//   Changes are answered only: the model keeps none of them.
 //
 // Knobs: link button; users; forced answers per (method, path) for the next
 // N requests or always (a 200 that is not JSON is one of them); a delay
@@ -143,6 +150,7 @@ class FakeBridge {
   std::chrono::milliseconds _delay{0};
   FakeBridgeModel _model;
   int _user_counter = 0;
+  int _resource_counter = 0;
   std::map<std::pair<std::string, std::string>, Forced> _forced;
   std::map<std::pair<std::string, std::string>, std::string> _canned;
   std::vector<FakeBridgeRequest> _requests;

@@ -14,7 +14,7 @@
 // Like the real bridge, clone answers null, equals false and get_deltas null;
 // get_bridge answers itself. get_queue, get_best_bridge_connection, get_state
 // (the bridge state, through both the IBridge and the IDevice slot) and
-// get_name answer what the test set (borrowed pointers, null by default); a
+// get_name and get_bridge_connection answer what the test set (borrowed pointers, null by default); a
 // state set becomes the bridge's child (its parent is the bridge). Every other operation answers -999 (through
 // the callback where it has one) and does nothing.
 //
@@ -61,6 +61,11 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   void set_answer(Answer answer, zubsdk::ReturnCode code = zubsdk::RETURN_CODE_SUCCESS);
   void set_queue(zubsdk::IQueue* queue) { _queue = queue; }
   void set_best_bridge_connection(zubsdk::IBridgeConnection* connection) { _best_connection = connection; }
+  // The connection get_bridge_connection answers for type (LOCAL or REMOTE;
+  // borrowed, null unsets).
+  void set_bridge_connection(zubsdk::BridgeConnectionType type, zubsdk::IBridgeConnection* connection) {
+    (type == zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL ? _local_connection : _remote_connection) = connection;
+  }
   // state is borrowed and must outlive the bridge or be unset first (null).
   void set_bridge_state(zubsdk::IBridgeState* state);
   void set_name(const zubsdk::clip::String* name);
@@ -146,7 +151,12 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   void restore(const char*, zubsdk::BridgeConnectionType, zubsdk::IBridgeResponseCallback* callback) override;
   bool remove_bridge_connection(zubsdk::IBridgeConnection**) override { return false; }
   zubsdk_lib::Vector<zubsdk::IBridgeConnection*> get_bridge_connections() override { return {}; }
-  zubsdk::IBridgeConnection* get_bridge_connection(zubsdk::BridgeConnectionType) override { return nullptr; }
+  // What set_bridge_connection set for LOCAL or REMOTE; null otherwise.
+  zubsdk::IBridgeConnection* get_bridge_connection(zubsdk::BridgeConnectionType type) override {
+    return type == zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL    ? _local_connection
+           : type == zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE ? _remote_connection
+                                                           : nullptr;
+  }
   zubsdk::ReturnCode set_queue_type(zubsdk::QueueType) override { return zubsdk::RETURN_CODE_NOT_IMPLEMENTED; }
   zubsdk::ReturnCode set_queue_options(const zubsdk::QueueOptions&) override {
     return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
@@ -168,6 +178,8 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
 
   zubsdk::IQueue* _queue = nullptr;                      // borrowed
   zubsdk::IBridgeConnection* _best_connection = nullptr;  // borrowed
+  zubsdk::IBridgeConnection* _local_connection = nullptr;   // borrowed
+  zubsdk::IBridgeConnection* _remote_connection = nullptr;  // borrowed
   zubsdk::IBridgeState* _bridge_state = nullptr;         // borrowed
   std::unique_ptr<zubsdk::clip::String> _name;
   std::shared_ptr<zubsdk::DomainObjectOperatorLink> _link;
