@@ -1,0 +1,9 @@
+# The connection, transport and bridge helpers come from the test helpers,
+# compiled in here since the benchmarks build without the tests.
+set(ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT ${PROJECT_SOURCE_DIR}/tests/test_support)
+zub_add_bench(light_state_update_bench SOURCES ${ZUB_BENCH_DIR}/LightStateUpdateBench.cpp
+              ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp
+              ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/connection/StubConnectionState.cpp
+              ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp
+              ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/domain/RecordingBridge.cpp)
+target_include_directories(light_state_update_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
