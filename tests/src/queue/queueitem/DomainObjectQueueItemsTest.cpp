@@ -29,6 +29,7 @@
 #include "src/queue/queueitem/CreateDomainObjectQueueItem.h"
 #include "src/queue/queueitem/DeleteDomainObjectQueueItem.h"
 #include "src/queue/queueitem/GetDomainObjectQueueItem.h"
+#include "src/queue/queueitem/UpdateBridgeConfigurationQueueItem.h"
 #include "src/queue/queueitem/UpdateCompoundLightConfigurationQueueItem.h"
 #include "src/queue/queueitem/UpdateDeviceStateQueueItem.h"
 #include "src/queue/queueitem/UpdateDomainObjectQueueItem.h"
@@ -363,6 +364,27 @@ TEST(DomainObjectQueueItemsTest, KindsThroughTheQueue) {
        "GET", api("/lights/1"), {}, RETURN_CODE_SUCCESS, 0,
        [](Harness& h) {
          EXPECT_EQ(5, h.brightness("1"));
+       }},
+      {"bridge configuration whose answer moves the bridge", QUEUE_CACHE_TYPE_AFTER_EXECUTION,
+       [](Harness& h) {
+         h.fake.force_answer("PUT", api("/config"), 200,
+                             R"([{"success":{"/config/name":"Renamed"}},)"
+                             R"({"success":{"/config/ipaddress":"192.0.2.77"}}])");
+         BridgeConfiguration configuration;
+         const clip::String name = text("Renamed");
+         configuration.set_name(&name);
+         configuration.set_parent(&h.state);
+         return std::make_shared<UpdateBridgeConfigurationQueueItem>(&configuration, BRIDGE_CONNECTION_TYPE_LOCAL,
+                                                                     &h.responses);
+       },
+       "PUT", api("/config"), {"name"}, RETURN_CODE_SUCCESS, 0,
+       [](Harness& h) {
+         const auto* options = dynamic_cast<LocalBridgeConnectionOptions*>(h.connection->get_connection_options());
+         EXPECT_STREQ("192.0.2.77", options->get_ip_address());
+         const auto configuration = h.state.get_bridge_config();
+         ASSERT_NE(nullptr, configuration);
+         ASSERT_NE(nullptr, configuration->get_name());
+         EXPECT_STREQ("Renamed", configuration->get_name()->get());
        }},
       {"caller's object changed after queueing", QUEUE_CACHE_TYPE_AFTER_EXECUTION,
        [&changed_later](Harness& h) {

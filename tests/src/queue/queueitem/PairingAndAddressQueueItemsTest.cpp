@@ -42,7 +42,7 @@ std::unique_ptr<BridgeConfiguration> configuration_with(const char* unique_id, c
   auto configuration = std::make_unique<BridgeConfiguration>();
   if (unique_id != nullptr) {
     const clip::String id(unique_id);
-    configuration->set_unique_id(&id);
+    configuration->DeviceConfiguration::set_unique_id(&id);
   }
   if (ip_address != nullptr) {
     BridgeNetworkConfiguration network;
@@ -100,7 +100,6 @@ TEST_F(PairingTest, NewUserNameReachesOptionsAndStoreOnly) {
       ASSERT_TRUE(responses.wait_for_count(1, WAIT));
       queue.stop();
       bridge.set_queue(nullptr);
-      ASSERT_TRUE(monitor.wait_for_responses(1));
       EXPECT_EQ(c.code, responses.events()[0].value.code);
 
       const std::vector<FakeBridgeRequest> requests = fake.get_requests();
@@ -129,7 +128,8 @@ TEST_F(PairingTest, NewUserNameReachesOptionsAndStoreOnly) {
       ASSERT_NE(nullptr, added);
       EXPECT_STREQ("app", dynamic_cast<const WhitelistEntry&>(*added).get_app_name()->get());
 
-      // The answer itself carried it; neither the log nor a monitor did.
+      // The answer itself carried it; neither the log nor a monitor did (the
+      // exchange runs at the high security level, which monitors never see).
       std::string logged;
       for (const std::string& message : log.messages()) logged += message + "\n";
       EXPECT_NE(std::string::npos, logged.find("CreateWhitelistQueueItem"));
