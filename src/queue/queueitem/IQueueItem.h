@@ -81,7 +81,8 @@ class IQueueItem : public std::enable_shared_from_this<IQueueItem> {
   virtual void set_ignore_connection_state(bool ignore) = 0;
 
   virtual QueueItemType get_type() const = 0;
-  // Equality with the item's own type; there is no hierarchy of types.
+  // Equality with the item's own type; a transaction of any kind also
+  // answers true for TRANSACTIONAL, so the queue recognises every one.
   virtual bool is_of_type(QueueItemType type) const = 0;
 
   // A lower number runs earlier; 5 by default.
