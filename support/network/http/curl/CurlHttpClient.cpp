@@ -38,13 +38,15 @@ CurlHttpClient::~CurlHttpClient() {
   _worker.join();
   // No delivery starts any more: wait for those under way.
   _delivery_pool.reset();
+  // The kept handles are attached to the share handle.
+  _spare_easy_handles.clear();
   curl_multi_cleanup(_multi_handle);
   curl_share_cleanup(_share_handle);
   curl_global_cleanup();
 }
 
 IHttpClient::Handle CurlHttpClient::start_request(const HttpRequestParams& params, Callback callback) {
-  auto* request = new CurlRequest(params, std::move(callback));
+  auto* request = new CurlRequest(params, std::move(callback), _spare_easy_handles);
   if (request->get_easy_handle() != nullptr) {
     curl_easy_setopt(request->get_easy_handle(), CURLOPT_SHARE, _share_handle);
     curl_easy_setopt(request->get_easy_handle(), CURLOPT_PRIVATE, request);
@@ -102,15 +104,16 @@ void CurlHttpClient::thread_method() {
       collect_finished_transfers();
     }
     // Every transfer this pass finished goes to the pool in one hand-off.
-    const bool handed_off = !_deliveries.empty();
     _delivery_pool->run_all(_deliveries);
     if (!go_on) {
       return;
     }
-    // Callers often answer a completion with their next transfer at once:
-    // after a hand-off a message is looked for briefly, which spares it a
-    // byte on the pair and the worker a pass of its own for it.
-    if (_running_transfers > 0 && !(handed_off && look_for_message())) {
+    // With transfers running the worker goes straight back to their sockets:
+    // looking for a caller's next transfer here would leave the answers of
+    // the others unread meanwhile, and make every pass wait for one caller's
+    // round trip through its completion. A message posted during the wait
+    // comes with a byte on the pair.
+    if (_running_transfers > 0) {
       wait_for_activity();
     }
   }

@@ -3,7 +3,7 @@
 // through the message queue and a wake-up byte on a socket pair, so the
 // worker sleeps until there is something to do and reacts at once. Each pass
 // of the worker hands the transfers it finished to the delivery pool at once;
-// building their answers and freeing their easy handles is left to the pool
+// building their answers and giving their easy handles back for reuse is left to the pool
 // threads, so the worker, which serves every transfer, stays short.
 //
 // TLS: TLS 1.2 at least with a fixed list of TLS 1.2 suites, trusting only
@@ -38,6 +38,7 @@
 #include "support/network/http/curl/CurlRequest.h"
 #include "support/network/http/curl/DeliveryPool.h"
 #include "support/network/http/curl/LookBeforeSleep.h"
+#include "support/network/http/curl/SpareEasyHandles.h"
 #include "support/network/http/curl/WakeUpPair.h"
 #include "support/threading/BlockingQueue.h"
 #include "support/threading/Thread.h"
@@ -59,7 +60,7 @@ class CurlHttpClient : public IHttpClient {
   // frees it. A null handle is ignored.
   void stop_request(Handle handle) override;
 
-  // How long the worker looks for a message before it waits.
+  // How long a worker without transfers looks for a message before it waits.
   static constexpr std::chrono::microseconds LOOK_FOR_MESSAGE_TIME{100};
 
   // The threads that run the completions, for tests of their number.
@@ -82,7 +83,8 @@ class CurlHttpClient : public IHttpClient {
   void thread_method();
   // Worker: handles the queued messages; false once the exit message came.
   bool handle_messages();
-  // Worker: whether a message is queued, or one comes within a short time.
+  // Worker without transfers: whether a message is queued, or one comes
+  // within a short time.
   bool look_for_message();
   // Worker without transfers: waits until a message is queued.
   void wait_for_messages();
@@ -110,6 +112,9 @@ class CurlHttpClient : public IHttpClient {
   // Counts the messages posted, so an idle worker sees a new one without
   // taking the queue's lock.
   std::atomic<uint32_t> _posted{0};
+  // Easy handles of finished transfers, reset for the next ones; emptied by
+  // the destructor once every delivery has given its handle back.
+  SpareEasyHandles _spare_easy_handles;
   // Whether the worker looks for a message before it waits; worker only.
   LookBeforeSleep _look_for_message{LOOK_FOR_MESSAGE_TIME};
   // The threads that run the completions; emptied by the destructor right

@@ -36,8 +36,9 @@ bool is_plain_http(const std::string& url) {
 
 }  // namespace
 
-CurlRequest::CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback)
-    : _easy_handle(curl_easy_init()), _callback(std::move(callback)) {
+CurlRequest::CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback,
+                         SpareEasyHandles& spares)
+    : _spares(&spares), _easy_handle(spares.take()), _callback(std::move(callback)) {
   if (_easy_handle == nullptr) {
     return;
   }
@@ -199,8 +200,8 @@ void CurlRequest::deliver() {
   process_response_headers(_header_block, _response);
   _error.set_message(ERROR_MESSAGE_PREFIX + std::to_string(static_cast<int>(_result)));
   _error.set_code(parse_error_code(_result, _response.get_status_code(), _body.empty()));
-  // Freed before the callback: a caller that gives the handle back as soon
-  // as the callback has signalled it then finds the delivered mark set.
+  // Given back before the callback: a caller that gives the request back as
+  // soon as the callback has signalled it then finds the delivered mark set.
   cleanup();
   _callback(_error, _response);
   // The request may be deleted as soon as this mark is set: touch nothing after.
@@ -208,10 +209,10 @@ void CurlRequest::deliver() {
 }
 
 void CurlRequest::cleanup() {
-  if (_easy_handle != nullptr) {
-    curl_easy_cleanup(_easy_handle);
-    _easy_handle = nullptr;
-  }
+  // The handle first: the reset lets go of the form and header list it
+  // points to.
+  _spares->give_back(_easy_handle);
+  _easy_handle = nullptr;
   if (_form != nullptr) {
     curl_mime_free(_form);
     _form = nullptr;

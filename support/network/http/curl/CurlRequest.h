@@ -24,6 +24,7 @@
 #include "support/network/http/HttpResponse.h"
 #include "support/network/http/IHttpClient.h"
 #include "support/network/http/curl/CompletionMark.h"
+#include "support/network/http/curl/SpareEasyHandles.h"
 
 namespace zubsdk_lib {
 
@@ -37,12 +38,14 @@ class CurlRequest {
       "ECDHE-RSA-AES256-SHA384:ECDHE-RSA-AES256-SHA:AES128-GCM-SHA256:AES128-SHA256:AES128-SHA:"
       "AES256-GCM-SHA384:AES256-SHA256:AES256-SHA";
 
-  // Configures a new easy handle from params (see the class comment). When
+  // Configures an easy handle from params (see the class comment). When
   // no easy handle can be made, or a header field's name or value holds a CR
   // or LF (which would let it add fields of its own; an error line names the
   // field, never the value), get_easy_handle() is null and the transfer ends
   // with HTTP_REQUEST_ERROR_OTHER once it is added, with nothing sent.
-  CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback);
+  // The easy handle is taken from spares and given back to them once the
+  // answer is built; spares must outlive the request.
+  CurlRequest(const HttpRequestParams& params, IHttpClient::Callback callback, SpareEasyHandles& spares);
   ~CurlRequest();
   CurlRequest(const CurlRequest&) = delete;
   CurlRequest& operator=(const CurlRequest&) = delete;
@@ -56,7 +59,7 @@ class CurlRequest {
   void finish(CURLcode result);
 
   // Pool thread, after finish: builds the answer from what the easy handle
-  // collected, frees the easy handle, calls the callback once and sets the
+  // collected, gives the easy handle back, calls the callback once and sets the
   // delivered mark. The work is done here rather than in finish to keep the
   // worker, which serves every transfer, short.
   void deliver();
@@ -84,6 +87,7 @@ class CurlRequest {
   void set_body_options(const HttpRequestParams& params);
   void cleanup();
 
+  SpareEasyHandles* _spares;  // where the easy handle comes from and goes back to
   CURL* _easy_handle = nullptr;
   curl_slist* _header_list = nullptr;
   curl_mime* _form = nullptr;

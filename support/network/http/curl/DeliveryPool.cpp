@@ -31,6 +31,11 @@ struct DeliveryPool::State {
   // Of the available threads, those looking for a job before they sleep:
   // they take a queued job without being woken.
   size_t spinning = 0;
+  // Threads asleep on job_queued, and the wake-ups granted to them: a
+  // sleeper leaves its wait only by taking one (or when closing), so the
+  // number of threads on their way to the queue is known exactly.
+  size_t sleeping = 0;
+  size_t wake_ups = 0;
   // Whether a thread that finished a job looks for the next before it sleeps.
   LookBeforeSleep look{SPIN_TIME};
   bool closing = false;  // set by the destructor; threads then end once the queue is empty
@@ -89,6 +94,7 @@ void DeliveryPool::dispatch(std::unique_lock<std::mutex>& lock) {
   std::vector<Thread> to_join;
   to_join.swap(state.ended);
   state.queued.store(state.jobs.size(), std::memory_order_relaxed);
+  size_t started = 0;  // threads started here, which look at the queue at once
   while (state.jobs.size() > state.available) {
     const size_t id = state.next_id++;
     try {
@@ -98,6 +104,7 @@ void DeliveryPool::dispatch(std::unique_lock<std::mutex>& lock) {
         // Started under the lock: it waits for the lock before looking for a job.
         slot->second = Thread(&DeliveryPool::thread_method, _state, id);
         ++state.available;
+        ++started;
       } catch (...) {
         state.threads.erase(slot);
         throw;
@@ -120,14 +127,27 @@ void DeliveryPool::dispatch(std::unique_lock<std::mutex>& lock) {
       break;
     }
   }
-  // Threads looking for a job find theirs unwoken; a new thread looks at
-  // once, so waking a sleeper in its stead costs a wake-up, never a job.
-  const size_t takers = std::min(state.jobs.size(), state.available);
-  const size_t to_wake = takers > state.spinning ? takers - state.spinning : 0;
+  // Waking a thread is a system call and often a processor interrupt: the
+  // dispatching thread (the transport's worker, which serves every transfer)
+  // wakes one sleeper at most, and each thread that takes a job wakes the
+  // next one before running its own, so a batch's wake-ups are spread over
+  // the pool threads and no job waits behind another's callback.
+  const bool wake = wake_one_if_needed(state, started);
   lock.unlock();
-  for (size_t i = 0; i < to_wake; ++i) {
+  if (wake) {
     state.job_queued.notify_one();
   }
+}
+
+bool DeliveryPool::wake_one_if_needed(State& state, size_t starting) {
+  // Threads that take a queued job without a wake-up: those looking for one,
+  // those just started, and the sleepers already granted a wake-up.
+  const size_t on_their_way = state.spinning + starting + state.wake_ups;
+  if (state.jobs.size() <= on_their_way || state.sleeping <= state.wake_ups) {
+    return false;
+  }
+  ++state.wake_ups;
+  return true;
 }
 
 size_t DeliveryPool::get_thread_count() const {
@@ -154,7 +174,11 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
         --state->available;
         counted = false;
       }
+      const bool wake = wake_one_if_needed(*state, 0);
       lock.unlock();
+      if (wake) {
+        state->job_queued.notify_one();
+      }
       job();
       job = nullptr;  // what the job holds goes before the lock is taken again
       finished_job = true;
@@ -188,7 +212,12 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       state->look.record(!state->jobs.empty());
       continue;
     }
-    state->job_queued.wait(lock);
+    ++state->sleeping;
+    state->job_queued.wait(lock, [&] { return state->wake_ups > 0 || state->closing; });
+    --state->sleeping;
+    if (state->wake_ups > 0) {
+      --state->wake_ups;
+    }
   }
   if (counted) {
     --state->available;

@@ -9,7 +9,10 @@
 // has just finished a job looks for the next one for SPIN_TIME before it
 // sleeps (see LookBeforeSleep for when it does not), so jobs that follow each
 // other closely go to a thread that is already running, and the caller wakes
-// nobody.
+// nobody. A hand-off wakes one sleeping thread at most; a thread that takes
+// a job wakes the next sleeper, if jobs are left, before it runs its own. So
+// the caller (the transport's worker) pays for one wake-up per batch, and no
+// job waits for another to end.
 //
 // Ownership: the pool owns every thread it starts; the destructor runs the
 // jobs still queued, waits for the running ones and joins every thread. The
@@ -63,6 +66,10 @@ class DeliveryPool {
   // Called with the state's lock held (and released by the call): finds a
   // thread for every queued job, waking sleeping threads or starting new ones.
   void dispatch(std::unique_lock<std::mutex>& lock);
+  // With the state's lock held: whether a sleeping thread must be woken for
+  // the queued jobs, besides the starting threads just started; if so, the
+  // wake-up is granted and the caller notifies job_queued once unlocked.
+  static bool wake_one_if_needed(State& state, size_t starting);
   static void thread_method(const std::shared_ptr<State>& state, size_t id);
 
   std::shared_ptr<State> _state;

@@ -92,49 +92,63 @@ zubsdk_lib::HttpRequestParams make_params() {
   return params;
 }
 
-// Which transfers have completed; the runner waits for a given one.
+// The transfers that have completed and not yet been taken by the runner.
 class Completions {
  public:
-  explicit Completions(int count) : _done(count, false) {}
-  void set(int index) {
+  void add(int index) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _done[index] = true;
-    _changed.notify_all();
+    _done.push_back(index);
+    _changed.notify_one();
   }
-  void wait(int index) {
+  // Waits until at least one transfer has completed, then moves every
+  // completed one into taken (emptied first).
+  void take(std::vector<int>& taken) {
+    taken.clear();
     std::unique_lock<std::mutex> lock(_mutex);
-    _changed.wait(lock, [&] { return _done[index]; });
+    _changed.wait(lock, [&] { return !_done.empty(); });
+    taken.swap(_done);
   }
 
  private:
   std::mutex _mutex;  // guards _done
   std::condition_variable _changed;
-  std::vector<bool> _done;
+  std::vector<int> _done;
 };
 
-// Runs REQUESTS GETs through client with at most in_flight running at once;
-// each handle is given back once its transfer has completed.
+// Runs REQUESTS GETs through client with in_flight running at once: as the
+// multi-handle baseline re-adds whichever transfer finished, the runner gives
+// back every completed handle and starts a new transfer for each, in the
+// order they completed.
 void run_client(zubsdk_lib::CurlHttpClient& client, int in_flight, benchmark::State& state) {
   const zubsdk_lib::HttpRequestParams params = make_params();
-  Completions completions(REQUESTS);
+  Completions completions;
   std::vector<zubsdk_lib::IHttpClient::Handle> handles(REQUESTS);
   std::atomic<bool> failed{false};
-  for (int i = 0; i < REQUESTS + in_flight; ++i) {
-    if (i >= in_flight) {
-      completions.wait(i - in_flight);
-      client.stop_request(handles[i - in_flight]);
-    }
-    if (i >= REQUESTS) {
-      continue;
-    }
+  int started = 0;
+  const auto start = [&] {
+    const int i = started++;
     handles[i] = client.start_request(params, [&, i](const zubsdk_lib::HttpRequestError& error,
                                                      const zubsdk_lib::IHttpResponse& response) {
       if (error.get_code() != zubsdk_lib::HttpRequestError::HTTP_REQUEST_ERROR_NONE ||
           response.get_status_code() != 200) {
         failed = true;
       }
-      completions.set(i);
+      completions.add(i);
     });
+  };
+  while (started < in_flight && started < REQUESTS) {
+    start();
+  }
+  std::vector<int> taken;
+  for (int finished = 0; finished < REQUESTS;) {
+    completions.take(taken);
+    for (int i : taken) {
+      client.stop_request(handles[i]);
+      ++finished;
+      if (started < REQUESTS) {
+        start();
+      }
+    }
   }
   if (failed) {
     state.SkipWithError("a transfer failed");

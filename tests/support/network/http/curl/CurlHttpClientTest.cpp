@@ -187,6 +187,46 @@ TEST_F(CurlHttpClientTest, FileIsUploadedAsOneMultipartPart) {
       << outcome.headers["X-Content-Type"];
 }
 
+// The client reuses the easy handles of finished transfers: one after
+// another, each transfer below runs on the handle of the one before, and
+// none may inherit a body, a form, a header field or an answer from it.
+TEST_F(CurlHttpClientTest, TransfersInheritNothingFromThePreviousTransferOnTheirHandle) {
+  zubsdk_lib::File file(std::string("firmware"));
+  zubsdk_lib::HttpRequestParams upload = make_params(_server.get_url("/updater"), "POST");
+  upload.file = &file;
+  zubsdk_lib::HttpRequestParams post = make_params(_server.get_url("/echo"), "POST", "first");
+  post.header_fields["X-Request"] = "first";
+  const std::string closed = "http://127.0.0.1:" + std::to_string(LoopbackTcpListener::closed_port()) + "/echo";
+  struct Step {
+    const char* name;
+    zubsdk_lib::HttpRequestParams params;
+    HttpRequestError::ErrorCode code;
+    uint32_t status;
+    std::string body;
+    std::string echoed_request;  // the request's "X-Request" field as the server saw it
+    std::string echoed_length;   // its "Content-Length" field
+  };
+  const Step steps[] = {
+      {"upload", upload, HttpRequestError::HTTP_REQUEST_ERROR_NONE, 200, "file|file.fw|firmware", "", ""},
+      {"post after upload", post, HttpRequestError::HTTP_REQUEST_ERROR_NONE, 200, "POST first", "first", "5"},
+      {"get after post", make_params(_server.get_url("/echo")), HttpRequestError::HTTP_REQUEST_ERROR_NONE, 200,
+       "GET ", "", ""},
+      {"closed port after get", make_params(closed), HttpRequestError::HTTP_REQUEST_ERROR_CONNECT_FAILED, 0, "", "",
+       ""},
+      {"get after failure", make_params(_server.get_url("/echo")), HttpRequestError::HTTP_REQUEST_ERROR_NONE, 200,
+       "GET ", "", ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    CurlOutcome outcome = run_transfer(_client, step.params, {"X-Echo-Request", "X-Echo-Length"});
+    EXPECT_EQ(outcome.code, step.code) << outcome.message;
+    EXPECT_EQ(outcome.status, step.status);
+    EXPECT_EQ(outcome.body, step.body);
+    EXPECT_EQ(outcome.headers["X-Echo-Request"], step.echoed_request);
+    EXPECT_EQ(outcome.headers["X-Echo-Length"], step.echoed_length);
+  }
+}
+
 TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) {
   constexpr int THREADS = 4;
   constexpr int PER_THREAD = 8;  // 32 in flight: one server thread each

@@ -119,6 +119,32 @@ TEST(DeliveryPoolTest, BatchRightAfterAJobRunsEveryJobAtOnce) {
   ASSERT_TRUE(held.wait_returned(BATCH));
 }
 
+// A batch for threads that went idle: the hand-off wakes one of them and
+// each woken thread wakes the next, and every job still runs at once.
+TEST(DeliveryPoolTest, BatchForIdleThreadsWakesThemAll) {
+  constexpr int IDLE = 12;  // within the idle bound, so none of them ends
+  Jobs first;
+  DeliveryPool pool;
+  for (int i = 0; i < IDLE; ++i) {
+    pool.run(first.held());
+  }
+  ASSERT_TRUE(first.wait_started(IDLE));
+  first.open();
+  ASSERT_TRUE(first.wait_returned(IDLE));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Jobs held;
+    std::vector<std::function<void()>> batch;
+    for (int i = 0; i < IDLE; ++i) {
+      batch.push_back(held.held());
+    }
+    pool.run_all(batch);
+    ASSERT_TRUE(held.wait_started(IDLE)) << "a job waited behind another";
+    held.open();
+    ASSERT_TRUE(held.wait_returned(IDLE));
+  }
+}
+
 TEST(DeliveryPoolTest, IdleThreadsAreReused) {
   Jobs jobs;
   jobs.open();
