@@ -1,6 +1,12 @@
 #include "test_support/domain/RecordingBridge.h"
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/types/clip/String.h"
+#include "src/queue/IQueue.h"
+#include "src/queue/QueueProvider.h"
 
 namespace zub_test {
 
@@ -11,8 +17,52 @@ RecordingBridge::RecordingBridge()
       _link(DomainObjectOperatorLink::create(static_cast<const IBridge*>(this), this)) {}
 
 RecordingBridge::~RecordingBridge() {
+  // The queue's items reach the state through the bridge: the queue goes first.
+  destroy_model_queue();
   end_fetch();
   _link->invalidate();
+  if (_owned_state != nullptr) {
+    _bridge_state = nullptr;
+    _owned_state.reset();
+  }
+}
+
+void RecordingBridge::use_model(QueueType queue_type, std::shared_ptr<zubsdk_lib::Clock> clock) {
+  destroy_model_queue();
+  _owned_state = std::make_unique<BridgeState>();
+  const clip::String api_version(MODEL_API_VERSION);
+  const clip::String sw_version(MODEL_SW_VERSION);
+  const BridgeVersion version(nullptr, &api_version, &sw_version, nullptr);
+  BridgeConfiguration configuration;
+  configuration.set_version(&version);
+  _owned_state->set_bridge_config(&configuration);
+  set_bridge_state(_owned_state.get());
+  _owned_queue = QueueProvider::get_queue(this, queue_type, std::move(clock));
+  _queue = _owned_queue.get();
+}
+
+void RecordingBridge::destroy_model_queue() {
+  if (_owned_queue == nullptr) {
+    return;
+  }
+  _owned_queue->stop();
+  _queue = nullptr;
+  _owned_queue.reset();
+}
+
+void RecordingBridge::set_bridge_connection(BridgeConnectionType type, IBridgeConnection* connection) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  if (connection == nullptr) {
+    _connections.erase(type);
+  } else {
+    _connections[type] = connection;
+  }
+}
+
+IBridgeConnection* RecordingBridge::get_best_bridge_connection(BridgeConnectionType type, bool) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  const auto found = _connections.find(type);
+  return found != _connections.end() ? found->second : _best_connection;
 }
 
 void RecordingBridge::set_answer(Answer answer, ReturnCode code) {

@@ -18,10 +18,20 @@
 // state set becomes the bridge's child (its parent is the bridge). Every other operation answers -999 (through
 // the callback where it has one) and does nothing.
 //
-// Threads: recording and answering are safe from any thread; setters are
+// Model mode (use_model) makes it stand for a working bridge in tests of
+// request execution: it owns a real BridgeState (its child) whose bridge
+// configuration carries a version, and a real queue (FIFO or smart, on a
+// chosen clock) that get_queue answers. get_best_bridge_connection answers
+// the connection given for exactly the asked type (set_bridge_connection),
+// else the one set with set_best_bridge_connection.
+//
+// Threads: recording and answering are safe from any thread, and so are
+// set_bridge_connection and get_best_bridge_connection (a test may take a
+// connection away while items run); the other setters and use_model are
 // meant for the test's own thread before the calls under test.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -31,7 +41,13 @@
 #include "src/domain/object/device/Device.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "src/queue/QueueType.h"
+#include "support/chrono/Clock.h"
 #include "test_support/EventRecorder.h"
+
+namespace zubsdk {
+class BridgeState;
+}  // namespace zubsdk
 
 namespace zub_test {
 
@@ -70,6 +86,25 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   void set_bridge_state(zubsdk::IBridgeState* state);
   void set_name(const zubsdk::clip::String* name);
 
+  // The version the model's bridge configuration carries.
+  static constexpr const char* MODEL_API_VERSION = "1.40.0";
+  static constexpr const char* MODEL_SW_VERSION = "1940094000";
+
+  // Model mode: a new BridgeState (replacing any state set) with a bridge
+  // configuration of the versions above, and a new queue of queue_type on
+  // clock (the system's when null), both owned by the bridge; get_queue
+  // answers the queue from now on. The queue is stopped and destroyed
+  // before the state, by destroy_model_queue or the bridge's destructor.
+  void use_model(zubsdk::QueueType queue_type = zubsdk::QUEUE_TYPE_SMART,
+                 std::shared_ptr<zubsdk_lib::Clock> clock = nullptr);
+  // The model's state; null outside model mode.
+  zubsdk::BridgeState* get_model_state() const { return _owned_state.get(); }
+  // Stops and destroys the model's queue now (get_queue answers null after).
+  void destroy_model_queue();
+  // The connection answered for exactly type (borrowed until unset with
+  // null or the bridge goes); any thread.
+  void set_bridge_connection(zubsdk::BridgeConnectionType type, zubsdk::IBridgeConnection* connection);
+
   EventRecorder<PerformedOperation> operations;
   EventRecorder<FetchCall> fetches;
   EventRecorder<std::shared_ptr<zubsdk::FetchOperationMetaData>> cancelled_fetches;
@@ -79,9 +114,7 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
                          zubsdk::BridgeConnectionType connection_type, zubsdk::IBridgeResponseCallback* callback,
                          std::shared_ptr<zubsdk::IQueueItem>* queue_item) override;
   zubsdk::IQueue* get_queue() override { return _queue; }
-  zubsdk::IBridgeConnection* get_best_bridge_connection(zubsdk::BridgeConnectionType, bool) override {
-    return _best_connection;
-  }
+  zubsdk::IBridgeConnection* get_best_bridge_connection(zubsdk::BridgeConnectionType type, bool) override;
   void fetch_internal(zubsdk::IDomainObject* object, zubsdk::BridgeConnectionType connection_type,
                       zubsdk::IBridgeResponseCallback* callback,
                       std::shared_ptr<zubsdk::FetchOperationMetaData>* metadata) override;
@@ -172,7 +205,7 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   // Answers callback with -999 on the caller's thread.
   void not_implemented(zubsdk::IBridgeResponseCallback* callback);
 
-  std::mutex _mutex;  // guards _answer and _code
+  std::mutex _mutex;  // guards _answer, _code and _connections
   Answer _answer = Answer::NONE;
   zubsdk::ReturnCode _code = zubsdk::RETURN_CODE_SUCCESS;
 
@@ -182,6 +215,9 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   zubsdk::IBridgeConnection* _remote_connection = nullptr;  // borrowed
   zubsdk::IBridgeState* _bridge_state = nullptr;         // borrowed
   std::unique_ptr<zubsdk::clip::String> _name;
+  std::map<zubsdk::BridgeConnectionType, zubsdk::IBridgeConnection*> _connections;  // borrowed
+  std::unique_ptr<zubsdk::BridgeState> _owned_state;  // model mode
+  std::unique_ptr<zubsdk::IQueue> _owned_queue;       // model mode; goes before the state
   std::shared_ptr<zubsdk::DomainObjectOperatorLink> _link;
 };
 

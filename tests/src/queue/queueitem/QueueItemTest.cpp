@@ -9,18 +9,23 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "src/connection/LocalBridgeConnectionOptions.h"
-#include "src/queue/SmartQueue.h"
+#include "src/queue/IQueue.h"
 #include "src/queue/queueitem/QueueItem.h"
+#include "test_support/ManualClock.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/connection/TestBridgeConnection.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/http/TestHttpClient.h"
+#include "test_support/queue/ClipRequestItem.h"
 
 namespace {
 
 using namespace zubsdk;
+using zub_test::ClipRequestItem;
+using zub_test::ManualClock;
 using zub_test::ResponseRecorder;
 using zub_test::TestBridgeConnection;
 using zub_test::TestHttpAnswer;
@@ -28,47 +33,10 @@ using zub_test::TestHttpClient;
 
 constexpr std::chrono::seconds WAIT{60};
 const std::string URL = "http://127.0.0.1/api/nouser/lights/1";
+const std::string STATE_URL = "http://127.0.0.1/api/nouser/lights/1/state";
+constexpr std::chrono::milliseconds HOLD{200};
 const std::string QUEUE_FULL = R"([{"error":{"type":901,"address":"/lights/1","description":"queue full"}}])";
 const std::string SUCCESS = R"([{"success":{"/lights/1/state/on":true}}])";
-
-// A GET of one light whose answer is read with a settable parser; any
-// parsed answer counts as valid.
-class LightRequestItem : public QueueItem {
- public:
-  LightRequestItem(IBridgeResponseCallback* callback, BridgeConnectionType allowed, ZubParserType parser)
-      : QueueItem(callback, allowed), _parser(parser) {
-    set_type(QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE);
-  }
-  const IDomainObject* get_domain_object() const override { return nullptr; }
-  BridgePathMethod get_bridge_path_method(const IDomainObject*, const BridgeVersion*) const override {
-    return BridgePathMethod("/lights/1", IBridgeConnection::REQUEST_TYPE_GET);
-  }
-  QueueItemSerializerInfo get_serializer_info(const IDomainObject*) const override { return {}; }
-  QueueItemParserInfo get_parser_info(const IDomainObject*) const override {
-    QueueItemParserInfo info;
-    info.parser_type = _parser;
-    info.parse_option = PARSE_OPTION_RESPONSE;
-    return info;
-  }
-  MessageCount get_expected_message_count() const override { return {0, 0}; }
-  using QueueItem::execute;
-
- protected:
-  bool is_valid_response(const ParseResult&, const IDomainObject*) const override { return true; }
-
- private:
-  ZubParserType _parser;
-};
-
-// A bridge with one connection per connection type.
-class ConnectionsBridge : public zub_test::RecordingBridge {
- public:
-  std::map<BridgeConnectionType, IBridgeConnection*> connections;
-  IBridgeConnection* get_best_bridge_connection(BridgeConnectionType type, bool) override {
-    const auto found = connections.find(type);
-    return found == connections.end() ? nullptr : found->second;
-  }
-};
 
 class QueueItemTest : public ::testing::Test {
  protected:
@@ -76,25 +44,27 @@ class QueueItemTest : public ::testing::Test {
     client.reset();
     local.go_to_state(IBridgeConnection::AUTHENTICATED);
     remote.go_to_state(IBridgeConnection::AUTHENTICATED);
-    bridge.connections[BRIDGE_CONNECTION_TYPE_LOCAL] = &local;
-    bridge.connections[BRIDGE_CONNECTION_TYPE_REMOTE] = &remote;
-    bridge.set_queue(queue.get());
-  }
-  void TearDown() override {
-    queue->stop();
-    bridge.set_queue(nullptr);
+    bridge.set_bridge_connection(BRIDGE_CONNECTION_TYPE_LOCAL, &local);
+    bridge.set_bridge_connection(BRIDGE_CONNECTION_TYPE_REMOTE, &remote);
+    renew_queue();
   }
 
-  std::shared_ptr<LightRequestItem> add(BridgeConnectionType allowed,
-                                        ZubParserType parser = ZUB_PARSER_TYPE_DEFAULT_RESPONSE) {
-    auto item = std::make_shared<LightRequestItem>(&responses, allowed, parser);
-    EXPECT_EQ(RETURN_CODE_SUCCESS, queue->add(item));
+  // A new model (state and smart queue) for the bridge, on clock.
+  void renew_queue(std::shared_ptr<zubsdk_lib::Clock> clock = nullptr) {
+    bridge.use_model(QUEUE_TYPE_SMART, std::move(clock));
+  }
+  IQueue& queue() { return *bridge.get_queue(); }
+
+  std::shared_ptr<ClipRequestItem> add(BridgeConnectionType allowed,
+                                       ZubParserType parser = ZUB_PARSER_TYPE_DEFAULT_RESPONSE) {
+    auto item = zub_test::make_light_get_request("1", &responses, allowed, parser);
+    EXPECT_EQ(RETURN_CODE_SUCCESS, queue().add(item));
     return item;
   }
   // The one report of the item; fails when there is none or a second comes.
   ReturnCode report() {
     EXPECT_TRUE(responses.wait_for_count(1, WAIT));
-    queue->stop();  // every report queued has run when stop returns
+    queue().stop();  // every report queued has run when stop returns
     EXPECT_EQ(1u, responses.count());
     const auto events = responses.events();
     return events.empty() ? RETURN_CODE_NOT_EXECUTED : events[0].value.code;
@@ -104,9 +74,9 @@ class QueueItemTest : public ::testing::Test {
   LocalBridgeConnectionOptions options{"127.0.0.1", "app", "device"};
   TestBridgeConnection local{&options};
   TestBridgeConnection remote{&options};
-  ConnectionsBridge bridge;
   ResponseRecorder responses;
-  std::unique_ptr<SmartQueue> queue = std::make_unique<SmartQueue>(&bridge);
+  // Goes first: its queue stops before the connections go.
+  zub_test::RecordingBridge bridge;
 };
 
 TEST_F(QueueItemTest, LocalOnlyWithoutConnectionSendsNothing) {
@@ -139,6 +109,59 @@ TEST_F(QueueItemTest, ElevenQueueFullAnswersEndTheItem) {
   EXPECT_EQ(11u, client.count_requests(URL));
 }
 
+// REMOTE ignores the rate limits, but a retry after a full bridge queue
+// still waits 200 ms on the queue's clock.
+TEST_F(QueueItemTest, QueueFullOnRemoteRetriesTwoHundredMillisecondsLater) {
+  const auto clock = ManualClock::make();
+  renew_queue(clock);
+  client.queue_answers(URL, {TestHttpAnswer::ok(200, QUEUE_FULL)});
+  client.set_answer(URL, TestHttpAnswer::ok(200, SUCCESS));
+  add(BRIDGE_CONNECTION_TYPE_REMOTE);
+  ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));
+  EXPECT_EQ(1u, client.count_requests(URL));
+  EXPECT_EQ(std::vector<ManualClock::SteadyTimePoint>{clock->steady_now() + HOLD}, clock->get_waiter_deadlines());
+  EXPECT_EQ(0u, responses.count());
+  clock->advance(HOLD);
+  EXPECT_EQ(RETURN_CODE_SUCCESS, report());
+  EXPECT_EQ(2u, client.count_requests(URL));
+}
+
+// On LOCAL each of the ten retries waits 200 ms; the eleventh full-queue
+// answer ends the item with -501, and the limits then hold the next item
+// that sends messages for 200 ms.
+TEST_F(QueueItemTest, ElevenQueueFullAnswersOnLocalEndTheItemAndHoldTheNextMessages) {
+  const auto clock = ManualClock::make();
+  renew_queue(clock);
+  client.set_answer(STATE_URL, TestHttpAnswer::ok(200, QUEUE_FULL));
+  ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(zub_test::make_light_state_request("1", &responses)));
+  for (std::size_t sent = 1; sent <= 10; ++sent) {
+    SCOPED_TRACE(sent);
+    // The request went, so the previous wait has ended: the one parked now
+    // is this retry's.
+    ASSERT_TRUE(client.wait_for_requests(sent, WAIT));
+    ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));
+    EXPECT_EQ(std::vector<ManualClock::SteadyTimePoint>{clock->steady_now() + HOLD}, clock->get_waiter_deadlines());
+    EXPECT_EQ(0u, responses.count());
+    clock->advance(HOLD);
+  }
+  ASSERT_TRUE(responses.wait_for_count(1, WAIT));
+  EXPECT_EQ(RETURN_CODE_BRIDGE_QUEUE_FULL, responses.events()[0].value.code);
+  EXPECT_EQ(11u, client.count_requests(STATE_URL));
+
+  const std::string next_url = "http://127.0.0.1/api/nouser/lights/2/state";
+  client.set_answer(next_url, TestHttpAnswer::ok(200, R"([{"success":{"/lights/2/state/on":true}}])"));
+  ResponseRecorder next_responses;
+  ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(zub_test::make_light_state_request("2", &next_responses)));
+  ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));
+  EXPECT_EQ(std::vector<ManualClock::SteadyTimePoint>{clock->steady_now() + HOLD}, clock->get_waiter_deadlines());
+  EXPECT_EQ(0u, client.count_requests(next_url));
+  clock->advance(HOLD);
+  ASSERT_TRUE(next_responses.wait_for_count(1, WAIT));
+  EXPECT_EQ(RETURN_CODE_SUCCESS, next_responses.events()[0].value.code);
+  queue().stop();
+  EXPECT_EQ(1u, responses.count());
+}
+
 TEST_F(QueueItemTest, AnswersTable) {
   struct Case {
     const char* name;
@@ -159,8 +182,8 @@ TEST_F(QueueItemTest, AnswersTable) {
     client.reset();
     client.set_default_answer(TestHttpAnswer::ok(200, c.body));
     ResponseRecorder recorder;
-    auto item = std::make_shared<LightRequestItem>(&recorder, BRIDGE_CONNECTION_TYPE_REMOTE, c.parser);
-    ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(item));
+    auto item = zub_test::make_light_get_request("1", &recorder, BRIDGE_CONNECTION_TYPE_REMOTE, c.parser);
+    ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(item));
     ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
     EXPECT_EQ(c.expected, recorder.events()[0].value.code);
     const QueueItemExecutionResult result = item->get_execution_result();
@@ -171,10 +194,9 @@ TEST_F(QueueItemTest, AnswersTable) {
     // A second execution of a finished item: -1 and no second report.
     EXPECT_EQ(RETURN_CODE_ERROR, item->execute().code);
     item->cancel();
-    queue->stop();
+    queue().stop();
     EXPECT_EQ(1u, recorder.count());
-    queue = std::make_unique<SmartQueue>(&bridge);
-    bridge.set_queue(queue.get());
+    renew_queue();
   }
 }
 
@@ -192,21 +214,19 @@ TEST_F(QueueItemTest, CancelRacingAnswersAndRetriesReportsOnce) {
       client.reset();
       client.set_default_answer(TestHttpAnswer::ok(200, c.body).hold());
       ResponseRecorder recorder;
-      auto item = std::make_shared<LightRequestItem>(&recorder, BRIDGE_CONNECTION_TYPE_REMOTE,
-                                                     ZUB_PARSER_TYPE_DEFAULT_RESPONSE);
-      ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(item));
+      auto item = zub_test::make_light_get_request("1", &recorder, BRIDGE_CONNECTION_TYPE_REMOTE);
+      ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(item));
       ASSERT_TRUE(client.wait_for_held(1, WAIT));
       std::thread answer([&] { client.release_held(); });
-      queue->remove(item);
+      queue().remove(item);
       answer.join();
       // A retry may be waiting: stop cancels it; the stop returns after
       // every report ran.
       client.set_default_answer(TestHttpAnswer::ok(200, c.body));
       client.release_held();
-      queue->stop();
+      queue().stop();
       EXPECT_EQ(1u, recorder.count());
-      queue = std::make_unique<SmartQueue>(&bridge);
-      bridge.set_queue(queue.get());
+      renew_queue();
     }
   }
 }
