@@ -47,6 +47,13 @@ void ClipRequestItem::prepare_cache_updates(const IDomainObject*, QueueCacheType
   }
 }
 
+void ClipRequestItem::do_post_execution(IBridge*, IBridgeConnection*, QueueItemExecutionResult* result,
+                                        QueueCacheType cache_type, zubsdk_lib::Vector<BridgeStateUpdate>* updates) {
+  if (_updates_need_answer && cache_type == QUEUE_CACHE_TYPE_AFTER_EXECUTION && result->objects.empty()) {
+    updates->clear();
+  }
+}
+
 QueueItemExecutionRequestResult ClipRequestItem::execute_http_request(IBridgeConnection* connection,
                                                                       const BridgePathMethod& path_method,
                                                                       const std::string& body) {
@@ -111,6 +118,7 @@ std::shared_ptr<ClipRequestItem> make_light_delete_request(const std::string& li
                                                 IBridgeConnection::REQUEST_TYPE_DELETE, callback, allowed);
   item->add_cache_update(light.get_type(), light_id, std::unique_ptr<IDomainObject>(light.clone()),
                          BRIDGE_STATE_UPDATE_TYPE_REMOVE);
+  item->set_updates_need_answer(true);
   return item;
 }
 

@@ -39,6 +39,10 @@ class ClipRequestItem : public zubsdk::QueueItem {
   // says so (after the answer by default). object is owned by the item.
   void add_cache_update(zubsdk::DomainType type, const std::string& identifier,
                         std::unique_ptr<zubsdk::IDomainObject> object, zubsdk::BridgeStateUpdateType update_type);
+  // As a deletion does: a run whose answer holds no parsed object (a
+  // failure, a cancellation) drops the cache updates, so the model keeps
+  // what the bridge kept.
+  void set_updates_need_answer(bool need) { _updates_need_answer = need; }
 
   const std::string& get_path() const { return _path; }
   // Requests sent so far (retries included).
@@ -53,6 +57,9 @@ class ClipRequestItem : public zubsdk::QueueItem {
   zubsdk::QueueItemParserInfo get_parser_info(const zubsdk::IDomainObject*) const override { return _parser; }
   void prepare_cache_updates(const zubsdk::IDomainObject* object, zubsdk::QueueCacheType cache_type,
                              zubsdk_lib::Vector<zubsdk::BridgeStateUpdate>* updates) override;
+  void do_post_execution(zubsdk::IBridge* bridge, zubsdk::IBridgeConnection* connection,
+                         zubsdk::QueueItemExecutionResult* result, zubsdk::QueueCacheType cache_type,
+                         zubsdk_lib::Vector<zubsdk::BridgeStateUpdate>* updates) override;
 
   using QueueItem::execute;
 
@@ -77,6 +84,7 @@ class ClipRequestItem : public zubsdk::QueueItem {
   zubsdk::QueueItemSerializerInfo _serializer;
   zubsdk::QueueItemParserInfo _parser;
   std::vector<CacheUpdate> _cache_updates;
+  bool _updates_need_answer = false;
   std::atomic<int> _requests{0};
 };
 
@@ -96,7 +104,8 @@ std::shared_ptr<ClipRequestItem> make_light_get_request(
     const std::string& light_id, zubsdk::IBridgeResponseCallback* callback, zubsdk::BridgeConnectionType allowed,
     zubsdk::ZubParserType parser = zubsdk::ZUB_PARSER_TYPE_DEFAULT_RESPONSE);
 // A deletion of light id (type 9): DELETE "/lights/<id>", whose cache
-// update removes light (a copy the item owns) from the bridge state.
+// update removes light (a copy the item owns) from the bridge state once
+// the bridge answered with a success.
 std::shared_ptr<ClipRequestItem> make_light_delete_request(const std::string& light_id,
                                                            const zubsdk::IDomainObject& light,
                                                            zubsdk::IBridgeResponseCallback* callback,
