@@ -56,6 +56,10 @@ void LoopbackHttpServer::start(int port) {
   // library's default closes it after 5, which a client reusing connections
   // would meet as a closed connection now and then.
   _server->set_keep_alive_max_count(KEEP_ALIVE_MAX_COUNT);
+  // An answer goes out in more than one write; with Nagle's algorithm the
+  // later writes wait for the client's delayed acknowledgement (about
+  // 40 ms on loopback), which every request would pay.
+  _server->set_tcp_nodelay(true);
   // Each open connection holds a server thread while it is kept alive, so
   // parallel clients need about as many threads as they hold connections.
   // The server makes its threads before it accepts the first connection,

@@ -5,3 +5,28 @@ zub_add_bench(queue_optimizer_bench SOURCES ${ZUB_BENCH_DIR}/QueueOptimizerBench
               ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/queue/StubQueueItem.cpp
               ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/queue/QueueItemSamples.cpp)
 target_include_directories(queue_optimizer_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+
+# The rate-limit rows: one executable per HTTP transport (the process has
+# one). The bridge in model mode, the item kind and the connection come from
+# the test helpers.
+set(ZUB_QUEUE_RATE_BENCH_SOURCES ${ZUB_BENCH_DIR}/QueueRateHarness.cpp
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/domain/RecordingBridge.cpp
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/queue/ClipRequestItem.cpp
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/StubConnectionState.cpp
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp)
+zub_add_bench(queue_rate_bench SOURCES ${ZUB_BENCH_DIR}/QueueRateBench.cpp ${ZUB_QUEUE_RATE_BENCH_SOURCES}
+              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp)
+target_include_directories(queue_rate_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+# The fake bridge's server runs on cpp-httplib (Debian's build: its
+# pkg-config flags carry the defines its library was built with) and its
+# certificates need OpenSSL.
+find_package(PkgConfig REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+zub_add_bench(queue_rate_fake_bridge_bench SOURCES ${ZUB_BENCH_DIR}/QueueRateFakeBridgeBench.cpp
+              ${ZUB_QUEUE_RATE_BENCH_SOURCES}
+              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/bridge/FakeBridge.cpp
+              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/LoopbackHttpServer.cpp
+              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/TestCertificateAuthority.cpp
+              LIBS PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+target_include_directories(queue_rate_fake_bridge_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
