@@ -456,14 +456,10 @@ ReturnCode Queue::execute_item(QueueItemExecutor& executor, const std::shared_pt
     const RunningScope scope(this, item.get());
     code = item->execute().code;
   }
-  const bool wait_for_response = executor.options.get_wait_for_repsonse();
-  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-           << "Queue: execute task: done executing queue item with result: " << name_of(code)
-           << ", queue item type " << name_of(item->get_type())
-           << ", connection type: " << name_of(executor.connection_type)
-           << ", wait for response: " << (wait_for_response ? 1 : 0) << log::endl;
+  bool wait_for_response;  // read under the mutex: set_queue_options replaces the options
   {
     std::lock_guard<std::mutex> lock(_mutex);
+    wait_for_response = executor.options.get_wait_for_repsonse();
     auto& executing = executor.executing;
     const auto position = std::find(executing.begin(), executing.end(), item);
     if (position != executing.end()) {
@@ -480,6 +476,11 @@ ReturnCode Queue::execute_item(QueueItemExecutor& executor, const std::shared_pt
     }
   }
   _condition.notify_all();
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+           << "Queue: execute task: done executing queue item with result: " << name_of(code)
+           << ", queue item type " << name_of(item->get_type())
+           << ", connection type: " << name_of(executor.connection_type)
+           << ", wait for response: " << (wait_for_response ? 1 : 0) << log::endl;
   return code;
 }
 

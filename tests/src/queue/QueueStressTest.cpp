@@ -1,6 +1,7 @@
 // Stress of the request queue under TSan: threads add, remove, pause and
-// resume at random while the queue is stopped. No item may be lost (each
-// runs or is cancelled) and none may run twice.
+// resume at random while the queue is stopped (no item may be lost: each
+// runs or is cancelled, and none runs twice), and options change while
+// items run.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "src/queue/QueueProvider.h"
+#include "src/queue/SmartQueue.h"
 #include "test_support/queue/StubQueueItem.h"
 
 namespace {
@@ -86,6 +88,33 @@ TEST(QueueStressTest, RandomAddRemovePauseAndStop) {
       EXPECT_GE(item->get_execute_count() + item->get_cancel_count(), 1u);
     }
   }
+}
+
+// The executors read their options while set_queue_options replaces them:
+// every read happens under the queue mutex.
+TEST(QueueStressTest, OptionsChangeWhileItemsRun) {
+  SmartQueue queue(nullptr);
+  std::atomic<bool> done{false};
+  std::thread changer([&] {
+    for (int i = 0; !done.load(); ++i) {
+      queue.set_queue_options(BRIDGE_CONNECTION_TYPE_LOCAL,
+                              QueueOptions(false, i % 2 == 0, true, QUEUE_CACHE_TYPE_AFTER_EXECUTION));
+      std::this_thread::yield();
+    }
+  });
+  std::vector<std::shared_ptr<StubQueueItem>> items;
+  for (int i = 0; i < 200; ++i) {
+    items.push_back(std::make_shared<StubQueueItem>(QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE, nullptr,
+                                                    BRIDGE_CONNECTION_TYPE_LOCAL));
+    items.back()->set_message_count({0, 0});
+    ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(items.back()));
+  }
+  for (const auto& item : items) {
+    EXPECT_TRUE(item->wait_for_execution());
+  }
+  done = true;
+  changer.join();
+  queue.stop();
 }
 
 }  // namespace
