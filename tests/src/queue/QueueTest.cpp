@@ -4,9 +4,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "src/queue/QueueProvider.h"
 #include "src/queue/SmartQueue.h"
 #include "test_support/EventRecorder.h"
+#include "test_support/Gate.h"
 #include "test_support/ManualClock.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/queue/StubQueueItem.h"
@@ -23,31 +22,11 @@ namespace {
 
 using namespace zubsdk;
 using zub_test::EventRecorder;
+using zub_test::Gate;
 using zub_test::ManualClock;
 using zub_test::StubQueueItem;
 
 constexpr std::chrono::seconds WAIT{30};
-
-// A gate an item's execution can be held at until the test opens it.
-class Gate {
- public:
-  void open() {
-    {
-      std::lock_guard<std::mutex> lock(_mutex);
-      _open = true;
-    }
-    _changed.notify_all();
-  }
-  bool wait() {
-    std::unique_lock<std::mutex> lock(_mutex);
-    return _changed.wait_for(lock, WAIT, [&] { return _open; });
-  }
-
- private:
-  std::mutex _mutex;
-  std::condition_variable _changed;
-  bool _open = false;
-};
 
 // A stub item that records its label into a shared list when it runs and may
 // be held at a gate while running.
@@ -62,7 +41,7 @@ class OrderedItem : public StubQueueItem {
   QueueItemExecutionResult execute() override {
     _runs->record(get_label());
     if (_gate != nullptr) {
-      _gate->wait();
+      _gate->wait(WAIT);
     }
     return StubQueueItem::execute();
   }
