@@ -250,6 +250,7 @@ void run_saturation(benchmark::State& state, const Transport& transport, const I
     const double per_window = (count - limit.maximum) * Milliseconds(limit.window).count() / Milliseconds(tail).count();
     state.counters["max_in_window"] = most;
     state.counters["per_window"] = per_window;
+    state.counters["of_limit"] = per_window / limit.maximum;
     state.counters["per_second"] = per_window * 1000.0 / static_cast<double>(limit.window.count());
     if (most > limit.maximum) {
       state.SkipWithError("more messages in a window than the limit allows");
@@ -297,6 +298,7 @@ void run_load(benchmark::State& state, const Transport& transport, const ItemFac
     state.counters["baseline_p99_ms"] = baseline_p99;
     state.counters["p99_ms"] = p99;
     state.counters["added_p99_ms"] = p99 - baseline_p99;
+    state.counters["p99_ratio"] = baseline_p99 > 0 ? p99 / baseline_p99 : 0.0;
     if (p99 - baseline_p99 > ADDED_P99_LIMIT_MS) {
       state.SkipWithError("the limits added more than 5 ms to the 99th percentile");
       break;

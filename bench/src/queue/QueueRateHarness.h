@@ -53,20 +53,20 @@ constexpr std::chrono::milliseconds SEND_STAMP_LAG{2};
 constexpr double ADDED_P99_LIMIT_MS = 5.0;
 constexpr double SUSTAINED_RATE_FLOOR = 0.96;
 
-// Where the queue's connection sends: options (copied) and the answer every
-// request gets (set up by the transport).
+// Where the queue's connection sends (the options are copied by each
+// connection); whoever makes it also sees that every request is answered.
 struct Transport {
   const zubsdk::BridgeConnectionOptions* options;
 };
 
 // Sends count items of kind at once and checks the windows; counters
-// "max_in_window" (with the shortened windows), "per_window" (sustained) and
-// "per_second".
+// "max_in_window" (with the shortened windows), "per_window" (sustained),
+// "of_limit" (per_window over the maximum) and "per_second".
 void run_saturation(benchmark::State& state, const Transport& transport, const ItemFactory& factory,
                     MessageKind kind, int count);
 
 // The 80% load run and its baseline; counters "p99_ms", "baseline_p99_ms",
-// "added_p99_ms" and "items".
+// "added_p99_ms", "p99_ratio" (p99_ms over baseline_p99_ms) and "items".
 void run_load(benchmark::State& state, const Transport& transport, const ItemFactory& factory,
               std::chrono::milliseconds duration);
 
