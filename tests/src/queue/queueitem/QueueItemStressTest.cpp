@@ -167,6 +167,7 @@ TEST_F(QueueItemStressTest, StopAndDestroyInsideACallbackWithRealItemsInFlight) 
     items.push_back(zub_test::make_light_state_request("1", &first, BRIDGE_CONNECTION_TYPE_REMOTE));
     ASSERT_EQ(RETURN_CODE_SUCCESS, bridge.get_queue()->add(items.back()));
     ASSERT_TRUE(destroyed.wait_for_count(1, WAIT));
+    ASSERT_TRUE(first.codes.wait_for_count(1, WAIT));  // recorded once the hook returned
     // The five others reported (CANCELED) before the destruction returned.
     EXPECT_EQ(5u, destroyed.events()[0].value);
     EXPECT_EQ(nullptr, bridge.get_queue());
