@@ -59,6 +59,12 @@ void RecordingBridge::set_bridge_connection(BridgeConnectionType type, IBridgeCo
   }
 }
 
+IBridgeConnection* RecordingBridge::get_bridge_connection(BridgeConnectionType type) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  const auto found = _connections.find(type);
+  return found != _connections.end() ? found->second : nullptr;
+}
+
 IBridgeConnection* RecordingBridge::get_best_bridge_connection(BridgeConnectionType type, bool) {
   std::lock_guard<std::mutex> lock(_mutex);
   const auto found = _connections.find(type);

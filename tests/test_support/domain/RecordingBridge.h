@@ -14,20 +14,23 @@
 // Like the real bridge, clone answers null, equals false and get_deltas null;
 // get_bridge answers itself. get_queue, get_best_bridge_connection, get_state
 // (the bridge state, through both the IBridge and the IDevice slot) and
-// get_name and get_bridge_connection answer what the test set (borrowed pointers, null by default); a
-// state set becomes the bridge's child (its parent is the bridge). Every other operation answers -999 (through
-// the callback where it has one) and does nothing.
+// get_name and get_bridge_connection answer what the test set (borrowed
+// pointers, null by default); a state set becomes the bridge's child (its
+// parent is the bridge). Every other operation answers -999 (through the
+// callback where it has one) and does nothing.
 //
 // Model mode (use_model) makes it stand for a working bridge in tests of
 // request execution: it owns a real BridgeState (its child) whose bridge
 // configuration carries a version, and a real queue (FIFO or smart, on a
 // chosen clock) that get_queue answers. get_best_bridge_connection answers
-// the connection given for exactly the asked type (set_bridge_connection),
-// else the one set with set_best_bridge_connection.
+// the connection given for exactly the asked type (set_bridge_connection,
+// also what get_bridge_connection answers), else the one set with
+// set_best_bridge_connection.
 //
 // Threads: recording and answering are safe from any thread, and so are
-// set_bridge_connection and get_best_bridge_connection (a test may take a
-// connection away while items run); the other setters and use_model are
+// set_bridge_connection, get_bridge_connection and
+// get_best_bridge_connection (a test may take a connection away while items
+// run); the other setters and use_model are
 // meant for the test's own thread before the calls under test.
 #pragma once
 
@@ -77,11 +80,6 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   void set_answer(Answer answer, zubsdk::ReturnCode code = zubsdk::RETURN_CODE_SUCCESS);
   void set_queue(zubsdk::IQueue* queue) { _queue = queue; }
   void set_best_bridge_connection(zubsdk::IBridgeConnection* connection) { _best_connection = connection; }
-  // The connection get_bridge_connection answers for type (LOCAL or REMOTE;
-  // borrowed, null unsets).
-  void set_bridge_connection(zubsdk::BridgeConnectionType type, zubsdk::IBridgeConnection* connection) {
-    (type == zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL ? _local_connection : _remote_connection) = connection;
-  }
   // state is borrowed and must outlive the bridge or be unset first (null).
   void set_bridge_state(zubsdk::IBridgeState* state);
   void set_name(const zubsdk::clip::String* name);
@@ -101,8 +99,9 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   zubsdk::BridgeState* get_model_state() const { return _owned_state.get(); }
   // Stops and destroys the model's queue now (get_queue answers null after).
   void destroy_model_queue();
-  // The connection answered for exactly type (borrowed until unset with
-  // null or the bridge goes); any thread.
+  // The connection get_bridge_connection and get_best_bridge_connection
+  // answer for exactly type (borrowed until unset with null or the bridge
+  // goes); any thread.
   void set_bridge_connection(zubsdk::BridgeConnectionType type, zubsdk::IBridgeConnection* connection);
 
   EventRecorder<PerformedOperation> operations;
@@ -184,12 +183,8 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
   void restore(const char*, zubsdk::BridgeConnectionType, zubsdk::IBridgeResponseCallback* callback) override;
   bool remove_bridge_connection(zubsdk::IBridgeConnection**) override { return false; }
   zubsdk_lib::Vector<zubsdk::IBridgeConnection*> get_bridge_connections() override { return {}; }
-  // What set_bridge_connection set for LOCAL or REMOTE; null otherwise.
-  zubsdk::IBridgeConnection* get_bridge_connection(zubsdk::BridgeConnectionType type) override {
-    return type == zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL    ? _local_connection
-           : type == zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE ? _remote_connection
-                                                           : nullptr;
-  }
+  // What set_bridge_connection set for exactly type; null otherwise.
+  zubsdk::IBridgeConnection* get_bridge_connection(zubsdk::BridgeConnectionType type) override;
   zubsdk::ReturnCode set_queue_type(zubsdk::QueueType) override { return zubsdk::RETURN_CODE_NOT_IMPLEMENTED; }
   zubsdk::ReturnCode set_queue_options(const zubsdk::QueueOptions&) override {
     return zubsdk::RETURN_CODE_NOT_IMPLEMENTED;
@@ -211,8 +206,6 @@ class RecordingBridge : public zubsdk::IBridge, public zubsdk::Device, public zu
 
   zubsdk::IQueue* _queue = nullptr;                      // borrowed
   zubsdk::IBridgeConnection* _best_connection = nullptr;  // borrowed
-  zubsdk::IBridgeConnection* _local_connection = nullptr;   // borrowed
-  zubsdk::IBridgeConnection* _remote_connection = nullptr;  // borrowed
   zubsdk::IBridgeState* _bridge_state = nullptr;         // borrowed
   std::unique_ptr<zubsdk::clip::String> _name;
   std::map<zubsdk::BridgeConnectionType, zubsdk::IBridgeConnection*> _connections;  // borrowed
