@@ -63,7 +63,10 @@ void BM_LightStateUpdateThroughItem(benchmark::State& run) {
   bridge.set_bridge_state(&bridge_state);
   bridge.set_best_bridge_connection(&connection);
   const clip::String identifier("1");
-  const LightPoint light(&identifier, nullptr, nullptr, nullptr, nullptr);
+  LightState stored_before;
+  const clip::Integer dim(1);
+  stored_before.set_brightness(&dim);
+  const LightPoint light(&identifier, nullptr, &stored_before, nullptr, nullptr);
   bridge_state.update(&light, BRIDGE_STATE_UPDATE_TYPE_ADD);
   const std::unique_ptr<LightState> state = sample_state();
   state->set_parent(const_cast<LightPoint*>(&light));
@@ -93,7 +96,10 @@ void BM_LightStateUpdateThroughItem(benchmark::State& run) {
   bridge.set_best_bridge_connection(nullptr);
   bridge.set_bridge_state(nullptr);
 }
+// CPU of every thread (the transport's delivery threads included), and of the
+// calling thread alone: serializing, parsing and the model update run there.
 BENCHMARK(BM_LightStateUpdateThroughItem)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LightStateUpdateThroughItem)->UseRealTime();
 
 void BM_LightStateUpdateRawJson(benchmark::State& run) {
   const std::unique_ptr<zubsdk_lib::JSONNode> body = zubsdk_lib::JSONWorker::parse(BODY);
@@ -104,6 +110,6 @@ void BM_LightStateUpdateRawJson(benchmark::State& run) {
     benchmark::DoNotOptimize(answer);
   }
 }
-BENCHMARK(BM_LightStateUpdateRawJson)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_LightStateUpdateRawJson)->UseRealTime();
 
 }  // namespace

@@ -232,6 +232,17 @@ TEST(DomainObjectQueueItemsTest, KindsThroughTheQueue) {
          return std::make_shared<UpdateDomainObjectQueueItem>(group.get(), BRIDGE_CONNECTION_TYPE_LOCAL, &h.responses);
        },
        "PUT", api("/groups/5"), {"lights", "name"}, RETURN_CODE_SUCCESS, 0, nullptr},
+      {"failed update with DIRECT", QUEUE_CACHE_TYPE_DIRECT,
+       [](Harness& h) {
+         h.add(*make_group("5", "Old", {"1"}));
+         h.fake.force_answer("PUT", api("/groups/5"), 200,
+                             R"([{"error":{"type":7,"address":"/groups/5/name","description":"invalid value"}}])");
+         const auto group = make_group("5", "New", {"1"});
+         return std::make_shared<UpdateDomainObjectQueueItem>(group.get(), BRIDGE_CONNECTION_TYPE_LOCAL, &h.responses);
+       },
+       "PUT", api("/groups/5"), {"lights", "name"}, RETURN_CODE_ERROR, 0,
+       // Written when queued; the failure does not take it back.
+       [](Harness& h) { EXPECT_STREQ("New", h.resource(DOMAIN_TYPE_GROUP, "5")->get_name()->get()); }},
       {"failed delete", QUEUE_CACHE_TYPE_AFTER_EXECUTION,
        [](Harness& h) {
          h.add(*make_group("7", "Gone?", {"1"}));
