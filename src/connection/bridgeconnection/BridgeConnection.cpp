@@ -8,6 +8,7 @@
 #include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
 #include "src/connection/httperrorparser/HttpErrorParserProvider.h"
 #include "src/connection/httperrorparser/IHttpErrorParser.h"
+#include "src/domain/object/device/bridge/Bridge.h"
 #include "src/domain/object/error/HttpRequestError.h"
 #include "src/domain/object/error/SDKError.h"
 #include "support/logging/Log.h"
@@ -94,7 +95,12 @@ BridgeConnectionState* BridgeConnection::get_state_object(State state) {
 IBridge* BridgeConnection::get_bridge() { return _bridge.load(); }
 
 ReturnCode BridgeConnection::set_bridge(IBridge* bridge) {
-  return bridge == nullptr ? RETURN_CODE_NULL_PARAMETER : RETURN_CODE_NOT_SUPPORTED;
+  if (bridge == nullptr) return RETURN_CODE_NULL_PARAMETER;
+  auto* library_bridge = dynamic_cast<Bridge*>(bridge);
+  if (library_bridge == nullptr) return RETURN_CODE_NOT_SUPPORTED;
+  const ReturnCode result = library_bridge->add_bridge_connection(this);
+  if (result == RETURN_CODE_SUCCESS) attach_bridge(bridge);
+  return result;
 }
 
 void BridgeConnection::attach_bridge(IBridge* bridge) { _bridge.store(bridge); }

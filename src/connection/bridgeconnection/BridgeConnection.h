@@ -48,9 +48,10 @@ class BridgeConnection : public IBridgeConnection {
 
   void destroy() override;
   IBridge* get_bridge() override;
-  // Linking is the bridge's decision (it accepts one connection per type);
-  // until the bridge object takes connections, no bridge accepts:
-  // RETURN_CODE_NULL_PARAMETER for null, else RETURN_CODE_NOT_SUPPORTED.
+  // Linking is the bridge's decision (Bridge::add_bridge_connection: one
+  // connection per type); the bridge is kept only when it accepted (0).
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_NOT_SUPPORTED for a
+  // bridge that is not the library's.
   ReturnCode set_bridge(IBridge* bridge) override;
   IHeartbeatManager* get_heartbeat_manager() override;
   State get_state() const override;

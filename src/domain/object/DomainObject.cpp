@@ -93,8 +93,12 @@ void DomainObject::end_fetch() {
   if (first_call && record->fetched_class != nullptr && typeid(*this) != *record->fetched_class) {
     late_end_fetch_count.fetch_add(1, std::memory_order_relaxed);
   }
-  if (record->metadata && record->link) {
-    record->link->cancel_fetch(record->metadata);
+  if (record->metadata) {
+    // A bridge already being destroyed can no longer cancel: the record is
+    // detached instead, so a late reply leaves this object alone.
+    if (record->link == nullptr || !record->link->cancel_fetch(record->metadata)) {
+      record->metadata->detach_object();
+    }
   }
   record->link.reset();
   record->metadata.reset();

@@ -34,7 +34,49 @@ TestBridgeConnection::TestBridgeConnection(const zubsdk::BridgeConnectionOptions
   _stubs[DISCONNECTED]->activate();
 }
 
-TestBridgeConnection::~TestBridgeConnection() { destroy_now(); }
+TestBridgeConnection::~TestBridgeConnection() {
+  destroy_now();
+  if (_deleted_flag != nullptr) _deleted_flag->store(true);
+}
+
+TestBridgeConnection::State TestBridgeConnection::get_state() const {
+  const int scripted = _scripted_state.load();
+  return scripted == NOT_SCRIPTED ? BridgeConnection::get_state() : static_cast<State>(scripted);
+}
+
+bool TestBridgeConnection::get_is_connected() {
+  const int scripted = _scripted_connected.load();
+  return scripted == NOT_SCRIPTED ? BridgeConnection::get_is_connected() : scripted != 0;
+}
+
+bool TestBridgeConnection::get_is_authenticated() {
+  const int scripted = _scripted_authenticated.load();
+  return scripted == NOT_SCRIPTED ? BridgeConnection::get_is_authenticated() : scripted != 0;
+}
+
+zubsdk::ReturnCode TestBridgeConnection::connect() {
+  ++connect_calls;
+  const int scripted = _scripted_connect.load();
+  return scripted == NOT_SCRIPTED ? BridgeConnection::connect() : static_cast<zubsdk::ReturnCode>(scripted);
+}
+
+void TestBridgeConnection::disconnect() {
+  ++disconnect_calls;
+  BridgeConnection::disconnect();
+}
+
+zubsdk::ReturnCode TestBridgeConnection::wait_for_state(State state, int timeout_ms) {
+  ++wait_for_state_calls;
+  const int scripted = _scripted_wait.load();
+  return scripted == NOT_SCRIPTED ? BridgeConnection::wait_for_state(state, timeout_ms)
+                                  : static_cast<zubsdk::ReturnCode>(scripted);
+}
+
+std::shared_ptr<FakeHeartbeatManager> TestBridgeConnection::install_heartbeat_manager() {
+  auto manager = std::make_shared<FakeHeartbeatManager>();
+  set_heartbeat_manager(manager);
+  return manager;
+}
 
 void TestBridgeConnection::destroy_now() {
   if (_destroyed) return;

@@ -5,7 +5,9 @@
 //
 // Like the real queue, the one-argument add refuses a null item with -101
 // and otherwise queues the item for its own allowed connection types. Every
-// other call answers 0 (push_front records like add).
+// other call answers 0 (push_front records like add), unless
+// refuse_when_stopped is set: then, as the real queue, add and remove answer
+// -106 after stop (still recorded). remove_queue_items records the type.
 //
 // Threads: safe from any thread; the recorders lock their own mutex.
 #pragma once
@@ -30,6 +32,9 @@ class RecordingQueue : public zubsdk::IQueue {
 
   EventRecorder<AddedItem> added;
   EventRecorder<std::shared_ptr<zubsdk::IQueueItem>> removed;
+  EventRecorder<zubsdk::BridgeConnectionType> removed_connection_types;
+
+  void set_refuse_when_stopped(bool refuse) { _refuse_when_stopped.store(refuse); }
 
   // True once at least count items were added; false when timeout passes
   // first.
@@ -53,7 +58,9 @@ class RecordingQueue : public zubsdk::IQueue {
   std::unique_ptr<zubsdk::QueueItemList> get_queue_items(zubsdk::BridgeConnectionType) const override {
     return nullptr;
   }
-  void remove_queue_items(zubsdk::BridgeConnectionType) override {}
+  void remove_queue_items(zubsdk::BridgeConnectionType connection_type) override {
+    removed_connection_types.record(connection_type);
+  }
   zubsdk::ReturnCode set_queue_options(const zubsdk::QueueOptions&) override { return zubsdk::RETURN_CODE_SUCCESS; }
   zubsdk::ReturnCode set_queue_options(zubsdk::BridgeConnectionType, const zubsdk::QueueOptions&) override {
     return zubsdk::RETURN_CODE_SUCCESS;
@@ -71,15 +78,18 @@ class RecordingQueue : public zubsdk::IQueue {
   zubsdk::ReturnCode add(const std::shared_ptr<zubsdk::IQueueItem>& item,
                          zubsdk::BridgeConnectionType connection_type) override {
     added.record(AddedItem{item, connection_type});
-    return zubsdk::RETURN_CODE_SUCCESS;
+    return refused() ? zubsdk::RETURN_CODE_NOT_ALLOWED : zubsdk::RETURN_CODE_SUCCESS;
   }
   zubsdk::ReturnCode remove(const std::shared_ptr<zubsdk::IQueueItem>& item) override {
     removed.record(item);
-    return zubsdk::RETURN_CODE_SUCCESS;
+    return refused() ? zubsdk::RETURN_CODE_NOT_ALLOWED : zubsdk::RETURN_CODE_SUCCESS;
   }
 
  private:
+  bool refused() const { return _refuse_when_stopped.load() && _stops.load() > 0; }
+
   std::atomic<std::size_t> _stops{0};
+  std::atomic<bool> _refuse_when_stopped{false};
 };
 
 }  // namespace zub_test
