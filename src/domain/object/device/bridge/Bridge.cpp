@@ -770,15 +770,15 @@ void Bridge::cancel_fetch_internal(const std::shared_ptr<FetchOperationMetaData>
       reply_can_come = false;
     }
   }
-  if (reply_can_come) {
-    metadata->condition.wait_for(lock, std::chrono::milliseconds(FETCH_CANCEL_TIMEOUT_MS),
-                                 [&] { return !metadata->busy.load(); });
-  }
-  if (metadata->busy.load()) {
-    // No reply came: the record is left detached, with its adapter, for a
-    // report that may still arrive.
+  if (reply_can_come &&
+      !metadata->condition.wait_for(lock, std::chrono::milliseconds(FETCH_CANCEL_TIMEOUT_MS),
+                                    [&] { return !metadata->busy.load(); })) {
     log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE
              << "Bridge: a fetch was not answered before its object was destroyed" << log::endl;
+  }
+  if (metadata->busy.load()) {
+    // No reply came (or none can come): the record is left detached, with
+    // its adapter, for a report that may still be under way.
     metadata->busy.store(false);
     metadata->queue_item.reset();
     keep_abandoned_record(metadata);
