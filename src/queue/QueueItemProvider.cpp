@@ -3,8 +3,20 @@
 #include <atomic>
 
 #include "src/domain/object/IDomainObject.h"
+#include "src/queue/queueitem/ApplyGroupSceneQueueItem.h"
+#include "src/queue/queueitem/ApplyGroupStateQueueItem.h"
+#include "src/queue/queueitem/CreateDomainObjectQueueItem.h"
+#include "src/queue/queueitem/CreateWhitelistQueueItem.h"
+#include "src/queue/queueitem/DeleteDomainObjectQueueItem.h"
+#include "src/queue/queueitem/GetDomainObjectQueueItem.h"
 #include "src/queue/queueitem/IQueueItem.h"
 #include "src/queue/queueitem/RetrieverQueueItem.h"
+#include "src/queue/queueitem/UpdateBridgeConfigurationQueueItem.h"
+#include "src/queue/queueitem/UpdateCompoundLightConfigurationQueueItem.h"
+#include "src/queue/queueitem/UpdateDeviceConfigurationQueueItem.h"
+#include "src/queue/queueitem/UpdateDeviceStateQueueItem.h"
+#include "src/queue/queueitem/UpdateDomainObjectQueueItem.h"
+#include "src/queue/queueitem/UpdateSceneStateQueueItem.h"
 #include "src/queue/queueitem/transaction/TransactionalCompoundLightQueueItems.h"
 #include "src/queue/queueitem/transaction/TransactionalQueueItem.h"
 #include "src/queue/queueitem/transaction/TransactionalSceneQueueItem.h"
@@ -30,28 +42,28 @@ std::shared_ptr<IQueueItem> make_retriever(const IDomainObject* /*object*/, Brid
 
 // Indexed by QueueItemType; null: no item of that type.
 const Maker MAKERS[] = {
-    nullptr,         // 0 GET_DOMAIN_OBJECT
-    nullptr,         // 1 CREATE_DOMAIN_OBJECT
-    nullptr,         // 2 CREATE_WHITELIST
-    nullptr,         // 3 UPDATE_DOMAIN_OBJECT
-    nullptr,         // 4 UPDATE_DEVICE_STATE
-    nullptr,         // 5 UPDATE_DEVICE_CONFIGURATION
-    nullptr,         // 6 UPDATE_BRIDGE_CONFIGURATION: only for an operation
-    nullptr,         // 7 UPDATE_COMPOUND_LIGHT_CONFIGURATION_QUEUE_ITEM
-    nullptr,         // 8 UPDATE_SCENE_STATE
-    nullptr,         // 9 DELETE_DOMAIN_OBJECT
-    nullptr,         // 10 APPLY_GROUP_STATE
-    nullptr,         // 11 APPLY_GROUP_SCENE
-    make<TransactionalQueueItem>,                          // 12 TRANSACTIONAL
-    make<TransactionalCreateSceneQueueItem>,               // 13 TRANSACTIONAL_CREATE_SCENE_QUEUE_ITEM
-    make<TransactionalUpdateSceneQueueItem>,               // 14 TRANSACTIONAL_UPDATE_SCENE_QUEUE_ITEM
+    make<GetDomainObjectQueueItem>,  // 0 GET_DOMAIN_OBJECT
+    make<CreateDomainObjectQueueItem>,  // 1 CREATE_DOMAIN_OBJECT
+    make<CreateWhitelistQueueItem>,  // 2 CREATE_WHITELIST
+    make<UpdateDomainObjectQueueItem>,  // 3 UPDATE_DOMAIN_OBJECT
+    make<UpdateDeviceStateQueueItem>,  // 4 UPDATE_DEVICE_STATE
+    make<UpdateDeviceConfigurationQueueItem>,  // 5 UPDATE_DEVICE_CONFIGURATION
+    nullptr,  // 6 UPDATE_BRIDGE_CONFIGURATION: only for an operation
+    make<UpdateCompoundLightConfigurationQueueItem>,  // 7 UPDATE_COMPOUND_LIGHT_CONFIGURATION_QUEUE_ITEM
+    make<UpdateSceneStateQueueItem>,  // 8 UPDATE_SCENE_STATE
+    make<DeleteDomainObjectQueueItem>,  // 9 DELETE_DOMAIN_OBJECT
+    make<ApplyGroupStateQueueItem>,  // 10 APPLY_GROUP_STATE
+    make<ApplyGroupSceneQueueItem>,  // 11 APPLY_GROUP_SCENE
+    make<TransactionalQueueItem>,  // 12 TRANSACTIONAL
+    make<TransactionalCreateSceneQueueItem>,  // 13 TRANSACTIONAL_CREATE_SCENE_QUEUE_ITEM
+    make<TransactionalUpdateSceneQueueItem>,  // 14 TRANSACTIONAL_UPDATE_SCENE_QUEUE_ITEM
     make<TransactionalUpdateCompoundLightStateQueueItem>,  // 15 ..._UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
-    make<TransactionalDeleteCompoundLightQueueItem>,       // 16 ..._DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
+    make<TransactionalDeleteCompoundLightQueueItem>,  // 16 ..._DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
     make_retriever,  // 17 RETRIEVER
 };
 
 // Made only for an operation: no QueueItemType row.
-const Maker update_bridge_configuration_maker = nullptr;
+const Maker update_bridge_configuration_maker = make<UpdateBridgeConfigurationQueueItem>;
 
 }  // namespace
 

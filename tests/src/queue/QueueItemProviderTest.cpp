@@ -5,6 +5,23 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <typeinfo>
+
+#include "src/domain/object/device/light/LightConfiguration.h"
+#include "src/queue/queueitem/ApplyGroupSceneQueueItem.h"
+#include "src/queue/queueitem/ApplyGroupStateQueueItem.h"
+#include "src/queue/queueitem/CreateDomainObjectQueueItem.h"
+#include "src/queue/queueitem/CreateWhitelistQueueItem.h"
+#include "src/queue/queueitem/DeleteDomainObjectQueueItem.h"
+#include "src/queue/queueitem/GetDomainObjectQueueItem.h"
+#include "src/queue/queueitem/UpdateBridgeConfigurationQueueItem.h"
+#include "src/queue/queueitem/UpdateCompoundLightConfigurationQueueItem.h"
+#include "src/queue/queueitem/UpdateDeviceConfigurationQueueItem.h"
+#include "src/queue/queueitem/UpdateDeviceStateQueueItem.h"
+#include "src/queue/queueitem/UpdateDomainObjectQueueItem.h"
+#include "src/queue/queueitem/UpdateSceneStateQueueItem.h"
+#include "src/queue/queueitem/transaction/TransactionalCompoundLightQueueItems.h"
+#include "src/queue/queueitem/transaction/TransactionalSceneQueueItem.h"
 
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/light/LightPoint.h"
@@ -25,7 +42,7 @@ using zub_test::RecordingQueue;
 using zub_test::RecordingQueueItem;
 using zub_test::ScopedQueueItemFactory;
 
-TEST(QueueItemProviderTest, WithoutAHookNoItemFits) {
+TEST(QueueItemProviderTest, WithoutAHookAStateWithoutParentGetsNoItem) {
   const auto state = ModelSamples::light_state();
   EXPECT_EQ(nullptr, QueueItemProvider::get_item(state.get(), OPERATION_TYPE_UPDATE, nullptr,
                                                  BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE));
@@ -37,49 +54,90 @@ TEST(QueueItemProviderTest, WithoutAHookNoItemFits) {
                                                  BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE));
 }
 
-// The choice by object kind, parent and operation. Item kinds not in this
-// build answer empty; the rows whose item exists check its type.
+// The choice by object kind, parent and operation: one row per case, the
+// class made or none.
 TEST(QueueItemProviderTest, ChoiceByObjectParentAndOperation) {
   const auto scene = ModelSamples::scene();
-  const LightSource compound;
+  const LightPoint* scene_light = scene->get_lights()->get()[0];
+  const auto compound = ModelSamples::light_source();
   const auto light = ModelSamples::light_point(3);
+  const auto group = ModelSamples::group();
+  const auto whitelist_entry = ModelSamples::whitelist_entry();
+  const auto sensor_state = ModelSamples::sensor_state();
+  const auto sensor_configuration = ModelSamples::sensor_configuration();
   LightState under_compound;
-  under_compound.set_parent(const_cast<LightSource*>(&compound));
+  under_compound.set_parent(compound.get());
+  LightState under_group;
+  under_group.set_parent(group.get());
+  LightConfiguration compound_configuration;
+  compound_configuration.set_parent(compound.get());
+  LightConfiguration light_configuration;
+  light_configuration.set_parent(light.get());
+  const LightConfiguration orphan_configuration;
   const LightState orphan;
   const BridgeConfiguration configuration;
   struct Row {
     const char* name;
     const IDomainObject* object;
     OperationType operation;
-    bool expect_item;
-    QueueItemType type;
+    const std::type_info* kind;  // null: no item
   };
   const Row rows[] = {
-      {"create scene", scene.get(), OPERATION_TYPE_CREATE, true, QUEUE_ITEM_TYPE_TRANSACTIONAL_CREATE_SCENE_QUEUE_ITEM},
-      {"update scene", scene.get(), OPERATION_TYPE_UPDATE, true, QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_SCENE_QUEUE_ITEM},
-      {"delete compound light", &compound, OPERATION_TYPE_DELETE, true,
-       QUEUE_ITEM_TYPE_TRANSACTIONAL_DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM},
-      {"update state of a compound light", &under_compound, OPERATION_TYPE_UPDATE, true,
-       QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM},
-      {"apply state of a compound light", &under_compound, OPERATION_TYPE_APPLY, true,
-       QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM},
-      {"fetch compound light", &compound, OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
-      {"fetch light state", light->get_state(), OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
-      {"update state without parent", &orphan, OPERATION_TYPE_UPDATE, false, QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE},
-      {"fetch bridge configuration", &configuration, OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
-      {"delete bridge configuration", &configuration, OPERATION_TYPE_DELETE, false,
-       QUEUE_ITEM_TYPE_DELETE_DOMAIN_OBJECT},
-      {"null object", nullptr, OPERATION_TYPE_FETCH, false, QUEUE_ITEM_TYPE_GET_DOMAIN_OBJECT},
+      {"update bridge configuration", &configuration, OPERATION_TYPE_UPDATE, &typeid(UpdateBridgeConfigurationQueueItem)},
+      {"fetch bridge configuration", &configuration, OPERATION_TYPE_FETCH, nullptr},
+      {"delete bridge configuration", &configuration, OPERATION_TYPE_DELETE, nullptr},
+      {"fetch compound light", compound.get(), OPERATION_TYPE_FETCH, nullptr},
+      {"delete compound light", compound.get(), OPERATION_TYPE_DELETE,
+       &typeid(TransactionalDeleteCompoundLightQueueItem)},
+      {"update compound light", compound.get(), OPERATION_TYPE_UPDATE, &typeid(UpdateDomainObjectQueueItem)},
+      {"update state of a compound light", &under_compound, OPERATION_TYPE_UPDATE,
+       &typeid(TransactionalUpdateCompoundLightStateQueueItem)},
+      {"update state of a light", light->get_state(), OPERATION_TYPE_UPDATE, &typeid(UpdateDeviceStateQueueItem)},
+      {"update state of a light in a scene", scene_light->get_state(), OPERATION_TYPE_UPDATE,
+       &typeid(UpdateSceneStateQueueItem)},
+      {"apply state of a group", &under_group, OPERATION_TYPE_APPLY, &typeid(ApplyGroupStateQueueItem)},
+      {"update state of a group", &under_group, OPERATION_TYPE_UPDATE, &typeid(ApplyGroupStateQueueItem)},
+      {"fetch light state", light->get_state(), OPERATION_TYPE_FETCH, nullptr},
+      {"create light state", light->get_state(), OPERATION_TYPE_CREATE, nullptr},
+      {"update state without parent", &orphan, OPERATION_TYPE_UPDATE, nullptr},
+      {"update configuration of a compound light", &compound_configuration, OPERATION_TYPE_UPDATE,
+       &typeid(UpdateCompoundLightConfigurationQueueItem)},
+      {"update configuration of a light", &light_configuration, OPERATION_TYPE_UPDATE,
+       &typeid(UpdateDeviceConfigurationQueueItem)},
+      {"update configuration without parent", &orphan_configuration, OPERATION_TYPE_UPDATE, nullptr},
+      {"fetch configuration of a light", &light_configuration, OPERATION_TYPE_FETCH, nullptr},
+      {"create scene", scene.get(), OPERATION_TYPE_CREATE, &typeid(TransactionalCreateSceneQueueItem)},
+      {"update scene", scene.get(), OPERATION_TYPE_UPDATE, &typeid(TransactionalUpdateSceneQueueItem)},
+      {"delete scene", scene.get(), OPERATION_TYPE_DELETE, &typeid(DeleteDomainObjectQueueItem)},
+      {"apply scene", scene.get(), OPERATION_TYPE_APPLY, &typeid(ApplyGroupSceneQueueItem)},
+      {"fetch scene", scene.get(), OPERATION_TYPE_FETCH, &typeid(GetDomainObjectQueueItem)},
+      {"create whitelist entry", whitelist_entry.get(), OPERATION_TYPE_CREATE, &typeid(CreateWhitelistQueueItem)},
+      {"update whitelist entry", whitelist_entry.get(), OPERATION_TYPE_UPDATE, &typeid(UpdateDomainObjectQueueItem)},
+      {"update sensor state", sensor_state.get(), OPERATION_TYPE_UPDATE, &typeid(UpdateDeviceStateQueueItem)},
+      {"fetch sensor state", sensor_state.get(), OPERATION_TYPE_FETCH, nullptr},
+      {"update sensor configuration", sensor_configuration.get(), OPERATION_TYPE_UPDATE,
+       &typeid(UpdateDeviceConfigurationQueueItem)},
+      {"delete sensor configuration", sensor_configuration.get(), OPERATION_TYPE_DELETE, nullptr},
+      {"fetch light", light.get(), OPERATION_TYPE_FETCH, &typeid(GetDomainObjectQueueItem)},
+      {"create group", group.get(), OPERATION_TYPE_CREATE, &typeid(CreateDomainObjectQueueItem)},
+      {"update group", group.get(), OPERATION_TYPE_UPDATE, &typeid(UpdateDomainObjectQueueItem)},
+      {"delete light", light.get(), OPERATION_TYPE_DELETE, &typeid(DeleteDomainObjectQueueItem)},
+      {"apply group", group.get(), OPERATION_TYPE_APPLY, nullptr},
+      {"null object", nullptr, OPERATION_TYPE_FETCH, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto item = QueueItemProvider::get_item(row.object, row.operation, nullptr, BRIDGE_CONNECTION_TYPE_LOCAL);
-    EXPECT_EQ(row.expect_item, item != nullptr);
-    if (item != nullptr) {
-      EXPECT_EQ(row.type, item->get_type());
-      EXPECT_EQ(BRIDGE_CONNECTION_TYPE_LOCAL, item->get_allowed_connection_types());
-      EXPECT_EQ(item, item->shared_from_this());
+    if (row.kind == nullptr) {
+      EXPECT_EQ(nullptr, item);
+      continue;
     }
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ(*row.kind, typeid(*item));
+    EXPECT_EQ(BRIDGE_CONNECTION_TYPE_LOCAL, item->get_allowed_connection_types());
+    EXPECT_EQ(item, item->shared_from_this());
+    // The item works on its own copy.
+    if (item->get_domain_object() != nullptr) EXPECT_NE(row.object, item->get_domain_object());
   }
 }
 
@@ -88,14 +146,14 @@ TEST(QueueItemProviderTest, ChoiceByQueueItemType) {
     SCOPED_TRACE(type);
     const auto item = QueueItemProvider::get_item(static_cast<QueueItemType>(type), nullptr,
                                                   BRIDGE_CONNECTION_TYPE_REMOTE, nullptr);
-    if (type >= 12 && type <= 17) {
-      ASSERT_NE(nullptr, item);
-      EXPECT_EQ(type, static_cast<int>(item->get_type()));
-      EXPECT_EQ(BRIDGE_CONNECTION_TYPE_REMOTE, item->get_allowed_connection_types());
-      EXPECT_EQ(type != 17, item->is_of_type(QUEUE_ITEM_TYPE_TRANSACTIONAL));
-    } else if (type == 6 || type < 0 || type > 17) {
+    if (type == 6 || type < 0 || type > 17) {
       EXPECT_EQ(nullptr, item);  // 6 is made only for an operation
+      continue;
     }
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ(type, static_cast<int>(item->get_type()));
+    EXPECT_EQ(BRIDGE_CONNECTION_TYPE_REMOTE, item->get_allowed_connection_types());
+    EXPECT_EQ(type >= 12 && type <= 16, item->is_of_type(QUEUE_ITEM_TYPE_TRANSACTIONAL));
   }
 }
 

@@ -18,20 +18,20 @@ TransactionalUpdateCompoundLightStateQueueItem::TransactionalUpdateCompoundLight
   const IDomainObject* const parent = state != nullptr ? state->get_parent() : nullptr;
   if (const auto* compound = dynamic_cast<const CompoundLight*>(parent)) {
     _compound_light.reset(compound->clone());
-    if (object() != nullptr) {
-      object()->set_parent(_compound_light.get());
+    if (get_mutable_domain_object() != nullptr) {
+      get_mutable_domain_object()->set_parent(_compound_light.get());
     }
   }
 }
 
 TransactionalUpdateCompoundLightStateQueueItem::~TransactionalUpdateCompoundLightStateQueueItem() {
-  if (object() != nullptr) {
-    object()->set_parent(nullptr);
+  if (get_mutable_domain_object() != nullptr) {
+    get_mutable_domain_object()->set_parent(nullptr);
   }
 }
 
 void TransactionalUpdateCompoundLightStateQueueItem::prepare_commits() {
-  IDomainObject* const state = object().get();
+  IDomainObject* const state = get_mutable_domain_object();
   if (_compound_light == nullptr || state == nullptr) {
     return;
   }
@@ -93,7 +93,7 @@ TransactionalDeleteCompoundLightQueueItem::TransactionalDeleteCompoundLightQueue
                              QUEUE_ITEM_TYPE_TRANSACTIONAL_DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM, CLASS_NAME) {}
 
 void TransactionalDeleteCompoundLightQueueItem::prepare_commits() {
-  if (const auto* light = dynamic_cast<const CompoundLight*>(object().get())) {
+  if (const auto* light = dynamic_cast<const CompoundLight*>(get_mutable_domain_object())) {
     prepare_delete_light_commits(*light, make_config());
   } else {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()

@@ -20,8 +20,7 @@ TransactionalQueueItem::TransactionalQueueItem(const IDomainObject* object,
                                                BridgeConnectionType allowed_connection_types,
                                                IBridgeResponseCallback* callback, QueueItemType type,
                                                const char* class_name)
-    : QueueItem(callback, allowed_connection_types),
-      _object(object != nullptr ? object->clone() : nullptr) {
+    : DomainObjectBaseQueueItem(object, allowed_connection_types, callback) {
   set_type(type);
   set_class_name(class_name);
 }

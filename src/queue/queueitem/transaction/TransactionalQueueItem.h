@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "src/domain/object/IDomainObject.h"
-#include "src/queue/queueitem/QueueItem.h"
+#include "src/queue/queueitem/DomainObjectBaseQueueItem.h"
 #include "src/queue/queueitem/transaction/ITransactionalQueueItem.h"
 #include "src/queue/queueitem/transaction/QueueItemCommit.h"
 #include "src/queue/queueitem/transaction/QueueItemConfig.h"
@@ -41,7 +41,7 @@
 
 namespace zubsdk {
 
-class TransactionalQueueItem : public QueueItem, public ITransactionalQueueItem {
+class TransactionalQueueItem : public DomainObjectBaseQueueItem, public ITransactionalQueueItem {
  public:
   static constexpr const char* CLASS_NAME = "TransactionalQueueItem";
 
@@ -61,7 +61,6 @@ class TransactionalQueueItem : public QueueItem, public ITransactionalQueueItem 
   // Its own type or TRANSACTIONAL.
   bool is_of_type(QueueItemType type) const override;
 
-  const IDomainObject* get_domain_object() const override { return _object.get(); }
   BridgePathMethod get_bridge_path_method(const IDomainObject* object, const BridgeVersion* version) const override;
   QueueItemSerializerInfo get_serializer_info(const IDomainObject* object) const override;
   QueueItemParserInfo get_parser_info(const IDomainObject* object) const override;
@@ -99,9 +98,6 @@ class TransactionalQueueItem : public QueueItem, public ITransactionalQueueItem 
   // The config from the transaction's current settings.
   QueueItemConfig make_config() const;
 
-  // Replaces the owned object (the compound-light kinds reparent it).
-  std::unique_ptr<IDomainObject>& object() { return _object; }
-
   IBridge* get_prepared_bridge() const { return _bridge.load(); }
 
  private:
@@ -111,7 +107,6 @@ class TransactionalQueueItem : public QueueItem, public ITransactionalQueueItem 
   // Answers the transaction's callback, or its outer transaction.
   void report(const QueueItemExecutionResult& result);
 
-  std::unique_ptr<IDomainObject> _object;
   std::atomic<IBridge*> _bridge{nullptr};
   std::atomic<IQueue*> _queue{nullptr};
 

@@ -45,7 +45,7 @@ TransactionalSceneQueueItem::TransactionalSceneQueueItem(const IDomainObject* sc
                                                          const char* class_name)
     : TransactionalQueueItem(scene, allowed_connection_types, callback, type, class_name) {}
 
-Scene* TransactionalSceneQueueItem::get_scene() { return dynamic_cast<Scene*>(object().get()); }
+Scene* TransactionalSceneQueueItem::get_scene() { return dynamic_cast<Scene*>(get_mutable_domain_object()); }
 
 void TransactionalSceneQueueItem::prepare_update_scene_state_commits(Scene& scene, const QueueItemConfig& config) {
   bool any = false;

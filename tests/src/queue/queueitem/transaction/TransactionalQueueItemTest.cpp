@@ -18,7 +18,9 @@
 #include "src/domain/object/device/light/LightConfiguration.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightSource.h"
+#include "src/domain/object/resource/Scene.h"
 #include "src/queue/QueueItemProvider.h"
+#include "test_support/domain/ModelSamples.h"
 #include "src/domain/object/error/SDKError.h"
 #include "src/domain/types/clip/String.h"
 #include "src/queue/FifoQueue.h"
@@ -431,6 +433,152 @@ TEST_F(TransactionalQueueItemTest, ConcurrentMembersCompleteEachTransactionExact
   std::vector<std::weak_ptr<LightsTransaction>> weak(transactions.begin(), transactions.end());
   transactions.clear();
   for (const auto& gone : weak) EXPECT_TRUE(gone.expired());
+}
+
+// ---------------------------------------------------------------- the kinds
+
+// Requests whose method is method and whose URL contains piece.
+std::size_t count_requests(const TestHttpClient& client, const std::string& method, const std::string& piece) {
+  std::size_t count = 0;
+  for (const auto& request : client.get_requests()) {
+    if (request.method == method && request.url.find(piece) != std::string::npos) ++count;
+  }
+  return count;
+}
+
+// A scene of three lights, of which the first two have states.
+std::unique_ptr<Scene> scene_with_two_states() {
+  auto scene = zub_test::ModelSamples::scene(1, 3);
+  Scene::Lights lights(zubsdk_lib::Vector<LightPoint*>{});
+  const Scene::Lights* held = scene->get_lights();
+  for (LightPoint* light : held->get()) {
+    if (lights.get().size() < 2) {
+      lights.add(light);
+    } else {
+      const LightPoint without_state(light->get_identifier(), nullptr, nullptr, nullptr, nullptr);
+      lights.add(&without_state);
+    }
+  }
+  scene->set_lights(&lights);
+  return scene;
+}
+
+TEST_F(TransactionalQueueItemTest, CreatingASceneSendsItWithoutStatesThenOneRequestPerState) {
+  Watchdog watchdog("create scene");
+  // (A scene that has an identifier is created by an update of that id.)
+  client.set_answer(ROOT + "/scenes", TestHttpAnswer::ok(200, R"([{"success":{"id":"newScene1"}}])"));
+  client.set_default_answer(TestHttpAnswer::ok(200, R"([{"success":{"/scenes/newScene1/lightstates/101/on":true}}])"));
+  const auto scene = scene_with_two_states();
+  scene->set_identifier(nullptr);
+  ResponseRecorder recorder;
+  const auto item = QueueItemProvider::get_item(scene.get(), OPERATION_TYPE_CREATE, &recorder,
+                                                BRIDGE_CONNECTION_TYPE_REMOTE);
+  ASSERT_NE(nullptr, item);
+  ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(item));
+  ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+  queue->stop();
+  EXPECT_EQ(1u, recorder.count());
+  EXPECT_EQ(RETURN_CODE_SUCCESS, recorder.events()[0].value.code);
+  EXPECT_EQ(3u, recorder.events()[0].value.responses.size());  // the id and the two states
+  const auto requests = client.get_requests();
+  ASSERT_EQ(3u, requests.size());
+  EXPECT_EQ("POST", requests[0].method);
+  EXPECT_EQ(ROOT + "/scenes", requests[0].url);
+  EXPECT_EQ(std::string::npos, requests[0].body.find("lightstates"));
+  EXPECT_EQ(2u, count_requests(client, "PUT", "/scenes/newScene1/"));
+}
+
+TEST_F(TransactionalQueueItemTest, AFailedSceneCreateSendsNoStates) {
+  Watchdog watchdog("failed create");
+  client.set_answer(ROOT + "/scenes",
+                    TestHttpAnswer::ok(200, R"([{"error":{"type":7,"address":"/scenes","description":"invalid"}}])"));
+  const auto scene = scene_with_two_states();
+  scene->set_identifier(nullptr);
+  ResponseRecorder recorder;
+  ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(QueueItemProvider::get_item(scene.get(), OPERATION_TYPE_CREATE,
+                                                                        &recorder, BRIDGE_CONNECTION_TYPE_REMOTE)));
+  ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+  queue->stop();
+  EXPECT_EQ(1u, recorder.count());
+  EXPECT_EQ(RETURN_CODE_ERROR, recorder.events()[0].value.code);
+  EXPECT_EQ(1u, recorder.events()[0].value.errors.size());
+  EXPECT_EQ(1u, client.get_requests().size());
+}
+
+// Request bodies of a scene update never carry light states: with either
+// cache type the scene goes first, then one request per light state.
+TEST_F(TransactionalQueueItemTest, UpdatingASceneSendsTheSceneThenOneRequestPerState) {
+  for (const QueueCacheType cache_type : {QUEUE_CACHE_TYPE_AFTER_EXECUTION, QUEUE_CACHE_TYPE_DIRECT}) {
+    SCOPED_TRACE(static_cast<int>(cache_type));
+    Watchdog watchdog("update scene");
+    use(std::make_unique<SmartQueue>(&bridge));
+    client.reset();
+    client.set_answer(ROOT + "/scenes/1", TestHttpAnswer::ok(200, R"([{"success":{"/scenes/1/name":"Scene 1"}}])"));
+    client.set_default_answer(TestHttpAnswer::ok(200, R"([{"success":{"/scenes/1/lightstates/100/on":true}}])"));
+    const auto scene = scene_with_two_states();
+    ResponseRecorder recorder;
+    const auto item = QueueItemProvider::get_item(scene.get(), OPERATION_TYPE_UPDATE, &recorder,
+                                                  BRIDGE_CONNECTION_TYPE_REMOTE);
+    ASSERT_NE(nullptr, item);
+    item->set_cache_type(cache_type, true);
+    ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(item));
+    ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+    queue->stop();
+    EXPECT_EQ(1u, recorder.count());
+    EXPECT_EQ(RETURN_CODE_SUCCESS, recorder.events()[0].value.code);
+    const auto requests = client.get_requests();
+    ASSERT_EQ(3u, requests.size());
+    EXPECT_EQ(ROOT + "/scenes/1", requests[0].url);
+    EXPECT_EQ("PUT", requests[0].method);
+    EXPECT_EQ(2u, count_requests(client, "PUT", "/scenes/1/l"));
+  }
+  // The bridge's create-on-update answer (801): no light states follow.
+  use(std::make_unique<SmartQueue>(&bridge));
+  client.reset();
+  client.set_answer(ROOT + "/scenes/1", TestHttpAnswer::ok(200, R"([{"error":{"type":801,"address":"/scenes/1",)"
+                                                                R"("description":"not available"}}])"));
+  const auto scene = scene_with_two_states();
+  ResponseRecorder recorder;
+  ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(QueueItemProvider::get_item(scene.get(), OPERATION_TYPE_UPDATE,
+                                                                        &recorder, BRIDGE_CONNECTION_TYPE_REMOTE)));
+  ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+  queue->stop();
+  EXPECT_EQ(RETURN_CODE_ERROR, recorder.events()[0].value.code);
+  EXPECT_EQ(1u, client.get_requests().size());
+}
+
+TEST_F(TransactionalQueueItemTest, ACompoundLightStateIsOneGroupActionOrOneRequestPerMember) {
+  struct Case {
+    CompoundLightUpdateMode mode;
+    std::size_t group_actions;
+    std::size_t light_states;
+  };
+  const Case cases[] = {{COMPOUND_LIGHT_UPDATE_MODE_GROUP, 1, 0}, {1, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Watchdog watchdog("compound light state");
+    use(std::make_unique<SmartQueue>(&bridge));
+    client.reset();
+    client.set_default_answer(TestHttpAnswer::ok(200, R"([{"success":{"/lights/1/state/on":true}}])"));
+    auto light = zub_test::ModelSamples::light_source(1, 2);
+    light->set_update_mode(c.mode);
+    auto state = zub_test::ModelSamples::light_state(2);
+    state->set_parent(light.get());
+    ResponseRecorder recorder;
+    const auto item = QueueItemProvider::get_item(state.get(), OPERATION_TYPE_UPDATE, &recorder,
+                                                  BRIDGE_CONNECTION_TYPE_REMOTE);
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ(QUEUE_ITEM_TYPE_TRANSACTIONAL_UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM, item->get_type());
+    light.reset();  // the transaction holds its own copy
+    ASSERT_EQ(RETURN_CODE_SUCCESS, queue->add(item));
+    ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+    queue->stop();
+    EXPECT_EQ(1u, recorder.count());
+    EXPECT_EQ(RETURN_CODE_SUCCESS, recorder.events()[0].value.code);
+    EXPECT_EQ(c.group_actions, count_requests(client, "PUT", "/action"));
+    EXPECT_EQ(c.light_states, count_requests(client, "PUT", "/state"));
+    EXPECT_EQ(c.group_actions + c.light_states, client.get_requests().size());
+  }
 }
 
 }  // namespace
