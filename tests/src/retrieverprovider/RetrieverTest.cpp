@@ -325,7 +325,9 @@ TEST_F(RetrieverTest, AHeldAnswerPastTheWaitLimitTimesOutAndRemovesTheItem) {
   ASSERT_NE(nullptr, pending);
   EXPECT_TRUE(pending->empty());
   // The late cancellation reaches a handler whose caller has gone; stop
-  // returns after it ran.
+  // returns after it ran. Under load the transfer may start only now: it
+  // must not be held then.
+  client.set_answer(ROOT + "/lights", TestHttpAnswer::ok(200, LIGHTS));
   client.release_held();
   queue->stop();
   EXPECT_EQ(0u, client.get_open_transfers());
