@@ -6,6 +6,7 @@
 #include "src/zubparser/SceneFormat.h"
 #include "src/zubparser/bridge/BridgeConfigurationParser.h"
 #include "src/zubparser/bridge/DeviceSearchStatusParser.h"
+#include "src/zubparser/bridge/FullConfigurationParser.h"
 #include "src/zubparser/bridge/TimeZonesParser.h"
 #include "src/zubparser/capabilities/CapabilitiesParser.h"
 #include "src/zubparser/group/CreateGroupResponseParser.h"
@@ -53,6 +54,8 @@ std::unique_ptr<IZubParser> ZubParserProvider::get_parser(ZubParserType type, Br
       return std::make_unique<ClipErrorParser>(connection_type, version);
     case ZUB_PARSER_TYPE_WHITELIST:
       return std::make_unique<WhitelistParser>(connection_type, version);
+    case ZUB_PARSER_TYPE_FULL_CONFIGURATION:
+      return std::make_unique<FullConfigurationParser>(connection_type, version);
     case ZUB_PARSER_TYPE_BRIDGE_CONFIGURATION:
       return std::make_unique<BridgeConfigurationParser>(connection_type, version);
     case ZUB_PARSER_TYPE_CAPABILITIES:

@@ -2,6 +2,7 @@
 
 #include "src/zubparser/SceneFormat.h"
 #include "src/zubserializer/bridge/BridgeConfigurationSerializer.h"
+#include "src/zubserializer/bridge/BridgeStateSerializer.h"
 #include "src/zubserializer/group/GroupSerializer.h"
 #include "src/zubserializer/light/LightConfigurationSerializer.h"
 #include "src/zubserializer/light/LightSerializer.h"
@@ -34,6 +35,8 @@ std::unique_ptr<IZubSerializer> ZubSerializerProvider::get_serializer(ZubSeriali
     // version (SceneFormat.h).
     case ZUB_SERIALIZER_TYPE_BRIDGE_CONFIGURATION:
       return std::make_unique<BridgeConfigurationSerializer>();
+    case ZUB_SERIALIZER_TYPE_BRIDGE_STATE:
+      return std::make_unique<BridgeStateSerializer>(version);
     case ZUB_SERIALIZER_TYPE_WHITELIST_ENTRY:
       return std::make_unique<WhitelistSerializer>();
     case ZUB_SERIALIZER_TYPE_SCENE:

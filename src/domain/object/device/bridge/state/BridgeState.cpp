@@ -408,6 +408,11 @@ void BridgeState::send_update_events(const Events& events) {
   }
 }
 
+std::unique_ptr<char[]> BridgeState::to_json_string() const {
+  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+  return BridgeStateUtil::to_json_string(this);
+}
+
 void BridgeState::persist(bool force) const {
   if (!_persistence_enabled.load()) {
     return;

@@ -134,6 +134,11 @@ class BridgeState : public IBridgeState, public DomainObject {
 
   ReturnCode refresh(BridgeStateCacheType cache_type, BridgeConnectionType connection_type) override;
 
+  // The whole state as compact JSON text (the stored snapshot's form), read
+  // under the model lock; null when nothing was written
+  // (BridgeStateUtil::to_json_string). Holds user names: see there.
+  std::unique_ptr<char[]> to_json_string() const;
+
   // Whether the first FULL_CONFIG event has been raised.
   bool is_initialized() const { return _initialized.load(); }
 

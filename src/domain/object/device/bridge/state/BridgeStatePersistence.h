@@ -1,38 +1,68 @@
 // BridgeStatePersistence stores the whole model of a bridge as JSON text in
 // the encrypted key-value database "bridge_states", keyed by the bridge id
 // (its configuration's unique id), together with the bridge's version texts,
-// and reads it back into a new BridgeState.
+// and reads it back into a new BridgeState. For the bridge id ID:
+//   ID                              the snapshot (BridgeStateUtil::to_json_string)
+//   ID + "_bridge_version"          the CLIP API version
+//   ID + "_bridge_datastore_version" the datastore version, when it is set
+//   ID + "_bridge_fw"               the firmware version
+// An absent CLIP or firmware version is stored as "", so every snapshot has
+// its version entries and reads back with the version it was written for.
 //
-// The bodies here are placeholders that store and find nothing; the snapshot
-// store fills them in. (For it: a failed store of the JSON text is logged as
-// a failure, never followed by "bridge state persisted in db".)
+// The snapshot holds every application's user name; it lives only in the
+// encrypted database, and no line logged here carries its text or a user
+// name. Stored texts over MAX_SNAPSHOT_LENGTH bytes are not read.
 //
-// Threads: every operation holds one process-wide mutex for its whole run.
-// persist is called with the state's model lock held (from updates) or while
-// the state is built or destroyed; retrieve and remove with no model lock.
+// Failures are logged, never reported to the caller: persist writes nothing
+// (a failed store of the JSON text is logged with its code, and the version
+// entries are then not written); retrieve answers null.
+//
+// Threads: every operation holds one process-wide mutex for its whole run,
+// so a write never interleaves with a read or delete of another bridge's
+// snapshot. persist takes the state's model lock first (updates call it with
+// that lock held; a caller without it gets it here), then the mutex; retrieve
+// and remove are called with no model lock. Each Db has its own lock below.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "src/domain/types/ReturnCode.h"
+
+namespace zubsdk_lib {
+class Db;
+}
 
 namespace zubsdk {
 
 class BridgeState;
+class BridgeVersion;
 
 class BridgeStatePersistence {
  public:
   BridgeStatePersistence() = delete;
 
-  // Writes the snapshot of state (borrowed). Failures are logged, never
-  // reported.
+  static constexpr const char* DB_NAME = "bridge_states";
+  static constexpr std::size_t MAX_SNAPSHOT_LENGTH = 33554432;  // 32 MiB
+
+  // Writes the snapshot of state (borrowed). A state without configuration,
+  // set unique id or version is not written (warning on each attempt).
   static void persist(const BridgeState* state);
   // A new state (persistence disabled) built from the snapshot stored under
   // bridge_id, or null.
   static std::unique_ptr<BridgeState> retrieve(const char* bridge_id);
-  // Deletes the snapshot stored under bridge_id: 0, also when there was
-  // none, or -3.
+  // Deletes the snapshot stored under bridge_id (the version entries stay
+  // until the next persist overwrites them): 0, also when there was none, or
+  // -3.
   static ReturnCode remove(const char* bridge_id);
+
+  // Writes the three version entries of key into db; true when the firmware
+  // entry was stored.
+  static bool persist_bridge_version(const std::string& key, const BridgeVersion& version, zubsdk_lib::Db* db);
+  // The version stored under key (no identifier), or null when its CLIP or
+  // firmware entry cannot be read.
+  static std::unique_ptr<BridgeVersion> retrieve_bridge_version(zubsdk_lib::Db* db, const std::string& key);
 };
 
 }  // namespace zubsdk

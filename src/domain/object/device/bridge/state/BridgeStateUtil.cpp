@@ -1,16 +1,20 @@
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 
 #include "src/domain/object/device/ICompoundDevice.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/IDeviceConfiguration.h"
 #include "src/domain/object/device/bridge/state/IdentifierKey.h"
 #include "src/domain/object/resource/IBridgeResource.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "src/knowledgebase/object/DeviceInfo.h"
+#include "src/zubserializer/ZubSerializerProvider.h"
 
 namespace zubsdk {
 namespace BridgeStateUtil {
@@ -288,6 +292,30 @@ clip::DeviceSoftwareUpdateStateType map_system_update_state_to_device_update_sta
     default:
       return clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN;
   }
+}
+
+std::unique_ptr<char[]> to_json_string(const BridgeState* state) {
+  if (state == nullptr) {
+    return nullptr;
+  }
+  std::lock_guard<std::recursive_mutex> lock(state->get_model_mutex());
+  const BridgeConfiguration* configuration = state->get_bridge_config_internal();
+  const std::unique_ptr<IZubSerializer> serializer = ZubSerializerProvider::get_serializer(
+      ZUB_SERIALIZER_TYPE_BRIDGE_STATE, configuration != nullptr ? configuration->get_version() : nullptr);
+  if (serializer == nullptr) {
+    return nullptr;
+  }
+  const std::unique_ptr<zubsdk_lib::JSONNode> node = serializer->serialize(state, SERIALIZE_OPTION_ALL);
+  if (node == nullptr) {
+    return nullptr;
+  }
+  const std::string text = node->write();
+  if (text.empty()) {
+    return nullptr;
+  }
+  auto copy = std::make_unique<char[]>(text.size() + 1);
+  std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+  return copy;
 }
 
 }  // namespace BridgeStateUtil

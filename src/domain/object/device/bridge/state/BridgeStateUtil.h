@@ -29,6 +29,7 @@
 
 namespace zubsdk {
 
+class BridgeState;
 class IDevice;
 
 namespace BridgeStateUtil {
@@ -109,6 +110,13 @@ zubsdk_lib::Vector<BridgeStateUpdatedEvent> remove_duplicate_events(
 // INSTALLING; every other value, unset or null -> UNKNOWN.
 clip::DeviceSoftwareUpdateStateType map_system_update_state_to_device_update_state(
     const clip::Enumeration<clip::SystemSoftwareUpdateStateType>* state);
+
+// The whole state as compact JSON text (the bridge-state serializer for the
+// version of the held configuration, SERIALIZE_OPTION_ALL), terminated, in an
+// array the caller owns; null for a null state or when nothing was written.
+// Takes the state's model lock while it reads. The text holds every
+// application's user name: it belongs only in the encrypted snapshot store.
+std::unique_ptr<char[]> to_json_string(const BridgeState* state);
 
 }  // namespace BridgeStateUtil
 }  // namespace zubsdk

@@ -7,3 +7,5 @@ zub_add_test(bridge_state_updater_test SOURCES ${ZUB_TEST_DIR}/BridgeStateDomain
 zub_add_test(bridge_state_updaters_test SOURCES ${ZUB_TEST_DIR}/BridgeStateUpdatersTest.cpp)
 # Sets the process-wide storage location for itself.
 zub_add_test(bridge_state_old_bridge_test SOURCES ${ZUB_TEST_DIR}/BridgeStateOldBridgeTest.cpp)
+# Sets the process-wide storage location for itself.
+zub_add_test(bridge_state_persistence_test SOURCES ${ZUB_TEST_DIR}/BridgeStatePersistenceTest.cpp)

@@ -1,0 +1,216 @@
+// The bridge-state snapshot store: the four entries a persist writes, what
+// retrieve and remove answer for missing, broken and oversized entries, a
+// failed store of the JSON text reported as a failure, and no user name or
+// snapshot text in any line. Its own executable: it sets the process-wide
+// storage location to a fresh temporary folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStatePersistence.h"
+#include "src/zubparser/bridge/FullConfigurationParser.h"
+#include "support/persistence/DbProvider.h"
+#include "support/persistence/Persistence.h"
+#include "test_support/ClipJson.h"
+#include "test_support/LogCapture.h"
+#include "test_support/TestSupport.h"
+
+namespace zub_test {
+namespace {
+
+using namespace zubsdk;
+
+// The medium fixture's bridge id and one of its whitelisted user names.
+constexpr const char* BRIDGE_ID = "02AB34FFFE56CD78";
+constexpr const char* USER_NAME = "Ab3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5bC7d";
+
+// The version of the bridges these documents come from (the medium
+// fixture's): scenes in their newer form.
+const BridgeVersion* bridge_version() {
+  static const clip::String clip_version("1.40.0");
+  static const clip::String firmware("1940094000");
+  static const BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
+  return &version;
+}
+
+class BridgeStatePersistenceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { zubsdk_lib::Persistence::set_storage_location(make_temp_dir("bridge-states")); }
+
+  void SetUp() override {
+    db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME);
+    ASSERT_NE(db, nullptr);
+  }
+
+  // A state read from a document, persistence off.
+  static std::unique_ptr<BridgeState> state_of(const std::string& text) {
+    FullConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, bridge_version());
+    ParseResult result = parser.parse(json(text));
+    BridgeState::ObjectList objects;
+    for (IDomainObject* object : result.get_domain_objects()) {
+      objects.push_back(object);
+    }
+    return std::make_unique<BridgeState>(objects, false);
+  }
+
+  static std::unique_ptr<BridgeState> medium_state() {
+    return state_of(read_fixture("clip/full-config-medium.json"));
+  }
+
+  // The stored value of key, or "(missing)".
+  std::string stored(const std::string& key) {
+    std::string value;
+    return db->get(key, value) == zubsdk_lib::DB_RESULT_OK ? value : "(missing)";
+  }
+
+  void forget(const std::string& id) {
+    for (const char* suffix : {"", "_bridge_version", "_bridge_datastore_version", "_bridge_fw"}) {
+      db->remove(id + suffix);
+    }
+  }
+
+  std::shared_ptr<zubsdk_lib::Db> db;
+};
+
+TEST_F(BridgeStatePersistenceTest, PersistWritesTheSnapshotAndTheVersionEntries) {
+  forget(BRIDGE_ID);
+  const auto state = medium_state();
+  LogCapture log;
+  BridgeStatePersistence::persist(state.get());
+  EXPECT_EQ(log.count_containing("BridgeStatePersistence: bridge state persisted in db"), 1u);
+  EXPECT_EQ(stored(BRIDGE_ID), std::string(state->to_json_string().get()));
+  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_version"), "1.40.0");
+  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_datastore_version"), "75");
+  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_fw"), "1940094000");
+
+  // Restored: the same snapshot, and the version it was stored with.
+  const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(BRIDGE_ID);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(std::string(restored->to_json_string().get()), stored(BRIDGE_ID));
+}
+
+TEST_F(BridgeStatePersistenceTest, VersionEntriesWithoutDatastoreOrFirmware) {
+  const char* id = "02AB34FFFE000001";
+  forget(id);
+  const auto state = state_of(R"({"config": {"bridgeid": "02ab34fffe000001", "apiversion": "1.16.0"}})");
+  BridgeStatePersistence::persist(state.get());
+  EXPECT_NE(stored(id), "(missing)");
+  EXPECT_EQ(stored(std::string(id) + "_bridge_version"), "1.16.0");
+  EXPECT_EQ(stored(std::string(id) + "_bridge_datastore_version"), "(missing)");
+  EXPECT_EQ(stored(std::string(id) + "_bridge_fw"), "");  // absent: stored as ""
+  const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(id);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(std::string(restored->get_bridge_config()->get_unique_id()->get()), id);
+}
+
+TEST_F(BridgeStatePersistenceTest, StateWithoutBridgeIdIsNeverStored) {
+  const auto state = state_of(R"({"config": {"name": "no id", "swversion": "1940094000"}})");
+  LogCapture log;
+  BridgeStatePersistence::persist(state.get());
+  BridgeStatePersistence::persist(state.get());
+  EXPECT_EQ(log.count_containing("BridgeStatePersistence: could not persist bridge state, no mac address and/or "
+                                 "version available/"),
+            2u);
+  EXPECT_EQ(log.count_containing("database initialized"), 0u);
+}
+
+TEST_F(BridgeStatePersistenceTest, RetrieveAndRemoveOfMissingBrokenAndOversizedEntries) {
+  const std::string id = "02AB34FFFE000002";
+  forget(id);
+  {
+    LogCapture log;
+    EXPECT_EQ(BridgeStatePersistence::retrieve(id.c_str()), nullptr);
+    EXPECT_EQ(log.count_containing("bridge state could not be loaded, because it doesn't exist in persistence"), 1u);
+    for (const LogCapture::Line& line : log.lines()) {
+      EXPECT_NE(line.level, "ERROR") << line.message;
+    }
+  }
+  ASSERT_EQ(db->store(id + "_bridge_version", "1.40.0"), zubsdk_lib::DB_RESULT_OK);
+  ASSERT_EQ(db->store(id + "_bridge_fw", "1940094000"), zubsdk_lib::DB_RESULT_OK);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* line;
+  } rows[] = {
+      {"not json", "{\"config\": ", "BridgeStatePersistence: invalid json"},
+      {"over 32 MiB", "{\"config\":{}}" + std::string(BridgeStatePersistence::MAX_SNAPSHOT_LENGTH, ' '),
+       "BridgeStatePersistence: invalid json"},
+      {"nothing read", "[]", "BridgeStatePersistence: bridge state could not be parsed"},
+  };
+  for (const auto& row : rows) {
+    ASSERT_EQ(db->store(id, row.text), zubsdk_lib::DB_RESULT_OK) << row.name;
+    LogCapture log;
+    EXPECT_EQ(BridgeStatePersistence::retrieve(id.c_str()), nullptr) << row.name;
+    EXPECT_EQ(log.count_containing(row.line), 1u) << row.name;
+  }
+  // Without version entries the snapshot is still read (no version).
+  ASSERT_EQ(db->store(id, R"({"config": {"bridgeid": "02AB34FFFE000002"}})"), zubsdk_lib::DB_RESULT_OK);
+  db->remove(id + "_bridge_fw");
+  {
+    LogCapture log;
+    EXPECT_NE(BridgeStatePersistence::retrieve(id.c_str()), nullptr);
+    EXPECT_EQ(log.count_containing("bridge fw version data could not be loaded, code: 1"), 1u);
+  }
+
+  // remove: 0 for a missing entry too; only the JSON entry goes.
+  EXPECT_EQ(BridgeStatePersistence::remove("02AB34FFFE0000FF"), RETURN_CODE_SUCCESS);
+  EXPECT_EQ(BridgeStatePersistence::remove(id.c_str()), RETURN_CODE_SUCCESS);
+  EXPECT_EQ(BridgeStatePersistence::retrieve(id.c_str()), nullptr);
+  EXPECT_EQ(stored(id + "_bridge_version"), "1.40.0");
+}
+
+TEST_F(BridgeStatePersistenceTest, RetrievedStateDoesNotWriteItself) {
+  const std::string id = "02AB34FFFE000003";
+  forget(id);
+  // A valid snapshot in another layout than the writer's: a state that wrote
+  // itself on construction would replace it with its compact form.
+  const std::string laid_out = "{ \"config\" : { \"bridgeid\" : \"" + id + "\", \"swversion\" : \"1940094000\" } }";
+  ASSERT_EQ(db->store(id, laid_out), zubsdk_lib::DB_RESULT_OK);
+  ASSERT_EQ(db->store(id + "_bridge_version", "1.40.0"), zubsdk_lib::DB_RESULT_OK);
+  ASSERT_EQ(db->store(id + "_bridge_fw", "1940094000"), zubsdk_lib::DB_RESULT_OK);
+  std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(id.c_str());
+  ASSERT_NE(restored, nullptr);
+  restored.reset();  // nor on destruction
+  EXPECT_EQ(stored(id), laid_out);
+}
+
+TEST_F(BridgeStatePersistenceTest, FailedJsonStoreIsReportedAndWritesNoVersions) {
+  forget(BRIDGE_ID);
+  const auto state = medium_state();
+  db->close();  // every store now fails (closed)
+  {
+    LogCapture log;
+    BridgeStatePersistence::persist(state.get());
+    EXPECT_EQ(log.count_containing("BridgeStatePersistence: database could not be persisted, code: 4"), 1u);
+    EXPECT_EQ(log.count_containing("bridge state persisted in db"), 0u);
+  }
+  ASSERT_EQ(db->init(), zubsdk_lib::DB_RESULT_OK);
+  EXPECT_EQ(stored(BRIDGE_ID), "(missing)");
+  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_version"), "(missing)");
+  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_fw"), "(missing)");
+}
+
+TEST_F(BridgeStatePersistenceTest, NoLineCarriesAUserNameOrTheSnapshot) {
+  const auto state = medium_state();
+  const std::string snapshot = state->to_json_string().get();
+  ASSERT_NE(snapshot.find(USER_NAME), std::string::npos);
+  LogCapture log;
+  BridgeStatePersistence::persist(state.get());
+  EXPECT_NE(BridgeStatePersistence::retrieve(BRIDGE_ID), nullptr);
+  db->close();
+  BridgeStatePersistence::persist(state.get());
+  EXPECT_EQ(BridgeStatePersistence::retrieve(BRIDGE_ID), nullptr);
+  ASSERT_EQ(db->init(), zubsdk_lib::DB_RESULT_OK);
+  EXPECT_EQ(BridgeStatePersistence::remove(BRIDGE_ID), RETURN_CODE_SUCCESS);
+  ASSERT_FALSE(log.lines().empty());
+  for (const LogCapture::Line& line : log.lines()) {
+    EXPECT_EQ(line.message.find(USER_NAME), std::string::npos) << line.message;
+    EXPECT_EQ(line.message.find("whitelist"), std::string::npos) << line.message;
+  }
+}
+
+}  // namespace
+}  // namespace zub_test
