@@ -7,3 +7,6 @@ target_include_directories(zubparser_resource_bench PRIVATE ${PROJECT_SOURCE_DIR
 zub_add_bench(zubparser_resource_collections_bench SOURCES ${ZUB_BENCH_DIR}/ResourceCollectionsBench.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp)
 target_include_directories(zubparser_resource_collections_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+zub_add_bench(full_configuration_bench SOURCES ${ZUB_BENCH_DIR}/FullConfigurationBench.cpp
+              ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp)
+target_include_directories(full_configuration_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -4,6 +4,9 @@
 // catches memory and undefined-behaviour faults).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "src/zubparser/ClassType.h"
 #include "src/zubparser/CreateResponseParser.h"
 #include "support/json/JSONWorker.h"
@@ -15,7 +18,16 @@ namespace zubsdk {
 namespace {
 
 TEST(AnswerFuzzTest, MutatedAnswersNeverCrashOrThrow) {
-  const std::vector<std::string> seeds = zub_test::read_fixtures("clip");
+  // Answers, not whole-bridge documents: those (the medium bridge and its
+  // snapshot) run through every parser in bridge_state_snapshot_fuzz_test,
+  // and here they would multiply this test's time.
+  constexpr std::size_t MAX_ANSWER_SEED = 8192;
+  std::vector<std::string> seeds;
+  for (std::string& text : zub_test::read_fixtures("clip")) {
+    if (text.size() <= MAX_ANSWER_SEED) {
+      seeds.push_back(std::move(text));
+    }
+  }
   ASSERT_GE(seeds.size(), 6u);
   zub_test::FuzzCounts counts;
   ASSERT_NO_THROW(counts = zub_test::fuzz_clip_texts(seeds, 150, 20261213));

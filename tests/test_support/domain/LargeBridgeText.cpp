@@ -560,10 +560,53 @@ JSONNode LargeBridgeText::scenes(const LargeBridgeSize& size) {
   return section;
 }
 
-// The sections below are empty until the readers of their resources exist;
-// their work grows them here.
+// A second-generation configuration as a bridge of the newer firmware sends
+// it, then its whitelist.
 JSONNode LargeBridgeText::config(const LargeBridgeSize& size) {
   JSONNode section = object_named("config");
+  section.push_back(JSONNode("name", "Large bridge"));
+  section.push_back(JSONNode("zigbeechannel", 20));
+  section.push_back(JSONNode("bridgeid", "02AB34FFFE0B1D2F"));
+  section.push_back(JSONNode("mac", "02:ab:34:0b:1d:2f"));
+  section.push_back(JSONNode("dhcp", true));
+  section.push_back(JSONNode("ipaddress", "192.0.2.20"));
+  section.push_back(JSONNode("netmask", "255.255.255.0"));
+  section.push_back(JSONNode("gateway", "192.0.2.1"));
+  section.push_back(JSONNode("UTC", "2026-12-13T22:15:00"));
+  section.push_back(JSONNode("localtime", "2026-12-13T23:15:00"));
+  section.push_back(JSONNode("timezone", "Etc/GMT-1"));
+  section.push_back(JSONNode("modelid", "VRX206"));
+  section.push_back(JSONNode("datastoreversion", "75"));
+  section.push_back(JSONNode("swversion", "1940094000"));
+  section.push_back(JSONNode("apiversion", "1.40.0"));
+  JSONNode swupdate2 = object_named("swupdate2");
+  swupdate2.push_back(JSONNode("checkforupdate", false));
+  swupdate2.push_back(JSONNode("lastchange", date_text(3)));
+  JSONNode bridge = object_named("bridge");
+  bridge.push_back(JSONNode("state", "noupdates"));
+  bridge.push_back(JSONNode("lastinstall", date_text(2)));
+  swupdate2.push_back(std::move(bridge));
+  swupdate2.push_back(JSONNode("state", "noupdates"));
+  JSONNode auto_install = object_named("autoinstall");
+  auto_install.push_back(JSONNode("updatetime", "T14:00:00"));
+  auto_install.push_back(JSONNode("on", true));
+  swupdate2.push_back(std::move(auto_install));
+  section.push_back(std::move(swupdate2));
+  section.push_back(JSONNode("linkbutton", false));
+  section.push_back(JSONNode("portalservices", true));
+  section.push_back(JSONNode("portalconnection", "connected"));
+  JSONNode portal_state = object_named("portalstate");
+  portal_state.push_back(JSONNode("signedon", true));
+  portal_state.push_back(JSONNode("incoming", false));
+  portal_state.push_back(JSONNode("outgoing", true));
+  portal_state.push_back(JSONNode("communication", "disconnected"));
+  section.push_back(std::move(portal_state));
+  section.push_back(JSONNode("factorynew", false));
+  JSONNode backup = object_named("backup");
+  backup.push_back(JSONNode("status", "idle"));
+  backup.push_back(JSONNode("errorcode", 0));
+  section.push_back(std::move(backup));
+  section.push_back(JSONNode("starterkitid", ""));
   section.push_back(whitelist(size));
   return section;
 }

@@ -22,8 +22,8 @@
 // linkable kind) and the whitelist of "config" (the owners of scenes, rules
 // and links) and sensors (every family; the first ones the members of
 // compound devices of the catalogue's compound model, three per device
-// sharing one address; radio sensors with software update) are realistic;
-// the rest of "config" is empty until its readers exist. The identifier
+// sharing one address; radio sensors with software update) and the rest of
+// "config" (a second-generation configuration) are realistic. The identifier
 // helpers below are the
 // only way sections refer to each other, so references always resolve.
 //

@@ -9,3 +9,7 @@ zub_add_test(bridge_state_updaters_test SOURCES ${ZUB_TEST_DIR}/BridgeStateUpdat
 zub_add_test(bridge_state_old_bridge_test SOURCES ${ZUB_TEST_DIR}/BridgeStateOldBridgeTest.cpp)
 # Sets the process-wide storage location for itself.
 zub_add_test(bridge_state_persistence_test SOURCES ${ZUB_TEST_DIR}/BridgeStatePersistenceTest.cpp)
+# Sets the process-wide storage location for itself.
+zub_add_test(bridge_state_snapshot_threads_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeStateSnapshotThreadsTest.cpp)
+# Sets the process-wide storage location for itself.
+zub_add_test(bridge_state_snapshot_fuzz_test TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/BridgeStateSnapshotFuzzTest.cpp)

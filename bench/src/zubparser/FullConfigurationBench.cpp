@@ -1,0 +1,162 @@
+// The steady poll of a large bridge, end to end: the text of its full
+// configuration turned into a JSON tree (JSONWorker::parse), read by the
+// full-configuration reader, and merged into a bridge state that already
+// holds those objects. Baseline in the same run: JSONWorker::parse alone of
+// the same text (BM_PollJsonTree). Sizes 1x, 2x and 4x of the large bridge
+// (100 lights, 50 groups, 300 scenes, 200 sensors, 100 rules, 100 schedules,
+// links, whitelist); the time should grow linearly. Also: the reader alone
+// (where the poll's time goes), the first fill of an empty state, and the
+// snapshot: to_json_string and persist (encrypted store) against Db::store
+// of the same text.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStatePersistence.h"
+#include "src/zubparser/bridge/FullConfigurationParser.h"
+#include "support/json/JSONWorker.h"
+#include "support/persistence/DbProvider.h"
+#include "support/persistence/Persistence.h"
+#include "test_support/domain/LargeBridgeText.h"
+
+namespace {
+
+using namespace zubsdk;
+
+const BridgeVersion* bridge_version() {
+  static const clip::String clip_version("1.40.0");
+  static const clip::String firmware("1940094000");
+  static const BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
+  return &version;
+}
+
+std::string text_of(const benchmark::State& state) {
+  return zub_test::LargeBridgeText::full_configuration(
+      zub_test::LargeBridgeSize::scaled(static_cast<int>(state.range(0))));
+}
+
+// What one poll reads: the tree of text through the full-configuration reader.
+ParseResult read_poll(const std::string& text) {
+  const std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
+  FullConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, bridge_version());
+  return parser.parse(*node);
+}
+
+BridgeState::ObjectList borrowed(const ParseResult& result) {
+  BridgeState::ObjectList list;
+  list.reserve(result.get_domain_object_count());
+  for (IDomainObject* object : result.get_domain_objects()) {
+    list.push_back(object);
+  }
+  return list;
+}
+
+void BM_PollJsonTree(benchmark::State& state) {
+  const std::string text = text_of(state);
+  for (auto _ : state) {
+    std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
+    benchmark::DoNotOptimize(node);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_PollReadOnly(benchmark::State& state) {
+  const std::string text = text_of(state);
+  for (auto _ : state) {
+    ParseResult result = read_poll(text);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+void BM_PollSteady(benchmark::State& state) {
+  const std::string text = text_of(state);
+  BridgeState bridge_state;
+  {
+    const ParseResult first = read_poll(text);
+    bridge_state.update(borrowed(first), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  }
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    const ParseResult result = read_poll(text);
+    objects = result.get_domain_object_count();
+    bridge_state.update(borrowed(result), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+}
+
+void BM_PollFirstFill(benchmark::State& state) {
+  const std::string text = text_of(state);
+  for (auto _ : state) {
+    state.PauseTiming();  // making and destroying the state are not the fill
+    auto bridge_state = std::make_unique<BridgeState>();
+    state.ResumeTiming();
+    const ParseResult result = read_poll(text);
+    bridge_state->update(borrowed(result), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+    state.PauseTiming();
+    bridge_state.reset();
+    state.ResumeTiming();
+  }
+}
+
+// A filled state of the size of state.range(0).
+std::unique_ptr<BridgeState> filled_state(const benchmark::State& state) {
+  const ParseResult result = read_poll(text_of(state));
+  return std::make_unique<BridgeState>(borrowed(result), false);
+}
+
+void BM_SnapshotToJsonString(benchmark::State& state) {
+  const std::unique_ptr<BridgeState> bridge_state = filled_state(state);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::unique_ptr<char[]> text = bridge_state->to_json_string();
+    bytes = std::char_traits<char>::length(text.get());
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The store in a temporary folder, encrypted as an application would run it.
+void prepare_store() {
+  static const bool prepared = [] {
+    char folder[] = "/tmp/zub-snapshot-bench-XXXXXX";
+    if (mkdtemp(folder) != nullptr) {
+      zubsdk_lib::Persistence::set_storage_location(folder);
+    }
+    zubsdk_lib::Persistence::enable_encryption("snapshot-bench-key-material-0123456789");
+    return true;
+  }();
+  (void)prepared;
+}
+
+void BM_SnapshotPersist(benchmark::State& state) {
+  prepare_store();
+  const std::unique_ptr<BridgeState> bridge_state = filled_state(state);
+  for (auto _ : state) {
+    BridgeStatePersistence::persist(bridge_state.get());
+  }
+}
+
+void BM_SnapshotDbStore(benchmark::State& state) {
+  prepare_store();
+  const std::unique_ptr<BridgeState> bridge_state = filled_state(state);
+  const std::string text = bridge_state->to_json_string().get();
+  const std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(db->store("02AB34FFFE0B1D2F-baseline", text));
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+BENCHMARK(BM_PollJsonTree)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PollReadOnly)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PollSteady)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PollFirstFill)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotToJsonString)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotPersist)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotDbStore)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
