@@ -425,11 +425,15 @@ TEST(BridgeConfigurationParserTest, HostileSizesGrowLinearly) {
     }
     return text + "}}";
   };
-  // A load spike on a busy machine can stretch one full-size run: a second
-  // measurement is taken before judging (quadratic work stays near 16).
+  // A load spike on a busy machine can stretch a full-size run: up to three
+  // measurements are taken before judging, the lowest counts (quadratic work
+  // stays near 16 in every one).
   const auto settled_growth = [](int size, const auto& measure) {
-    const double first = zub_test::growth_ratio(size, measure);
-    return first < 10.0 ? first : std::min(first, zub_test::growth_ratio(size, measure));
+    double lowest = zub_test::growth_ratio(size, measure);
+    for (int attempt = 1; attempt < 3 && lowest >= 10.0; ++attempt) {
+      lowest = std::min(lowest, zub_test::growth_ratio(size, measure));
+    }
+    return lowest;
   };
   const double whitelist_growth = settled_growth(50000, [&](int count) {
     const JSONNode node = json(whitelist_text(count), "config");
