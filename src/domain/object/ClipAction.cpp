@@ -1,6 +1,7 @@
 #include "src/domain/object/ClipAction.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
@@ -114,8 +115,19 @@ bool ClipAction::is_empty() const {
 }
 
 bool ClipAction::equals(const IDomainObject& other) const {
-  return dynamic_cast<const ClipAction*>(&other) != nullptr && get_deltas(&other)->is_empty() &&
-         other.get_deltas(this)->is_empty();
+  const auto* action = dynamic_cast<const ClipAction*>(&other);
+  if (action == nullptr) {
+    return false;
+  }
+  // The same values field by field leave both deltas empty; only a
+  // difference needs the deltas to tell whether it counts.
+  if (typeid(*this) == typeid(ClipAction) && typeid(other) == typeid(ClipAction) &&
+      clip::is_equal(get_identifier(), action->get_identifier()) &&
+      clip::is_equal(_address.get(), action->_address.get()) && clip::is_equal(_method.get(), action->_method.get()) &&
+      clip::is_equal(_body.get(), action->_body.get()) && clip::is_equal(_username.get(), action->_username.get())) {
+    return true;
+  }
+  return get_deltas(&other)->is_empty() && other.get_deltas(this)->is_empty();
 }
 
 ReturnCode ClipAction::update_internal(const IDomainObject* /*other*/) { return RETURN_CODE_NOT_SUPPORTED; }

@@ -1,6 +1,7 @@
 #include "src/domain/object/ClipCondition.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
@@ -157,8 +158,26 @@ bool ClipCondition::is_empty() const {
 }
 
 bool ClipCondition::equals(const IDomainObject& other) const {
-  return dynamic_cast<const ClipCondition*>(&other) != nullptr && get_deltas(&other)->is_empty() &&
-         other.get_deltas(this)->is_empty();
+  const auto* condition = dynamic_cast<const ClipCondition*>(&other);
+  if (condition == nullptr) {
+    return false;
+  }
+  // The same values field by field leave both deltas empty; only a
+  // difference needs the deltas to tell whether it counts.
+  const ClipConditionAttribute* mine = _attribute.get();
+  const ClipConditionAttribute* theirs = condition->_attribute.get();
+  const bool same_attribute = mine == nullptr || theirs == nullptr
+                                  ? mine == theirs
+                                  : mine->value_type == theirs->value_type && same_path(mine->path, theirs->path);
+  if (typeid(*this) == typeid(ClipCondition) && typeid(other) == typeid(ClipCondition) && same_attribute &&
+      clip::is_equal(get_identifier(), condition->get_identifier()) &&
+      clip::is_equal(_address.get(), condition->_address.get()) &&
+      clip::is_equal(_value.get(), condition->_value.get()) &&
+      clip::is_equal(_operator.get(), condition->_operator.get()) && same_child(_device, condition->_device) &&
+      same_child(_resource.get(), condition->_resource.get())) {
+    return true;
+  }
+  return get_deltas(&other)->is_empty() && other.get_deltas(this)->is_empty();
 }
 
 ReturnCode ClipCondition::update_internal(const IDomainObject* /*other*/) { return RETURN_CODE_NOT_SUPPORTED; }

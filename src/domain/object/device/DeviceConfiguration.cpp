@@ -1,5 +1,7 @@
 #include "src/domain/object/device/DeviceConfiguration.h"
 
+#include <typeinfo>
+
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
@@ -113,6 +115,14 @@ std::unique_ptr<IDomainObject> DeviceConfiguration::get_deltas(const IDomainObje
 bool DeviceConfiguration::is_empty() const {
   return DomainObject::is_empty() && _name == nullptr && _unique_id == nullptr && _model_id == nullptr &&
          _manufacturer_name == nullptr && _sw_version == nullptr;
+}
+
+bool DeviceConfiguration::has_same_texts(const DeviceConfiguration& other) const {
+  return clip::is_equal(get_identifier(), other.get_identifier()) && clip::is_equal(_name.get(), other._name.get()) &&
+         clip::is_equal(_model_id.get(), other._model_id.get()) &&
+         clip::is_equal(_unique_id.get(), other._unique_id.get()) &&
+         clip::is_equal(_manufacturer_name.get(), other._manufacturer_name.get()) &&
+         clip::is_equal(_sw_version.get(), other._sw_version.get());
 }
 
 bool DeviceConfiguration::equals(const IDomainObject& other) const {

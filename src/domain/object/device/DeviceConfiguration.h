@@ -78,6 +78,10 @@ class DeviceConfiguration : public virtual IDeviceConfiguration, public DomainOb
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:
+  // Whether other's identifier and five texts equal this one's (null where
+  // this one has null): what get_deltas compares. Allocates nothing.
+  bool has_same_texts(const DeviceConfiguration& other) const;
+
   // The given kind, all texts null, no identifier.
   explicit DeviceConfiguration(DomainType type);
   // The given kind with copies of the five texts (the public order).

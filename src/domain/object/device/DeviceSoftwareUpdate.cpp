@@ -1,5 +1,7 @@
 #include "src/domain/object/device/DeviceSoftwareUpdate.h"
 
+#include <typeinfo>
+
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
@@ -72,6 +74,16 @@ std::unique_ptr<IDomainObject> DeviceSoftwareUpdate::get_deltas(const IDomainObj
 
 bool DeviceSoftwareUpdate::is_empty() const {
   return DomainObject::is_empty() && _update_state == nullptr && _last_install == nullptr;
+}
+
+bool DeviceSoftwareUpdate::has_same_values(const IDomainObject& other) const {
+  if (typeid(*this) != typeid(DeviceSoftwareUpdate) || typeid(other) != typeid(DeviceSoftwareUpdate)) {
+    return false;
+  }
+  const auto* update = dynamic_cast<const DeviceSoftwareUpdate*>(&other);
+  return update != nullptr && clip::is_equal(get_identifier(), update->get_identifier()) &&
+         clip::is_equal(_update_state.get(), update->_update_state.get()) &&
+         clip::is_equal(_last_install.get(), update->_last_install.get());
 }
 
 bool DeviceSoftwareUpdate::equals(const IDomainObject& other) const {

@@ -56,6 +56,12 @@ class DeviceSoftwareUpdate : public DomainObject {
   // other is a DeviceSoftwareUpdate and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
+  // A quick test that allocates nothing: true when other is of exactly this
+  // class, as this object is, and every value get_deltas compares is equal
+  // (null where this one has null): then the delta is empty either way.
+  // False says nothing; compare through get_deltas then.
+  bool has_same_values(const IDomainObject& other) const;
+
   // DomainObject's checks; -103 when other is not a DeviceSoftwareUpdate;
   // then each value present in other replaces the receiver's. The identifier
   // is not taken.

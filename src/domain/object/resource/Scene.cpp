@@ -84,6 +84,9 @@ bool lights_differ(const Scene::Lights* mine, const Scene::Lights* theirs) {
     if (!clip::is_equal(a[i]->get_identifier(), b[i]->get_identifier())) {
       return true;
     }
+    if (a[i]->has_same_values(*b[i])) {
+      continue;  // no delta, and none allocated to learn it
+    }
     const std::unique_ptr<IDomainObject> delta = a[i]->get_deltas(b[i]);
     if (delta != nullptr && !delta->is_empty()) {
       return true;

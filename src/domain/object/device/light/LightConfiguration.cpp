@@ -1,5 +1,7 @@
 #include "src/domain/object/device/light/LightConfiguration.h"
 
+#include <typeinfo>
+
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
@@ -64,6 +66,15 @@ std::unique_ptr<IDomainObject> LightConfiguration::get_deltas(const IDomainObjec
 
 bool LightConfiguration::is_empty() const {
   return DeviceConfiguration::is_empty() && _luminaire_unique_id == nullptr;
+}
+
+bool LightConfiguration::has_same_values(const IDomainObject& other) const {
+  if (typeid(*this) != typeid(LightConfiguration) || typeid(other) != typeid(LightConfiguration)) {
+    return false;
+  }
+  const auto* light = dynamic_cast<const LightConfiguration*>(&other);
+  return light != nullptr && has_same_texts(*light) &&
+         clip::is_equal(_luminaire_unique_id.get(), light->_luminaire_unique_id.get());
 }
 
 bool LightConfiguration::equals(const IDomainObject& other) const {

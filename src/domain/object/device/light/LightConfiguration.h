@@ -54,6 +54,12 @@ class LightConfiguration : public DeviceConfiguration {
   // other is a light configuration and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
+  // A quick test that allocates nothing: true when other is of exactly this
+  // class, as this object is, and every value get_deltas (and the identifier) compares is equal
+  // (null where this one has null): then the delta is empty either way.
+  // False says nothing; compare through get_deltas then.
+  bool has_same_values(const IDomainObject& other) const;
+
   // update_internal is DeviceConfiguration's: the luminaire unique id stays.
 
  private:

@@ -1,5 +1,7 @@
 #include "src/domain/object/device/light/LightPoint.h"
 
+#include <typeinfo>
+
 #include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
@@ -218,9 +220,33 @@ bool LightPoint::is_empty() const {
          (_configuration == nullptr || _configuration->is_empty());
 }
 
+namespace {
+
+// Both absent, or both present with the same values.
+template <typename T>
+bool same_part(const T* mine, const T* theirs) {
+  return mine == nullptr ? theirs == nullptr : theirs != nullptr && mine->has_same_values(*theirs);
+}
+
+}  // namespace
+
+bool LightPoint::has_same_values(const IDomainObject& other) const {
+  if (typeid(*this) != typeid(LightPoint) || typeid(other) != typeid(LightPoint)) {
+    return false;
+  }
+  const auto* light = dynamic_cast<const LightPoint*>(&other);
+  return light != nullptr && clip::is_equal(get_identifier(), light->get_identifier()) &&
+         _light_type == light->_light_type &&
+         same_part(get_device_software_update(), light->get_device_software_update()) &&
+         same_part(_state.get(), light->_state.get()) && same_part(_configuration.get(), light->_configuration.get());
+}
+
 bool LightPoint::equals(const IDomainObject& other) const {
   if (dynamic_cast<const LightPoint*>(&other) == nullptr) {
     return false;
+  }
+  if (has_same_values(other)) {
+    return true;  // both deltas would be empty
   }
   return get_deltas(&other)->is_empty() && other.get_deltas(this)->is_empty();
 }

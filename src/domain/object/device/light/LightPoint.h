@@ -108,6 +108,13 @@ class LightPoint : public Device {
   // other is a light and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
+  // A quick test that allocates nothing: true when other is of exactly this
+  // class, as this object is, and every value get_deltas (with the state, configuration and
+  // software-update data each absent in both or of the same values) compares is equal
+  // (null where this one has null): then the delta is empty either way.
+  // False says nothing; compare through get_deltas then.
+  bool has_same_values(const IDomainObject& other) const;
+
   // Device's merge (identifier, software-update data), -103 when other is not
   // a light, then other's info (none clears). State, configuration and light
   // type stay. 0.

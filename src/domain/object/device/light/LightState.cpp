@@ -1,6 +1,7 @@
 #include "src/domain/object/device/light/LightState.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/light/LightConfiguration.h"
@@ -340,6 +341,27 @@ bool LightState::is_empty() const {
          _saturation == nullptr && _xy == nullptr && _ct == nullptr && _color_mode == nullptr &&
          _brightness_increment == nullptr && _hue_increment == nullptr && _saturation_increment == nullptr &&
          _xy_increment == nullptr && _ct_increment == nullptr;
+}
+
+bool LightState::has_same_values(const IDomainObject& other) const {
+  if (typeid(*this) != typeid(LightState) || typeid(other) != typeid(LightState)) {
+    return false;
+  }
+  const auto* state = dynamic_cast<const LightState*>(&other);
+  return state != nullptr && clip::is_equal(get_identifier(), state->get_identifier()) &&
+         clip::is_equal(_reachable.get(), state->_reachable.get()) && clip::is_equal(_on.get(), state->_on.get()) &&
+         clip::is_equal(_transition_time.get(), state->_transition_time.get()) &&
+         clip::is_equal(_alert.get(), state->_alert.get()) &&
+         clip::is_equal(_brightness.get(), state->_brightness.get()) &&
+         clip::is_equal(_effect.get(), state->_effect.get()) && clip::is_equal(_hue.get(), state->_hue.get()) &&
+         clip::is_equal(_saturation.get(), state->_saturation.get()) && clip::is_equal(_xy.get(), state->_xy.get()) &&
+         clip::is_equal(_ct.get(), state->_ct.get()) && clip::is_equal(_color_mode.get(), state->_color_mode.get()) &&
+         clip::is_equal(_brightness_increment.get(), state->_brightness_increment.get()) &&
+         clip::is_equal(_hue_increment.get(), state->_hue_increment.get()) &&
+         clip::is_equal(_saturation_increment.get(), state->_saturation_increment.get()) &&
+         clip::is_equal(_xy_increment.get(), state->_xy_increment.get()) &&
+         clip::is_equal(_ct_increment.get(), state->_ct_increment.get()) &&
+         clip::is_equal(_light_mode.get(), state->_light_mode.get());
 }
 
 bool LightState::equals(const IDomainObject& other) const {

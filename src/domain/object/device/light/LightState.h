@@ -144,6 +144,12 @@ class LightState : public DeviceState {
   // other is a LightState and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
+  // A quick test that allocates nothing: true when other is of exactly this
+  // class, as this object is, and every value get_deltas (and the light mode) compares is equal
+  // (null where this one has null): then the delta is empty either way.
+  // False says nothing; compare through get_deltas then.
+  bool has_same_values(const IDomainObject& other) const;
+
   // -101 for null, -103 for anything but a light state; otherwise each of
   // reachable, on, transition time, alert, brightness, effect, hue,
   // saturation, xy, ct, colour mode and light mode that both states hold

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 #include "src/domain/object/device/ICompoundDevice.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/IDeviceConfiguration.h"
-#include "src/domain/object/device/bridge/state/IdentifierKey.h"
 #include "src/domain/object/resource/IBridgeResource.h"
 #include "src/domain/types/clip/IsEqual.h"
+#include "src/domain/types/clip/String.h"
 #include "src/knowledgebase/object/DeviceInfo.h"
 #include "src/zubserializer/ZubSerializerProvider.h"
 
@@ -64,6 +66,38 @@ constexpr EventRow EVENT_ROWS[] = {
 
 const IDevice* as_device(const IDomainObject* object) {
   return object->is_of_type(DOMAIN_TYPE_DEVICE) ? dynamic_cast<const IDevice*>(object) : nullptr;
+}
+
+// What names an object's counterpart in another list: its exact kind and its
+// identifier with the equality of clip::is_equal (absent, unset, or text).
+struct CounterpartKey {
+  bool filled = false;
+  DomainType type = DOMAIN_TYPE_UNKNOWN;
+  char presence = 0;  // 'A' absent, 'U' unset, 'S' set
+  std::string_view text;
+  std::size_t hash = 0;
+
+  bool operator==(const CounterpartKey& other) const {
+    return hash == other.hash && type == other.type && presence == other.presence && text == other.text;
+  }
+};
+
+CounterpartKey counterpart_key(const IDomainObject* object) {
+  CounterpartKey key;
+  key.filled = true;
+  key.type = object->get_type();
+  const clip::String* identifier = object->get_identifier();
+  const char* text = identifier == nullptr ? nullptr : identifier->get();
+  key.presence = identifier == nullptr ? 'A' : text == nullptr ? 'U' : 'S';
+  if (text != nullptr) {
+    key.text = std::string_view(text);
+  }
+  const std::size_t mixed = std::hash<std::string_view>()(key.text) ^
+                            (static_cast<std::size_t>(key.type) * 0x9e3779b97f4a7c15ULL) ^
+                            static_cast<std::size_t>(key.presence);
+  // The table takes the low bits: fold the high ones in.
+  key.hash = mixed ^ (mixed >> 29);
+  return key;
 }
 
 template <typename T>
@@ -223,20 +257,30 @@ ObjectList get_domain_objects(const zubsdk_lib::Vector<DomainType>& types, const
 }
 
 ObjectList get_domain_objects_delta(const ObjectList& first, const ObjectList& second) {
-  // The exact kind and the identifier's key name a counterpart.
-  const auto key_of = [](const IDomainObject* object) {
-    return std::to_string(object->get_type()) + '/' + identifier_key(object->get_identifier());
+  // second's counterpart keys in an open-addressed table sized once: a poll
+  // compares every stored object, so nothing here allocates per object.
+  std::size_t capacity = 16;
+  while (capacity < 2 * second.size()) {
+    capacity *= 2;
+  }
+  const std::size_t mask = capacity - 1;
+  std::vector<CounterpartKey> slots(capacity);
+  const auto slot_of = [&slots, mask](const CounterpartKey& key) {
+    std::size_t at = key.hash & mask;
+    while (slots[at].filled && !(slots[at] == key)) {
+      at = (at + 1) & mask;
+    }
+    return at;
   };
-  std::unordered_set<std::string> counterparts;
-  counterparts.reserve(second.size());
   for (const IDomainObject* object : second) {
     if (object != nullptr) {
-      counterparts.insert(key_of(object));
+      const CounterpartKey key = counterpart_key(object);
+      slots[slot_of(key)] = key;
     }
   }
   ObjectList delta;
   for (IDomainObject* object : first) {
-    if (object != nullptr && counterparts.count(key_of(object)) == 0) {
+    if (object != nullptr && !slots[slot_of(counterpart_key(object))].filled) {
       delta.push_back(object);
     }
   }

@@ -65,10 +65,118 @@ std::vector<IndexedDomainObjectList::Key> IndexedDomainObjectList::keys_of(const
   return keys;
 }
 
+std::size_t IndexedDomainObjectList::home_of(Key key) const {
+  // Keys are string hashes (well mixed) or two fixed values; fold the high
+  // bits in anyway, as only the low ones pick the slot.
+  return (key ^ (key >> 32)) & (_slots.size() - 1);
+}
+
+const IndexedDomainObjectList::Slot* IndexedDomainObjectList::slot_of(Key key) const {
+  if (_slots.empty()) {
+    return nullptr;
+  }
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = home_of(key);; at = (at + 1) & mask) {
+    const Slot& slot = _slots[at];
+    if (slot.stamp == 0) {
+      return nullptr;
+    }
+    if (slot.key == key) {
+      return &slot;
+    }
+  }
+}
+
+void IndexedDomainObjectList::grow_table() {
+  std::vector<Slot> old = std::move(_slots);
+  _slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
+  const std::size_t mask = _slots.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.stamp != 0) {
+      std::size_t at = home_of(slot.key);
+      while (_slots[at].stamp != 0) {
+        at = (at + 1) & mask;
+      }
+      _slots[at] = slot;
+    }
+  }
+}
+
+void IndexedDomainObjectList::add_to_table(Key key, Stamp stamp) {
+  auto* slot = const_cast<Slot*>(slot_of(key));
+  if (slot != nullptr) {
+    // A shared key: the slot keeps the smallest stamp, the rest go aside.
+    std::vector<Stamp>& more = _more_stamps[key];
+    Stamp aside = stamp;
+    if (stamp < slot->stamp) {
+      aside = slot->stamp;
+      slot->stamp = stamp;
+    }
+    more.insert(std::upper_bound(more.begin(), more.end(), aside), aside);
+    slot->more = true;
+    return;
+  }
+  if (2 * (_filled + 1) > _slots.size()) {
+    grow_table();
+  }
+  const std::size_t mask = _slots.size() - 1;
+  std::size_t at = home_of(key);
+  while (_slots[at].stamp != 0) {
+    at = (at + 1) & mask;
+  }
+  _slots[at] = Slot{key, stamp, false};
+  ++_filled;
+}
+
+void IndexedDomainObjectList::remove_from_table(Key key, Stamp stamp) {
+  auto* slot = const_cast<Slot*>(slot_of(key));
+  if (slot == nullptr) {
+    return;
+  }
+  if (slot->more) {
+    const auto entry = _more_stamps.find(key);
+    std::vector<Stamp>& more = entry->second;
+    if (slot->stamp == stamp) {
+      slot->stamp = more.front();
+      more.erase(more.begin());
+    } else {
+      const auto at = std::lower_bound(more.begin(), more.end(), stamp);
+      if (at == more.end() || *at != stamp) {
+        return;
+      }
+      more.erase(at);
+    }
+    if (more.empty()) {
+      _more_stamps.erase(entry);
+      slot->more = false;
+    }
+    return;
+  }
+  if (slot->stamp == stamp) {
+    free_slot(static_cast<std::size_t>(slot - _slots.data()));
+  }
+}
+
+void IndexedDomainObjectList::free_slot(std::size_t at) {
+  const std::size_t mask = _slots.size() - 1;
+  std::size_t gap = at;
+  for (std::size_t next = (gap + 1) & mask; _slots[next].stamp != 0; next = (next + 1) & mask) {
+    // The slot at next may move back into the gap when its home does not lie
+    // in the cyclic range (gap, next].
+    const std::size_t home = home_of(_slots[next].key);
+    const bool home_after_gap = gap <= next ? (home > gap && home <= next) : (home > gap || home <= next);
+    if (!home_after_gap) {
+      _slots[gap] = _slots[next];
+      gap = next;
+    }
+  }
+  _slots[gap] = Slot();
+  --_filled;
+}
+
 void IndexedDomainObjectList::file(Stamp stamp, std::vector<Key> keys) {
   for (const Key& key : keys) {
-    std::vector<Stamp>& stamps = _stamps_by_key[key];
-    stamps.insert(std::upper_bound(stamps.begin(), stamps.end(), stamp), stamp);
+    add_to_table(key, stamp);
   }
   _keys_by_stamp[stamp] = std::move(keys);
 }
@@ -79,18 +187,7 @@ void IndexedDomainObjectList::unfile(Stamp stamp) {
     return;
   }
   for (const Key& key : filed->second) {
-    const auto entry = _stamps_by_key.find(key);
-    if (entry == _stamps_by_key.end()) {
-      continue;
-    }
-    std::vector<Stamp>& stamps = entry->second;
-    const auto at = std::lower_bound(stamps.begin(), stamps.end(), stamp);
-    if (at != stamps.end() && *at == stamp) {
-      stamps.erase(at);
-    }
-    if (stamps.empty()) {
-      _stamps_by_key.erase(entry);
-    }
+    remove_from_table(key, stamp);
   }
   _keys_by_stamp.erase(filed);
 }
@@ -153,16 +250,28 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
 
 IDomainObject* IndexedDomainObjectList::find(DomainType type, const clip::String* identifier,
                                              int64_t* position) const {
-  const auto entry = _stamps_by_key.find(key_of(identifier));
-  if (entry != _stamps_by_key.end()) {
-    for (const Stamp stamp : entry->second) {
+  const Key key = key_of(identifier);
+  const Slot* slot = slot_of(key);
+  if (slot != nullptr) {
+    // The slot's stamp is the key's first in list order, the ones aside follow.
+    const auto match_at = [&](Stamp stamp) -> IDomainObject* {
       const std::size_t at = position_of(stamp);
       IDomainObject* found = BridgeStateUtil::match_domain_object(_objects[at], identifier, type);
-      if (found != nullptr) {
-        if (position != nullptr) {
-          *position = static_cast<int64_t>(at);
+      if (found != nullptr && position != nullptr) {
+        *position = static_cast<int64_t>(at);
+      }
+      return found;
+    };
+    IDomainObject* found = match_at(slot->stamp);
+    if (found != nullptr) {
+      return found;
+    }
+    if (slot->more) {
+      for (const Stamp stamp : _more_stamps.at(key)) {
+        found = match_at(stamp);
+        if (found != nullptr) {
+          return found;
         }
-        return found;
       }
     }
   }

@@ -24,7 +24,10 @@
 //
 // Costs: find is about one hash lookup plus one test per object sharing the
 // identifier; append, replace_at and rekey_at are linear in the object's keys;
-// take_out_at moves the list's tail (a memmove of pointers).
+// take_out_at moves the list's tail (a memmove of pointers). A poll looks up
+// every object it brings, so the table is flat (one slot per key, probed in
+// place, holding the key's first stamp); only keys shared by several objects
+// keep their further stamps aside.
 //
 // Ownership: the list owns its objects. Not locked: the bridge state calls
 // it under its model lock.
@@ -84,6 +87,14 @@ class IndexedDomainObjectList {
   using Key = std::size_t;
   using Stamp = uint64_t;
 
+  // One key of the flat table: its smallest stamp here, the others (sorted)
+  // in _more_stamps when more is set. Stamp 0 marks a free slot.
+  struct Slot {
+    Key key = 0;
+    Stamp stamp = 0;
+    bool more = false;
+  };
+
   // The keys object is filed under, sorted, each once.
   static std::vector<Key> keys_of(const IDomainObject* object);
   void file(Stamp stamp, std::vector<Key> keys);
@@ -91,10 +102,22 @@ class IndexedDomainObjectList {
   // The list position of stamp, which is in the list.
   std::size_t position_of(Stamp stamp) const;
 
+  // The flat table: the slot holding key, or null.
+  const Slot* slot_of(Key key) const;
+  std::size_t home_of(Key key) const;
+  void add_to_table(Key key, Stamp stamp);
+  void remove_from_table(Key key, Stamp stamp);
+  // Frees the slot at `at`, moving later slots of its probe run back so
+  // every key stays reachable from its home without tombstones.
+  void free_slot(std::size_t at);
+  void grow_table();
+
   zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;
   std::vector<Stamp> _stamps;  // parallel to _objects, increasing
   Stamp _next_stamp = 1;  // 0 names no entry
-  std::unordered_map<Key, std::vector<Stamp>> _stamps_by_key;   // each vector sorted
+  std::vector<Slot> _slots;  // size a power of two (or 0), at most half filled
+  std::size_t _filled = 0;
+  std::unordered_map<Key, std::vector<Stamp>> _more_stamps;   // a shared key's further stamps, sorted
   std::unordered_map<Stamp, std::vector<Key>> _keys_by_stamp;  // what each stamp is filed under
   std::unordered_map<const IDomainObject*, Stamp> _stamp_of;   // every listed entry
 };

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "src/domain/object/device/DeviceSoftwareUpdate.h"
 #include "src/domain/object/device/light/LightConfiguration.h"
+#include "src/domain/object/device/light/LightSource.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/error/SDKError.h"
 #include "test_support/LogCapture.h"
@@ -391,6 +395,75 @@ TEST(LightPointTest, ChangedTwinsDifferAndMergeTakesIdentifierUpdateAndInfo) {
   EXPECT_EQ(RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE, receiver->update_internal(&state));
   const zub_test::TestDevice sensor(&ID_1, DOMAIN_TYPE_SENSOR);
   EXPECT_EQ(RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE, receiver->update_internal(&sensor));
+}
+
+TEST(LightPointTest, SameValuesIsAQuickTestThatNeverHidesADelta) {
+  const auto sample = ModelSamples::light_point(3);
+  const std::unique_ptr<LightPoint> twin(sample->clone());
+  EXPECT_TRUE(sample->has_same_values(*twin));
+  EXPECT_TRUE(sample->get_deltas(twin.get())->is_empty());
+  EXPECT_TRUE(twin->get_deltas(sample.get())->is_empty());
+  EXPECT_TRUE(sample->equals(*twin));
+
+  // One value changed in each part get_deltas compares: never the same
+  // values, and equality (through the deltas) sees the change too.
+  const clip::Integer other_brightness(77);
+  const clip::Integer other_increment(-5);
+  const clip::String other_text("changed");
+  const clip::Date other_install(zubsdk_lib::Date(uint64_t{1234}));
+  using Change = std::function<void(LightPoint&)>;
+  const std::vector<std::pair<const char*, Change>> changes = {
+      {"identifier", [](LightPoint& light) { light.set_identifier(&ID_2); }},
+      {"state brightness",
+       [&](LightPoint& light) {
+         std::unique_ptr<LightState> state(light.get_state()->clone());
+         state->set_brightness(&other_brightness);
+         light.set_state(state.get());
+       }},
+      {"state increment",
+       [&](LightPoint& light) {
+         std::unique_ptr<LightState> state(light.get_state()->clone());
+         state->set_ct_increment(&other_increment);
+         light.set_state(state.get());
+       }},
+      {"configuration name",
+       [&](LightPoint& light) {
+         std::unique_ptr<LightConfiguration> configuration(light.get_configuration()->clone());
+         configuration->set_name(&other_text);
+         light.set_configuration(configuration.get());
+       }},
+      {"luminaire unique id",
+       [&](LightPoint& light) {
+         std::unique_ptr<LightConfiguration> configuration(light.get_configuration()->clone());
+         configuration->set_luminaire_unique_id(&other_text);
+         light.set_configuration(configuration.get());
+       }},
+      {"software-update last install",
+       [&](LightPoint& light) {
+         std::unique_ptr<DeviceSoftwareUpdate> update(light.get_device_software_update()->clone());
+         update->set_last_install(&other_install);
+         light.set_device_software_update(update.get());
+       }},
+  };
+  for (const auto& change : changes) {
+    std::unique_ptr<LightPoint> changed(sample->clone());
+    change.second(*changed);
+    EXPECT_FALSE(sample->has_same_values(*changed)) << change.first;
+    EXPECT_FALSE(changed->has_same_values(*sample)) << change.first;
+    EXPECT_FALSE(sample->get_deltas(changed.get())->is_empty()) << change.first;
+    EXPECT_FALSE(sample->equals(*changed)) << change.first;
+  }
+
+  // A part present on one side only is no match either.
+  const LightPoint bare(&ID_1, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(bare.has_same_values(*sample));
+  EXPECT_FALSE(sample->has_same_values(bare));
+  // Only exactly a LightPoint: a light source (a subclass with more to
+  // compare) goes through its deltas.
+  const auto source = ModelSamples::light_source(1);
+  const std::unique_ptr<LightSource> source_twin(source->clone());
+  EXPECT_FALSE(source->has_same_values(*source_twin));
+  EXPECT_TRUE(source->equals(*source_twin));
 }
 
 // ---------------------------------------------------------------- clone and lifetime

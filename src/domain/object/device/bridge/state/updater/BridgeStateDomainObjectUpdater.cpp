@@ -1,12 +1,14 @@
 #include "src/domain/object/device/bridge/state/updater/BridgeStateDomainObjectUpdater.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "src/EnumNames.h"
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/IdentifierForLog.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+#include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -38,6 +40,12 @@ Events BridgeStateDomainObjectUpdater::one_event(BridgeStateUpdatedEvent event) 
 }
 
 bool BridgeStateDomainObjectUpdater::differs(const IDomainObject& stored, const IDomainObject* other) {
+  // Lights are the most numerous devices a poll brings: the same values
+  // are told apart without building a delta.
+  if (other != nullptr && typeid(stored) == typeid(LightPoint) &&
+      dynamic_cast<const LightPoint&>(stored).has_same_values(*other)) {
+    return false;
+  }
   const std::unique_ptr<IDomainObject> delta = stored.get_deltas(other);
   return delta != nullptr && !delta->is_empty();
 }

@@ -81,9 +81,10 @@ class BridgeStateDomainObjectUpdater {
   virtual Events check_events_for_cache_type(BridgeStateCacheType cache_type, const Events& events);
 
   // The updater's class name, as its log lines show it.
-  const std::string& class_name() const { return _class_name; }
+  std::string class_name() const { return _class_name; }
 
  protected:
+  // class_name is a literal (it is kept, not copied).
   explicit BridgeStateDomainObjectUpdater(const char* class_name);
 
   // Writes "BridgeState (<class name>): <step>: <what>, id: <identifier>
@@ -102,7 +103,8 @@ class BridgeStateDomainObjectUpdater {
   static bool differs(const IDomainObject& stored, const IDomainObject* other);
 
  private:
-  std::string _class_name;
+  // A literal: an updater is made per record, so its name costs nothing.
+  const char* _class_name;
 };
 
 }  // namespace zubsdk

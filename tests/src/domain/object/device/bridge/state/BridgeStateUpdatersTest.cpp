@@ -10,6 +10,7 @@
 
 #include "src/domain/object/DeviceSearchStatus.h"
 #include "src/domain/object/device/DeviceSoftwareUpdate.h"
+#include "src/domain/object/device/IDeviceConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdate.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -520,6 +521,77 @@ TEST(BridgeStateUpdatersTest, CompoundMemberReplacedInPlace) {
   // The same again changes nothing.
   EXPECT_EQ(merge_record(state, DOMAIN_TYPE_LIGHT, "10201", *changed, REPLACE), Events{});
   expect_index_exact(state, "after the member replace");
+}
+
+// The texts object can be found by: its identifier and its configuration's
+// unique id.
+std::vector<std::string> lookup_texts(const IDomainObject& object) {
+  std::vector<std::string> texts = {identifier_text(&object)};
+  const auto* device = dynamic_cast<const IDevice*>(&object);
+  const IDeviceConfiguration* configuration = device != nullptr ? device->get_configuration() : nullptr;
+  if (configuration != nullptr && configuration->get_unique_id() != nullptr &&
+      configuration->get_unique_id()->get() != nullptr) {
+    texts.push_back(configuration->get_unique_id()->get());
+  }
+  return texts;
+}
+
+TEST(BridgeStateUpdatersTest, CompoundSensorMemberRemovedFromItsCompound) {
+  constexpr auto SENSORS = BRIDGE_STATE_UPDATED_EVENT_SENSORS_AND_SWITCHES;
+  BridgeState state;
+  merge(state, *ModelSamples::compound_sensor(1), ADD);  // members "4", "5", "6"
+  merge(state, *ModelSamples::light_point(9), ADD);
+  const std::string compound_id = "02:00:5e:00:00:1";
+  const IDomainObject* compound = stored(state, DOMAIN_TYPE_SENSOR, compound_id);
+  ASSERT_NE(compound, nullptr);
+  const std::size_t size = state.get_domain_objects_internal().size();
+  const IDomainObject* member = stored(state, DOMAIN_TYPE_SENSOR, "5");
+  ASSERT_NE(member, nullptr);
+  ASSERT_EQ(member->get_parent(), compound);
+  // The record carries a copy: the removal deletes the stored member.
+  const std::unique_ptr<IDomainObject> removed(member->clone());
+  std::vector<std::string> gone = lookup_texts(*removed);
+  ASSERT_EQ(gone.size(), 2u) << "the member has a unique id to be found by";
+
+  // The compound loses the member and stays listed in its place; the base
+  // removal then finds nothing more, so one event.
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "5", *removed, REMOVE), Events{SENSORS});
+  EXPECT_EQ(stored(state, DOMAIN_TYPE_SENSOR, compound_id), compound);
+  EXPECT_EQ(state.get_domain_objects_internal().size(), size);
+  EXPECT_EQ(stored(state, DOMAIN_TYPE_SENSOR, "5"), nullptr);
+  for (const char* kept : {"4", "6"}) {
+    const IDomainObject* other = stored(state, DOMAIN_TYPE_SENSOR, kept);
+    ASSERT_NE(other, nullptr) << kept;
+    EXPECT_EQ(other->get_parent(), compound) << kept;
+  }
+  EXPECT_NE(stored(state, DOMAIN_TYPE_LIGHT, "9"), nullptr);
+
+  // Under a cache type the event folds to the type's own; a member removed
+  // already raises nothing.
+  const std::unique_ptr<IDomainObject> second(stored(state, DOMAIN_TYPE_SENSOR, "6")->clone());
+  for (const std::string& text : lookup_texts(*second)) {
+    gone.push_back(text);
+  }
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "6", *second, REMOVE,
+                         BRIDGE_STATE_CACHE_TYPE_SENSORS_AND_SWITCHES),
+            Events{SENSORS});
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "5", *removed, REMOVE), Events{});
+  EXPECT_EQ(stored(state, DOMAIN_TYPE_SENSOR, compound_id), compound);
+  EXPECT_NE(stored(state, DOMAIN_TYPE_SENSOR, "4"), nullptr);
+
+  // The index forgot the removed members under every text they were filed
+  // by, and still finds what is left.
+  expect_index_exact(state, "after the member removals");
+  for (const std::string& text : gone) {
+    const clip::String identifier(text.c_str());
+    for (DomainType kind : {DOMAIN_TYPE_SENSOR, DOMAIN_TYPE_DEVICE}) {
+      int64_t position = -2;
+      EXPECT_EQ(state.find_domain_object_internal(kind, &identifier, &position), nullptr) << text;
+      EXPECT_EQ(position, -1) << text;
+      EXPECT_EQ(BridgeStateUtil::get_domain_object(&identifier, kind, state.get_domain_objects_internal()), nullptr)
+          << text;
+    }
+  }
 }
 
 TEST(BridgeStateUpdatersTest, CompoundLightUpdatedFromItsLightSourceGroup) {
