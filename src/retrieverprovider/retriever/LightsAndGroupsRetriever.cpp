@@ -28,16 +28,7 @@ RetrieveResult LightsAndGroupsRetriever::retrieve() {
       fetched = false;
     }
   }
-  ParseResult parsed = parse_to_objects(root);
-  RetrieveResult result;
-  result.code = fetched && parsed.success ? RETURN_CODE_SUCCESS : RETURN_CODE_ERROR;
-  result.objects = parsed.take<IDomainObject>();
-  result.errors = parsed.take<const Error>();
-  handle_clip_errors(result.errors);
-  if (result.code == RETURN_CODE_SUCCESS && result.errors.size() != 0) {
-    result.code = RETURN_CODE_ERROR;
-  }
-  return result;
+  return to_result(parse_to_objects(root), fetched);
 }
 
 }  // namespace zubsdk

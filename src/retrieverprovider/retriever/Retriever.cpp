@@ -170,8 +170,12 @@ RetrieveResult Retriever::retrieve() {
   if (result.code != RETURN_CODE_SUCCESS) {
     return result;
   }
-  ParseResult parsed = parse_to_objects(node);
-  result.code = parsed.success ? RETURN_CODE_SUCCESS : RETURN_CODE_ERROR;
+  return to_result(parse_to_objects(node), true);
+}
+
+RetrieveResult Retriever::to_result(ParseResult parsed, bool fetched) {
+  RetrieveResult result;
+  result.code = fetched && parsed.success ? RETURN_CODE_SUCCESS : RETURN_CODE_ERROR;
   result.objects = parsed.take<IDomainObject>();
   result.errors = parsed.take<const Error>();
   handle_clip_errors(result.errors);

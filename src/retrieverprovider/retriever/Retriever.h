@@ -46,6 +46,10 @@ class Retriever : public IRetriever {
   // Parses node with parser_type instead of the kind's own.
   ParseResult parse_with(const zubsdk_lib::JSONNode& node, ZubParserType parser_type, bool as_collection);
 
+  // The result of parsed: SUCCESS only when everything was fetched, the parse
+  // succeeded and it yielded no error; the errors go to handle_clip_errors.
+  RetrieveResult to_result(ParseResult parsed, bool fetched);
+
   // Hands errors to the connection's handle_clip_errors (when it is the
   // library's BridgeConnection).
   void handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors);
