@@ -1,5 +1,8 @@
 #include "src/queue/queueitem/transaction/TransactionalCompoundLightQueueItems.h"
 
+#include <memory>
+#include <vector>
+
 #include "src/domain/object/device/light/CompoundLight.h"
 #include "src/domain/object/resource/Group.h"
 #include "src/queue/QueueItemProvider.h"
@@ -8,6 +11,28 @@
 namespace zubsdk {
 
 namespace log = zubsdk_lib::log;
+
+namespace {
+
+// One item per member light of light, made by make_item (which may refuse a
+// member by answering null). Every item is made before any is committed.
+template <typename MakeItem>
+std::vector<std::shared_ptr<IQueueItem>> items_per_member(const CompoundLight& light, MakeItem make_item) {
+  std::vector<std::shared_ptr<IQueueItem>> items;
+  const std::unique_ptr<clip::Array<IDevice>> members = light.get_devices(DOMAIN_TYPE_LIGHT);
+  if (members == nullptr) {
+    return items;
+  }
+  for (IDevice* member_light : members->get()) {
+    if (member_light == nullptr) continue;
+    if (std::shared_ptr<IQueueItem> item = make_item(member_light)) {
+      items.push_back(std::move(item));
+    }
+  }
+  return items;
+}
+
+}  // namespace
 
 // ------------------------------------------------------------ update state
 
@@ -63,25 +88,20 @@ void TransactionalUpdateCompoundLightStateQueueItem::prepare_apply_group_state_c
 
 void TransactionalUpdateCompoundLightStateQueueItem::prepare_update_light_state_commits(
     const CompoundLight& light, IDomainObject& state, const QueueItemConfig& config) {
-  const std::unique_ptr<clip::Array<IDevice>> members = light.get_devices(DOMAIN_TYPE_LIGHT);
-  bool any = false;
-  if (members != nullptr) {
-    for (IDevice* member_light : members->get()) {
-      if (member_light == nullptr) continue;
-      // Each item copies the state with this light as its parent at once.
-      state.set_parent(member_light);
-      std::shared_ptr<IQueueItem> member = QueueItemProvider::get_item(
-          QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE, nullptr, config.allowed_connection_types, &state);
-      if (member == nullptr) continue;
-      set_config_on_queue_item(config, *member);
-      add_commit(std::move(member));
-      any = true;
-    }
-  }
-  if (!any) {
+  std::vector<std::shared_ptr<IQueueItem>> items = items_per_member(light, [&](IDevice* member_light) {
+    // Each item copies the state with this light as its parent at once.
+    state.set_parent(member_light);
+    return QueueItemProvider::get_item(QUEUE_ITEM_TYPE_UPDATE_DEVICE_STATE, nullptr, config.allowed_connection_types,
+                                       &state);
+  });
+  if (items.empty()) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
              << ": prepare_update_light_state_queue_items: no light states to update for the compound light"
              << log::endl;
+  }
+  for (std::shared_ptr<IQueueItem>& member : items) {
+    set_config_on_queue_item(config, *member);
+    add_commit(std::move(member));
   }
 }
 
@@ -103,22 +123,17 @@ void TransactionalDeleteCompoundLightQueueItem::prepare_commits() {
 
 void TransactionalDeleteCompoundLightQueueItem::prepare_delete_light_commits(const CompoundLight& light,
                                                                             const QueueItemConfig& config) {
-  const std::unique_ptr<clip::Array<IDevice>> members = light.get_devices(DOMAIN_TYPE_LIGHT);
-  bool any = false;
-  if (members != nullptr) {
-    for (IDevice* member_light : members->get()) {
-      if (member_light == nullptr) continue;
-      std::shared_ptr<IQueueItem> member = QueueItemProvider::get_item(
-          QUEUE_ITEM_TYPE_DELETE_DOMAIN_OBJECT, nullptr, config.allowed_connection_types, member_light);
-      if (member == nullptr) continue;
-      set_config_on_queue_item(config, *member);
-      add_commit(std::move(member));
-      any = true;
-    }
-  }
-  if (!any) {
+  std::vector<std::shared_ptr<IQueueItem>> items = items_per_member(light, [&](IDevice* member_light) {
+    return QueueItemProvider::get_item(QUEUE_ITEM_TYPE_DELETE_DOMAIN_OBJECT, nullptr, config.allowed_connection_types,
+                                       member_light);
+  });
+  if (items.empty()) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
              << ": prepare_delete_light_queue_items: no lights to delete" << log::endl;
+  }
+  for (std::shared_ptr<IQueueItem>& member : items) {
+    set_config_on_queue_item(config, *member);
+    add_commit(std::move(member));
   }
 }
 
