@@ -14,8 +14,11 @@ set(ZUB_QUEUE_RATE_BENCH_SOURCES ${ZUB_BENCH_DIR}/QueueRateHarness.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/queue/ClipRequestItem.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/StubConnectionState.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp)
+# Rows over answers that come back at once (no network).
+set(ZUB_QUEUE_INSTANT_ANSWERS_SOURCES ${ZUB_BENCH_DIR}/InstantAnswersTransport.cpp
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp)
 zub_add_bench(queue_rate_bench SOURCES ${ZUB_BENCH_DIR}/QueueRateBench.cpp ${ZUB_QUEUE_RATE_BENCH_SOURCES}
-              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp)
+              ${ZUB_QUEUE_INSTANT_ANSWERS_SOURCES})
 target_include_directories(queue_rate_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 # The fake bridge's server runs on cpp-httplib (Debian's build: its
 # pkg-config flags carry the defines its library was built with) and its

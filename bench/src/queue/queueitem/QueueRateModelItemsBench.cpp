@@ -10,29 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "../InstantAnswersTransport.h"
 #include "../QueueRateHarness.h"
-#include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/resource/Group.h"
 #include "src/queue/queueitem/ApplyGroupStateQueueItem.h"
 #include "src/queue/queueitem/UpdateDeviceStateQueueItem.h"
-#include "test_support/http/TestHttpClient.h"
 
 namespace {
 
 using zub_bench::MessageKind;
 
-const zub_bench::Transport& instant_answers() {
-  static const zub_bench::Transport* transport = [] {
-    zub_test::TestHttpClient& client = zub_test::TestHttpClient::install();
-    client.set_default_answer(zub_test::TestHttpAnswer::ok(200, R"([{"success":{"/lights/1/state/on":true}}])"));
-    auto* options = new zubsdk::LocalBridgeConnectionOptions("127.0.0.1", "bench", "device");
-    options->set_user_name("bench-user-3b9f");
-    return new zub_bench::Transport{options};
-  }();
-  return *transport;
-}
 
 // One attribute, so one message of its kind per item.
 std::unique_ptr<zubsdk::LightState> switch_on() {
@@ -63,13 +52,13 @@ zub_bench::ItemFactory model_items() {
 }
 
 void BM_QueueSaturationUnicastModelItems(benchmark::State& state) {
-  zub_bench::run_saturation(state, instant_answers(), model_items(), MessageKind::UNICAST, 100);
+  zub_bench::run_saturation(state, zub_bench::instant_answers(), model_items(), MessageKind::UNICAST, 100);
 }
 void BM_QueueSaturationGroupModelItems(benchmark::State& state) {
-  zub_bench::run_saturation(state, instant_answers(), model_items(), MessageKind::GROUP, 27);
+  zub_bench::run_saturation(state, zub_bench::instant_answers(), model_items(), MessageKind::GROUP, 27);
 }
 void BM_QueueLoad80PercentModelItems(benchmark::State& state) {
-  zub_bench::run_load(state, instant_answers(), model_items(), std::chrono::seconds(10));
+  zub_bench::run_load(state, zub_bench::instant_answers(), model_items(), std::chrono::seconds(10));
 }
 
 BENCHMARK(BM_QueueSaturationUnicastModelItems)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

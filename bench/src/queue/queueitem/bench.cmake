@@ -11,5 +11,5 @@ target_include_directories(light_state_update_bench PRIVATE ${PROJECT_SOURCE_DIR
 # The queue's rate-limit rows with the model's light-state and group items;
 # the harness and its helpers are the queue benchmark's (bench/src/queue).
 zub_add_bench(queue_rate_model_items_bench SOURCES ${ZUB_BENCH_DIR}/QueueRateModelItemsBench.cpp
-              ${ZUB_QUEUE_RATE_BENCH_SOURCES} ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp)
+              ${ZUB_QUEUE_RATE_BENCH_SOURCES} ${ZUB_QUEUE_INSTANT_ANSWERS_SOURCES})
 target_include_directories(queue_rate_model_items_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
