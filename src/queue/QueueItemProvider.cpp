@@ -62,9 +62,6 @@ const Maker MAKERS[] = {
     make_retriever,  // 17 RETRIEVER
 };
 
-// Made only for an operation: no QueueItemType row.
-const Maker update_bridge_configuration_maker = make<UpdateBridgeConfigurationQueueItem>;
-
 }  // namespace
 
 std::shared_ptr<IQueueItem> QueueItemProvider::get_item(const IDomainObject* object, OperationType operation,
@@ -103,10 +100,11 @@ std::shared_ptr<IQueueItem> QueueItemProvider::get_item_for_bridge_config(const 
                                                                           OperationType operation,
                                                                           IBridgeResponseCallback* callback,
                                                                           BridgeConnectionType allowed) {
-  if (operation != OPERATION_TYPE_UPDATE || update_bridge_configuration_maker == nullptr) {
+  // Made only for an operation: there is no QueueItemType row for it.
+  if (operation != OPERATION_TYPE_UPDATE) {
     return nullptr;
   }
-  return update_bridge_configuration_maker(object, allowed, callback);
+  return make<UpdateBridgeConfigurationQueueItem>(object, allowed, callback);
 }
 
 std::shared_ptr<IQueueItem> QueueItemProvider::get_item_for_compound_light(const IDomainObject* object,

@@ -137,7 +137,9 @@ TEST(QueueItemProviderTest, ChoiceByObjectParentAndOperation) {
     EXPECT_EQ(BRIDGE_CONNECTION_TYPE_LOCAL, item->get_allowed_connection_types());
     EXPECT_EQ(item, item->shared_from_this());
     // The item works on its own copy.
-    if (item->get_domain_object() != nullptr) EXPECT_NE(row.object, item->get_domain_object());
+    if (item->get_domain_object() != nullptr) {
+      EXPECT_NE(row.object, item->get_domain_object());
+    }
   }
 }
 
