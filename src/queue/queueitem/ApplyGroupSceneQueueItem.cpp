@@ -1,6 +1,5 @@
 #include "src/queue/queueitem/ApplyGroupSceneQueueItem.h"
 
-#include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUpdate.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
@@ -53,15 +52,7 @@ QueueItemParserInfo ApplyGroupSceneQueueItem::get_parser_info(const IDomainObjec
 
 bool ApplyGroupSceneQueueItem::is_valid_response(const ParseResult& parse_result,
                                                  const IDomainObject* /*first_bridge_resource*/) const {
-  if (parse_result.get_error_count() > 0) {
-    return true;
-  }
-  for (const IDomainObject* object : parse_result.get_domain_objects()) {
-    if (dynamic_cast<const ClipResponse*>(object) != nullptr) {
-      return true;
-    }
-  }
-  return false;
+  return holds_error_or_response(parse_result);
 }
 
 void ApplyGroupSceneQueueItem::prepare_cache_updates(const IDomainObject* object, QueueCacheType cache_type,

@@ -1,6 +1,5 @@
 #include "src/queue/queueitem/DeleteDomainObjectQueueItem.h"
 
-#include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/IDomainObject.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUpdate.h"
 #include "src/domain/types/clip/String.h"
@@ -41,15 +40,7 @@ bool DeleteDomainObjectQueueItem::is_valid_domain_object(const IDomainObject* ob
 
 bool DeleteDomainObjectQueueItem::is_valid_response(const ParseResult& parse_result,
                                                     const IDomainObject* /*first_bridge_resource*/) const {
-  if (parse_result.get_error_count() > 0) {
-    return true;
-  }
-  for (const IDomainObject* object : parse_result.get_domain_objects()) {
-    if (dynamic_cast<const ClipResponse*>(object) != nullptr) {
-      return true;
-    }
-  }
-  return false;
+  return holds_error_or_response(parse_result);
 }
 
 void DeleteDomainObjectQueueItem::prepare_cache_updates(const IDomainObject* object, QueueCacheType cache_type,

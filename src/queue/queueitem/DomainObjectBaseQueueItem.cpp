@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/domain/object/IDomainObject.h"
+#include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/queue/queueitem/QueueItemUtil.h"
 #include "src/zubserializer/IZubSerializer.h"
@@ -85,6 +86,18 @@ ReturnCode DomainObjectBaseQueueItem::serialize(const IDomainObject* object, con
     return RETURN_CODE_SUCCESS;
   }
   return QueueItem::serialize(object, version, info, body);
+}
+
+bool DomainObjectBaseQueueItem::holds_error_or_response(const ParseResult& parse_result) {
+  if (parse_result.get_error_count() > 0) {
+    return true;
+  }
+  for (const IDomainObject* object : parse_result.get_domain_objects()) {
+    if (dynamic_cast<const ClipResponse*>(object) != nullptr) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace zubsdk

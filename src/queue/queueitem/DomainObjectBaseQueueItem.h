@@ -52,6 +52,10 @@ class DomainObjectBaseQueueItem : public QueueItem {
   ReturnCode serialize(const IDomainObject* object, const BridgeVersion* version,
                        const QueueItemSerializerInfo& info, std::string* body) override;
 
+  // True when the answer holds an error or a plain CLIP response: the check of
+  // the kinds whose answer names no object (a delete, a scene recall).
+  static bool holds_error_or_response(const ParseResult& parse_result);
+
   // "<class name> type <type number>", the start of the lines that print the
   // type as a number.
   std::string numbered_log_prefix() const;
