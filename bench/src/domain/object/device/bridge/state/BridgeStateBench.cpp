@@ -99,7 +99,7 @@ void BM_SteadyMerge(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ParseLargeBridgeText)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseLargeBridgeText)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupEveryObject)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupEveryObjectByScan)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RemovalPass)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);

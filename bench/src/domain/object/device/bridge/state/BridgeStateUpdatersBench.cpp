@@ -88,5 +88,5 @@ void BM_FullConfigOnePercentChanged(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FullConfigFirstLoad)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullConfigSteadyPoll)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullConfigSteadyPoll)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullConfigOnePercentChanged)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
