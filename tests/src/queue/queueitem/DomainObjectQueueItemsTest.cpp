@@ -380,7 +380,7 @@ TEST(DomainObjectQueueItemsTest, KindsThroughTheQueue) {
        [](Harness& h) {
          h.fake.force_answer("PUT", api("/config"), 200,
                              R"([{"success":{"/config/name":"Renamed"}},)"
-                             R"({"success":{"/config/ipaddress":"192.0.2.77"}}])");
+                             R"({"success":{"/config/ipaddress":"127.0.0.77"}}])");
          BridgeConfiguration configuration;
          const clip::String name = text("Renamed");
          configuration.set_name(&name);
@@ -391,7 +391,7 @@ TEST(DomainObjectQueueItemsTest, KindsThroughTheQueue) {
        "PUT", api("/config"), {"name"}, RETURN_CODE_SUCCESS, 0,
        [](Harness& h) {
          const auto* options = dynamic_cast<LocalBridgeConnectionOptions*>(h.connection->get_connection_options());
-         EXPECT_STREQ("192.0.2.77", options->get_ip_address());
+         EXPECT_STREQ("127.0.0.77", options->get_ip_address());
          const auto configuration = h.state.get_bridge_config();
          ASSERT_NE(nullptr, configuration);
          ASSERT_NE(nullptr, configuration->get_name());

@@ -36,7 +36,7 @@ using namespace zubsdk;
 
 constexpr std::chrono::seconds WAIT{30};
 constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";
-constexpr char BRIDGE_ADDRESS[] = "192.0.2.10";
+constexpr char BRIDGE_ADDRESS[] = "127.0.0.10";
 
 std::unique_ptr<BridgeConfiguration> configuration_with(const char* unique_id, const char* ip_address) {
   auto configuration = std::make_unique<BridgeConfiguration>();
@@ -144,16 +144,16 @@ TEST_F(PairingTest, NewUserNameReachesOptionsAndStoreOnly) {
 // The local connection follows a changed bridge address only to a plain IPv4
 // address and only while it is connected.
 TEST(BridgeAddressFollowTest, OnlyPlainAddressesWhileConnected) {
-  const char* const OLD = "192.0.2.1";
+  const char* const OLD = "127.0.0.1";
   struct Case {
     const char* address;
     bool valid;
   };
   const Case cases[] = {
-      {"192.0.2.77", true},      {"10.0.0.9@host", false}, {"/", false},          {"192.0.2.7:8080", false},
-      {" ", false},              {"", false},              {"192.0.2.256", false}, {"192.0.2", false},
-      {"192.0.2.7.", false},     {"192.0.2.07", false},    {"0.0.0.0", true},      {"255.255.255.255", true},
-      {"192.0.2.7 ", false},     {"1.2.3.4/evil", false},
+      {"127.0.0.77", true},      {"127.0.0.9@host", false}, {"/", false},          {"127.0.0.7:8080", false},
+      {" ", false},              {"", false},              {"127.0.0.256", false}, {"127.0.0", false},
+      {"127.0.0.7.", false},     {"127.0.0.07", false},    {"127.0.0.0", true},      {"127.255.255.255", true},
+      {"127.0.0.7 ", false},     {"127.0.0.4/evil", false},
   };
   for (const Case& c : cases) {
     for (const bool connected : {true, false}) {
