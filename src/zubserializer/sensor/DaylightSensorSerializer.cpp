@@ -19,36 +19,28 @@ using serializer_util::add_to_json;
 
 std::unique_ptr<zubsdk_lib::JSONNode> DaylightSensorStateSerializer::serialize(const IDomainObject* object,
                                                                                SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorStateSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_DAYLIGHT_SENSOR_STATE)
-                          ? dynamic_cast<const DaylightSensorState*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::DAYLIGHT, typed->is_daylight(), node.get());
-  return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+  return sensor_nodes::with_family_keys<DaylightSensorState>(
+      AbstractSensorStateSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_DAYLIGHT_SENSOR_STATE, option == SERIALIZE_OPTION_ALL,
+      [&](const DaylightSensorState& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::DAYLIGHT, typed.is_daylight(), node);
+      });
 }
 
 std::unique_ptr<zubsdk_lib::JSONNode> DaylightSensorConfigurationSerializer::serialize(const IDomainObject* object,
                                                                                        SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorConfigurationSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_DAYLIGHT_SENSOR_CONFIGURATION)
-                          ? dynamic_cast<const DaylightSensorConfiguration*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), false);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::LONGITUDE, typed->get_longitude(), node.get());
-  add_to_json(A::LATITUDE, typed->get_latitude(), node.get());
-  add_to_json(A::SUNRISE_OFFSET, typed->get_sunrise_offset(), node.get());
-  add_to_json(A::SUNSET_OFFSET, typed->get_sunset_offset(), node.get());
-  if (option == SERIALIZE_OPTION_ALL) {
-    add_to_json(A::CONFIGURED, typed->is_configured(), node.get());
-  }
-  return sensor_nodes::written(std::move(node), false);
+  return sensor_nodes::with_family_keys<DaylightSensorConfiguration>(
+      AbstractSensorConfigurationSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_DAYLIGHT_SENSOR_CONFIGURATION, false,
+      [&](const DaylightSensorConfiguration& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::LONGITUDE, typed.get_longitude(), node);
+        add_to_json(A::LATITUDE, typed.get_latitude(), node);
+        add_to_json(A::SUNRISE_OFFSET, typed.get_sunrise_offset(), node);
+        add_to_json(A::SUNSET_OFFSET, typed.get_sunset_offset(), node);
+        if (option == SERIALIZE_OPTION_ALL) {
+          add_to_json(A::CONFIGURED, typed.is_configured(), node);
+        }
+      });
 }
 
 DaylightSensorSerializer::DaylightSensorSerializer() {

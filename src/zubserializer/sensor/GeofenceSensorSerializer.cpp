@@ -19,31 +19,23 @@ using serializer_util::add_to_json;
 
 std::unique_ptr<zubsdk_lib::JSONNode> GeofenceSensorStateSerializer::serialize(const IDomainObject* object,
                                                                                SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorStateSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_GEOFENCE_SENSOR_STATE)
-                          ? dynamic_cast<const GeofenceSensorState*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::PRESENCE, typed->get_presence(), node.get());
-  return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+  return sensor_nodes::with_family_keys<GeofenceSensorState>(
+      AbstractSensorStateSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_GEOFENCE_SENSOR_STATE, option == SERIALIZE_OPTION_ALL,
+      [&](const GeofenceSensorState& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::PRESENCE, typed.get_presence(), node);
+      });
 }
 
 std::unique_ptr<zubsdk_lib::JSONNode> GeofenceSensorConfigurationSerializer::serialize(const IDomainObject* object,
                                                                                        SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorConfigurationSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_GEOFENCE_SENSOR_CONFIGURATION)
-                          ? dynamic_cast<const GeofenceSensorConfiguration*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), false);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::RADIUS, typed->get_radius(), node.get());
-  add_to_json(A::DEVICE, typed->get_device(), node.get());
-  return sensor_nodes::written(std::move(node), false);
+  return sensor_nodes::with_family_keys<GeofenceSensorConfiguration>(
+      AbstractSensorConfigurationSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_GEOFENCE_SENSOR_CONFIGURATION, false,
+      [&](const GeofenceSensorConfiguration& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::RADIUS, typed.get_radius(), node);
+        add_to_json(A::DEVICE, typed.get_device(), node);
+      });
 }
 
 GeofenceSensorSerializer::GeofenceSensorSerializer() {

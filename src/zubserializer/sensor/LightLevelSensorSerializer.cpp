@@ -19,35 +19,27 @@ using serializer_util::add_to_json;
 
 std::unique_ptr<zubsdk_lib::JSONNode> LightLevelSensorStateSerializer::serialize(const IDomainObject* object,
                                                                                  SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorStateSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_LIGHT_LEVEL_SENSOR_STATE)
-                          ? dynamic_cast<const LightLevelSensorState*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::LIGHT_LEVEL, typed->get_light_level(), node.get());
-  if (option == SERIALIZE_OPTION_ALL) {
-    add_to_json(A::DAYLIGHT, typed->is_daylight(), node.get());
-    add_to_json(A::DARK, typed->is_dark(), node.get());
-  }
-  return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+  return sensor_nodes::with_family_keys<LightLevelSensorState>(
+      AbstractSensorStateSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_LIGHT_LEVEL_SENSOR_STATE, option == SERIALIZE_OPTION_ALL,
+      [&](const LightLevelSensorState& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::LIGHT_LEVEL, typed.get_light_level(), node);
+        if (option == SERIALIZE_OPTION_ALL) {
+          add_to_json(A::DAYLIGHT, typed.is_daylight(), node);
+          add_to_json(A::DARK, typed.is_dark(), node);
+        }
+      });
 }
 
 std::unique_ptr<zubsdk_lib::JSONNode> LightLevelSensorConfigurationSerializer::serialize(const IDomainObject* object,
                                                                                          SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorConfigurationSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_LIGHT_LEVEL_SENSOR_CONFIGURATION)
-                          ? dynamic_cast<const LightLevelSensorConfiguration*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), false);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::THRESHOLD_DARK, typed->get_threshold_dark(), node.get());
-  add_to_json(A::THRESHOLD_OFFSET, typed->get_threshold_offset(), node.get());
-  return sensor_nodes::written(std::move(node), false);
+  return sensor_nodes::with_family_keys<LightLevelSensorConfiguration>(
+      AbstractSensorConfigurationSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_LIGHT_LEVEL_SENSOR_CONFIGURATION, false,
+      [&](const LightLevelSensorConfiguration& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::THRESHOLD_DARK, typed.get_threshold_dark(), node);
+        add_to_json(A::THRESHOLD_OFFSET, typed.get_threshold_offset(), node);
+      });
 }
 
 LightLevelSensorSerializer::LightLevelSensorSerializer() {

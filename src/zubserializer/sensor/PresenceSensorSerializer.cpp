@@ -19,33 +19,25 @@ using serializer_util::add_to_json;
 
 std::unique_ptr<zubsdk_lib::JSONNode> PresenceSensorStateSerializer::serialize(const IDomainObject* object,
                                                                                SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorStateSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_PRESENCE_SENSOR_STATE)
-                          ? dynamic_cast<const PresenceSensorState*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::PRESENCE, typed->get_presence(), node.get());
-  return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+  return sensor_nodes::with_family_keys<PresenceSensorState>(
+      AbstractSensorStateSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_PRESENCE_SENSOR_STATE, option == SERIALIZE_OPTION_ALL,
+      [&](const PresenceSensorState& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::PRESENCE, typed.get_presence(), node);
+      });
 }
 
 std::unique_ptr<zubsdk_lib::JSONNode> PresenceSensorConfigurationSerializer::serialize(const IDomainObject* object,
                                                                                        SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorConfigurationSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_PRESENCE_SENSOR_CONFIGURATION)
-                          ? dynamic_cast<const PresenceSensorConfiguration*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), false);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::SENSITIVITY, typed->get_sensitivity(), node.get());
-  if (option == SERIALIZE_OPTION_ALL) {
-    add_to_json(A::MAXIMUM_SENSITIVITY, typed->get_maximum_sensitivity(), node.get());
-  }
-  return sensor_nodes::written(std::move(node), false);
+  return sensor_nodes::with_family_keys<PresenceSensorConfiguration>(
+      AbstractSensorConfigurationSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_PRESENCE_SENSOR_CONFIGURATION, false,
+      [&](const PresenceSensorConfiguration& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::SENSITIVITY, typed.get_sensitivity(), node);
+        if (option == SERIALIZE_OPTION_ALL) {
+          add_to_json(A::MAXIMUM_SENSITIVITY, typed.get_maximum_sensitivity(), node);
+        }
+      });
 }
 
 PresenceSensorSerializer::PresenceSensorSerializer() {

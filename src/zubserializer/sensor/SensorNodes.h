@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "src/domain/object/IDomainObject.h"
 #include "support/json/JSONNode.h"
 
 namespace zubsdk {
@@ -23,6 +24,21 @@ inline std::unique_ptr<zubsdk_lib::JSONNode> written(std::unique_ptr<zubsdk_lib:
     return nullptr;
   }
   return node;
+}
+
+// What a family serializer answers: node, as the framework wrote it, with
+// the family's own keys added by add_keys(typed object, node) when object is
+// a T of type; then written(node, keep_empty).
+template <typename T, typename AddKeys>
+std::unique_ptr<zubsdk_lib::JSONNode> with_family_keys(std::unique_ptr<zubsdk_lib::JSONNode> node,
+                                                       const IDomainObject* object, DomainType type, bool keep_empty,
+                                                       AddKeys add_keys) {
+  const T* typed = object != nullptr && object->is_of_type(type) ? dynamic_cast<const T*>(object) : nullptr;
+  if (typed != nullptr) {
+    node = object_node(std::move(node));
+    add_keys(*typed, node.get());
+  }
+  return written(std::move(node), keep_empty);
 }
 
 }  // namespace sensor_nodes

@@ -18,16 +18,12 @@ using serializer_util::add_to_json;
 
 std::unique_ptr<zubsdk_lib::JSONNode> SwitchStateSerializer::serialize(const IDomainObject* object,
                                                                        SerializeOption option) const {
-  std::unique_ptr<zubsdk_lib::JSONNode> node = AbstractSensorStateSerializer::serialize(object, option);
-  const auto* typed = object != nullptr && object->is_of_type(DOMAIN_TYPE_SWITCH_STATE)
-                          ? dynamic_cast<const SwitchState*>(object)
-                          : nullptr;
-  if (typed == nullptr) {
-    return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
-  }
-  node = sensor_nodes::object_node(std::move(node));
-  add_to_json(A::BUTTON_EVENT, typed->get_button_event(), node.get());
-  return sensor_nodes::written(std::move(node), option == SERIALIZE_OPTION_ALL);
+  return sensor_nodes::with_family_keys<SwitchState>(
+      AbstractSensorStateSerializer::serialize(object, option), object,
+      DOMAIN_TYPE_SWITCH_STATE, option == SERIALIZE_OPTION_ALL,
+      [&](const SwitchState& typed, zubsdk_lib::JSONNode* node) {
+        add_to_json(A::BUTTON_EVENT, typed.get_button_event(), node);
+      });
 }
 
 SwitchSerializer::SwitchSerializer() {
