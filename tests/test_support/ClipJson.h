@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "support/json/JSONNode.h"
 #include "support/json/JSONWorker.h"
 
@@ -21,6 +23,14 @@ inline zubsdk_lib::JSONNode json(const std::string& text, const std::string& nam
   }
   node->set_name(name);
   return std::move(*node);
+}
+
+// As json(text), and a test failure quoting the text (its first 200 bytes)
+// when it does not read.
+inline zubsdk_lib::JSONNode readable_json(const std::string& text) {
+  std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
+  EXPECT_NE(node, nullptr) << text.substr(0, 200);
+  return node != nullptr ? std::move(*node) : zubsdk_lib::JSONNode();
 }
 
 // The compact text of node, "null" for no node.

@@ -12,6 +12,7 @@
 #include "src/zubparser/DefaultResponseParser.h"
 #include "src/zubparser/parser_util.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/ClipJson.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 #include "src/domain/object/TestObject.h"
@@ -21,12 +22,7 @@ namespace {
 
 using zub_test::TestObject;
 using zubsdk_lib::JSONNode;
-
-JSONNode json(const std::string& text) {
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  EXPECT_NE(node, nullptr) << text;
-  return node != nullptr ? *node : JSONNode();
-}
+using zub_test::readable_json;
 
 // A response as "name=value" (value "-" when it carries no string, "(unset)"
 // when its string is unset); an error as "type|address|description" with "-"
@@ -86,7 +82,7 @@ TEST(ClipErrorParserTest, ReadsOneErrorAndAlwaysFails) {
       {R"({"error":{"type":"101"}})", "101|-|-"},
   };
   for (const auto& row : rows) {
-    const JSONNode entry = json(row.entry);
+    const JSONNode entry = readable_json(row.entry);
     ParseResult result = parser.parse(entry[0]);
     EXPECT_FALSE(result.success) << row.entry;
     EXPECT_EQ(result.get_domain_object_count(), 0u);
@@ -145,7 +141,7 @@ TEST(DefaultResponseParserTest, WalksAnswersEntryByEntry) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.answer);
     std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(row.answer);
-    const JSONNode answer = node != nullptr ? *node : json(std::string("[") + row.answer + "]")[0];
+    const JSONNode answer = node != nullptr ? *node : readable_json(std::string("[") + row.answer + "]")[0];
     zub_test::LogCapture capture;
     ParseResult result = parser.parse(answer, PARSE_OPTION_RESPONSE);
     EXPECT_EQ(capture.messages(), row.lines);  // ends the capture: failures below are shown
@@ -164,7 +160,7 @@ TEST(ResponseWalkTest, KeyTablesIdentifiersAndTheKeepFlag) {
       {"name", {parser_util::set_string_get_response, &name}},
   };
   ClipErrorParser errors(BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
-  const JSONNode answer = json(
+  const JSONNode answer = readable_json(
       R"([{"success":{"/lights/1/state/on":true}},{"success":{"/lights/2/name":"Desk"}},{"success":{"/lights/1/state/bri":9}}])");
 
   std::unique_ptr<clip::String> identifier;
@@ -187,7 +183,7 @@ TEST(ResponseWalkTest, KeyTablesIdentifiersAndTheKeepFlag) {
   EXPECT_EQ(none, nullptr);
 
   // Scalar success values have no key: kept only with the flag.
-  const JSONNode scalar = json(R"([{"success":"ok"}])");
+  const JSONNode scalar = readable_json(R"([{"success":"ok"}])");
   EXPECT_EQ(objects_of(parser_util::parse_response(&table, &errors, scalar, -1, nullptr, true)),
             std::vector<std::string>{"success=ok"});
   EXPECT_EQ(parser_util::parse_response(&table, &errors, scalar, -1, nullptr, false).get_domain_object_count(), 0u);
@@ -196,7 +192,7 @@ TEST(ResponseWalkTest, KeyTablesIdentifiersAndTheKeepFlag) {
 TEST(ResponseWalkTest, WithoutAnErrorParserAnErrorEntryFailsTheWalk) {
   zub_test::LogCapture capture;
   ParseResult result =
-      parser_util::parse_response(nullptr, nullptr, json(R"([{"error":{"type":1}},{"success":{"/a":1}}])"), 2,
+      parser_util::parse_response(nullptr, nullptr, readable_json(R"([{"error":{"type":1}},{"success":{"/a":1}}])"), 2,
                                   nullptr, true);
   EXPECT_FALSE(result.success);
   EXPECT_EQ(result.get_error_count(), 0u);
@@ -227,24 +223,24 @@ TEST(CreateResponseParserTest, AppendsTheCreatedObjectAfterTheResponses) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.answer);
-    ParseResult result = parser.parse(json(row.answer), PARSE_OPTION_RESPONSE);
+    ParseResult result = parser.parse(readable_json(row.answer), PARSE_OPTION_RESPONSE);
     EXPECT_TRUE(result.success);
     EXPECT_EQ(objects_of(result), row.objects);
     EXPECT_EQ(result.get_error_count(), row.errors);
   }
   // A second answer starts afresh.
-  ParseResult again = parser.parse(json("[]"), PARSE_OPTION_RESPONSE);
+  ParseResult again = parser.parse(readable_json("[]"), PARSE_OPTION_RESPONSE);
   EXPECT_EQ(objects_of(again), std::vector<std::string>{"object:-"});
-  EXPECT_EQ(parser.parse(json("[]")).get_domain_object_count(), 0u);
+  EXPECT_EQ(parser.parse(readable_json("[]")).get_domain_object_count(), 0u);
 }
 
 TEST(AnswerFixturesTest, FixturesReadAsBridgesSendThem) {
   DefaultResponseParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
-  ParseResult changes = parser.parse_response(json(zub_test::read_fixture("clip/answer_changes.json")));
+  ParseResult changes = parser.parse_response(readable_json(zub_test::read_fixture("clip/answer_changes.json")));
   EXPECT_EQ(changes.get_domain_object_count(), 7u);
   EXPECT_EQ(errors_of(changes),
             std::vector<std::string>{"201|/lights/1/state/hue|parameter, hue, is not modifiable. Device is set to off."});
-  ParseResult errors = parser.parse_response(json(zub_test::read_fixture("clip/answer_errors.json")));
+  ParseResult errors = parser.parse_response(readable_json(zub_test::read_fixture("clip/answer_errors.json")));
   EXPECT_EQ(errors.get_error_count(), 4u);
   EXPECT_TRUE(errors.success);
 }

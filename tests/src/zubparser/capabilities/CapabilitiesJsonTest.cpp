@@ -13,6 +13,7 @@
 #include "src/zubparser/ClassType.h"
 #include "src/zubparser/ZubParserProvider.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/ClipJson.h"
 #include "test_support/ClipFuzzer.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
@@ -21,12 +22,7 @@ namespace zubsdk {
 namespace {
 
 using zubsdk_lib::JSONNode;
-
-JSONNode json(const std::string& text) {
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  EXPECT_NE(node, nullptr) << text;
-  return node != nullptr ? *node : JSONNode();
-}
+using zub_test::readable_json;
 
 std::string count_of(const clip::Integer* value) {
   if (value == nullptr) return "-";
@@ -61,7 +57,7 @@ Read read(const std::string& text) {
   std::unique_ptr<IZubParser> parser =
       ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CAPABILITIES, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
   EXPECT_NE(parser, nullptr);
-  ParseResult result = parser->parse(json(text));
+  ParseResult result = parser->parse(readable_json(text));
   const std::size_t objects = result.get_domain_object_count();
   return {result.success, objects, result.take_first_domain_object<BridgeCapabilities>()};
 }

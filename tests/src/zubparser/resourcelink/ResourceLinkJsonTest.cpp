@@ -20,6 +20,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/resourcelink/ResourceLinkSerializer.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/ClipJson.h"
 #include "test_support/ClipFuzzer.h"
 #include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
@@ -29,12 +30,7 @@ namespace zubsdk {
 namespace {
 
 using zubsdk_lib::JSONNode;
-
-JSONNode json(const std::string& text) {
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  EXPECT_NE(node, nullptr) << text.substr(0, 200);
-  return node != nullptr ? *node : JSONNode();
-}
+using zub_test::readable_json;
 
 std::string text_of(const clip::String* value) {
   if (value == nullptr) return "-";
@@ -47,7 +43,7 @@ std::unique_ptr<IZubParser> link_parser() {
 }
 
 std::unique_ptr<ResourceLink> read_link(const std::string& text) {
-  JSONNode node = json(text);
+  JSONNode node = readable_json(text);
   node.set_name("4");
   ParseResult result = link_parser()->parse(node);
   EXPECT_EQ(result.get_domain_object_count(), 1u);
@@ -181,7 +177,7 @@ TEST(ResourceLinkParserTest, LongLinksAreDroppedWithoutBeingMatched) {
 }
 
 TEST(ResourceLinkParserTest, AnswersAlwaysEndWithALink) {
-  ParseResult answer = link_parser()->parse(json(zub_test::read_fixture("clip/answer_resourcelink_update.json")),
+  ParseResult answer = link_parser()->parse(readable_json(zub_test::read_fixture("clip/answer_resourcelink_update.json")),
                                             PARSE_OPTION_RESPONSE);
   EXPECT_EQ(answer.get_error_count(), 1u);
   std::unique_ptr<ResourceLink> confirmed = answer.take_last_domain_object<ResourceLink>();
@@ -192,18 +188,18 @@ TEST(ResourceLinkParserTest, AnswersAlwaysEndWithALink) {
   EXPECT_EQ(links_of(*confirmed), "202:3 102:1");
 
   ParseResult errors_only = link_parser()->parse(
-      json(R"([{"error": {"type": 3, "address": "/resourcelinks/1", "description": "x"}}])"), PARSE_OPTION_RESPONSE);
+      readable_json(R"([{"error": {"type": 3, "address": "/resourcelinks/1", "description": "x"}}])"), PARSE_OPTION_RESPONSE);
   EXPECT_EQ(errors_only.get_error_count(), 1u);
   std::unique_ptr<ResourceLink> empty = errors_only.take_last_domain_object<ResourceLink>();
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->is_empty());
-  EXPECT_EQ(link_parser()->parse(json(R"([{"error": {"type": 3}}])")).get_domain_object_count(), 0u);
+  EXPECT_EQ(link_parser()->parse(readable_json(R"([{"error": {"type": 3}}])")).get_domain_object_count(), 0u);
 
   std::unique_ptr<IZubParser> create = ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CREATE_RESOURCE_LINK_RESPONSE,
                                                                      BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
   ASSERT_NE(create, nullptr);
   EXPECT_EQ(create->get_type(), CLASS_TYPE_CREATE_RESOURCE_LINK_RESPONSE_PARSER);
-  ParseResult created = create->parse(json(R"([{"success": {"id": "6"}}])"), PARSE_OPTION_RESPONSE);
+  ParseResult created = create->parse(readable_json(R"([{"success": {"id": "6"}}])"), PARSE_OPTION_RESPONSE);
   std::unique_ptr<ResourceLink> made = created.take_last_domain_object<ResourceLink>();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(text_of(made->get_identifier()), "6");
@@ -251,7 +247,7 @@ TEST(ResourceLinkSerializerTest, LinkPathsByKind) {
 }
 
 TEST(ResourceLinkJsonTest, LinkWrittenWithAllReadsBackEqual) {
-  JSONNode collection = json(zub_test::read_fixture("clip/resourcelinks.json"));
+  JSONNode collection = readable_json(zub_test::read_fixture("clip/resourcelinks.json"));
   ParseResult result = link_parser()->parse(collection, PARSE_OPTION_COLLECTION);
   ASSERT_EQ(result.get_domain_object_count(), 2u);
   for (const IDomainObject* object : result.get_domain_objects()) {

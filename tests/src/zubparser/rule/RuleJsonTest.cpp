@@ -14,6 +14,7 @@
 #include "src/zubparser/ZubParserProvider.h"
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/ClipJson.h"
 #include "test_support/ClipFuzzer.h"
 #include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
@@ -23,12 +24,7 @@ namespace zubsdk {
 namespace {
 
 using zubsdk_lib::JSONNode;
-
-JSONNode json(const std::string& text) {
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  EXPECT_NE(node, nullptr) << text;
-  return node != nullptr ? *node : JSONNode();
-}
+using zub_test::readable_json;
 
 std::string text_of(const clip::String* value) {
   if (value == nullptr) return "-";
@@ -52,7 +48,7 @@ std::string written(ZubSerializerType type, const IDomainObject& object, Seriali
 // The rule read from an object text (the node named "7" unless the text is
 // the top node).
 std::unique_ptr<Rule> read_rule(const std::string& text, bool named = true) {
-  JSONNode node = json(text);
+  JSONNode node = readable_json(text);
   if (named) node.set_name("7");
   ParseResult result = parser(ZUB_PARSER_TYPE_RULE)->parse(node);
   EXPECT_EQ(result.get_domain_object_count(), 1u) << text;
@@ -116,7 +112,7 @@ TEST(RuleParserTest, ActionsKeepTheirBodyAsJsonText) {
       {R"({"method": null})", "-", "-", "none", "-"},
   };
   for (const auto& row : rows) {
-    ParseResult result = parser(ZUB_PARSER_TYPE_CLIP_ACTION)->parse(json(row.action));
+    ParseResult result = parser(ZUB_PARSER_TYPE_CLIP_ACTION)->parse(readable_json(row.action));
     std::unique_ptr<ClipAction> action = result.take_first_domain_object<ClipAction>();
     ASSERT_NE(action, nullptr) << row.action;
     EXPECT_EQ(text_of(action->get_address()), row.address) << row.action;
@@ -138,7 +134,7 @@ TEST(RuleParserTest, ConditionOperators) {
   for (const auto& row : rows) {
     zub_test::LogCapture log;
     ParseResult result = parser(ZUB_PARSER_TYPE_CLIP_CONDITION)
-                             ->parse(json(std::string(R"({"address": "/sensors/2/state/presence", "operator": )") +
+                             ->parse(readable_json(std::string(R"({"address": "/sensors/2/state/presence", "operator": )") +
                                           row.op + R"(, "value": 12})"));
     std::unique_ptr<ClipCondition> condition = result.take_first_domain_object<ClipCondition>();
     ASSERT_NE(condition, nullptr) << row.op;
@@ -154,7 +150,7 @@ TEST(RuleParserTest, ConditionOperators) {
 TEST(RuleParserTest, IdentifierComesFromTheMemberName) {
   EXPECT_EQ(read_rule(R"({"name": "top"})", false)->get_identifier(), nullptr);
   ParseResult collection = parser(ZUB_PARSER_TYPE_RULE)
-                               ->parse(json(R"({"3": {"name": "a"}, "12": {"name": "b", "status": "looperror"}})"),
+                               ->parse(readable_json(R"({"3": {"name": "a"}, "12": {"name": "b", "status": "looperror"}})"),
                                        PARSE_OPTION_COLLECTION);
   ASSERT_EQ(collection.get_domain_object_count(), 2u);
   EXPECT_EQ(text_of(collection.get_domain_objects()[0]->get_identifier()), "3");
@@ -164,7 +160,7 @@ TEST(RuleParserTest, IdentifierComesFromTheMemberName) {
 TEST(RuleParserTest, ErrorAnswersGiveNoRule) {
   const std::string errors = R"([{"error": {"type": 3, "address": "/rules/9", "description": "not available"}}])";
   for (const ParseOption option : {PARSE_OPTION_DEFAULT, PARSE_OPTION_RESPONSE, PARSE_OPTION_COLLECTION}) {
-    ParseResult result = parser(ZUB_PARSER_TYPE_RULE)->parse(json(errors), option);
+    ParseResult result = parser(ZUB_PARSER_TYPE_RULE)->parse(readable_json(errors), option);
     EXPECT_EQ(result.get_domain_object_count(), 0u) << option;
     EXPECT_EQ(result.get_error_count(), 1u) << option;
   }
@@ -172,7 +168,7 @@ TEST(RuleParserTest, ErrorAnswersGiveNoRule) {
 
 TEST(RuleParserTest, UpdateAnswerEndsWithTheConfirmedRule) {
   ParseResult result = parser(ZUB_PARSER_TYPE_RULE)
-                           ->parse(json(R"([{"success": {"/rules/4/name": "Wake"}},
+                           ->parse(readable_json(R"([{"success": {"/rules/4/name": "Wake"}},
                                           {"success": {"/rules/4/status": "disabled"}},
                                           {"success": {"/rules/4/actions": [{"address": "/groups/1/action"}]}},
                                           {"error": {"type": 7, "address": "/rules/4/owner", "description": "x"}}])"),
@@ -192,7 +188,7 @@ TEST(RuleParserTest, UpdateAnswerEndsWithTheConfirmedRule) {
 TEST(RuleParserTest, CreateAnswerGivesARuleWithTheNewIdentifier) {
   std::unique_ptr<IZubParser> create = parser(ZUB_PARSER_TYPE_CREATE_RULE_RESPONSE);
   EXPECT_EQ(create->get_type(), CLASS_TYPE_CREATE_RULE_RESPONSE_PARSER);
-  ParseResult result = create->parse(json(R"([{"success": {"id": "/rules/15"}}])"), PARSE_OPTION_RESPONSE);
+  ParseResult result = create->parse(readable_json(R"([{"success": {"id": "/rules/15"}}])"), PARSE_OPTION_RESPONSE);
   std::unique_ptr<Rule> rule = result.take_last_domain_object<Rule>();
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(text_of(rule->get_identifier()), "15");

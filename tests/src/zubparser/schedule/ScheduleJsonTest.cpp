@@ -14,6 +14,7 @@
 #include "src/zubparser/parser_util.h"
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/ClipJson.h"
 #include "test_support/ClipFuzzer.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
@@ -22,12 +23,7 @@ namespace zubsdk {
 namespace {
 
 using zubsdk_lib::JSONNode;
-
-JSONNode json(const std::string& text) {
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  EXPECT_NE(node, nullptr) << text;
-  return node != nullptr ? *node : JSONNode();
-}
+using zub_test::readable_json;
 
 std::string text_of(const clip::String* value) {
   if (value == nullptr) return "-";
@@ -47,7 +43,7 @@ std::unique_ptr<IZubParser> schedule_parser() {
 
 // The one schedule or timer an object text gives, named "9".
 std::unique_ptr<Schedule> read_schedule(const std::string& text, ParseResult* whole = nullptr) {
-  JSONNode node = json(text);
+  JSONNode node = readable_json(text);
   node.set_name("9");
   ParseResult result = schedule_parser()->parse(node);
   EXPECT_EQ(result.get_domain_object_count(), 1u) << text;
@@ -158,13 +154,13 @@ TEST(ScheduleParserTest, TimeTexts) {
 
 TEST(ScheduleParserTest, CollectionAnswersAndCreateAnswers) {
   ParseResult collection =
-      schedule_parser()->parse(json(zub_test::read_fixture("clip/schedules.json")), PARSE_OPTION_COLLECTION);
+      schedule_parser()->parse(readable_json(zub_test::read_fixture("clip/schedules.json")), PARSE_OPTION_COLLECTION);
   ASSERT_EQ(collection.get_domain_object_count(), 3u);
   EXPECT_EQ(collection.get_domain_objects()[0]->get_type(), DOMAIN_TYPE_SCHEDULE);
   EXPECT_EQ(collection.get_domain_objects()[1]->get_type(), DOMAIN_TYPE_TIMER);
   EXPECT_EQ(text_of(collection.get_domain_objects()[2]->get_identifier()), "3");
 
-  ParseResult answer = schedule_parser()->parse(json(zub_test::read_fixture("clip/answer_schedule_update.json")),
+  ParseResult answer = schedule_parser()->parse(readable_json(zub_test::read_fixture("clip/answer_schedule_update.json")),
                                                 PARSE_OPTION_RESPONSE);
   std::unique_ptr<Schedule> confirmed = answer.take_last_domain_object<Schedule>();
   ASSERT_NE(confirmed, nullptr);
@@ -176,7 +172,7 @@ TEST(ScheduleParserTest, CollectionAnswersAndCreateAnswers) {
   EXPECT_EQ(text_of(confirmed->get_clip_action()->get_address()), "/api/u/lights/5/state");
 
   ParseResult errors_only = schedule_parser()->parse(
-      json(R"([{"error": {"type": 3, "address": "/schedules/2", "description": "x"}}])"), PARSE_OPTION_RESPONSE);
+      readable_json(R"([{"error": {"type": 3, "address": "/schedules/2", "description": "x"}}])"), PARSE_OPTION_RESPONSE);
   EXPECT_EQ(errors_only.get_domain_object_count(), 0u);
   EXPECT_EQ(errors_only.get_error_count(), 1u);
 
@@ -184,7 +180,7 @@ TEST(ScheduleParserTest, CollectionAnswersAndCreateAnswers) {
       ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CREATE_SCHEDULE_RESPONSE, BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
   ASSERT_NE(create, nullptr);
   EXPECT_EQ(create->get_type(), CLASS_TYPE_CREATE_SCHEDULE_RESPONSE_PARSER);
-  ParseResult created = create->parse(json(R"([{"success": {"id": "8"}}])"), PARSE_OPTION_RESPONSE);
+  ParseResult created = create->parse(readable_json(R"([{"success": {"id": "8"}}])"), PARSE_OPTION_RESPONSE);
   std::unique_ptr<Schedule> made = created.take_last_domain_object<Schedule>();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->get_type(), DOMAIN_TYPE_SCHEDULE);

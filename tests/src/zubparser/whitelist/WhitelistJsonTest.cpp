@@ -16,6 +16,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/whitelist/WhitelistSerializer.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/ClipJson.h"
 #include "test_support/ClipFuzzer.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
@@ -24,12 +25,7 @@ namespace zubsdk {
 namespace {
 
 using zubsdk_lib::JSONNode;
-
-JSONNode json(const std::string& text) {
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  EXPECT_NE(node, nullptr) << text;
-  return node != nullptr ? *node : JSONNode();
-}
+using zub_test::readable_json;
 
 std::string text_of(const clip::String* value) {
   if (value == nullptr) return "(absent)";
@@ -50,7 +46,7 @@ std::unique_ptr<IZubParser> whitelist_parser() {
 // The single entry a whitelist member gives, read as the first member of the
 // text's object.
 std::unique_ptr<WhitelistEntry> read_member(const std::string& whitelist_text) {
-  const JSONNode whitelist = json(whitelist_text);
+  const JSONNode whitelist = readable_json(whitelist_text);
   ParseResult result = whitelist_parser()->parse(whitelist[0]);
   EXPECT_EQ(result.get_domain_object_count(), 1u) << whitelist_text;
   return result.take_first_domain_object<WhitelistEntry>();
@@ -111,19 +107,19 @@ TEST(WhitelistParserTest, EdgesOfTheMemberShape) {
   ASSERT_NE(bad_date, nullptr);
   EXPECT_EQ(bad_date->get_created(), nullptr);
   // A node without name gives an entry without user name.
-  ParseResult unnamed = whitelist_parser()->parse(json(R"({"name": "a#b"})"));
+  ParseResult unnamed = whitelist_parser()->parse(readable_json(R"({"name": "a#b"})"));
   ASSERT_EQ(unnamed.get_domain_object_count(), 1u);
   EXPECT_EQ(unnamed.get_domain_objects()[0]->get_identifier(), nullptr);
   // Error entries: only the errors.
   ParseResult errors = whitelist_parser()->parse(
-      json(R"([{"error": {"type": 1, "address": "/", "description": "unauthorized user"}}])"));
+      readable_json(R"([{"error": {"type": 1, "address": "/", "description": "unauthorized user"}}])"));
   EXPECT_EQ(errors.get_domain_object_count(), 0u);
   EXPECT_EQ(errors.get_error_count(), 1u);
 }
 
 TEST(WhitelistParserTest, CollectionGivesOneEntryPerMember) {
   ParseResult result = whitelist_parser()->parse(
-      json(zub_test::read_fixture("clip/config_whitelist.json")), PARSE_OPTION_COLLECTION);
+      readable_json(zub_test::read_fixture("clip/config_whitelist.json")), PARSE_OPTION_COLLECTION);
   std::vector<std::string> users;
   for (const IDomainObject* object : result.get_domain_objects()) users.push_back(text_of(object->get_identifier()));
   EXPECT_EQ(users, (std::vector<std::string>{"Ab3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5bC7d",
@@ -147,7 +143,7 @@ TEST(WhitelistParserTest, CreationAnswers) {
       {"[]", {}, 0, nullptr},
   };
   for (const auto& row : rows) {
-    ParseResult result = whitelist_parser()->parse(json(row.answer), PARSE_OPTION_RESPONSE);
+    ParseResult result = whitelist_parser()->parse(readable_json(row.answer), PARSE_OPTION_RESPONSE);
     std::unique_ptr<WhitelistEntry> entry = result.take_last_domain_object<WhitelistEntry>();
     std::vector<std::string> responses;
     for (const IDomainObject* object : result.get_domain_objects()) {
