@@ -48,9 +48,14 @@ class MaskedRequestView : public IHttpRequest {
         _body(body_for_log(request.get_body(), HTTP_REQUEST_SECURITY_LEVEL_NORMAL)) {}
 
   void cancel() override {}
+  // The scheme of an authorization stays visible ("Bearer ***"), so an
+  // observer can tell a signed portal request from a digest exchange; the
+  // credential never is.
   std::string get_header_field_value(const std::string& name) const override {
     const std::string value = _request.get_header_field_value(name);
-    return name == "Authorization" && !value.empty() ? std::string("***") : value;
+    if (name != "Authorization" || value.empty()) return value;
+    static const std::string BEARER = "Bearer ";
+    return value.compare(0, BEARER.size(), BEARER) == 0 ? BEARER + "***" : std::string("***");
   }
   std::string get_url() const override { return _url; }
   void set_url(const std::string& /*url*/) override {}

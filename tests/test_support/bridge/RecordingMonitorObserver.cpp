@@ -9,7 +9,8 @@ RecordingMonitorObserver::RecordingMonitorObserver() { zubsdk_lib::HttpMonitor::
 RecordingMonitorObserver::~RecordingMonitorObserver() { zubsdk_lib::HttpMonitor::remove_observer(this); }
 
 void RecordingMonitorObserver::on_request_performed(const zubsdk_lib::IHttpRequest& request, int32_t /*result*/) {
-  Request recorded{request.get_url(), request.get_method(), request.get_body()};
+  Request recorded{request.get_url(), request.get_method(), request.get_body(),
+                   request.get_header_field_value("Authorization")};
   std::lock_guard<std::mutex> lock(_mutex);
   _requests.push_back(std::move(recorded));
   _changed.notify_all();
@@ -37,7 +38,9 @@ std::vector<RecordingMonitorObserver::Response> RecordingMonitorObserver::respon
 std::string RecordingMonitorObserver::all_text() const {
   std::lock_guard<std::mutex> lock(_mutex);
   std::string text;
-  for (const Request& request : _requests) text += request.url + "\n" + request.method + "\n" + request.body + "\n";
+  for (const Request& request : _requests) {
+    text += request.url + "\n" + request.method + "\n" + request.body + "\n" + request.authorization + "\n";
+  }
   for (const Response& response : _responses) text += response.body + "\n";
   return text;
 }

@@ -20,6 +20,7 @@ class RecordingMonitorObserver : public zubsdk_lib::HttpMonitorObserver {
     std::string url;
     std::string method;
     std::string body;
+    std::string authorization;  // the "Authorization" header as shown
   };
   struct Response {
     uint32_t status = 0;

@@ -164,6 +164,19 @@ void FakePortal::revoke_tokens() {
   _refresh_token.clear();
 }
 
+std::pair<std::string, std::string> FakePortal::issue_pair() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  ++_pair_counter;
+  _access_token = "A" + std::to_string(_pair_counter);
+  _refresh_token = "R" + std::to_string(_pair_counter);
+  return {_access_token, _refresh_token};
+}
+
+void FakePortal::set_bridge_list(const std::string& body) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _bridge_list = body;
+}
+
 std::string FakePortal::get_access_token() const {
   std::lock_guard<std::mutex> lock(_mutex);
   return _access_token;
@@ -205,6 +218,21 @@ void FakePortal::register_handlers(httplib::Server& server) {
       handle_token_route(request, response);
     });
   }
+  server.Get(BRIDGES_PATH, [this](const httplib::Request& request, httplib::Response& response) {
+    handle_bridge_list(request, response);
+  });
+}
+
+void FakePortal::handle_bridge_list(const httplib::Request& request, httplib::Response& response) {
+  if (!arrive(request) || take_fault(request.path, response)) {
+    return;
+  }
+  std::lock_guard<std::mutex> lock(_mutex);
+  if (_access_token.empty() || request.get_header_value("Authorization") != "Bearer " + _access_token) {
+    set_json(response, 401, FakePortalAnswer::fault(401, "oauth.v2.InvalidAccessToken").body);
+    return;
+  }
+  set_json(response, 200, _bridge_list);
 }
 
 bool FakePortal::arrive(const httplib::Request& request) {

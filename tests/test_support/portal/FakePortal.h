@@ -25,6 +25,11 @@
 //   answered with a new pair: A1/R1, then A2/R2 ...; only the newest pair is
 //   current.
 //
+// Bridge listing (GET "/v2/bridges"): needs "Authorization: Bearer <the
+// current access token>", else 401 with the fault
+// "oauth.v2.InvalidAccessToken"; answers the body set with set_bridge_list
+// ("[]" unless set). Faults injected for the path come first.
+//
 // Knobs: leave out the challenge header; answer only "access_token", or a
 // body that is not JSON; any answer injected for the next N answers of a path
 // (on token routes the challenge is not counted: a fault replaces the answer
@@ -85,6 +90,7 @@ class FakePortal {
 
   static constexpr const char* TOKEN_PATH = "/oauth2/token";
   static constexpr const char* REFRESH_PATH = "/oauth2/refresh";
+  static constexpr const char* BRIDGES_PATH = "/v2/bridges";
   static constexpr const char* REALM = "oauth2-client@portal.example.com";
 
   FakePortal(std::string client_id, std::string client_secret);
@@ -111,6 +117,11 @@ class FakePortal {
   void set_delay(std::chrono::milliseconds delay);
   // No issued pair is current any more: refresh calls are refused.
   void revoke_tokens();
+  // Issues a new current pair without the OAuth exchange (for a test that
+  // signs in with set_access_tokens): {access token, refresh token}.
+  std::pair<std::string, std::string> issue_pair();
+  // The body of later bridge listings.
+  void set_bridge_list(const std::string& body);
 
   // The newest pair ("" before any was issued or after revoke_tokens).
   std::string get_access_token() const;
@@ -137,6 +148,7 @@ class FakePortal {
   // challenge or the refusal.
   bool check_digest(const httplib::Request& request, httplib::Response& response);
   void answer_pair(httplib::Response& response);
+  void handle_bridge_list(const httplib::Request& request, httplib::Response& response);
 
   const std::string _client_id;
   const std::string _client_secret;
@@ -156,6 +168,7 @@ class FakePortal {
   std::string _access_token;
   std::string _refresh_token;
   std::vector<std::string> _codes;
+  std::string _bridge_list = "[]";
   std::vector<FakePortalRequest> _requests;
 };
 

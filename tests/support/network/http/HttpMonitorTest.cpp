@@ -105,7 +105,7 @@ class AuthorizationObserver : public HttpMonitorObserver {
   std::string _seen;
 };
 
-TEST_F(HttpMonitorTest, ObserverSeesBodiesWithoutUserNamesAndNoAuthorization) {
+TEST_F(HttpMonitorTest, ObserverSeesBodiesWithoutUserNamesAndNoBearerToken) {
   AuthorizationObserver authorization;
   HttpMonitor::add_observer(&authorization);
   client.set_answer(URL, TestHttpAnswer::ok(200, R"({"whitelist":{"s3cr3tA":{}},"owner":"s3cr3tB"})"));
@@ -121,7 +121,7 @@ TEST_F(HttpMonitorTest, ObserverSeesBodiesWithoutUserNamesAndNoAuthorization) {
   }
   HttpMonitor::remove_observer(&observer);
   HttpMonitor::remove_observer(&authorization);
-  EXPECT_EQ(authorization.seen(), "***");
+  EXPECT_EQ(authorization.seen(), "Bearer ***");
   EXPECT_EQ(observer.get_requests(),
             std::vector<std::string>{R"(PUT http://192.0.2.20/api/***/config {"address":"/api/***/lights"} yes 0)"});
   EXPECT_EQ(observer.get_responses(), std::vector<std::string>{R"(0 200 {"whitelist":{"***":{}},"owner":"***"})"});
