@@ -14,6 +14,7 @@
 
 #include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/connection/RemoteBridgeConnectionOptions.h"
+#include "src/domain/object/device/bridge/Bridge.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeNetworkConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -25,6 +26,7 @@
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/connection/TestBridgeConnection.h"
 #include "test_support/domain/StateEventRecorder.h"
+#include "test_support/queue/RecordingQueue.h"
 
 namespace {
 
@@ -291,6 +293,44 @@ TEST_F(KnownBridgesUpdaterTest, StopWaitsForAHeldCallAndNoCallFollowsIt) {
   // The held call recorded the bridge once.
   EXPECT_EQ(1u, KnownBridges::get_all().size());
   state.remove_updated_callback(&seen);
+}
+
+TEST_F(KnownBridgesUpdaterTest, ABridgeRecordsItselfThroughTheConnectionsItHolds) {
+  // An earlier first date, so that keeping it shows whatever the clock does.
+  zubsdk_lib::Vector<KnownBridge> earlier;
+  earlier.push_back(KnownBridge(BRIDGE_ID, "192.0.2.1", "Old name", zubsdk_lib::Date(uint64_t{1000}),
+                                zubsdk_lib::Date(uint64_t{2000})));
+  KnownBridges::store(earlier);
+
+  auto bridge = std::make_unique<Bridge>(BRIDGE_ID, std::make_unique<zub_test::RecordingQueue>());
+  auto* bridge_state = static_cast<BridgeState*>(bridge->get_state());
+  configure(*bridge_state, BRIDGE_ID);
+  zub_test::StateEventRecorder seen;
+  bridge_state->add_updated_callback(&seen);
+  zub_test::ConnectionEventRecorder connection_seen;
+  local->script_wait_for_state(RETURN_CODE_SUCCESS);
+  local->add_bridge_connection_listener(&connection_seen);
+  ASSERT_EQ(RETURN_CODE_SUCCESS, local->set_bridge(bridge.get()));
+  TestBridgeConnection* const held = local.release();  // the bridge's now
+
+  held->send_connection_event(CONNECTION_EVENT_CONNECTED);
+  bridge_state->send_update_events({BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG});
+  // Both listeners come after the bridge's updater: once they have their
+  // event, the updater's call has started, and destroying the bridge waits
+  // for it.
+  ASSERT_TRUE(connection_seen.wait_for_count(1));
+  ASSERT_TRUE(seen.deliveries.wait_for_count(1));
+  bridge_state->remove_updated_callback(&seen);
+  held->remove_bridge_connection_listener(&connection_seen);
+  bridge.reset();
+
+  const zubsdk_lib::Vector<KnownBridge> all = KnownBridges::get_all();
+  ASSERT_EQ(1u, all.size());
+  EXPECT_STREQ(BRIDGE_ID, all[0].get_unique_id());
+  EXPECT_STREQ("192.0.2.44", all[0].get_ip_address());
+  EXPECT_STREQ("Hall", all[0].get_name());
+  EXPECT_EQ(1000, all[0].get_first_connected().get_time_ms());
+  EXPECT_GT(all[0].get_last_connected().get_time_ms(), 2000);
 }
 
 }  // namespace
