@@ -9,6 +9,7 @@
 #include <string>
 
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryConfiguration.h"
+#include "src/domain/object/device/bridge/BridgeUtil.h"
 #include "support/logging/Log.h"
 #include "support/std/util/Random.h"
 
@@ -151,6 +152,13 @@ bool Sdk::proxy_is_set() {
   Settings& s = settings();
   std::lock_guard<std::mutex> lock(s.proxy_mutex);
   return s.use_proxy;
+}
+
+std::unique_ptr<BridgeConfiguration> Sdk::get_bridge_information(const char* ip_address) {
+  if (ip_address == nullptr) {
+    return nullptr;
+  }
+  return BridgeUtil::get_bridge_config(ip_address);
 }
 
 std::string generate_random_id(int count) {

@@ -22,6 +22,8 @@
 
 namespace zubsdk {
 
+class BridgeConfiguration;
+
 // Threads: the proxy setting is guarded by its own mutex and may be used from
 // any thread. The URL settings are plain strings without a lock: set them
 // before connections and portal calls are made; their getters point into the
@@ -57,6 +59,14 @@ class Sdk {
   static std::unique_ptr<char[]> get_proxy_address();
   static unsigned int get_proxy_port();
   static bool proxy_is_set();
+
+  // The public configuration of the bridge at ip_address ("host" or
+  // "host:port"), read without a user name (BridgeUtil::get_bridge_config):
+  // blocks the caller until the bridge has answered or the request's
+  // time-outs have passed. A new configuration the caller owns, or null when
+  // the bridge did not answer with one or ip_address is null. Not to be
+  // called on an HTTP delivery thread.
+  static std::unique_ptr<BridgeConfiguration> get_bridge_information(const char* ip_address);
 };
 
 // count characters drawn uniformly from the 62 letters and digits, each from
