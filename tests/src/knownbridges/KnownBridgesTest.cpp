@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
@@ -14,6 +16,7 @@
 #include "src/persistence/GenericDataPersistence.h"
 #include "src/persistence/Persistence.h"
 #include "support/persistence/DbProvider.h"
+#include "test_support/Gate.h"
 #include "test_support/LogCapture.h"
 
 namespace {
@@ -201,6 +204,36 @@ TEST_F(KnownBridgesTest, WhitelistEntryIsACopyOfTheUpperCasedIdsUserName) {
   EXPECT_EQ(RETURN_CODE_SUCCESS, KnownBridges::remove_whitelist_entry(BRIDGE_A));  // none stored
   EXPECT_EQ(RETURN_CODE_NULL_PARAMETER, KnownBridges::remove_whitelist_entry(nullptr));
   EXPECT_EQ(0u, capture.count_containing(USER_NAME));
+}
+
+// Each record loads, changes and stores the whole list: without the
+// known-bridges lock, records made at the same time would lose each other.
+TEST_F(KnownBridgesTest, RecordsFromSeveralThreadsAreAllKept) {
+  KnownBridges::store({bridge(BRIDGE_A)});
+  constexpr int THREADS = 4;
+  constexpr int ROUNDS = 30;
+  zub_test::Gate start;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&start, t] {
+      start.wait();
+      const std::string id = "02005EFFFE00010" + std::to_string(t);
+      for (int round = 0; round < ROUNDS; ++round) {
+        KnownBridges::update_bridge_connected(id.c_str(), "192.0.2.50", "Thread");
+      }
+    });
+  }
+  threads.emplace_back([&start] {
+    start.wait();
+    EXPECT_EQ(RETURN_CODE_SUCCESS, KnownBridges::forget_bridge(BRIDGE_A));
+  });
+  start.open();
+  for (std::thread& thread : threads) thread.join();
+
+  const std::vector<std::string> ids = listed_ids();
+  EXPECT_EQ(static_cast<std::size_t>(THREADS), ids.size());
+  EXPECT_EQ((std::set<std::string>{"02005EFFFE000100", "02005EFFFE000101", "02005EFFFE000102", "02005EFFFE000103"}),
+            std::set<std::string>(ids.begin(), ids.end()));
 }
 
 }  // namespace
