@@ -420,12 +420,13 @@ std::unique_ptr<HttpRequest> BridgeConnection::do_request(RequestType type, cons
 std::unique_ptr<HttpRequest> BridgeConnection::do_get_internal(const char* path, bool use_root,
                                                                const std::map<std::string, std::string>& headers,
                                                                int receive_timeout, int request_timeout,
-                                                               IRequestCallback* callback) {
+                                                               IRequestCallback* callback,
+                                                               zubsdk_lib::HttpRequestSecurityLevel security_level) {
   if (path == nullptr) {
     log_error(NULL_PATH);
     return nullptr;
   }
-  auto request = create_request(path, use_root, headers, zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
+  auto request = create_request(path, use_root, headers, security_level);
   request->set_receive_timeout(receive_timeout);
   request->set_request_timeout(request_timeout);
   return send(HttpRequestExecutor::REQUEST_TYPE_GET, path, nullptr, nullptr, std::move(request), callback);
@@ -435,10 +436,11 @@ std::unique_ptr<HttpRequest> BridgeConnection::do_post_internal(const char* path
                                                                 zubsdk_lib::File* file,
                                                                 const std::map<std::string, std::string>& headers,
                                                                 int receive_timeout, int request_timeout,
-                                                                IRequestCallback* callback) {
+                                                                IRequestCallback* callback,
+                                                                zubsdk_lib::HttpRequestSecurityLevel security_level) {
   if (path == nullptr) return refuse(NULL_PATH, callback);
   if (file == nullptr) return refuse(NULL_FILE, callback);
-  auto request = create_request(path, use_root, headers, zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
+  auto request = create_request(path, use_root, headers, security_level);
   request->set_receive_timeout(receive_timeout);
   request->set_request_timeout(request_timeout);
   return send(HttpRequestExecutor::REQUEST_TYPE_POST, path, body, file, std::move(request), callback);

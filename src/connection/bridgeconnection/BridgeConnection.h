@@ -83,20 +83,25 @@ class BridgeConnection : public IBridgeConnection {
   ReturnCode connect() override;
   bool operator==(const IBridgeConnection& other) const override;
 
-  // GET with the given time-outs (seconds) and extra headers; use_root puts
+  // GET with the given time-outs (seconds) and extra headers (security_level
+  // as for do_get); use_root puts
   // the connection string's root in front of path instead of the connection
   // string. A null path is logged and answers null without calling callback.
   std::unique_ptr<zubsdk_lib::HttpRequest> do_get_internal(const char* path, bool use_root,
                                                            const std::map<std::string, std::string>& headers,
                                                            int receive_timeout, int request_timeout,
-                                                           IRequestCallback* callback);
+                                                           IRequestCallback* callback,
+                                                           zubsdk_lib::HttpRequestSecurityLevel security_level =
+                                                               zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
   // POST of body and file (borrowed until the callback has run). A null path
   // or file is logged, dispatched to callback and answers null.
   std::unique_ptr<zubsdk_lib::HttpRequest> do_post_internal(const char* path, bool use_root, const char* body,
                                                             zubsdk_lib::File* file,
                                                             const std::map<std::string, std::string>& headers,
                                                             int receive_timeout, int request_timeout,
-                                                            IRequestCallback* callback);
+                                                            IRequestCallback* callback,
+                                                            zubsdk_lib::HttpRequestSecurityLevel security_level =
+                                                                zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
 
   // Listeners (borrowed until removed) receive the connection events;
   // duplicates allowed. Removing waits until none of the listener's calls

@@ -122,6 +122,11 @@ void FakeBridge::set_reported_ip_address(const std::string& ip_address) {
   _model.ip_address = ip_address;
 }
 
+void FakeBridge::set_backup_data(const std::string& data) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _model.backup_data = data;
+}
+
 FakeBridgeModel FakeBridge::get_model() const {
   std::lock_guard<std::mutex> lock(_mutex);
   return _model;
@@ -217,6 +222,7 @@ bool FakeBridge::arrive(const httplib::Request& request) {
   recorded.path = request.path;
   for (const auto& field : request.headers) recorded.headers.emplace(field.first, field.second);
   recorded.body = request.body;
+  if (request.has_file("file")) recorded.upload = request.get_file_value("file").content;
   std::unique_lock<std::mutex> lock(_mutex);
   _requests.push_back(std::move(recorded));
   _changed.notify_all();
@@ -256,6 +262,22 @@ void FakeBridge::answer_route(const httplib::Request& request, httplib::Response
     const std::string user = "fake-user-" + std::to_string(++_user_counter) + "-0f3c9a";
     _model.users.push_back(user);
     set_json(response, 200, R"([{"success":{"username":")" + user + R"("}}])");
+    return;
+  }
+  if (path == "/updater" || path == "/backup") {
+    const std::string whitelisted = request.get_header_value("zub-whitelist");
+    if (std::find(_model.users.begin(), _model.users.end(), whitelisted) == _model.users.end()) {
+      response.status = 403;
+      response.set_content("unauthorized", "text/plain");
+    } else if (method == "GET" && path == "/backup") {
+      response.status = 200;
+      response.set_content(_model.backup_data, "application/octet-stream");
+    } else if (method == "POST") {
+      response.status = 200;
+      response.set_content(path == "/updater" ? "Upload OK" : "restored", "text/plain");
+    } else {
+      response.status = 405;
+    }
     return;
   }
   std::string user;

@@ -15,6 +15,10 @@
 //   whitelist) for a known user, CLIP error type 1 otherwise.
 // - POST "/api" or "/api/": a new user while the link button is pressed
 //   ([{"success":{"username":...}}]), else CLIP error type 101.
+// - POST "/updater" (a multipart firmware upload): "Upload OK" as text;
+//   GET "/backup": the model's backup bytes; POST "/backup" (a multipart
+//   restore): "restored". All three want a known user in the header
+//   "zub-whitelist" (403 otherwise).
 // - Every other "/api/<user>/<rest>": unknown user → error type 1; else the
 //   canned answer of (method, "/<rest>") (set_canned_answer), else:
 //   - PUT (state, config, action, any resource): one success entry per
@@ -59,6 +63,7 @@ struct FakeBridgeRequest {
   std::string path;    // without query
   std::multimap<std::string, std::string> headers;
   std::string body;
+  std::string upload;  // the content of a multipart part named "file"
 };
 
 struct FakeBridgeModel {
@@ -72,6 +77,8 @@ struct FakeBridgeModel {
   std::string ip_address;
   std::vector<std::string> users;
   bool link_button = false;
+  // What GET "/backup" answers: binary, NUL bytes included.
+  std::string backup_data = std::string("ZBK\0\x01\0backup-of-test-bridge", 27);
 };
 
 class FakeBridge {
@@ -100,6 +107,7 @@ class FakeBridge {
   std::vector<std::string> get_users() const;
   void set_bridge_id(std::optional<std::string> bridge_id);  // nullopt drops it
   void set_reported_ip_address(const std::string& ip_address);
+  void set_backup_data(const std::string& data);
   FakeBridgeModel get_model() const;
 
   // The answer of method on route (a path as sent, without query) for the

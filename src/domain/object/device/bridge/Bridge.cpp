@@ -73,6 +73,7 @@ Bridge::Bridge(const char* bridge_id, std::unique_ptr<IQueue> queue)
 }
 
 Bridge::~Bridge() {
+  cancel_task();
   end_fetch();
   // From here on model objects no longer reach this bridge: their records
   // are detached instead of cancelled.
@@ -635,27 +636,6 @@ void Bridge::update_configuration(const IDeviceConfiguration* configuration, Bri
   }
   to_send->set_parent(_state.get());
   update_domain_object(to_send.get(), DOMAIN_TYPE_BRIDGE_CONFIGURATION, connection_type, connection_type, callback);
-}
-
-void Bridge::update_firmware(BridgeConnectionType /*connection_type*/, IBridgeResponseCallback* callback) {
-  BridgeResponseDispatcher::dispatch(callback, this, RETURN_CODE_NOT_IMPLEMENTED);
-}
-
-void Bridge::update_firmware(const File* /*file*/, IBridgeResponseCallback* callback) {
-  BridgeResponseDispatcher::dispatch(callback, this, RETURN_CODE_NOT_IMPLEMENTED);
-}
-
-void Bridge::start_backup(BridgeConnectionType /*connection_type*/, IBridgeResponseCallback* callback) {
-  BridgeResponseDispatcher::dispatch(callback, this, RETURN_CODE_NOT_IMPLEMENTED);
-}
-
-void Bridge::backup(BridgeConnectionType /*connection_type*/, IBridgeResponseCallback* callback) {
-  BridgeResponseDispatcher::dispatch(callback, this, RETURN_CODE_NOT_IMPLEMENTED);
-}
-
-void Bridge::restore(const char* /*bridge_id*/, BridgeConnectionType /*connection_type*/,
-                     IBridgeResponseCallback* callback) {
-  BridgeResponseDispatcher::dispatch(callback, this, RETURN_CODE_NOT_IMPLEMENTED);
 }
 
 // ------------------------------------------------------------------- queue

@@ -50,6 +50,7 @@
 // callbacks.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +67,7 @@
 #include "src/queue/IQueue.h"
 #include "src/queue/QueueOptions.h"
 #include "support/std/Vector.h"
+#include "support/threading/Thread.h"
 
 namespace zubsdk {
 
@@ -192,7 +194,21 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   void update_configuration(const IDeviceConfiguration* configuration, BridgeConnectionType connection_type,
                             IBridgeResponseCallback* callback, bool use_delta) override;
 
-  // Maintenance transfers: not implemented yet, -999 at once.
+  // Maintenance transfers. update_firmware(type) and start_backup are
+  // configuration updates through the queue (install the held update; start
+  // a migration backup). The other three run as a task on the bridge's task
+  // thread, one at a time per bridge, over the LOCAL connection (LOCAL,
+  // LOCAL_REMOTE and REMOTE_LOCAL all use it), at the HIGH security level:
+  // no HTTP monitor sees them and no body is logged. Refusals arrive at once
+  // on the caller's thread: -5 while a task runs, -102 for a null file (or
+  // null data with a size), -203 for backup/restore over NONE or REMOTE, -202
+  // without a LOCAL connection, -701/-802/-804 without a user name, -803 for
+  // a restore with nothing stored. A task's result arrives on a new thread,
+  // without error objects: 0, or -701 (no "Upload OK" in a 2xx answer),
+  // -802, -804 (status other than 200), or -2 when the bridge's destruction
+  // cancelled it before an answer came. Backups are stored under the
+  // upper-cased unique id of the bridge's configuration; only a backup that
+  // ends with 0 replaces the stored data.
   void update_firmware(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
   void update_firmware(const File* file, IBridgeResponseCallback* callback) override;
   void start_backup(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
@@ -235,6 +251,18 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   // deletes it (nulling *connection): true. False for null, or when it did
   // not disconnect in time (it is then unlinked and left alone).
   bool remove_connection(IBridgeConnection** connection);
+  // ----------------------------------------------- maintenance transfers
+  struct TransferTask;
+  struct TransferResult;
+  // Refusals and start of a transfer task (see update_firmware).
+  void start_transfer(std::unique_ptr<TransferTask> task, IBridgeResponseCallback* callback);
+  // Runs on the task thread: waits for the answer (or the cancel), stores a
+  // backup, and reports the result.
+  void run_transfer(std::unique_ptr<TransferTask> task);
+  // Asks a running task to stop waiting and joins the last task thread.
+  // Called by the destruction only.
+  void cancel_task();
+
   // The single-resource update with use_delta resolved.
   void send_resource_update(const IBridgeResource* resource, BridgeConnectionType connection_type,
                             IBridgeResponseCallback* callback, bool use_delta);
@@ -254,6 +282,13 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   std::mutex _device_search_mutex;  // guards the two members below
   std::unique_ptr<DeviceSearch> _device_search;
   IBridgeConnection* _device_search_connection = nullptr;  // not owned; the bridge listens to it
+
+  // Transfer tasks. Lock order: _task_mutex, then a task's own result
+  // lock; neither is held while a request is sent, cancelled or destroyed.
+  std::mutex _task_mutex;  // guards _task_state changes, _task_thread and _task_result
+  std::atomic<int> _task_state{0};  // 0 idle, 1 running, 2 cancel requested
+  std::unique_ptr<zubsdk_lib::Thread> _task_thread;  // the last task's thread, joined when replaced
+  std::shared_ptr<TransferResult> _task_result;  // the running task's answer slot, to wake it on cancel
 
   QueueOptions _default_queue_options{true, false, true, QUEUE_CACHE_TYPE_AFTER_EXECUTION};
 

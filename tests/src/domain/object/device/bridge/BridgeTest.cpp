@@ -13,6 +13,7 @@
 #include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/devicesearch/IFoundDevicesCallback.h"
 #include "src/domain/object/ClipCondition.h"
+#include "src/domain/object/device/bridge/configuration/BridgeBackup.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdate.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -519,10 +520,6 @@ TEST(BridgeTest, OperationRefusalsAreAnsweredOnTheCallersThread) {
          b.update_resource(group.get(), &group_zero_reference, LOCAL, c, false);
        },
        RETURN_CODE_NOT_SUPPORTED, nullptr, false},
-      {"firmware", [](Bridge& b, IBridgeResponseCallback* c) { b.update_firmware(LOCAL, c); },
-       RETURN_CODE_NOT_IMPLEMENTED, nullptr, false},
-      {"backup", [](Bridge& b, IBridgeResponseCallback* c) { b.backup(LOCAL, c); }, RETURN_CODE_NOT_IMPLEMENTED,
-       nullptr, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -615,6 +612,35 @@ TEST(BridgeTest, AConfigurationUpdateCarriesTheStoredSoftwareUpdateVersion) {
   EXPECT_EQ(v2, *sent->get_system_software_update()->get_version());
   EXPECT_EQ(OPERATION_TYPE_UPDATE, f.item(0)->get_operation());
   EXPECT_EQ(DOMAIN_TYPE_BRIDGE_STATE, f.item(0)->get_parent_type());  // sent with the model as parent
+}
+
+// Installing a held firmware and starting a migration backup are plain
+// configuration updates through the queue.
+TEST(BridgeTest, FirmwareInstallAndBackupStartAreConfigurationUpdates) {
+  {
+    BridgeFixture f;
+    ResponseRecorder recorder;
+    f.bridge->update_firmware(BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
+    ASSERT_EQ(1u, f.queue->added.count());
+    const auto* sent = dynamic_cast<const BridgeConfiguration*>(f.item(0)->get_object());
+    ASSERT_NE(nullptr, sent);
+    ASSERT_NE(nullptr, sent->get_system_software_update());
+    const clip::Boolean* install = sent->get_system_software_update()->get_install();
+    ASSERT_NE(nullptr, install);
+    EXPECT_EQ(clip::Boolean(true), *install);
+    EXPECT_EQ(OPERATION_TYPE_UPDATE, f.item(0)->get_operation());
+  }
+  {
+    BridgeFixture f;
+    ResponseRecorder recorder;
+    f.bridge->start_backup(BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
+    ASSERT_EQ(1u, f.queue->added.count());
+    const auto* sent = dynamic_cast<const BridgeConfiguration*>(f.item(0)->get_object());
+    ASSERT_NE(nullptr, sent);
+    ASSERT_NE(nullptr, sent->get_backup());
+    ASSERT_NE(nullptr, sent->get_backup()->get_status());
+    EXPECT_EQ(clip::BridgeBackupStatus::START_MIGRATION, *sent->get_backup()->get_status());
+  }
 }
 
 // A condition on the bridge holds the bridge itself; a poll that brings the
