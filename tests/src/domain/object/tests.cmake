@@ -5,3 +5,4 @@ zub_add_test(domain_object_operator_link_test TSAN SOURCES ${ZUB_TEST_DIR}/Domai
 zub_add_test(device_search_status_test SOURCES ${ZUB_TEST_DIR}/DeviceSearchStatusTest.cpp)
 zub_add_test(clip_action_test SOURCES ${ZUB_TEST_DIR}/ClipActionTest.cpp)
 zub_add_test(clip_condition_test SOURCES ${ZUB_TEST_DIR}/ClipConditionTest.cpp)
+zub_add_test(clip_action_builder_test SOURCES ${ZUB_TEST_DIR}/ClipActionBuilderTest.cpp)
