@@ -334,17 +334,19 @@ std::unique_ptr<HttpRequest> BridgeConnection::create_request(const char* path, 
   auto request = std::make_unique<HttpRequest>(create_url(path, use_root), _options->get_connect_timeout(),
                                                _options->get_receive_timeout(), _options->get_request_timeout(),
                                                true, security_level);
-  {
-    std::lock_guard<std::mutex> lock(_proxy_mutex);
-    if (_proxy_set) {
-      request->set_proxy(_proxy_address, _proxy_port);
-    } else if (Sdk::proxy_is_set()) {
-      std::unique_ptr<char[]> address = Sdk::get_proxy_address();
-      request->set_proxy(address != nullptr ? address.get() : "", static_cast<int32_t>(Sdk::get_proxy_port()));
-    }
-  }
+  apply_proxy(request.get());
   for (const auto& header : headers) request->add_header_field(header.first, header.second);
   return request;
+}
+
+void BridgeConnection::apply_proxy(HttpRequest* request) {
+  std::lock_guard<std::mutex> lock(_proxy_mutex);
+  if (_proxy_set) {
+    request->set_proxy(_proxy_address, _proxy_port);
+  } else if (Sdk::proxy_is_set()) {
+    std::unique_ptr<char[]> address = Sdk::get_proxy_address();
+    request->set_proxy(address != nullptr ? address.get() : "", static_cast<int32_t>(Sdk::get_proxy_port()));
+  }
 }
 
 void BridgeConnection::update_request(HttpRequest* /*request*/) {}

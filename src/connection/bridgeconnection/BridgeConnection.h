@@ -160,9 +160,12 @@ class BridgeConnection : public IBridgeConnection {
   // handle_errors; the local kind adds its address check.
   virtual bool handle_errors_internal(zubsdk_lib::HttpRequest* request,
                                       zubsdk_lib::UniqueVectorPtr<const Error> errors, bool flag);
-  std::unique_ptr<zubsdk_lib::HttpRequest> create_request(const char* path, bool use_root,
-                                                          const std::map<std::string, std::string>& headers,
-                                                          zubsdk_lib::HttpRequestSecurityLevel security_level);
+  // The request for path; the remote kind builds its own.
+  virtual std::unique_ptr<zubsdk_lib::HttpRequest> create_request(
+      const char* path, bool use_root, const std::map<std::string, std::string>& headers,
+      zubsdk_lib::HttpRequestSecurityLevel security_level);
+  // The connection's own proxy when set, else the SDK's when set.
+  void apply_proxy(zubsdk_lib::HttpRequest* request);
   std::string create_url(const char* path, bool use_root) const;
   // Rewrites a request before it is sent again. Nothing here.
   virtual void update_request(zubsdk_lib::HttpRequest* request);

@@ -172,6 +172,11 @@ std::pair<std::string, std::string> FakePortal::issue_pair() {
   return {_access_token, _refresh_token};
 }
 
+void FakePortal::forward_bridge_requests(int port) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _bridge_port = port;
+}
+
 void FakePortal::set_bridge_list(const std::string& body) {
   std::lock_guard<std::mutex> lock(_mutex);
   _bridge_list = body;
@@ -221,6 +226,22 @@ void FakePortal::register_handlers(httplib::Server& server) {
   server.Get(BRIDGES_PATH, [this](const httplib::Request& request, httplib::Response& response) {
     handle_bridge_list(request, response);
   });
+  const auto bridge_route = [this](const httplib::Request& request, httplib::Response& response) {
+    handle_bridge_route(request, response);
+  };
+  const std::string bridge_pattern = std::string(BRIDGES_PATH) + "/.+";
+  server.Get(bridge_pattern, bridge_route);
+  server.Put(bridge_pattern, bridge_route);
+  server.Post(bridge_pattern, bridge_route);
+  server.Delete(bridge_pattern, bridge_route);
+}
+
+bool FakePortal::check_bearer(const httplib::Request& request, httplib::Response& response) {
+  if (_access_token.empty() || request.get_header_value("Authorization") != "Bearer " + _access_token) {
+    set_json(response, 401, FakePortalAnswer::fault(401, "oauth.v2.InvalidAccessToken").body);
+    return false;
+  }
+  return true;
 }
 
 void FakePortal::handle_bridge_list(const httplib::Request& request, httplib::Response& response) {
@@ -228,11 +249,46 @@ void FakePortal::handle_bridge_list(const httplib::Request& request, httplib::Re
     return;
   }
   std::lock_guard<std::mutex> lock(_mutex);
-  if (_access_token.empty() || request.get_header_value("Authorization") != "Bearer " + _access_token) {
-    set_json(response, 401, FakePortalAnswer::fault(401, "oauth.v2.InvalidAccessToken").body);
+  if (check_bearer(request, response)) {
+    set_json(response, 200, _bridge_list);
+  }
+}
+
+void FakePortal::handle_bridge_route(const httplib::Request& request, httplib::Response& response) {
+  if (!arrive(request) || take_fault(BRIDGE_ROUTES, response)) {
     return;
   }
-  set_json(response, 200, _bridge_list);
+  int port = 0;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (!check_bearer(request, response)) {
+      return;
+    }
+    port = _bridge_port;
+  }
+  // "/v2/bridges/<id>/<rest>": <rest> is "<user>/..." or "" (pairing).
+  const std::string prefix = std::string(BRIDGES_PATH) + "/";
+  const size_t id_end = request.path.find('/', prefix.size());
+  const std::string rest = id_end == std::string::npos ? std::string() : request.path.substr(id_end + 1);
+  const std::string target = rest.empty() ? "/api" : "/api/" + rest;
+  if (port == 0) {
+    set_json(response, 404, R"({"message":"no bridge behind the fake portal"})");
+    return;
+  }
+  httplib::Client bridge("127.0.0.1", port);
+  bridge.set_connection_timeout(std::chrono::seconds(5));
+  bridge.set_read_timeout(std::chrono::seconds(30));
+  httplib::Result answer = request.method == "GET"    ? bridge.Get(target)
+                           : request.method == "PUT"  ? bridge.Put(target, request.body, "application/json")
+                           : request.method == "POST" ? bridge.Post(target, request.body, "application/json")
+                                                      : bridge.Delete(target);
+  if (!answer) {
+    response.status = 504;
+    response.set_content("<html>bridge not reached</html>", "text/html");
+    return;
+  }
+  response.status = answer->status;
+  response.set_content(answer->body, "application/json");
 }
 
 bool FakePortal::arrive(const httplib::Request& request) {

@@ -30,6 +30,13 @@
 // "oauth.v2.InvalidAccessToken"; answers the body set with set_bridge_list
 // ("[]" unless set). Faults injected for the path come first.
 //
+// Bridge routes: "/v2/bridges/<id>/<user or nouser>/<rest>" (any method) and
+// POST "/v2/bridges/<id>/" (pairing) are forwarded, once their bearer
+// passed the same check, to the bridge set with forward_bridge_requests, as
+// "/api/<user>/<rest>" and POST "/api"; the bridge's answer comes back as it
+// is. A fault injected for BRIDGE_ROUTES answers the next forwarded request
+// instead.
+//
 // Knobs: leave out the challenge header; answer only "access_token", or a
 // body that is not JSON; any answer injected for the next N answers of a path
 // (on token routes the challenge is not counted: a fault replaces the answer
@@ -91,6 +98,8 @@ class FakePortal {
   static constexpr const char* TOKEN_PATH = "/oauth2/token";
   static constexpr const char* REFRESH_PATH = "/oauth2/refresh";
   static constexpr const char* BRIDGES_PATH = "/v2/bridges";
+  // The fault key of every forwarded bridge request.
+  static constexpr const char* BRIDGE_ROUTES = "/v2/bridges/*";
   static constexpr const char* REALM = "oauth2-client@portal.example.com";
 
   FakePortal(std::string client_id, std::string client_secret);
@@ -122,6 +131,8 @@ class FakePortal {
   std::pair<std::string, std::string> issue_pair();
   // The body of later bridge listings.
   void set_bridge_list(const std::string& body);
+  // Later bridge requests go to the loopback server at 127.0.0.1:port.
+  void forward_bridge_requests(int port);
 
   // The newest pair ("" before any was issued or after revoke_tokens).
   std::string get_access_token() const;
@@ -149,6 +160,10 @@ class FakePortal {
   bool check_digest(const httplib::Request& request, httplib::Response& response);
   void answer_pair(httplib::Response& response);
   void handle_bridge_list(const httplib::Request& request, httplib::Response& response);
+  void handle_bridge_route(const httplib::Request& request, httplib::Response& response);
+  // True when the request carries the current bearer; else response holds
+  // the refusal. Called with _mutex held.
+  bool check_bearer(const httplib::Request& request, httplib::Response& response);
 
   const std::string _client_id;
   const std::string _client_secret;
@@ -169,6 +184,7 @@ class FakePortal {
   std::string _refresh_token;
   std::vector<std::string> _codes;
   std::string _bridge_list = "[]";
+  int _bridge_port = 0;
   std::vector<FakePortalRequest> _requests;
 };
 
