@@ -77,14 +77,21 @@ void BridgeConnection::populate_states(std::unique_ptr<BridgeConnectionState> st
 void BridgeConnection::depopulate_states() {
   {
     zubsdk_lib::UniqueWriteLock lock(&_state_table_lock);
+    if (!_populated) return;
     _populated = false;
-    for (auto& state : _states) {
-      if (state != nullptr) state->destroy();
-    }
-    for (auto& state : _states) state.reset();
   }
-  std::lock_guard<std::mutex> lock(_state_mutex);
-  _state_changed.notify_all();
+  {
+    std::lock_guard<std::mutex> lock(_state_mutex);
+    _state_changed.notify_all();
+  }
+  // The state threads may still run into routed calls (which now do
+  // nothing), so no lock is held while they end.
+  for (auto& state : _states) {
+    if (state == nullptr) continue;
+    state->destroy();
+    state->end_threads();
+  }
+  for (auto& state : _states) state.reset();
 }
 
 BridgeConnectionState* BridgeConnection::get_state_object(State state) {
@@ -187,15 +194,65 @@ ReturnCode BridgeConnection::set_connection_options_internal(const BridgeConnect
   return RETURN_CODE_SUCCESS;
 }
 
-void BridgeConnection::go_to_state(State state) {
-  if (state < 0 || state >= STATE_COUNT) return;
+void BridgeConnection::go_to_state(State state) { go_to_state_from(nullptr, 0, state, {}); }
+
+bool BridgeConnection::go_to_state_from(BridgeConnectionState* from, uint64_t activation, State state,
+                                        const std::vector<ConnectionEvent>& events) {
+  if (state < 0 || state >= STATE_COUNT) return false;
+  auto stale = [&] { return from != nullptr && (!from->_current.load() || from->_activation.load() != activation); };
+  // A stale thread is turned away before any lock: a transition may be
+  // waiting for it to end.
+  if (stale()) {
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnection: transition of "
+             << from->get_name() << " ignored, the state was left" << log::endl;
+    return false;
+  }
+  bool moved = false;
   with_current_state([&](BridgeConnectionState& current) {
+    std::lock_guard<std::mutex> transition(_transition_mutex);
+    if (stale() || (from != nullptr && from != &current)) return;
+    BridgeConnectionState* next = _states[state].get();
     _current_state.store(state);
-    current.deactivate();
-    if (_states[state] != nullptr) _states[state]->activate();
+    // The new state takes events from here on; leaving the same state first
+    // ends its activation before the new one begins.
+    if (next == &current) {
+      current.deactivate();
+      next->become_current();
+    } else {
+      if (next != nullptr) next->become_current();
+      current.deactivate();
+    }
+    {
+      std::lock_guard<std::mutex> lock(_state_mutex);
+      _state_changed.notify_all();
+    }
+    // Queued before the new thread can send its own; the dispatcher only
+    // queues here and never calls back.
+    for (ConnectionEvent event : events) send_connection_event(event);
+    if (next != nullptr) next->activate();
+    moved = true;
   });
-  std::lock_guard<std::mutex> lock(_state_mutex);
-  _state_changed.notify_all();
+  return moved;
+}
+
+bool BridgeConnection::send_connection_event_from(BridgeConnectionState* from, uint64_t activation,
+                                                  ConnectionEvent event) {
+  auto stale = [&] { return !from->_current.load() || from->_activation.load() != activation; };
+  bool sent = false;
+  if (!stale()) {
+    std::lock_guard<std::mutex> transition(_transition_mutex);
+    if (!stale()) {
+      send_connection_event(event);
+      sent = true;
+    }
+  }
+  if (!sent) {
+    const char* name = EnumNames::lookup(event);
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnection: event "
+             << (name != nullptr ? name : "(nullptr)") << " of " << from->get_name()
+             << " dropped, the state was left" << log::endl;
+  }
+  return sent;
 }
 
 ReturnCode BridgeConnection::wait_for_state(State state, int timeout_ms) {

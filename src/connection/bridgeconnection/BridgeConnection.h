@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "src/connection/EventDispatcher.h"
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
@@ -125,7 +126,19 @@ class BridgeConnection : public IBridgeConnection {
   // 0 once the current state is state; RETURN_CODE_REQUEST_TIMED_OUT after
   // timeout_ms; RETURN_CODE_ERROR when the state table is torn down first.
   virtual ReturnCode wait_for_state(State state, int timeout_ms);
+  // Makes state current from outside the state machine (no caller check);
+  // the states move through go_to_state_from.
   virtual void go_to_state(State state);
+  // The transition asked by activation of from: ignored (false, debug line)
+  // unless that activation is current. Otherwise, serialised with every
+  // other transition: state is recorded as current, the old state is
+  // deactivated, events are queued to the listeners in order, and the new
+  // state's thread is started (after, bounded, its previous one ended).
+  bool go_to_state_from(BridgeConnectionState* from, uint64_t activation, State state,
+                        const std::vector<ConnectionEvent>& events);
+  // A connection event of activation of from; dropped (false) unless that
+  // activation is current, so it never overtakes a later transition's.
+  bool send_connection_event_from(BridgeConnectionState* from, uint64_t activation, ConnectionEvent event);
   ReturnCode set_connection_options_internal(const BridgeConnectionOptions* options);
   // The current state judges errors (owned from here on): true when it asks
   // for the request to be sent again.
@@ -149,8 +162,10 @@ class BridgeConnection : public IBridgeConnection {
   // Takes ownership of the seven states (indexed by State) and marks the
   // table populated. Called once by the kind's constructor.
   void populate_states(std::unique_ptr<BridgeConnectionState> states[STATE_COUNT]);
-  // Under the write side of the state-table lock: destroys and deletes the
-  // states; no state is called afterwards and waiters of wait_for_state end.
+  // Clears the table's populated mark under the write side of the
+  // state-table lock (no state is called afterwards and waiters of
+  // wait_for_state end), then, with no lock held, destroys every state in
+  // table order, waits (bounded) for its threads and deletes it.
   void depopulate_states();
   BridgeConnectionState* get_state_object(State state);
 
@@ -195,6 +210,11 @@ class BridgeConnection : public IBridgeConnection {
   mutable zubsdk_lib::ReadWriteLock _state_table_lock;
   bool _populated = false;  // written under the write side of _state_table_lock
 
+  // Serialises transitions and the connection events of the states. Taken
+  // inside the read side of the state-table lock; a stale state thread
+  // never takes it (its calls are refused before), so a transition may wait
+  // for such a thread while holding it.
+  std::mutex _transition_mutex;
   std::mutex _state_mutex;  // pairs with _state_changed for wait_for_state
   std::condition_variable _state_changed;
 

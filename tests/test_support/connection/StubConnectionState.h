@@ -34,6 +34,8 @@ class StubConnectionState : public zubsdk::BridgeConnectionState {
   std::atomic<int> connect_calls{0};
   std::atomic<int> disconnect_calls{0};
   std::atomic<int> handle_errors_calls{0};
+  // Activations, counted by init on the thread that asked for them (the
+  // activation's own thread does nothing and ends at once).
   std::atomic<int> activate_calls{0};
   std::atomic<int> deactivate_calls{0};
   // The error lists handed over, each as its error count.
@@ -41,7 +43,8 @@ class StubConnectionState : public zubsdk::BridgeConnectionState {
   std::vector<size_t> clip_error_counts() const;
 
  protected:
-  void activate_internal() override { ++activate_calls; }
+  void init() override { ++activate_calls; }
+  void activate_internal() override {}
   void deactivate_internal() override { ++deactivate_calls; }
 
  private:

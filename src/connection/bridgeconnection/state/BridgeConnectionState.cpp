@@ -7,6 +7,14 @@ namespace zubsdk {
 
 namespace log = zubsdk_lib::log;
 
+namespace {
+
+// The state and activation whose thread this is (null on other threads).
+thread_local const BridgeConnectionState* t_running_state = nullptr;
+thread_local uint64_t t_running_activation = 0;
+
+}  // namespace
+
 BridgeConnectionState::BridgeConnectionState(BridgeConnection* connection, std::string name, bool connected,
                                              bool authenticated)
     : _connection(connection), _name(std::move(name)), _connected(connected), _authenticated(authenticated) {}
@@ -32,47 +40,173 @@ ReturnCode BridgeConnectionState::set_connection_options(BridgeConnectionOptions
   return RETURN_CODE_NOT_ALLOWED;
 }
 
-void BridgeConnectionState::destroy() {}
-
-void BridgeConnectionState::activate() {
-  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState::activate called for "
-           << _name << log::endl;
-  init();
-  activate_internal();
-}
-
-void BridgeConnectionState::deactivate() { deactivate_internal(); }
-
-void BridgeConnectionState::send_state_event(StateEvent event) {
+void BridgeConnectionState::destroy() {
   std::lock_guard<std::mutex> lock(_queue_mutex);
-  _events.push_back(event);
+  _current.store(false);
+  _events.push_back({STATE_EVENT_STOP, _activation.load()});
   _pending = true;
   _queue_condition.notify_all();
 }
 
-BridgeConnectionState::StateEvent BridgeConnectionState::wait_for_next_event() {
-  std::unique_lock<std::mutex> lock(_queue_mutex);
-  _queue_condition.wait(lock, [this] { return !_events.empty() || _pending; });
+void BridgeConnectionState::end_threads() {
+  std::vector<std::thread> threads;
+  {
+    std::unique_lock<std::mutex> lock(_activation_mutex);
+    if (!_finished_condition.wait_for(lock, get_answer_wait_limit(), [this] { return _running == 0; })) {
+      // Every wait of a state thread is bounded, so the join below ends too.
+      log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState: thread of "
+               << _name << " still running at teardown" << log::endl;
+    }
+    threads = std::move(_overdue);
+    _overdue.clear();
+    if (_thread.joinable()) threads.push_back(std::move(_thread));
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
+void BridgeConnectionState::become_current() {
+  std::lock_guard<std::mutex> lock(_queue_mutex);
+  const uint64_t number = _activation.load() + 1;
+  _activation.store(number);
+  _current.store(true);
+  drop_older_events(number);
+  // Wakes a thread of an older activation, which now ends.
+  _queue_condition.notify_all();
+}
+
+void BridgeConnectionState::activate() {
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState::activate called for "
+           << _name << log::endl;
+  if (!_current.load()) become_current();
+  const uint64_t number = _activation.load();
+  {
+    std::unique_lock<std::mutex> lock(_activation_mutex);
+    if (_started == number) return;
+    _started = number;
+    if (!_finished_condition.wait_for(lock, get_answer_wait_limit(), [this] { return _running == 0; })) {
+      log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState: earlier thread of "
+               << _name << " still running" << log::endl;
+    }
+    if (_thread.joinable()) {
+      if (_running == 0) {
+        _thread.join();
+      } else {
+        _overdue.push_back(std::move(_thread));
+      }
+    }
+    ++_running;
+  }
+  init();
+  std::lock_guard<std::mutex> lock(_activation_mutex);
+  _thread = std::thread([this, number] { run(number); });
+}
+
+void BridgeConnectionState::run(uint64_t number) {
+  t_running_state = this;
+  t_running_activation = number;
+  activate_internal();
+  {
+    std::lock_guard<std::mutex> lock(_queue_mutex);
+    size_t dropped = 0;
+    for (auto it = _events.begin(); it != _events.end();) {
+      if (it->activation == number && it->event != STATE_EVENT_STOP) ++dropped;
+      it = it->activation == number ? _events.erase(it) : it + 1;
+    }
+    if (dropped > 0) {
+      log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState: " << _name
+               << " dropped " << static_cast<uint64_t>(dropped) << " events left at its end" << log::endl;
+    }
+  }
+  t_running_state = nullptr;
+  std::lock_guard<std::mutex> lock(_activation_mutex);
+  --_running;
+  _finished_condition.notify_all();
+}
+
+void BridgeConnectionState::deactivate() {
+  deactivate_internal();
+  std::lock_guard<std::mutex> lock(_queue_mutex);
+  _current.store(false);
+}
+
+void BridgeConnectionState::drop_older_events(uint64_t number) {
+  size_t dropped = 0;
+  while (!_events.empty() && _events.front().activation < number) {
+    if (_events.front().event != STATE_EVENT_STOP) ++dropped;
+    _events.pop_front();
+  }
+  if (dropped > 0) {
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState: " << _name
+             << " dropped " << static_cast<uint64_t>(dropped) << " stale events" << log::endl;
+  }
+}
+
+void BridgeConnectionState::send_state_event(StateEvent event) {
+  std::lock_guard<std::mutex> lock(_queue_mutex);
+  if (!_current.load() && event != STATE_EVENT_STOP) {
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeConnectionState: " << _name
+             << " is not current, event " << static_cast<int32_t>(event) << " dropped" << log::endl;
+    return;
+  }
+  _events.push_back({event, _activation.load()});
+  _pending = true;
+  _queue_condition.notify_all();
+}
+
+BridgeConnectionState::StateEvent BridgeConnectionState::take_event(
+    std::unique_lock<std::mutex>& lock, uint64_t number, const std::chrono::system_clock::time_point* deadline) {
+  auto ready = [&] {
+    drop_older_events(number);
+    return _activation.load() != number || !_events.empty() || _pending;
+  };
+  if (deadline == nullptr) {
+    _queue_condition.wait(lock, ready);
+  } else {
+    _queue_condition.wait_until(lock, *deadline, ready);
+  }
+  if (_activation.load() != number) return STATE_EVENT_STOP;  // a newer activation took over
   _pending = false;
   if (_events.empty()) return STATE_EVENT_NONE;
-  const StateEvent event = _events.front();
+  const StateEvent event = _events.front().event;
   _events.pop_front();
   return event;
+}
+
+BridgeConnectionState::StateEvent BridgeConnectionState::wait_for_next_event() {
+  const uint64_t number = get_activation();
+  std::unique_lock<std::mutex> lock(_queue_mutex);
+  return take_event(lock, number, nullptr);
 }
 
 BridgeConnectionState::StateEvent BridgeConnectionState::wait_for_next_event_until(
     std::chrono::system_clock::time_point deadline) {
+  const uint64_t number = get_activation();
   std::unique_lock<std::mutex> lock(_queue_mutex);
-  _queue_condition.wait_until(lock, deadline, [this] { return !_events.empty() || _pending; });
-  _pending = false;
-  if (_events.empty()) return STATE_EVENT_NONE;
-  const StateEvent event = _events.front();
-  _events.pop_front();
-  return event;
+  return take_event(lock, number, &deadline);
 }
 
-void BridgeConnectionState::start_event_loop() {}
+uint64_t BridgeConnectionState::get_activation() const {
+  return t_running_state == this ? t_running_activation : _activation.load();
+}
 
+bool BridgeConnectionState::is_current_activation() const {
+  return _current.load() && _activation.load() == get_activation();
+}
+
+std::chrono::milliseconds BridgeConnectionState::get_answer_wait_limit() {
+  const BridgeConnectionOptions* options = _connection->get_connection_options();
+  return options != nullptr ? options->get_answer_wait_limit() : std::chrono::milliseconds(10000);
+}
+
+void BridgeConnectionState::start_event_loop() {
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+           << "BridgeConnectionState::event loop started in state " << _name << log::endl;
+  for (;;) {
+    const StateEvent event = wait_for_next_event();
+    if (event != STATE_EVENT_NONE) handle_state_event(event);
+    if (event == STATE_EVENT_STOP) return;
+  }
+}
 void BridgeConnectionState::init() {}
 
 void BridgeConnectionState::activate_internal() { start_event_loop(); }
@@ -85,9 +219,13 @@ void BridgeConnectionState::deactivate_internal() { send_state_event(STATE_EVENT
 
 IBridge* BridgeConnectionState::get_bridge() { return _connection->get_bridge(); }
 
-void BridgeConnectionState::go_to_state(IBridgeConnection::State state) { _connection->go_to_state(state); }
+bool BridgeConnectionState::go_to_state(IBridgeConnection::State state, const std::vector<ConnectionEvent>& events) {
+  return _connection->go_to_state_from(this, get_activation(), state, events);
+}
 
-void BridgeConnectionState::send_connection_event(ConnectionEvent event) { _connection->send_connection_event(event); }
+bool BridgeConnectionState::send_connection_event(ConnectionEvent event) {
+  return _connection->send_connection_event_from(this, get_activation(), event);
+}
 
 void BridgeConnectionState::send_connection_error(zubsdk_lib::UniqueVectorPtr<const Error> errors) {
   _connection->send_connection_error(std::move(errors));
