@@ -11,3 +11,10 @@ find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
 add_library(zub_mbedcrypto INTERFACE)
 target_include_directories(zub_mbedcrypto INTERFACE ${MBEDTLS_INCLUDE_DIR})
 target_link_libraries(zub_mbedcrypto INTERFACE ${MBEDCRYPTO_LIBRARY})
+
+# The bridge simulator and the tests' loopback servers run on cpp-httplib
+# (built by Debian with its TLS, zlib and brotli support: its pkg-config flags
+# carry the matching defines), which needs OpenSSL.
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -20,16 +20,9 @@ set(ZUB_QUEUE_INSTANT_ANSWERS_SOURCES ${ZUB_BENCH_DIR}/InstantAnswersTransport.c
 zub_add_bench(queue_rate_bench SOURCES ${ZUB_BENCH_DIR}/QueueRateBench.cpp ${ZUB_QUEUE_RATE_BENCH_SOURCES}
               ${ZUB_QUEUE_INSTANT_ANSWERS_SOURCES})
 target_include_directories(queue_rate_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-# The fake bridge's server runs on cpp-httplib (Debian's build: its
-# pkg-config flags carry the defines its library was built with) and its
-# certificates need OpenSSL.
-find_package(PkgConfig REQUIRED)
-find_package(OpenSSL REQUIRED)
-pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The fake bridge answers through the simulator's core.
 zub_add_bench(queue_rate_fake_bridge_bench SOURCES ${ZUB_BENCH_DIR}/QueueRateFakeBridgeBench.cpp
               ${ZUB_QUEUE_RATE_BENCH_SOURCES}
               ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/bridge/FakeBridge.cpp
-              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/LoopbackHttpServer.cpp
-              ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/TestCertificateAuthority.cpp
-              LIBS PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+              LIBS zubsim_core)
 target_include_directories(queue_rate_fake_bridge_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

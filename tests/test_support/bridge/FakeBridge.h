@@ -1,7 +1,7 @@
-// FakeBridge stands in for a bridge in tests: a CLIP server on 127.0.0.1
-// with a small model (invented ids), a request log and fault knobs. Local
-// connection options take get_ip_address() ("127.0.0.1:<port>") as their IP
-// address.
+// FakeBridge stands in for a bridge in tests: the simulator's core
+// (simulator/core/BridgeSimulator.h) on 127.0.0.1 with an empty model, so
+// changes to any resource are answered as if it were there. Local connection
+// options take get_ip_address() ("127.0.0.1:<port>") as their IP address.
 //
 //   FakeBridge bridge;
 //   bridge.start();
@@ -9,7 +9,7 @@
 //   ... requests to "/api/user-1/..." ...
 //   bridge.wait_for(1, [](const FakeBridgeRequest& r) { return r.method == "GET"; });
 //
-// Routes:
+// Routes (the simulator's table, simulator/core/ClipRoutes.cpp):
 // - GET "/api/<any>/config": the small configuration (no whitelist).
 // - GET "/api/<user>" and "/api/<user>/config": the full answer (with the
 //   whitelist) for a known user, CLIP error type 1 otherwise.
@@ -19,8 +19,9 @@
 //   GET "/backup": the model's backup bytes; POST "/backup" (a multipart
 //   restore): "restored". All three want a known user in the header
 //   "zub-whitelist" (403 otherwise).
-// - Every other "/api/<user>/<rest>": unknown user → error type 1; else the
+// - Every other "/api/<user>/<rest>": unknown user -> error type 1; else the
 //   canned answer of (method, "/<rest>") (set_canned_answer), else:
+//   - GET of a collection ("/lights"): the model's (empty) collection;
 //   - PUT (state, config, action, any resource): one success entry per
 //     member of the body, "/<rest>/<name>" echoing the value (error type 2
 //     for a body that is not a JSON object);
@@ -28,69 +29,44 @@
 //     from 1;
 //   - DELETE of "/<collection>/<id>": [{"success":"/<collection>/<id> deleted"}];
 //   - anything else: error type 3 (resource not available).
-//   Changes are answered only: the model keeps none of them.
 //
 // Knobs: link button; users; forced answers per (method, path) for the next
 // N requests or always (a 200 that is not JSON is one of them); a delay
 // before every answer and a hold until release (both end when the bridge
 // stops); stop and start again on the same port; bridge id (changed or
-// dropped) and IP address reported in the configuration.
+// dropped) and IP address reported in the configuration. get_simulator()
+// reaches every other knob of the core.
 //
 // Threads: every operation from any thread; handlers run on server threads.
 // Destroy clients before the bridge.
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "test_support/LoopbackHttpServer.h"
+#include "simulator/core/BridgeSimulator.h"
 
 namespace zub_test {
 
-struct FakeBridgeRequest {
-  std::chrono::steady_clock::time_point time;
-  std::string method;
-  std::string target;  // path and query as sent
-  std::string path;    // without query
-  std::multimap<std::string, std::string> headers;
-  std::string body;
-  std::string upload;  // the content of a multipart part named "file"
-};
-
-struct FakeBridgeModel {
-  std::string name = "Test bridge";
-  std::optional<std::string> bridge_id = std::string("00AA11FFFEBB22CC");
-  std::string model_id = "ZB001";
-  std::string api_version = "1.40.0";
-  std::string sw_version = "1940094000";
-  std::string mac = "00:aa:11:bb:22:cc";
-  // Reported as "ipaddress"; empty: the address the bridge listens on.
-  std::string ip_address;
-  std::vector<std::string> users;
-  bool link_button = false;
-  // What GET "/backup" answers: binary, NUL bytes included.
-  std::string backup_data = std::string("ZBK\0\x01\0backup-of-test-bridge", 27);
-};
+using FakeBridgeRequest = zubsim::SimRequest;
+using FakeBridgeModel = zubsim::BridgeConfig;
 
 class FakeBridge {
  public:
-  static constexpr int ALWAYS = -1;
+  static constexpr int ALWAYS = zubsim::BridgeSimulator::ALWAYS;
 
-  FakeBridge();
+  // An empty model (the default), or another of the simulator's models.
+  explicit FakeBridge(zubsim::BridgeModel model = zubsim::BridgeModel::empty());
   ~FakeBridge();
   FakeBridge(const FakeBridge&) = delete;
   FakeBridge& operator=(const FakeBridge&) = delete;
 
   // The first start binds a free port; a start after stop binds the same one.
+  // Fails the test process when 127.0.0.1 cannot be bound.
   void start();
   // Ends delays and holds, stops serving; connections are refused until start.
   void stop();
@@ -133,35 +109,11 @@ class FakeBridge {
   std::string small_config_json() const;
   std::string full_config_json(const std::string& user) const;
 
+  // The core, for knobs this wrapper does not repeat.
+  zubsim::BridgeSimulator& get_simulator() { return _simulator; }
+
  private:
-  struct Forced {
-    int status;
-    std::string body;
-    std::string content_type;
-    int remaining;  // ALWAYS for no end
-  };
-
-  void handle(const httplib::Request& request, httplib::Response& response);
-  // Records the request, waits for delay and hold; false when stopping.
-  bool arrive(const httplib::Request& request);
-  bool take_forced(const std::string& method, const std::string& path, httplib::Response& response);
-  void answer_route(const httplib::Request& request, httplib::Response& response);
-  // _mutex held.
-  std::string config_json_locked(bool full) const;
-
-  mutable std::mutex _mutex;                 // guards every member below
-  mutable std::condition_variable _changed;  // a request arrived, release, or stopping
-  std::unique_ptr<LoopbackHttpServer> _server;
-  int _port = 0;
-  bool _stopping = false;
-  bool _held = false;
-  std::chrono::milliseconds _delay{0};
-  FakeBridgeModel _model;
-  int _user_counter = 0;
-  int _resource_counter = 0;
-  std::map<std::pair<std::string, std::string>, Forced> _forced;
-  std::map<std::pair<std::string, std::string>, std::string> _canned;
-  std::vector<FakeBridgeRequest> _requests;
+  zubsim::BridgeSimulator _simulator;
 };
 
 }  // namespace zub_test

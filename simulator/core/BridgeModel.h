@@ -1,0 +1,65 @@
+// BridgeModel is what a simulated bridge holds: its configuration, the users
+// of its whitelist, the link button and its resources, one JSON object per
+// collection ("lights", "groups", ...) keyed by identifier, as the bridge's
+// full answer shows them. Builders make the models the simulator offers.
+//
+// Not thread-safe: the simulator guards its model with its own mutex.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simulator/core/Json.h"
+
+namespace zubsim {
+
+// The values the bridge reports about itself in "config".
+struct BridgeConfig {
+  std::string name = "Test bridge";
+  std::optional<std::string> bridge_id = std::string("00AA11FFFEBB22CC");
+  std::string model_id = "ZB001";
+  std::string api_version = "1.40.0";
+  std::string sw_version = "1940094000";
+  std::string mac = "00:aa:11:bb:22:cc";
+  // Reported as "ipaddress"; empty: the address the bridge listens on.
+  std::string ip_address;
+  std::vector<std::string> users;
+  bool link_button = false;
+  // What GET "/backup" answers: binary, NUL bytes included.
+  std::string backup_data = std::string("ZBK\0\x01\0backup-of-test-bridge", 27);
+};
+
+struct BridgeModel {
+  // The collections of the full answer, in its order.
+  static const std::vector<std::string>& collections();
+
+  // No resources; changes to resources it does not hold are answered as if
+  // they were there (what most tests of one request need).
+  static BridgeModel empty();
+  // Four lights, group 0 and two rooms, three scenes, four sensors, a rule,
+  // a schedule, a resource link, capabilities and time zones.
+  static BridgeModel small();
+  // The large bridge of LargeBridge at factor 1.
+  static BridgeModel large();
+  // "small" or "large"; nullopt for another name.
+  static std::optional<BridgeModel> named(const std::string& name);
+
+  // The configuration: the short form any client may read, or the full one
+  // (network values, link button, whitelist) for a user. address is the
+  // listening "host:port", reported when config.ip_address is empty.
+  Json config_json(bool full, const std::string& address) const;
+  // GET "/api/<user>": every collection and the full configuration.
+  Json full_state(const std::string& address) const;
+
+  BridgeConfig config;
+  Json resources = Json::object();  // collection name -> {id -> resource}
+  Json capabilities;                // null when the model has none
+  Json timezones;                   // null when the model has none
+  // Changes to a resource the model does not hold answer error type 3.
+  bool strict = false;
+  int next_user = 0;
+  int next_resource = 0;
+};
+
+}  // namespace zubsim

@@ -1,0 +1,245 @@
+#include "simulator/core/BridgeSimulator.h"
+
+#include <algorithm>
+
+#include "simulator/core/ClipRoutes.h"
+#include "simulator/core/SimServer.h"
+
+namespace zubsim {
+
+namespace {
+
+// The path without a trailing "/" (the root stays "/").
+std::string normalised(const std::string& path) {
+  if (path.size() > 1 && path.back() == '/') return path.substr(0, path.size() - 1);
+  return path;
+}
+
+// "/<rest>" below "/api/<user>", "" for none.
+std::string rest_of(const std::string& path) {
+  static const std::string PREFIX = "/api/";
+  if (path.compare(0, PREFIX.size(), PREFIX) != 0) return std::string();
+  const size_t user_end = path.find('/', PREFIX.size());
+  return user_end == std::string::npos ? std::string() : path.substr(user_end);
+}
+
+SimRequest from_http(const httplib::Request& request) {
+  SimRequest recorded;
+  recorded.time = std::chrono::steady_clock::now();
+  recorded.method = request.method;
+  recorded.target = request.target;
+  recorded.path = request.path;
+  for (const auto& field : request.headers) recorded.headers.emplace(field.first, field.second);
+  recorded.body = request.body;
+  if (request.has_file("file")) recorded.upload = request.get_file_value("file").content;
+  recorded.remote_address = request.remote_addr;
+  return recorded;
+}
+
+}  // namespace
+
+BridgeSimulator::BridgeSimulator(BridgeModel model) : _model(std::move(model)) {}
+
+BridgeSimulator::~BridgeSimulator() { stop(); }
+
+bool BridgeSimulator::start(const std::string& address, int port, std::string* error) {
+  std::lock_guard<std::mutex> server_lock(_server_mutex);
+  int wanted = port;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stopping = false;
+    if (_port > 0) wanted = _port;
+    _address = address;
+  }
+  auto server = std::make_unique<SimServer>([this](const httplib::Request& request, httplib::Response& response) {
+    const SimAnswer answer = handle(from_http(request));
+    response.status = answer.status;
+    if (!answer.body.empty() || answer.status == 200) response.set_content(answer.body, answer.content_type);
+  });
+  const int bound = server->start(address, wanted, error);
+  if (bound <= 0) return false;
+  std::lock_guard<std::mutex> lock(_mutex);
+  _port = bound;
+  _server = std::move(server);
+  return true;
+}
+
+void BridgeSimulator::stop() {
+  std::lock_guard<std::mutex> server_lock(_server_mutex);
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stopping = true;
+  }
+  _changed.notify_all();
+  // Requests take _mutex: stop without holding it.
+  if (_server != nullptr) _server->stop();
+  _server.reset();
+}
+
+int BridgeSimulator::get_port() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _port;
+}
+
+std::string BridgeSimulator::get_host() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return host_locked();
+}
+
+std::string BridgeSimulator::host_locked() const { return _address + ":" + std::to_string(_port); }
+
+SimAnswer BridgeSimulator::handle(SimRequest request) {
+  if (request.time == std::chrono::steady_clock::time_point()) request.time = std::chrono::steady_clock::now();
+  if (!arrive(request)) return SimAnswer{503, "", "text/plain"};
+  SimAnswer answer;
+  if (take_forced(request, &answer)) return answer;
+  return route(request);
+}
+
+bool BridgeSimulator::arrive(const SimRequest& request) {
+  std::unique_lock<std::mutex> lock(_mutex);
+  _requests.push_back(request);
+  _changed.notify_all();
+  if (_delay.count() > 0) _changed.wait_for(lock, _delay, [&] { return _stopping; });
+  _changed.wait(lock, [&] { return _stopping || !_held; });
+  return !_stopping;
+}
+
+bool BridgeSimulator::take_forced(const SimRequest& request, SimAnswer* answer) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  auto found = _forced.find({request.method, request.path});
+  if (found == _forced.end()) return false;
+  *answer = found->second.answer;
+  if (found->second.remaining != ALWAYS && --found->second.remaining <= 0) _forced.erase(found);
+  return true;
+}
+
+SimAnswer BridgeSimulator::route(const SimRequest& request) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  const std::string path = normalised(request.path);
+  for (const Route& row : clip_routes()) {
+    if (std::string(row.method) != "*" && row.method != request.method) continue;
+    RouteContext context{_model, request, {}, rest_of(path), host_locked()};
+    if (!match_pattern(row.pattern, path, &context.params)) continue;
+    if (row.needs_user) {
+      const std::vector<std::string>& users = _model.config.users;
+      if (std::find(users.begin(), users.end(), context.params["user"]) == users.end()) {
+        return clip_error(1, context.rest.empty() ? "/" : context.rest, "unauthorized user");
+      }
+      auto canned = _canned.find({request.method, context.rest});
+      if (canned != _canned.end()) return SimAnswer{200, canned->second, "application/json"};
+    }
+    return row.handler(context);
+  }
+  return clip_error(4, request.path, "method, " + request.method + ", not available for resource, " + request.path,
+                    404);
+}
+
+void BridgeSimulator::set_link_button(bool pressed) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _model.config.link_button = pressed;
+}
+
+void BridgeSimulator::add_user(const std::string& user) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _model.config.users.push_back(user);
+}
+
+bool BridgeSimulator::remove_user(const std::string& user) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  std::vector<std::string>& users = _model.config.users;
+  auto found = std::find(users.begin(), users.end(), user);
+  if (found == users.end()) return false;
+  users.erase(found);
+  return true;
+}
+
+std::vector<std::string> BridgeSimulator::get_users() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _model.config.users;
+}
+
+void BridgeSimulator::set_bridge_id(std::optional<std::string> bridge_id) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _model.config.bridge_id = std::move(bridge_id);
+}
+
+void BridgeSimulator::set_reported_ip_address(const std::string& ip_address) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _model.config.ip_address = ip_address;
+}
+
+BridgeConfig BridgeSimulator::get_config() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _model.config;
+}
+
+void BridgeSimulator::update_model(const std::function<void(BridgeModel&)>& change) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  change(_model);
+}
+
+BridgeModel BridgeSimulator::get_model() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _model;
+}
+
+std::string BridgeSimulator::small_config_json() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _model.config_json(false, host_locked()).dump();
+}
+
+std::string BridgeSimulator::full_config_json() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _model.config_json(true, host_locked()).dump();
+}
+
+void BridgeSimulator::force_answer(const std::string& method, const std::string& path, int status,
+                                   const std::string& body, int count, const std::string& content_type) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _forced[{method, path}] = Forced{SimAnswer{status, body, content_type}, count};
+}
+
+void BridgeSimulator::set_canned_answer(const std::string& method, const std::string& rest,
+                                        const std::string& body) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _canned[{method, rest}] = body;
+}
+
+void BridgeSimulator::set_delay(std::chrono::milliseconds delay) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _delay = delay;
+}
+
+void BridgeSimulator::hold() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _held = true;
+}
+
+void BridgeSimulator::release() {
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _held = false;
+  }
+  _changed.notify_all();
+}
+
+std::vector<SimRequest> BridgeSimulator::get_requests() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _requests;
+}
+
+void BridgeSimulator::clear_requests() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _requests.clear();
+}
+
+bool BridgeSimulator::wait_for(std::size_t count, const std::function<bool(const SimRequest&)>& match,
+                               std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(_mutex);
+  return _changed.wait_for(lock, timeout, [&] {
+    return static_cast<std::size_t>(std::count_if(_requests.begin(), _requests.end(), match)) >= count;
+  });
+}
+
+}  // namespace zubsim

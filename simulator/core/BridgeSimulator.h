@@ -1,0 +1,130 @@
+// BridgeSimulator stands in for a bridge: it answers the CLIP requests the SDK
+// sends from a BridgeModel, keeps a log of every request and offers knobs for
+// faults. The routes it serves are the table in ClipRoutes.cpp (add a route
+// there: one row and one handler); the controls under "/sim/" are the table
+// in SimControls.cpp.
+//
+//   BridgeSimulator bridge(BridgeModel::small());
+//   bridge.start();                           // 127.0.0.1, a free port
+//   bridge.add_user("user-1");
+//   ... requests to http://127.0.0.1:<port>/api/user-1/lights ...
+//   bridge.wait_for(1, [](const SimRequest& r) { return r.method == "PUT"; });
+//
+// Dispatch of one request: record it; wait for the delay and a hold; a forced
+// answer of (method, path) if one is pending; else the route table (a canned
+// answer of (method, "/<rest>") replaces the answer of a user's route).
+//
+// Threads: every operation from any thread; requests run on the server's
+// threads. One mutex guards the model, the knobs and the log: a change is
+// visible to the next request at once.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "simulator/core/BridgeModel.h"
+#include "simulator/core/SimExchange.h"
+
+namespace zubsim {
+
+class SimServer;
+
+class BridgeSimulator {
+ public:
+  static constexpr int ALWAYS = -1;
+
+  explicit BridgeSimulator(BridgeModel model = BridgeModel::empty());
+  ~BridgeSimulator();
+  BridgeSimulator(const BridgeSimulator&) = delete;
+  BridgeSimulator& operator=(const BridgeSimulator&) = delete;
+
+  // Listens on address (127.0.0.1 unless told otherwise): the first start on
+  // port (0: a free one), a start after stop on the same port as before.
+  // False with the reason in *error when it cannot listen.
+  bool start(const std::string& address = "127.0.0.1", int port = 0, std::string* error = nullptr);
+  // Ends delays and holds, stops serving; connections are refused until start.
+  void stop();
+
+  int get_port() const;
+  // "<address>:<port>".
+  std::string get_host() const;
+
+  // Answers one request without HTTP (FakePortal forwards its bridge routes
+  // here); the request is logged like any other.
+  SimAnswer handle(SimRequest request);
+
+  // --- model ------------------------------------------------------------------
+  void set_link_button(bool pressed);
+  void add_user(const std::string& user);
+  // True when the user was in the whitelist.
+  bool remove_user(const std::string& user);
+  std::vector<std::string> get_users() const;
+  void set_bridge_id(std::optional<std::string> bridge_id);  // nullopt drops it
+  void set_reported_ip_address(const std::string& ip_address);
+  BridgeConfig get_config() const;
+  // Runs change on the model under the simulator's lock.
+  void update_model(const std::function<void(BridgeModel&)>& change);
+  // A copy of the model.
+  BridgeModel get_model() const;
+  // The configuration texts the model gives.
+  std::string small_config_json() const;
+  std::string full_config_json() const;
+
+  // --- knobs ------------------------------------------------------------------
+  // The answer of method on path (as sent, without query) for the next count
+  // requests, or ALWAYS.
+  void force_answer(const std::string& method, const std::string& path, int status, const std::string& body,
+                    int count = 1, const std::string& content_type = "application/json");
+  // The 200 answer of method on "/<rest>" below "/api/<user>".
+  void set_canned_answer(const std::string& method, const std::string& rest, const std::string& body);
+  // Every answer waits this long first.
+  void set_delay(std::chrono::milliseconds delay);
+  // Answers wait until release (or stop).
+  void hold();
+  void release();
+
+  // --- request log --------------------------------------------------------------
+  std::vector<SimRequest> get_requests() const;
+  void clear_requests();
+  // Waits until count logged requests satisfy match; false on time-out.
+  bool wait_for(std::size_t count, const std::function<bool(const SimRequest&)>& match,
+                std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+
+ private:
+  struct Forced {
+    SimAnswer answer;
+    int remaining;  // ALWAYS for no end
+  };
+
+  // Records the request, waits for delay and hold; false when stopping.
+  bool arrive(const SimRequest& request);
+  bool take_forced(const SimRequest& request, SimAnswer* answer);
+  SimAnswer route(const SimRequest& request);
+  // _mutex held.
+  std::string host_locked() const;
+
+  std::unique_ptr<SimServer> _server;       // touched by start and stop only
+  std::mutex _server_mutex;                 // serialises start and stop
+  mutable std::mutex _mutex;                // guards every member below
+  mutable std::condition_variable _changed;  // a request arrived, release, or stopping
+  std::string _address = "127.0.0.1";
+  int _port = 0;
+  bool _stopping = false;
+  bool _held = false;
+  std::chrono::milliseconds _delay{0};
+  BridgeModel _model;
+  std::map<std::pair<std::string, std::string>, Forced> _forced;
+  std::map<std::pair<std::string, std::string>, std::string> _canned;
+  std::vector<SimRequest> _requests;
+};
+
+}  // namespace zubsim

@@ -1,0 +1,255 @@
+#include "simulator/core/ClipRoutes.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace zubsim {
+
+namespace {
+
+bool known_user(const BridgeModel& model, const std::string& user) {
+  return std::find(model.config.users.begin(), model.config.users.end(), user) != model.config.users.end();
+}
+
+// The body as a JSON object; nullopt (and *error filled) when it is not one.
+std::optional<Json> object_body(const RouteContext& context, SimAnswer* error) {
+  Json body = Json::parse(context.request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    *error = clip_error(2, context.rest.empty() ? "/" : context.rest, "body contains invalid json");
+    return std::nullopt;
+  }
+  return body;
+}
+
+Json* find_resource(BridgeModel& model, const std::string& collection, const std::string& id) {
+  auto found = model.resources.find(collection);
+  if (found == model.resources.end() || !found->is_object()) return nullptr;
+  auto resource = found->find(id);
+  return resource == found->end() ? nullptr : &*resource;
+}
+
+SimAnswer not_available(RouteContext& context) {
+  const std::string address = context.rest.empty() ? "/" : context.rest;
+  return clip_error(3, address, "resource, " + address + ", not available");
+}
+
+// One success entry per member of body, addressed "<base>/<name>" and
+// echoing the value; each member is also written into target when given.
+SimAnswer change_members(const std::string& base, const Json& body, Json* target) {
+  Json answer = Json::array();
+  for (auto member = body.begin(); member != body.end(); ++member) {
+    if (target != nullptr) (*target)[member.key()] = member.value();
+    answer.push_back({{"success", {{base + "/" + member.key(), member.value()}}}});
+  }
+  return json_answer(answer);
+}
+
+// --- handlers ---------------------------------------------------------------------
+
+SimAnswer create_user(RouteContext& context) {
+  if (!context.model.config.link_button) return clip_error(101, "", "link button not pressed");
+  const std::string user = "sim-user-" + std::to_string(++context.model.next_user) + "-0f3c9a";
+  context.model.config.users.push_back(user);
+  return json_answer(Json::array({{{"success", {{"username", user}}}}}));
+}
+
+// Any client reads the short configuration; a whitelisted user the full one.
+SimAnswer get_config(RouteContext& context) {
+  return json_answer(context.model.config_json(known_user(context.model, context.params["user"]), context.host));
+}
+
+SimAnswer get_full_state(RouteContext& context) { return json_answer(context.model.full_state(context.host)); }
+
+SimAnswer get_collection(RouteContext& context) {
+  const std::string& collection = context.params["collection"];
+  if (collection == "capabilities" && !context.model.capabilities.is_null()) {
+    return json_answer(context.model.capabilities);
+  }
+  auto found = context.model.resources.find(collection);
+  if (found == context.model.resources.end()) return not_available(context);
+  return json_answer(*found);
+}
+
+SimAnswer get_timezones(RouteContext& context) {
+  if (context.model.timezones.is_null()) return not_available(context);
+  return json_answer(context.model.timezones);
+}
+
+SimAnswer get_resource(RouteContext& context) {
+  Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
+  if (resource == nullptr) return not_available(context);
+  return json_answer(*resource);
+}
+
+SimAnswer put_config(RouteContext& context) {
+  SimAnswer error;
+  const std::optional<Json> body = object_body(context, &error);
+  if (!body) return error;
+  if (body->contains("name") && (*body)["name"].is_string()) {
+    context.model.config.name = (*body)["name"].get<std::string>();
+  }
+  return change_members("/config", *body, nullptr);
+}
+
+// PUT on "<resource>/<part>" ("state" of a light or sensor, "action" of a
+// group, "config" of a sensor): the members change that part.
+SimAnswer put_resource_part(RouteContext& context) {
+  SimAnswer error;
+  const std::optional<Json> body = object_body(context, &error);
+  if (!body) return error;
+  Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
+  if (resource == nullptr && context.model.strict) return not_available(context);
+  Json* part = resource != nullptr ? &(*resource)[context.params["part"]] : nullptr;
+  return change_members(context.rest, *body, part);
+}
+
+SimAnswer put_resource(RouteContext& context) {
+  SimAnswer error;
+  const std::optional<Json> body = object_body(context, &error);
+  if (!body) return error;
+  Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
+  if (resource == nullptr && context.model.strict) return not_available(context);
+  return change_members(context.rest, *body, resource);
+}
+
+// Any other PUT below a user (the scene light states, nested paths): the
+// members are echoed; a strict model refuses what it does not hold.
+SimAnswer put_other(RouteContext& context) {
+  if (context.model.strict) return not_available(context);
+  SimAnswer error;
+  const std::optional<Json> body = object_body(context, &error);
+  if (!body) return error;
+  return change_members(context.rest, *body, nullptr);
+}
+
+SimAnswer create_resource(RouteContext& context) {
+  const std::string& collection = context.params["collection"];
+  auto found = context.model.resources.find(collection);
+  if (found == context.model.resources.end() && context.model.strict) return not_available(context);
+  const std::string id = std::to_string(++context.model.next_resource);
+  if (found != context.model.resources.end()) {
+    Json body = Json::parse(context.request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+      return clip_error(2, context.rest, "body contains invalid json");
+    }
+    (*found)[id] = body;
+  }
+  return json_answer(Json::array({{{"success", {{"id", id}}}}}));
+}
+
+SimAnswer delete_user(RouteContext& context) {
+  std::vector<std::string>& users = context.model.config.users;
+  auto found = std::find(users.begin(), users.end(), context.params["entry"]);
+  if (found == users.end()) return not_available(context);
+  users.erase(found);
+  return json_answer(Json::array({{{"success", context.rest + " deleted"}}}));
+}
+
+SimAnswer delete_resource(RouteContext& context) {
+  auto collection = context.model.resources.find(context.params["collection"]);
+  const bool held = collection != context.model.resources.end() && collection->contains(context.params["id"]);
+  if (held) {
+    collection->erase(context.params["id"]);
+  } else if (context.model.strict) {
+    return not_available(context);
+  }
+  return json_answer(Json::array({{{"success", context.rest + " deleted"}}}));
+}
+
+// Firmware upload and backup: outside "/api", with the user in a header.
+bool whitelisted_by_header(const RouteContext& context) {
+  for (const auto& field : context.request.headers) {
+    if (strcasecmp(field.first.c_str(), "zub-whitelist") == 0) return known_user(context.model, field.second);
+  }
+  return false;
+}
+
+SimAnswer unauthorized_text() { return SimAnswer{403, "unauthorized", "text/plain"}; }
+
+SimAnswer upload_firmware(RouteContext& context) {
+  if (!whitelisted_by_header(context)) return unauthorized_text();
+  return SimAnswer{200, "Upload OK", "text/plain"};
+}
+
+SimAnswer get_backup(RouteContext& context) {
+  if (!whitelisted_by_header(context)) return unauthorized_text();
+  return SimAnswer{200, context.model.config.backup_data, "application/octet-stream"};
+}
+
+SimAnswer restore_backup(RouteContext& context) {
+  if (!whitelisted_by_header(context)) return unauthorized_text();
+  return SimAnswer{200, "restored", "text/plain"};
+}
+
+SimAnswer no_such_method(RouteContext& context) {
+  const SimRequest& request = context.request;
+  return clip_error(4, request.path, "method, " + request.method + ", not available for resource, " + request.path,
+                    404);
+}
+
+}  // namespace
+
+const std::vector<Route>& clip_routes() {
+  static const std::vector<Route> ROUTES = {
+      // Pairing: the SDK's relative path "/" arrives as "/api/".
+      {"POST", "/api", false, create_user},
+      {"POST", "/updater", false, upload_firmware},
+      {"GET", "/backup", false, get_backup},
+      {"POST", "/backup", false, restore_backup},
+      {"GET", "/api/:user/config", false, get_config},
+      {"GET", "/api/:user", true, get_full_state},
+      {"GET", "/api/:user/info/timezones", true, get_timezones},
+      {"GET", "/api/:user/:collection", true, get_collection},
+      {"GET", "/api/:user/:collection/:id", true, get_resource},
+      {"PUT", "/api/:user/config", true, put_config},
+      {"PUT", "/api/:user/:collection/:id/:part", true, put_resource_part},
+      {"PUT", "/api/:user/:collection/:id", true, put_resource},
+      {"PUT", "/api/:user/*", true, put_other},
+      {"POST", "/api/:user/:collection", true, create_resource},
+      {"DELETE", "/api/:user/config/whitelist/:entry", true, delete_user},
+      {"DELETE", "/api/:user/:collection/:id", true, delete_resource},
+      {"*", "/api/:user/*", true, not_available},
+      {"*", "*", false, no_such_method},
+  };
+  return ROUTES;
+}
+
+bool match_pattern(const std::string& pattern, const std::string& path, std::map<std::string, std::string>* params) {
+  size_t p = 0;  // position in pattern
+  size_t s = 0;  // position in path
+  while (true) {
+    if (pattern.compare(p, std::string::npos, "*") == 0 || pattern.compare(p, std::string::npos, "/*") == 0) {
+      return true;
+    }
+    if (p >= pattern.size() || s >= path.size()) return p >= pattern.size() && s >= path.size();
+    if (pattern[p] != '/' || path[s] != '/') return false;
+    const size_t pattern_end = std::min(pattern.find('/', p + 1), pattern.size());
+    const size_t path_end = std::min(path.find('/', s + 1), path.size());
+    const std::string want = pattern.substr(p + 1, pattern_end - p - 1);
+    const std::string have = path.substr(s + 1, path_end - s - 1);
+    if (!want.empty() && want[0] == ':') {
+      if (have.empty()) return false;
+      (*params)[want.substr(1)] = have;
+    } else if (want != have) {
+      return false;
+    }
+    p = pattern_end;
+    s = path_end;
+  }
+}
+
+SimAnswer clip_error(int type, const std::string& address, const std::string& description, int status) {
+  Json error = {{"type", type}, {"address", address}, {"description", description}};
+  return json_answer(Json::array({{{"error", error}}}), status);
+}
+
+SimAnswer json_answer(const Json& body, int status) {
+  SimAnswer answer;
+  answer.status = status;
+  answer.body = body.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return answer;
+}
+
+}  // namespace zubsim
