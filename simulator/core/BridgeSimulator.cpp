@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulator/core/ClipRoutes.h"
+#include "simulator/core/SimControls.h"
 #include "simulator/core/SimServer.h"
 
 namespace zubsim {
@@ -48,6 +49,7 @@ bool BridgeSimulator::start(const std::string& address, int port, std::string* e
   {
     std::lock_guard<std::mutex> lock(_mutex);
     _stopping = false;
+    _paused = false;
     if (_port > 0) wanted = _port;
     _address = address;
   }
@@ -65,15 +67,52 @@ bool BridgeSimulator::start(const std::string& address, int port, std::string* e
 }
 
 void BridgeSimulator::stop() {
-  std::lock_guard<std::mutex> server_lock(_server_mutex);
   {
     std::lock_guard<std::mutex> lock(_mutex);
     _stopping = true;
   }
   _changed.notify_all();
+  {
+    std::lock_guard<std::mutex> restart_lock(_restart_mutex);
+    if (_restarter.joinable()) _restarter.join();
+  }
+  std::lock_guard<std::mutex> server_lock(_server_mutex);
   // Requests take _mutex: stop without holding it.
   if (_server != nullptr) _server->stop();
   _server.reset();
+}
+
+void BridgeSimulator::restart_listening(std::chrono::milliseconds down) {
+  std::lock_guard<std::mutex> restart_lock(_restart_mutex);
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_restarting || _stopping) return;
+    _restarting = true;
+    _paused = true;
+  }
+  _changed.notify_all();
+  if (_restarter.joinable()) _restarter.join();
+  // Not on the caller's thread: a control request runs on the server's pool,
+  // which stopping the server joins.
+  _restarter = std::thread([this, down] {
+    {
+      std::lock_guard<std::mutex> server_lock(_server_mutex);
+      if (_server != nullptr) _server->stop();
+    }
+    std::unique_lock<std::mutex> lock(_mutex);
+    _changed.wait_for(lock, down, [this] { return _stopping; });
+    const std::string address = _address;
+    const int port = _port;
+    lock.unlock();
+    std::lock_guard<std::mutex> server_lock(_server_mutex);
+    lock.lock();
+    _paused = false;
+    _restarting = false;
+    if (_stopping || _server == nullptr) return;
+    lock.unlock();
+    std::string error;
+    _server->start(address, port, &error);
+  });
 }
 
 int BridgeSimulator::get_port() const {
@@ -90,19 +129,55 @@ std::string BridgeSimulator::host_locked() const { return _address + ":" + std::
 
 SimAnswer BridgeSimulator::handle(SimRequest request) {
   if (request.time == std::chrono::steady_clock::time_point()) request.time = std::chrono::steady_clock::now();
+  if (is_control_path(request.path)) return answer_control(*this, request);
   if (!arrive(request)) return SimAnswer{503, "", "text/plain"};
   SimAnswer answer;
   if (take_forced(request, &answer)) return answer;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (take_fault_locked(request, &answer)) return answer;
+  }
   return route(request);
 }
 
 bool BridgeSimulator::arrive(const SimRequest& request) {
   std::unique_lock<std::mutex> lock(_mutex);
+  ++_request_count;
+  if (_request_log_limit > 0 && _requests.size() >= _request_log_limit) {
+    _requests.erase(_requests.begin(), _requests.begin() + (_requests.size() - _request_log_limit + 1));
+  }
   _requests.push_back(request);
   _changed.notify_all();
-  if (_delay.count() > 0) _changed.wait_for(lock, _delay, [&] { return _stopping; });
-  _changed.wait(lock, [&] { return _stopping || !_held; });
-  return !_stopping;
+  const auto ended = [this] { return _stopping || _paused; };
+  if (_delay.count() > 0) _changed.wait_for(lock, _delay, ended);
+  _changed.wait(lock, [&] { return ended() || !_held; });
+  return !ended();
+}
+
+bool BridgeSimulator::take_fault_locked(const SimRequest& request, SimAnswer* answer) {
+  const std::string address = rest_of(normalised(request.path));
+  if (!_faults.empty()) {
+    const std::pair<Fault, int> fault = _faults.front();
+    _faults.pop_front();
+    switch (fault.first) {
+      case Fault::HTTP_STATUS:
+        *answer = SimAnswer{fault.second, "", "text/plain"};
+        return true;
+      case Fault::NOT_JSON:
+        *answer = SimAnswer{200, "<html>busy</html>", "text/html"};
+        return true;
+      case Fault::QUEUE_FULL:
+        *answer = clip_error(901, address.empty() ? "/" : address, "Internal error, 901");
+        return true;
+    }
+  }
+  const MessageCount messages = RateGuard::count(request.method, normalised(request.path), request.body);
+  if (_enforce_rate_limits && !_rate_guard.fits(messages, request.time)) {
+    *answer = clip_error(901, address.empty() ? "/" : address, "Internal error, 901");
+    return true;
+  }
+  _rate_guard.add(messages, request.time);
+  return false;
 }
 
 bool BridgeSimulator::take_forced(const SimRequest& request, SimAnswer* answer) {
@@ -116,6 +191,10 @@ bool BridgeSimulator::take_forced(const SimRequest& request, SimAnswer* answer) 
 
 SimAnswer BridgeSimulator::route(const SimRequest& request) {
   std::lock_guard<std::mutex> lock(_mutex);
+  if (_link_button_until.has_value() && std::chrono::steady_clock::now() >= *_link_button_until) {
+    _model.config.link_button = false;
+    _link_button_until.reset();
+  }
   const std::string path = normalised(request.path);
   for (const Route& row : clip_routes()) {
     if (std::string(row.method) != "*" && row.method != request.method) continue;
@@ -138,6 +217,13 @@ SimAnswer BridgeSimulator::route(const SimRequest& request) {
 void BridgeSimulator::set_link_button(bool pressed) {
   std::lock_guard<std::mutex> lock(_mutex);
   _model.config.link_button = pressed;
+  _link_button_until.reset();
+}
+
+void BridgeSimulator::press_link_button(std::chrono::milliseconds duration) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _model.config.link_button = true;
+  _link_button_until = std::chrono::steady_clock::now() + duration;
 }
 
 void BridgeSimulator::add_user(const std::string& user) {
@@ -204,6 +290,36 @@ void BridgeSimulator::set_canned_answer(const std::string& method, const std::st
                                         const std::string& body) {
   std::lock_guard<std::mutex> lock(_mutex);
   _canned[{method, rest}] = body;
+}
+
+void BridgeSimulator::inject_fault(Fault fault, int count, int status) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  for (int i = 0; i < count; ++i) _faults.emplace_back(fault, status);
+}
+
+void BridgeSimulator::set_enforce_rate_limits(bool enforce) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _enforce_rate_limits = enforce;
+}
+
+void BridgeSimulator::set_rate_tolerance(std::chrono::milliseconds tolerance) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _rate_guard.set_tolerance(tolerance);
+}
+
+void BridgeSimulator::set_request_log_limit(std::size_t limit) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _request_log_limit = limit;
+}
+
+SimStats BridgeSimulator::get_stats() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  SimStats stats;
+  stats.requests = _request_count;
+  stats.unicast_peak = _rate_guard.unicast_peak();
+  stats.group_peak = _rate_guard.group_peak();
+  stats.violations = _rate_guard.violations();
+  return stats;
 }
 
 void BridgeSimulator::set_delay(std::chrono::milliseconds delay) {

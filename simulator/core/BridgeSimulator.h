@@ -10,8 +10,11 @@
 //   ... requests to http://127.0.0.1:<port>/api/user-1/lights ...
 //   bridge.wait_for(1, [](const SimRequest& r) { return r.method == "PUT"; });
 //
-// Dispatch of one request: record it; wait for the delay and a hold; a forced
-// answer of (method, path) if one is pending; else the route table (a canned
+// Dispatch of one request: a path below "/sim/" goes to the controls (served
+// to loopback clients only, never logged). Any other request is logged; waits
+// for the delay and a hold; takes a forced answer of (method, path) or an
+// injected fault if one is pending; passes the rate guard (which answers 901
+// instead when limits are enforced); else the route table answers (a canned
 // answer of (method, "/<rest>") replaces the answer of a user's route).
 //
 // Threads: every operation from any thread; requests run on the server's
@@ -21,6 +24,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -28,15 +32,31 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "simulator/core/BridgeModel.h"
+#include "simulator/core/RateGuard.h"
 #include "simulator/core/SimExchange.h"
 
 namespace zubsim {
 
 class SimServer;
+
+// A fault for the next requests, in place of their answers.
+enum class Fault {
+  HTTP_STATUS,  // the given HTTP status, empty body
+  NOT_JSON,    // 200 with a body that is not JSON
+  QUEUE_FULL,  // CLIP error 901
+};
+
+struct SimStats {
+  std::size_t requests = 0;  // logged so far (clearing the log keeps the count)
+  int unicast_peak = 0;      // most unicast messages in one window
+  int group_peak = 0;
+  std::vector<RateViolation> violations;
+};
 
 class BridgeSimulator {
  public:
@@ -53,6 +73,9 @@ class BridgeSimulator {
   bool start(const std::string& address = "127.0.0.1", int port = 0, std::string* error = nullptr);
   // Ends delays and holds, stops serving; connections are refused until start.
   void stop();
+  // Stops listening now and listens again on the same port after down
+  // (on a thread of the simulator's; stop or the destructor end the wait).
+  void restart_listening(std::chrono::milliseconds down);
 
   int get_port() const;
   // "<address>:<port>".
@@ -64,6 +87,8 @@ class BridgeSimulator {
 
   // --- model ------------------------------------------------------------------
   void set_link_button(bool pressed);
+  // Keeps the link button pressed for duration, then releases it.
+  void press_link_button(std::chrono::milliseconds duration = std::chrono::seconds(30));
   void add_user(const std::string& user);
   // True when the user was in the whitelist.
   bool remove_user(const std::string& user);
@@ -86,8 +111,14 @@ class BridgeSimulator {
                     int count = 1, const std::string& content_type = "application/json");
   // The 200 answer of method on "/<rest>" below "/api/<user>".
   void set_canned_answer(const std::string& method, const std::string& rest, const std::string& body);
+  // The next count CLIP requests get fault instead of their answers (status
+  // for Fault::HTTP_STATUS).
+  void inject_fault(Fault fault, int count, int status = 503);
   // Every answer waits this long first.
   void set_delay(std::chrono::milliseconds delay);
+  // Answers 901 instead of serving a request that overfills a rate window.
+  void set_enforce_rate_limits(bool enforce);
+  void set_rate_tolerance(std::chrono::milliseconds tolerance);
   // Answers wait until release (or stop).
   void hold();
   void release();
@@ -95,6 +126,9 @@ class BridgeSimulator {
   // --- request log --------------------------------------------------------------
   std::vector<SimRequest> get_requests() const;
   void clear_requests();
+  // Keeps only the newest limit requests (0: all, the default).
+  void set_request_log_limit(std::size_t limit);
+  SimStats get_stats() const;
   // Waits until count logged requests satisfy match; false on time-out.
   bool wait_for(std::size_t count, const std::function<bool(const SimRequest&)>& match,
                 std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
@@ -108,12 +142,15 @@ class BridgeSimulator {
   // Records the request, waits for delay and hold; false when stopping.
   bool arrive(const SimRequest& request);
   bool take_forced(const SimRequest& request, SimAnswer* answer);
+  // _mutex held: a pending fault or the rate guard's 901, if any.
+  bool take_fault_locked(const SimRequest& request, SimAnswer* answer);
   SimAnswer route(const SimRequest& request);
   // _mutex held.
   std::string host_locked() const;
 
   std::unique_ptr<SimServer> _server;       // touched by start and stop only
-  std::mutex _server_mutex;                 // serialises start and stop
+  std::mutex _server_mutex;                 // serialises starting and stopping the server
+  // Lock order: _restart_mutex, then _server_mutex, then _mutex.
   mutable std::mutex _mutex;                // guards every member below
   mutable std::condition_variable _changed;  // a request arrived, release, or stopping
   std::string _address = "127.0.0.1";
@@ -125,6 +162,16 @@ class BridgeSimulator {
   std::map<std::pair<std::string, std::string>, Forced> _forced;
   std::map<std::pair<std::string, std::string>, std::string> _canned;
   std::vector<SimRequest> _requests;
+  std::size_t _request_log_limit = 0;
+  std::size_t _request_count = 0;
+  std::deque<std::pair<Fault, int>> _faults;  // kind and status, oldest first
+  std::optional<std::chrono::steady_clock::time_point> _link_button_until;
+  RateGuard _rate_guard;
+  bool _enforce_rate_limits = false;
+  bool _paused = false;      // a restart has stopped listening for a while
+  bool _restarting = false;  // a restart is under way
+  std::mutex _restart_mutex;  // guards _restarter; never taken by it
+  std::thread _restarter;
 };
 
 }  // namespace zubsim
