@@ -1,6 +1,7 @@
 #include "src/connection/bridgeconnection/state/BridgeConnectionStateAuthenticateBase.h"
 
 #include <memory>
+#include <vector>
 
 #include "src/EnumNames.h"
 #include "src/connection/BridgeConnectionOptions.h"
@@ -78,8 +79,13 @@ bool BridgeConnectionStateAuthenticateBase::apply_transition(const Transition* t
                                                              StateEvent event) {
   for (std::size_t i = 0; i < rows; ++i) {
     if (table[i].event != event) continue;
-    if (table[i].next != STATE_NONE) go_to_state(table[i].next);
-    if (table[i].sent != CONNECTION_EVENT_NONE) send_connection_event(table[i].sent);
+    std::vector<ConnectionEvent> sent;
+    if (table[i].sent != CONNECTION_EVENT_NONE) sent.push_back(table[i].sent);
+    if (table[i].next != STATE_NONE) {
+      go_to_state(table[i].next, sent);
+    } else {
+      for (ConnectionEvent event : sent) send_connection_event(event);
+    }
     return true;
   }
   return false;
@@ -106,10 +112,6 @@ void BridgeConnectionStateAuthenticateBase::poll_full_configuration(bool make_mi
   // through the connection like a heartbeat's.
   std::unique_ptr<IRetriever> retriever = RetrieverProvider::get_retriever(RETRIEVER_TYPE_FULL_CONFIG, get_connection());
   if (retriever != nullptr) retriever->retrieve();
-}
-
-std::chrono::milliseconds BridgeConnectionStateAuthenticateBase::answer_wait_limit() {
-  return get_connection_options()->get_answer_wait_limit();
 }
 
 }  // namespace zubsdk

@@ -26,9 +26,9 @@ namespace zubsdk {
 
 class BridgeConnectionStateAuthenticateBase : public BridgeConnectionState {
  public:
-  // One row of a state's transition table: on event go to next (unless
-  // next is STATE_NONE) and then send the connection event sent (unless
-  // CONNECTION_EVENT_NONE).
+  // One row of a state's transition table: on event go to next and send the
+  // connection event sent with the transition (or alone when next is
+  // STATE_NONE; nothing when sent is CONNECTION_EVENT_NONE).
   struct Transition {
     StateEvent event;
     IBridgeConnection::State next;
@@ -68,8 +68,6 @@ class BridgeConnectionStateAuthenticateBase : public BridgeConnectionState {
   // The connection's heartbeat manager, made from the bridge's current
   // version and given to the connection when it has none; may be null.
   std::shared_ptr<IHeartbeatManager> heartbeat_manager_or_new();
-  // The longest wait on an answer of the bridge (the options').
-  std::chrono::milliseconds answer_wait_limit();
 };
 
 }  // namespace zubsdk

@@ -43,7 +43,7 @@ void BridgeConnectionStateAuthenticating::activate_internal() {
 }
 
 bool BridgeConnectionStateAuthenticating::await_verdict() {
-  const auto deadline = std::chrono::system_clock::now() + answer_wait_limit();
+  const auto deadline = std::chrono::system_clock::now() + get_answer_wait_limit();
   for (;;) {
     const StateEvent event = wait_for_next_event_until(deadline);
     if (event == STATE_EVENT_NONE) {

@@ -221,7 +221,7 @@ void BridgeConnectionStateWaitingForAuthentication::abandon_pending_attempt() {
   if (item == nullptr) return;
   item->cancel();
   std::unique_lock<std::mutex> lock(_answer_mutex);
-  if (!_answer_condition.wait_for(lock, answer_wait_limit(), [this] { return _answered; })) {
+  if (!_answer_condition.wait_for(lock, get_answer_wait_limit(), [this] { return _answered; })) {
     log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE
              << "BridgeConnectionStateWaitingForAuthentication: the canceled pairing attempt was not answered in time"
              << log::endl;

@@ -1,1 +1,2 @@
 zub_add_test(bridge_connection_state_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeConnectionStateTest.cpp)
+zub_add_test(bridge_connection_state_authentication_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeConnectionStateAuthenticationTest.cpp)
