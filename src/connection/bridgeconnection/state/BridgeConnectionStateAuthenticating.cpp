@@ -36,14 +36,15 @@ void BridgeConnectionStateAuthenticating::activate_internal() {
     send_state_event(STATE_EVENT_NOT_AUTHENTICATED);
     heartbeat_manager_or_new();
   } else {
+    // Counted from before the poll, so this limit ends before the poll's own.
+    const auto deadline = std::chrono::system_clock::now() + get_answer_wait_limit();
     poll_full_configuration(true);
-    if (!await_verdict()) return;
+    if (!await_verdict(deadline)) return;
   }
   start_event_loop();
 }
 
-bool BridgeConnectionStateAuthenticating::await_verdict() {
-  const auto deadline = std::chrono::system_clock::now() + get_answer_wait_limit();
+bool BridgeConnectionStateAuthenticating::await_verdict(std::chrono::system_clock::time_point deadline) {
   for (;;) {
     const StateEvent event = wait_for_next_event_until(deadline);
     if (event == STATE_EVENT_NONE) {

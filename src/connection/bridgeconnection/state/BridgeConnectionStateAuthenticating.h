@@ -14,6 +14,8 @@
 // queue events.
 #pragma once
 
+#include <chrono>
+
 #include "src/connection/bridgeconnection/state/BridgeConnectionStateAuthenticateBase.h"
 
 namespace zubsdk {
@@ -33,10 +35,10 @@ class BridgeConnectionStateAuthenticating : public virtual BridgeConnectionState
   bool http_error_counts_as_lost() const override { return true; }
 
  private:
-  // Handles the events that arrive until the poll's verdict, for at most the
-  // answer-wait limit (then the connection counts as lost). False when the
+  // Handles the events that arrive until the poll's verdict, at the latest
+  // until deadline (then the connection counts as lost). False when the
   // activation ended meanwhile (STATE_EVENT_STOP).
-  bool await_verdict();
+  bool await_verdict(std::chrono::system_clock::time_point deadline);
 };
 
 }  // namespace zubsdk

@@ -36,7 +36,7 @@ using std::chrono::milliseconds;
 constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";
 constexpr char USER[] = "Us3rKnown5a1e";
 constexpr milliseconds PAIRING_INTERVAL{50};
-constexpr milliseconds WAIT_LIMIT{1000};
+constexpr milliseconds WAIT_LIMIT{2000};
 constexpr milliseconds TEST_WAIT{10000};
 
 // DISCONNECTING's stand-in: back to DISCONNECTED at once, reporting it.
@@ -102,8 +102,8 @@ class BridgeConnectionStateAuthenticationTest : public ::testing::Test {
     timings.dispatcher_wait = milliseconds(100);
     options->set_timings(timings);
     options->set_max_retry_count(0);
-    options->set_receive_timeout(1);
-    options->set_request_timeout(1);
+    options->set_receive_timeout(5);  // longer than WAIT_LIMIT: silence is judged by the state
+    options->set_request_timeout(5);
   }
 
   // Makes the connection (now that the options are final), links it to a
@@ -215,17 +215,18 @@ TEST_F(BridgeConnectionStateAuthenticationTest, CheckVerdictsLeadToTheirStates) 
                         "text/plain");
     }
     if (c.hold) fake->hold();
+    LogCapture log(zubsdk_lib::log::LOG_LEVEL_WARNING, zubsdk_lib::log::LOG_COMPONENT_ALL);
     const auto start = std::chrono::steady_clock::now();
     enter(IBridgeConnection::AUTHENTICATING);
     ASSERT_TRUE(wait_for_events(c.events.size()));
     EXPECT_EQ(events_heard(), c.events);
     EXPECT_EQ(connection->wait_for_state(c.final_state, 5000), zubsdk::RETURN_CODE_SUCCESS);
+    // An answer is a verdict at once, an HTTP error status included; only
+    // silence waits for the limit.
+    EXPECT_EQ(log.count_containing("no answer to the authentication check in time"), c.hold ? 1u : 0u);
     if (c.hold) {
       EXPECT_GE(std::chrono::steady_clock::now() - start, WAIT_LIMIT);
       fake->release();
-    } else {
-      // An answer is a verdict at once, an HTTP error status included.
-      EXPECT_LT(std::chrono::steady_clock::now() - start, WAIT_LIMIT);
     }
     // One check only, through the heartbeat manager the state made.
     const auto manager = connection->manager();
