@@ -102,8 +102,8 @@ std::shared_ptr<IHeartbeatManager> BridgeConnectionStateAuthenticateBase::heartb
   return manager;
 }
 
-void BridgeConnectionStateAuthenticateBase::poll_full_configuration(bool make_missing) {
-  std::shared_ptr<IHeartbeatManager> manager = make_missing ? heartbeat_manager_or_new() : get_heartbeat_manager();
+void BridgeConnectionStateAuthenticateBase::poll_full_configuration() {
+  std::shared_ptr<IHeartbeatManager> manager = heartbeat_manager_or_new();
   if (manager != nullptr) {
     manager->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG);
     return;

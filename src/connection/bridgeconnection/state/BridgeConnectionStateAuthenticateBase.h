@@ -61,10 +61,10 @@ class BridgeConnectionStateAuthenticateBase : public BridgeConnectionState {
 
   // One poll of the bridge's full configuration, whose verdict comes back
   // through handle_errors / handle_clip_errors. Through the heartbeat
-  // manager (made first when the connection has none and make_missing is
-  // set); without one, the poll runs here, blocking the calling thread for
-  // at most the answer-wait limit.
-  void poll_full_configuration(bool make_missing);
+  // manager (made first when the connection has none); when none can be
+  // made, the poll runs here, blocking the calling thread for at most the
+  // answer-wait limit.
+  void poll_full_configuration();
   // The connection's heartbeat manager, made from the bridge's current
   // version and given to the connection when it has none; may be null.
   std::shared_ptr<IHeartbeatManager> heartbeat_manager_or_new();

@@ -40,7 +40,7 @@ void BridgeConnectionStateAuthenticated::activate_internal() {
   }
   // Only a fast connect arrives here without a manager: every other road
   // made it in AUTHENTICATING and checked the bridge there.
-  if (get_heartbeat_manager() == nullptr) poll_full_configuration(true);
+  if (get_heartbeat_manager() == nullptr) poll_full_configuration();
   start_event_loop();
 }
 

@@ -38,7 +38,7 @@ void BridgeConnectionStateAuthenticating::activate_internal() {
   } else {
     // Counted from before the poll, so this limit ends before the poll's own.
     const auto deadline = std::chrono::system_clock::now() + get_answer_wait_limit();
-    poll_full_configuration(true);
+    poll_full_configuration();
     if (!await_verdict(deadline)) return;
   }
   start_event_loop();

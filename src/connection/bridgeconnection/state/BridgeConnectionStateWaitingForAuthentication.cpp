@@ -31,6 +31,14 @@ bool is_link_button_not_pressed(const ClipError& error) {
          static_cast<int32_t>(type->get()) == CLIP_ERROR_LINK_BUTTON_NOT_PRESSED;
 }
 
+constexpr BridgeConnectionStateAuthenticateBase::Transition TRANSITIONS[] = {
+    {BridgeConnectionState::STATE_EVENT_DISCONNECT, IBridgeConnection::DISCONNECTING, CONNECTION_EVENT_NONE},
+    {BridgeConnectionState::STATE_EVENT_CONNECTION_LOST, IBridgeConnection::DISCONNECTING,
+     CONNECTION_EVENT_CONNECTION_LOST},
+    {BridgeConnectionState::STATE_EVENT_AUTHENTICATED, IBridgeConnection::AUTHENTICATED,
+     CONNECTION_EVENT_AUTHENTICATED},
+};
+
 IQueue* queue_of(IBridge* bridge) {
   auto* operator_ = dynamic_cast<IDomainObjectOperator*>(bridge);
   return operator_ != nullptr ? operator_->get_queue() : nullptr;
@@ -187,23 +195,12 @@ void BridgeConnectionStateWaitingForAuthentication::handle_state_event(StateEven
       if (std::shared_ptr<IHeartbeatManager> manager = get_heartbeat_manager()) {
         manager->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG);
       }
-      static constexpr Transition TO_AUTHENTICATED[] = {
-          {STATE_EVENT_AUTHENTICATED, IBridgeConnection::AUTHENTICATED, CONNECTION_EVENT_AUTHENTICATED}};
-      apply_transition(TO_AUTHENTICATED, std::size(TO_AUTHENTICATED), event);
-      return;
+      break;
     }
-    case STATE_EVENT_CONNECTION_LOST: {
-      static constexpr Transition TO_DISCONNECTING[] = {
-          {STATE_EVENT_CONNECTION_LOST, IBridgeConnection::DISCONNECTING, CONNECTION_EVENT_CONNECTION_LOST}};
-      apply_transition(TO_DISCONNECTING, std::size(TO_DISCONNECTING), event);
-      return;
-    }
-    case STATE_EVENT_DISCONNECT:
-      go_to_state(IBridgeConnection::DISCONNECTING);
-      return;
     default:
-      return;
+      break;
   }
+  apply_transition(TRANSITIONS, std::size(TRANSITIONS), event);
 }
 
 void BridgeConnectionStateWaitingForAuthentication::deactivate_internal() {

@@ -55,7 +55,8 @@ class BridgeConnectionStateWaitingForAuthentication : public virtual BridgeConne
   void handle_state_event(StateEvent event) override;
   void deactivate_internal() override;
 
-  // One pairing attempt; schedules none (an answer does).
+  // One pairing attempt. Its answer schedules the next; an attempt that
+  // could not be sent (no bridge, queue or item) schedules it itself.
   void authenticate_retry();
 
  private:

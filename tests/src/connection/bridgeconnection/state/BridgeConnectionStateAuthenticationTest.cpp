@@ -38,6 +38,7 @@ constexpr char USER[] = "Us3rKnown5a1e";
 constexpr milliseconds PAIRING_INTERVAL{50};
 constexpr milliseconds WAIT_LIMIT{2000};
 constexpr milliseconds TEST_WAIT{10000};
+constexpr milliseconds ARRIVAL_JITTER{10};
 
 // DISCONNECTING's stand-in: back to DISCONNECTED at once, reporting it.
 class DisconnectingStandIn : public zubsdk::BridgeConnectionState {
@@ -241,19 +242,20 @@ TEST_F(BridgeConnectionStateAuthenticationTest, CheckVerdictsLeadToTheirStates) 
 // per refusal; the pressed button leads to AUTHENTICATED with the new user
 // in the connection string, stored under the bridge id.
 TEST_F(BridgeConnectionStateAuthenticationTest, PairingRetriesAfterEachAnswerUntilTheButtonIsPressed) {
-  // Answers slower than the interval: the attempts follow the answers.
+  enter(IBridgeConnection::AUTHENTICATING);
+  ASSERT_TRUE(wait_for_events(3));  // NOT_AUTHENTICATED and two refusals
+  // Then answers slower than the interval: the attempts follow the answers.
   const milliseconds answer_delay{120};
   fake->set_delay(answer_delay);
-  enter(IBridgeConnection::AUTHENTICATING);
-
-  ASSERT_TRUE(wait_for_events(4));  // NOT_AUTHENTICATED and three refusals
+  const std::size_t fast_posts = pairing_requests().size();
+  ASSERT_TRUE(wait_for_events(5));
   fake->set_link_button(true);
   ASSERT_TRUE(wait_for_event(zubsdk::CONNECTION_EVENT_AUTHENTICATED));
   fake->set_delay(milliseconds(0));
   ASSERT_TRUE(connection->manager()->wait_for_polls(1, TEST_WAIT));
 
   std::vector<E> events = events_heard();
-  ASSERT_GE(events.size(), 5u);
+  ASSERT_GE(events.size(), 6u);
   EXPECT_EQ(events.front(), zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED);
   EXPECT_EQ(events.back(), zubsdk::CONNECTION_EVENT_AUTHENTICATED);
   const auto refusals = static_cast<std::size_t>(
@@ -263,7 +265,9 @@ TEST_F(BridgeConnectionStateAuthenticationTest, PairingRetriesAfterEachAnswerUnt
   const std::vector<FakeBridgeRequest> posts = pairing_requests();
   EXPECT_EQ(posts.size(), refusals + 1);  // one attempt per refusal, then the accepted one
   for (std::size_t i = 1; i < posts.size(); ++i) {
-    EXPECT_GE(posts[i].time - posts[i - 1].time, std::max(answer_delay, PAIRING_INTERVAL)) << i;
+    const milliseconds least = i > fast_posts ? std::max(answer_delay, PAIRING_INTERVAL) : PAIRING_INTERVAL;
+    // Measured on arrival: the queue's sending adds a little jitter.
+    EXPECT_GE(posts[i].time - posts[i - 1].time, least - ARRIVAL_JITTER) << i;
   }
   // No check before pairing (the connection had no user name); one after.
   const std::vector<FakeBridgeRequest> requests = fake->get_requests();
