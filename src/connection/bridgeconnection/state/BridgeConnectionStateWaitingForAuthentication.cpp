@@ -1,6 +1,7 @@
 #include "src/connection/bridgeconnection/state/BridgeConnectionStateWaitingForAuthentication.h"
 
 #include <iterator>
+#include <vector>
 
 #include "src/connection/BridgeConnectionOptions.h"
 #include "src/domain/object/IDomainObjectOperator.h"
@@ -44,6 +45,15 @@ IQueue* queue_of(IBridge* bridge) {
   return operator_ != nullptr ? operator_->get_queue() : nullptr;
 }
 
+// Adapters of attempts that were never answered, for the life of the
+// process (rare: a queue that did not answer a canceled attempt in time).
+void keep_unanswered_adapter(std::shared_ptr<IBridgeResponseCallback> adapter) {
+  static std::mutex mutex;  // guards kept
+  static auto* const kept = new std::vector<std::shared_ptr<IBridgeResponseCallback>>();
+  std::lock_guard<std::mutex> lock(mutex);
+  kept->push_back(std::move(adapter));
+}
+
 }  // namespace
 
 void BridgeConnectionStateWaitingForAuthentication::PairingAnswer::operator()(
@@ -65,6 +75,14 @@ BridgeConnectionStateWaitingForAuthentication::BridgeConnectionStateWaitingForAu
 
 BridgeConnectionStateWaitingForAuthentication::~BridgeConnectionStateWaitingForAuthentication() {
   _answer_adapter->detach();
+  bool answered = false;
+  {
+    std::lock_guard<std::mutex> lock(_answer_mutex);
+    answered = _answered;
+  }
+  // A queue item holds the adapter as a plain pointer: while an attempt may
+  // still be answered, the (detached) adapter must outlive this state.
+  if (!answered) keep_unanswered_adapter(_answer_adapter);
 }
 
 void BridgeConnectionStateWaitingForAuthentication::destroy() {
