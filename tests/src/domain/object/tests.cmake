@@ -6,3 +6,4 @@ zub_add_test(device_search_status_test SOURCES ${ZUB_TEST_DIR}/DeviceSearchStatu
 zub_add_test(clip_action_test SOURCES ${ZUB_TEST_DIR}/ClipActionTest.cpp)
 zub_add_test(clip_condition_test SOURCES ${ZUB_TEST_DIR}/ClipConditionTest.cpp)
 zub_add_test(clip_action_builder_test SOURCES ${ZUB_TEST_DIR}/ClipActionBuilderTest.cpp)
+zub_add_test(clip_domain_object_resolver_test SOURCES ${ZUB_TEST_DIR}/ClipDomainObjectResolverTest.cpp)

@@ -202,6 +202,10 @@ TEST(RuleTest, MergeRefusalsAndPartialMerges) {
 }
 
 TEST(RuleTest, Contract) {
+  // The contract checks the rule as a value. Parented to the contract's stub
+  // state, which holds no lights, the resolver would turn the conditions'
+  // sample lights into placeholders and the twin would no longer be equal.
+  ResolverRecorder resolver;
   zub_test::DomainObjectContract<Rule> contract;
   contract.make_full = [] { return ModelSamples::rule(1); };
   contract.mutate = [](Rule& rule) {
