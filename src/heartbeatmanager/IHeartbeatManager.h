@@ -38,6 +38,12 @@ class IHeartbeatManager {
   // may start on a connection that is not authenticated.
   virtual ReturnCode start_heartbeat(HeartbeatType type, unsigned int interval_ms, bool internal) = 0;
   virtual ReturnCode stop_heartbeat(HeartbeatType type, bool internal) = 0;
+
+  // The connection gives the manager up (it dropped its reference): polling
+  // stops for good and the connection is not touched again, though holders
+  // of a copy may still call the operations (they then answer without
+  // effect). Nothing here.
+  virtual void detach_connection() {}
 };
 
 }  // namespace zubsdk

@@ -11,6 +11,7 @@
 #include "src/domain/object/device/bridge/Bridge.h"
 #include "src/domain/object/error/HttpRequestError.h"
 #include "src/domain/object/error/SDKError.h"
+#include "src/heartbeatmanager/HeartbeatManager.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -127,12 +128,16 @@ void BridgeConnection::set_heartbeat_manager(std::shared_ptr<IHeartbeatManager> 
     std::lock_guard<std::mutex> lock(_heartbeat_mutex);
     old = std::move(_heartbeat_manager);
     _heartbeat_manager = std::move(manager);
+    if (old == _heartbeat_manager) return;
   }
-  // old ends here, outside the lock, unless a user still holds it.
+  // Outside the lock: detaching waits for a poll in progress. A user still
+  // holding the old manager keeps it alive, but it polls no more and never
+  // reaches this connection again.
+  if (old != nullptr) old->detach_connection();
 }
 
-std::shared_ptr<IHeartbeatManager> BridgeConnection::make_heartbeat_manager(const BridgeVersion* /*version*/) {
-  return nullptr;
+std::shared_ptr<IHeartbeatManager> BridgeConnection::make_heartbeat_manager(const BridgeVersion* version) {
+  return std::make_shared<HeartbeatManager>(this, version);
 }
 
 IBridgeConnection::State BridgeConnection::get_state() const { return _current_state.load(); }

@@ -146,7 +146,8 @@ class BridgeConnection : public IBridgeConnection {
   void start_executor();
   void stop_executor();
   std::shared_ptr<IHeartbeatManager> get_heartbeat_manager_internal();
-  // Replaces the manager; the old one lives on while others hold it.
+  // Replaces the manager; the old one is detached (it polls no more and no
+  // longer reaches this connection) and lives on while others hold it.
   void set_heartbeat_manager(std::shared_ptr<IHeartbeatManager> manager);
   // Logs, sends one SDKError (code, message) to the connection callback and
   // disconnects.
@@ -184,8 +185,8 @@ class BridgeConnection : public IBridgeConnection {
   std::string create_url(const char* path, bool use_root) const;
   // Rewrites a request before it is sent again. Nothing here.
   virtual void update_request(zubsdk_lib::HttpRequest* request);
-  // A new heartbeat manager for this connection; null here (the manager
-  // comes with the heartbeat component).
+  // A new heartbeat manager for this connection (a HeartbeatManager with a
+  // clone of version); tests may give another.
   virtual std::shared_ptr<IHeartbeatManager> make_heartbeat_manager(const BridgeVersion* version);
 
  private:
