@@ -116,11 +116,13 @@ DeviceSearch::DeviceSearch(IBridge* bridge)
 }
 
 DeviceSearch::~DeviceSearch() {
+  std::unique_ptr<zubsdk_lib::ThreadPool> pool;
   {
     std::lock_guard<std::mutex> lock(_state_mutex);
     _callback = nullptr;
+    pool = std::move(_pool);  // no report is queued from here on
   }
-  _pool.reset();  // queued reports run and find no callback
+  pool.reset();  // outside the lock: queued reports take it, run and find no callback
   if (_searching.load()) clean_up();
   std::unique_lock<std::mutex> lock(_request_mutex);
   clean_up_pending_request_locked(lock);  // a command whose answer was never handled

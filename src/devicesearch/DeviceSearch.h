@@ -112,7 +112,7 @@ class DeviceSearch : public IBridgeStateUpdatedCallback {
   std::chrono::milliseconds answer_wait_limit() const;
   IBridgeConnection* connection() const;
 
-  std::unique_ptr<zubsdk_lib::ThreadPool> _pool;  // one thread: delivers the end reports
+  std::unique_ptr<zubsdk_lib::ThreadPool> _pool;  // one thread: delivers the end reports; taken under _state_mutex
   mutable std::mutex _state_mutex;               // guards _callback, _connection and the end reports' delivery
   std::mutex _request_mutex;                     // guards _request
   std::condition_variable _request_handled;      // request done was set

@@ -140,6 +140,7 @@ ReturnCode HeartbeatManager::stop_heartbeat(HeartbeatType type, bool internal) {
                 ", connection string: " + connection_string);
     }
     _scheduler->remove_task(type);
+    _scheduler->remove_task(static_cast<std::int32_t>(type) + HEARTBEAT_TYPE_RECURRING_OFFSET);
     return RETURN_CODE_SUCCESS;
   }
   HeartbeatTask& task = found->second;
@@ -174,11 +175,20 @@ ReturnCode HeartbeatManager::stop_heartbeat(HeartbeatType type, bool internal) {
   } else {
     add_recurring_task_locked(type, other_interval, now_ms() + other_interval);
   }
+  if (!still_held) {
+    // A one-shot still due would poll the type once more after its stop.
+    _scheduler->remove_task(static_cast<std::int32_t>(type) + HEARTBEAT_TYPE_RECURRING_OFFSET);
+  }
   return still_held ? RETURN_CODE_NOT_ALLOWED : RETURN_CODE_SUCCESS;
 }
 
 ReturnCode HeartbeatManager::stop_all_heartbeats() {
   std::lock_guard<std::mutex> operation(_operation_mutex);
+  stop_all_heartbeats_locked();
+  return RETURN_CODE_SUCCESS;
+}
+
+void HeartbeatManager::stop_all_heartbeats_locked() {
   log_debug("HeartbeatManager: stop_all_heartbeats: stop all heartbeats, connection string: " +
             get_connection_string());
   {
@@ -197,14 +207,13 @@ ReturnCode HeartbeatManager::stop_all_heartbeats() {
   }
   // A recovery left set would skip every later poll of this manager.
   _connection_recovery.store(false);
-  return RETURN_CODE_SUCCESS;
 }
 
 void HeartbeatManager::detach_connection() {
-  stop_all_heartbeats();
   std::lock_guard<std::mutex> operation(_operation_mutex);
-  // The scheduler is stopped and nothing can start it again: no poll reads
-  // the connection after this.
+  stop_all_heartbeats_locked();
+  // The scheduler is stopped, and nothing starts it again once the
+  // connection is gone: no poll reads the connection after this.
   _connection = nullptr;
 }
 

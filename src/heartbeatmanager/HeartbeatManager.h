@@ -95,6 +95,7 @@ class HeartbeatManager : public IHeartbeatManager {
   void schedule_heartbeat_locked(HeartbeatType type, unsigned int interval_ms, bool internal);
   void schedule_one_heartbeat_locked(HeartbeatType type, bool reset, bool internal);
   void add_recurring_task_locked(HeartbeatType type, unsigned int interval_ms, std::int64_t due_time_ms);
+  void stop_all_heartbeats_locked();  // operation lock held
   bool determine_whether_to_execute_and_reschedule(HeartbeatType type);
   void handle_result(HeartbeatType type, RetrieveResult result);
   void update_bridge_state(BridgeStateCacheType cache_type, RetrieveResult result);

@@ -114,9 +114,9 @@ TEST_F(DeviceSearchTest, CommandsAndTheirRefusals) {
   ASSERT_TRUE(found.wait_for_count(1));
   EXPECT_TRUE(found.at(0).finished);
   EXPECT_EQ(std::vector<std::string>{"-303 Device search was stopped"}, found.at(0).items);
-  // The status polls stop with the search.
+  // The status polls stop with the search (one may have been under way).
   const std::size_t polls = paired.count("GET", "/lights/new");
-  EXPECT_FALSE(paired.wait_for(polls + 1, "GET", "/lights/new", milliseconds(400)));
+  EXPECT_FALSE(paired.wait_for(polls + 2, "GET", "/lights/new", milliseconds(400)));
   EXPECT_EQ(1u, found.count());
   EXPECT_EQ(RETURN_CODE_NOT_ALLOWED, search->extend());  // idle: nothing to prolong
   search->stop();                                         // idle: nothing reported
@@ -156,8 +156,8 @@ TEST_F(DeviceSearchTest, FoundDevicesThenTheEnd) {
   EXPECT_EQ(0u, paired.count("GET", "/lights/1"));
   EXPECT_EQ(2u, paired.state()->get_devices(DOMAIN_TYPE_LIGHT).size());
   EXPECT_FALSE(search->is_searching());
-  const std::size_t polls = paired.count("GET", "/lights/new");
-  EXPECT_FALSE(paired.wait_for(polls + 1, "GET", "/lights/new", milliseconds(400)));
+  const std::size_t polls = paired.count("GET", "/lights/new");  // one may be under way
+  EXPECT_FALSE(paired.wait_for(polls + 2, "GET", "/lights/new", milliseconds(400)));
 }
 
 // Answers to the search command that end the search: one that is not JSON

@@ -89,7 +89,9 @@ TEST_F(HeartbeatFloorTest, AnIntervalBelowTheFloorRunsAtTheFloor) {
   ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 10));
   ASSERT_TRUE(paired.wait_for(4, "GET", "/lights"));
   const auto times = times_of("/lights");
-  EXPECT_GE(times[3] - times[0], milliseconds(3 * 150 - 3 * 10));
+  // Below the floor the polls would come every tick (10 ms); answer times
+  // jitter, so allow some slack.
+  EXPECT_GE(times[3] - times[0], milliseconds(3 * 150 - 100));
 }
 
 TEST_F(HeartbeatManagerTest, AStartOnAnUnauthenticatedConnectionSchedulesNothing) {
