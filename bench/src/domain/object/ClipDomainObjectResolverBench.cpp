@@ -43,7 +43,8 @@ void BM_ResolveRulesAndSchedules(benchmark::State& state) {
   std::vector<ClipAction*> actions;
   std::vector<ClipCondition*> conditions;
   for (IDomainObject* object : rules) {
-    auto* rule = static_cast<Rule*>(object);
+    auto* rule = dynamic_cast<Rule*>(object);
+    if (rule == nullptr) continue;
     if (rule->get_actions() != nullptr) {
       for (ClipAction* action : rule->get_actions()->elements()) actions.push_back(action);
     }

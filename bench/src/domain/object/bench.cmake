@@ -8,5 +8,6 @@ zub_add_bench(clip_domain_object_resolver_bench SOURCES ${ZUB_BENCH_DIR}/ClipDom
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/ModelSamples.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/ModelSamplesScenesAndRules.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeModel.cpp
-              ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp)
+              ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp
+              LIBS zubsim_core)
 target_include_directories(clip_domain_object_resolver_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
