@@ -59,6 +59,7 @@ Json BridgeModel::config_json(bool full, const std::string& address) const {
     json["ipaddress"] = config.ip_address.empty() ? address : config.ip_address;
     json["netmask"] = "255.255.255.0";
     json["linkbutton"] = config.link_button;
+    if (!config.utc.empty()) json["UTC"] = config.utc;
     Json whitelist = Json::object();
     for (size_t i = 0; i < config.users.size(); ++i) {
       whitelist[config.users[i]] = {{"last use date", "2026-01-01T00:00:00"},

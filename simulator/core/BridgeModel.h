@@ -24,6 +24,8 @@ struct BridgeConfig {
   std::string mac = "00:aa:11:bb:22:cc";
   // Reported as "ipaddress"; empty: the address the bridge listens on.
   std::string ip_address;
+  // Reported as "UTC" in the full configuration; empty: not reported.
+  std::string utc = "2026-01-01T12:00:00";
   std::vector<std::string> users;
   bool link_button = false;
   // What GET "/backup" answers: binary, NUL bytes included.
