@@ -13,7 +13,8 @@ set(ZUB_QUEUE_RATE_BENCH_SOURCES ${ZUB_BENCH_DIR}/QueueRateHarness.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/domain/RecordingBridge.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/queue/ClipRequestItem.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/StubConnectionState.cpp
-    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp)
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp
+    ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/connection/FakeHeartbeatManager.cpp)
 # Rows over answers that come back at once (no network).
 set(ZUB_QUEUE_INSTANT_ANSWERS_SOURCES ${ZUB_BENCH_DIR}/InstantAnswersTransport.cpp
     ${ZUB_QUEUE_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp)

@@ -6,5 +6,6 @@ zub_add_bench(bridge_connection_bench SOURCES ${ZUB_BENCH_DIR}/BridgeConnectionB
               ${ZUB_BENCH_TEST_SUPPORT}/bridge/FakeBridge.cpp
               ${ZUB_BENCH_TEST_SUPPORT}/connection/StubConnectionState.cpp
               ${ZUB_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp
+              ${ZUB_BENCH_TEST_SUPPORT}/connection/FakeHeartbeatManager.cpp
               LIBS zubsim_core)
 target_include_directories(bridge_connection_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -5,6 +5,7 @@ zub_add_bench(light_state_update_bench SOURCES ${ZUB_BENCH_DIR}/LightStateUpdate
               ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/http/TestHttpClient.cpp
               ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/connection/StubConnectionState.cpp
               ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/connection/TestBridgeConnection.cpp
+              ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/connection/FakeHeartbeatManager.cpp
               ${ZUB_QUEUE_ITEM_BENCH_TEST_SUPPORT}/domain/RecordingBridge.cpp)
 target_include_directories(light_state_update_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 
