@@ -46,6 +46,191 @@ SimAnswer change_members(const std::string& base, const Json& body, Json* target
   return json_answer(answer);
 }
 
+// --- light states -------------------------------------------------------------------
+
+enum class ValueKind { BOOL, INT, STRING, XY };
+
+struct StateAttribute {
+  const char* name;
+  ValueKind kind;
+  double min;
+  double max;
+  const char* colormode;  // the colour mode a change sets, or null
+};
+
+// What a light's state (and a group's action) accepts. The "_inc" members
+// change a value by an amount; "scene" is a group's only.
+constexpr StateAttribute STATE_ATTRIBUTES[] = {
+    {"on", ValueKind::BOOL, 0, 0, nullptr},
+    {"bri", ValueKind::INT, 1, 254, nullptr},
+    {"hue", ValueKind::INT, 0, 65535, "hs"},
+    {"sat", ValueKind::INT, 0, 254, "hs"},
+    {"ct", ValueKind::INT, 153, 500, "ct"},
+    {"xy", ValueKind::XY, 0, 1, "xy"},
+    {"alert", ValueKind::STRING, 0, 0, nullptr},
+    {"effect", ValueKind::STRING, 0, 0, nullptr},
+    {"transitiontime", ValueKind::INT, 0, 65535, nullptr},
+    {"bri_inc", ValueKind::INT, -254, 254, nullptr},
+    {"sat_inc", ValueKind::INT, -254, 254, "hs"},
+    {"hue_inc", ValueKind::INT, -65534, 65534, "hs"},
+    {"ct_inc", ValueKind::INT, -65534, 65534, "ct"},
+    {"xy_inc", ValueKind::XY, -0.5, 0.5, "xy"},
+};
+
+const StateAttribute* find_attribute(const std::string& name) {
+  for (const StateAttribute& attribute : STATE_ATTRIBUTES) {
+    if (name == attribute.name) return &attribute;
+  }
+  return nullptr;
+}
+
+bool valid_value(const StateAttribute& attribute, const Json& value) {
+  switch (attribute.kind) {
+    case ValueKind::BOOL:
+      return value.is_boolean();
+    case ValueKind::STRING:
+      return value.is_string();
+    case ValueKind::INT:
+      return value.is_number_integer() && value.get<double>() >= attribute.min &&
+             value.get<double>() <= attribute.max;
+    case ValueKind::XY:
+      return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number() &&
+             value[0].get<double>() >= attribute.min && value[0].get<double>() <= attribute.max &&
+             value[1].get<double>() >= attribute.min && value[1].get<double>() <= attribute.max;
+  }
+  return false;
+}
+
+// The value a member leaves in state: its own, or for "<name>_inc" the
+// current value moved by the amount and kept in range.
+void apply_member(const StateAttribute& attribute, const Json& value, Json* state) {
+  const std::string name = attribute.name;
+  const size_t inc = name.rfind("_inc");
+  if (inc == std::string::npos) {
+    (*state)[name] = value;
+  } else {
+    const std::string base = name.substr(0, inc);
+    const StateAttribute* target = find_attribute(base);
+    if (target != nullptr && target->kind == ValueKind::INT && state->contains(base)) {
+      const double moved = (*state)[base].get<double>() + value.get<double>();
+      (*state)[base] = static_cast<int>(std::min(target->max, std::max(target->min, moved)));
+    } else if (base == "xy" && state->contains("xy")) {
+      for (int i = 0; i < 2; ++i) {
+        (*state)["xy"][i] = std::min(1.0, std::max(0.0, (*state)["xy"][i].get<double>() + value[i].get<double>()));
+      }
+    }
+  }
+  if (attribute.colormode != nullptr && state->contains("colormode")) (*state)["colormode"] = attribute.colormode;
+}
+
+// Whether a light whose state is state can take the member: it has the value
+// the member sets (a dimmable light has no "hue").
+bool light_supports(const Json& state, const std::string& name) {
+  const size_t inc = name.rfind("_inc");
+  const std::string base = inc == std::string::npos ? name : name.substr(0, inc);
+  static const char* const ALWAYS[] = {"on", "alert", "transitiontime"};
+  for (const char* always : ALWAYS) {
+    if (base == always) return true;
+  }
+  return state.contains(base);
+}
+
+// PUT of a light's state: one answer entry per member, in the body's order.
+SimAnswer change_light_state(const std::string& base, const Json& body, Json* light) {
+  Json& state = (*light)["state"];
+  const bool turned_on = body.contains("on") && body["on"].is_boolean() && body["on"].get<bool>();
+  const bool off = state.contains("on") && state["on"].is_boolean() && !state["on"].get<bool>() && !turned_on;
+  Json answer = Json::array();
+  for (auto member = body.begin(); member != body.end(); ++member) {
+    const std::string& name = member.key();
+    const StateAttribute* attribute = find_attribute(name);
+    const std::string address = base + "/" + name;
+    if (attribute == nullptr || !light_supports(state, name)) {
+      answer.push_back(
+          {{"error", {{"type", 6}, {"address", address}, {"description", "parameter, " + name + ", not available"}}}});
+    } else if (!valid_value(*attribute, member.value())) {
+      answer.push_back({{"error",
+                         {{"type", 7},
+                          {"address", address},
+                          {"description", "invalid value, " + member.value().dump() + ", for parameter, " + name}}}});
+    } else if (off && name != "on" && name != "transitiontime" && name != "alert") {
+      answer.push_back({{"error",
+                         {{"type", 201},
+                          {"address", address},
+                          {"description", "parameter, " + name + ", is not modifiable. Device is set to off."}}}});
+    } else {
+      apply_member(*attribute, member.value(), &state);
+      answer.push_back({{"success", {{address, member.value()}}}});
+    }
+  }
+  return json_answer(answer);
+}
+
+// The lights a group holds; group 0 holds every light.
+std::vector<std::string> group_lights(const BridgeModel& model, const std::string& group) {
+  std::vector<std::string> lights;
+  const Json& all = model.resources["lights"];
+  if (group == "0") {
+    for (auto light = all.begin(); light != all.end(); ++light) lights.push_back(light.key());
+  } else if (model.resources["groups"].contains(group)) {
+    for (const Json& light : model.resources["groups"][group].value("lights", Json::array())) {
+      if (light.is_string()) lights.push_back(light.get<std::string>());
+    }
+  }
+  return lights;
+}
+
+// PUT of a group's action: the members go to every light of the group that
+// takes them; "scene" recalls the scene's stored light states.
+SimAnswer change_group_action(RouteContext& context, const Json& body) {
+  BridgeModel& model = context.model;
+  const std::string& group = context.params["id"];
+  if (group != "0" && !model.resources["groups"].contains(group)) return not_available(context);
+  Json& lights = model.resources["lights"];
+  Json answer = Json::array();
+  for (auto member = body.begin(); member != body.end(); ++member) {
+    const std::string& name = member.key();
+    const std::string address = context.rest + "/" + name;
+    if (name == "scene") {
+      if (!member->is_string() || !model.resources["scenes"].contains(member->get<std::string>())) {
+        answer.push_back({{"error",
+                           {{"type", 7},
+                            {"address", address},
+                            {"description", "invalid value, " + member->dump() + ", for parameter, scene"}}}});
+        continue;
+      }
+      const Json& states = model.resources["scenes"][member->get<std::string>()].value("lightstates", Json::object());
+      for (auto stored = states.begin(); stored != states.end(); ++stored) {
+        if (!lights.contains(stored.key())) continue;
+        for (auto value = stored->begin(); value != stored->end(); ++value) {
+          lights[stored.key()]["state"][value.key()] = value.value();
+        }
+      }
+      answer.push_back({{"success", {{address, member.value()}}}});
+      continue;
+    }
+    const StateAttribute* attribute = find_attribute(name);
+    if (attribute == nullptr) {
+      answer.push_back(
+          {{"error", {{"type", 6}, {"address", address}, {"description", "parameter, " + name + ", not available"}}}});
+    } else if (!valid_value(*attribute, member.value())) {
+      answer.push_back({{"error",
+                         {{"type", 7},
+                          {"address", address},
+                          {"description", "invalid value, " + member.value().dump() + ", for parameter, " + name}}}});
+    } else {
+      for (const std::string& light : group_lights(model, group)) {
+        if (lights.contains(light) && light_supports(lights[light]["state"], name)) {
+          apply_member(*attribute, member.value(), &lights[light]["state"]);
+        }
+      }
+      if (group != "0") apply_member(*attribute, member.value(), &model.resources["groups"][group]["action"]);
+      answer.push_back({{"success", {{address, member.value()}}}});
+    }
+  }
+  return json_answer(answer);
+}
+
 // --- handlers ---------------------------------------------------------------------
 
 SimAnswer create_user(RouteContext& context) {
@@ -78,6 +263,13 @@ SimAnswer get_timezones(RouteContext& context) {
 }
 
 SimAnswer get_resource(RouteContext& context) {
+  if (context.params["collection"] == "groups" && context.params["id"] == "0") {
+    Json lights = Json::array();
+    for (const std::string& light : group_lights(context.model, "0")) lights.push_back(light);
+    return json_answer({{"name", "Group 0"}, {"lights", lights}, {"sensors", Json::array()},
+                        {"type", "LightGroup"}, {"state", {{"all_on", false}, {"any_on", !lights.empty()}}},
+                        {"recycle", false}, {"action", {{"on", false}, {"alert", "none"}}}});
+  }
   Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
   if (resource == nullptr) return not_available(context);
   return json_answer(*resource);
@@ -99,9 +291,17 @@ SimAnswer put_resource_part(RouteContext& context) {
   SimAnswer error;
   const std::optional<Json> body = object_body(context, &error);
   if (!body) return error;
-  Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
+  const std::string& collection = context.params["collection"];
+  const std::string& part_name = context.params["part"];
+  if (context.model.strict && collection == "groups" && part_name == "action") {
+    return change_group_action(context, *body);
+  }
+  Json* resource = find_resource(context.model, collection, context.params["id"]);
   if (resource == nullptr && context.model.strict) return not_available(context);
-  Json* part = resource != nullptr ? &(*resource)[context.params["part"]] : nullptr;
+  if (resource != nullptr && context.model.strict && collection == "lights" && part_name == "state") {
+    return change_light_state(context.rest, *body, resource);
+  }
+  Json* part = resource != nullptr ? &(*resource)[part_name] : nullptr;
   return change_members(context.rest, *body, part);
 }
 
@@ -112,6 +312,17 @@ SimAnswer put_resource(RouteContext& context) {
   Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
   if (resource == nullptr && context.model.strict) return not_available(context);
   return change_members(context.rest, *body, resource);
+}
+
+// A stored light state of a scene.
+SimAnswer put_scene_light_state(RouteContext& context) {
+  SimAnswer error;
+  const std::optional<Json> body = object_body(context, &error);
+  if (!body) return error;
+  Json* scene = find_resource(context.model, "scenes", context.params["id"]);
+  if (scene == nullptr && context.model.strict) return not_available(context);
+  Json* state = scene != nullptr ? &(*scene)["lightstates"][context.params["light"]] : nullptr;
+  return change_members(context.rest, *body, state);
 }
 
 // Any other PUT below a user (the scene light states, nested paths): the
@@ -204,6 +415,7 @@ const std::vector<Route>& clip_routes() {
       {"GET", "/api/:user/:collection", true, get_collection},
       {"GET", "/api/:user/:collection/:id", true, get_resource},
       {"PUT", "/api/:user/config", true, put_config},
+      {"PUT", "/api/:user/scenes/:id/lightstates/:light", true, put_scene_light_state},
       {"PUT", "/api/:user/:collection/:id/:part", true, put_resource_part},
       {"PUT", "/api/:user/:collection/:id", true, put_resource},
       {"PUT", "/api/:user/*", true, put_other},

@@ -1,0 +1,171 @@
+// zubsdk-bridge-sim: a stand-in bridge on loopback for developing and testing
+// applications on the SDK without a bridge. See --help.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "simulator/core/BridgeSimulator.h"
+
+namespace {
+
+constexpr const char* HELP = R"(Usage: zubsdk-bridge-sim [options]
+
+A stand-in bridge that answers the CLIP requests of the SDK from a model held
+in memory. It listens on 127.0.0.1 only, on a free port unless --port is
+given, and prints "zubsdk-bridge-sim listening on http://<address>:<port>" as
+its first line. It runs until SIGINT or SIGTERM, then prints its statistics.
+
+Options:
+  --port=N                 listen on port N (default: a free port)
+  --address=A              listen on address A instead of 127.0.0.1; any
+                           address that is not loopback is warned about, as
+                           the simulator has no authentication of its own
+  --model=small|large      the bridge's content (default: small): small has 4
+                           lights, group 0 and 2 rooms, 3 scenes, 4 sensors, a
+                           rule, a schedule, a resource link, capabilities and
+                           time zones; large has hundreds of each
+  --link-button=pressed    start with the link button pressed (for 30 s)
+  --enforce-rate-limits    answer CLIP error 901 to a request that would send
+                           more than 25 radio messages in 1000 ms or 9 group
+                           messages in 3000 ms (otherwise such requests are
+                           served and only recorded)
+  --help                   this text
+
+Pairing: POST /api with {"devicetype":"app#device"} while the link button is
+pressed answers a new user name; otherwise CLIP error 101.
+
+Controls, served to loopback clients only (JSON bodies, {"ok":true} answers):
+  POST   /sim/linkbutton                 press the link button for 30 s
+                                         ({"seconds":n} for another time)
+  DELETE /sim/linkbutton                 release it
+  PUT    /sim/lights/<id>/state          change a light behind the SDK's back
+  PUT    /sim/<collection>/<id>[/<part>] merge the body into a resource
+  DELETE /sim/<collection>/<id>          remove a resource
+  DELETE /sim/users/<user>               deauthorise a user
+  POST   /sim/faults                     {"kind":"status"|"notjson"|"queuefull",
+                                          "count":n,"status":s}: the next n
+                                         requests get that answer instead
+  PUT    /sim/delay                      {"ms":n}: every answer waits n ms
+  POST   /sim/restart                    {"down_ms":n}: stop listening, listen
+                                         again on the same port after n ms
+  GET    /sim/requests                   the request log (DELETE clears it)
+  GET    /sim/stats                      requests, rate-window peaks and every
+                                         rate-limit violation
+
+Example:
+  zubsdk-bridge-sim --port=8080 &
+  curl -X POST http://127.0.0.1:8080/sim/linkbutton
+  curl -X POST -d '{"devicetype":"demo#laptop"}' http://127.0.0.1:8080/api
+)";
+
+// How many requests the log keeps in a long run.
+constexpr std::size_t REQUEST_LOG_LIMIT = 10000;
+
+struct Options {
+  std::string address = "127.0.0.1";
+  int port = 0;
+  std::string model = "small";
+  bool link_button = false;
+  bool enforce_rate_limits = false;
+};
+
+bool is_loopback(const std::string& address) {
+  return address.compare(0, 4, "127.") == 0 || address == "::1" || address == "localhost";
+}
+
+// The value of "--name=value" in argument; nullopt for another option.
+std::optional<std::string> value_of(const char* argument, const char* name) {
+  const size_t length = std::strlen(name);
+  if (std::strncmp(argument, name, length) != 0 || argument[length] != '=') return std::nullopt;
+  return std::string(argument + length + 1);
+}
+
+bool parse_port(const std::string& text, int* port) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 1 || value > 65535) return false;
+  *port = static_cast<int>(value);
+  return true;
+}
+
+// Returns 0 to run, 1 for a usage error, 2 when --help was shown.
+int parse(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    std::optional<std::string> value;
+    if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+      std::fputs(HELP, stdout);
+      return 2;
+    } else if (std::strcmp(argument, "--enforce-rate-limits") == 0) {
+      options->enforce_rate_limits = true;
+    } else if ((value = value_of(argument, "--port"))) {
+      if (!parse_port(*value, &options->port)) {
+        std::fprintf(stderr, "zubsdk-bridge-sim: --port wants a number from 1 to 65535\n");
+        return 1;
+      }
+    } else if ((value = value_of(argument, "--address"))) {
+      options->address = *value;
+    } else if ((value = value_of(argument, "--model"))) {
+      options->model = *value;
+    } else if ((value = value_of(argument, "--link-button"))) {
+      if (*value != "pressed" && *value != "released") {
+        std::fprintf(stderr, "zubsdk-bridge-sim: --link-button wants pressed or released\n");
+        return 1;
+      }
+      options->link_button = *value == "pressed";
+    } else {
+      std::fprintf(stderr, "zubsdk-bridge-sim: unknown option %s (see --help)\n", argument);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  const int parsed = parse(argc, argv, &options);
+  if (parsed != 0) return parsed == 2 ? 0 : 2;
+  std::optional<zubsim::BridgeModel> model = zubsim::BridgeModel::named(options.model);
+  if (!model) {
+    std::fprintf(stderr, "zubsdk-bridge-sim: --model wants small or large\n");
+    return 2;
+  }
+  // The signals are taken by sigwait below: block them before any thread
+  // starts, so every thread inherits the mask.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  zubsim::BridgeSimulator simulator(std::move(*model));
+  simulator.set_request_log_limit(REQUEST_LOG_LIMIT);
+  simulator.set_enforce_rate_limits(options.enforce_rate_limits);
+  if (options.link_button) simulator.press_link_button();
+  std::string error;
+  if (!simulator.start(options.address, options.port, &error)) {
+    std::fprintf(stderr, "zubsdk-bridge-sim: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("zubsdk-bridge-sim listening on http://%s:%d\n", options.address.c_str(), simulator.get_port());
+  std::fflush(stdout);
+  if (!is_loopback(options.address)) {
+    std::fprintf(stderr,
+                 "zubsdk-bridge-sim: warning: listening on %s, which is not loopback: any host that reaches it "
+                 "can pair and change the simulated bridge\n",
+                 options.address.c_str());
+  }
+  int received = 0;
+  sigwait(&signals, &received);
+  simulator.stop();
+  const zubsim::SimStats stats = simulator.get_stats();
+  std::printf("zubsdk-bridge-sim: %zu requests, rate-window peaks %d unicast and %d group messages, %zu violations\n",
+              stats.requests, stats.unicast_peak, stats.group_peak, stats.violations.size());
+  return 0;
+}
