@@ -1,6 +1,7 @@
 #include "simulator/core/BridgeSimulator.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "simulator/core/ClipRoutes.h"
 #include "simulator/core/SimControls.h"
@@ -137,7 +138,13 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (take_fault_locked(request, &answer)) return answer;
   }
-  return route(request);
+  try {
+    return route(request);
+  } catch (const std::exception& error) {
+    // A value the model holds that a route did not expect (one changed
+    // through the controls): the client gets an error, the bridge serves on.
+    return clip_error(901, request.path, std::string("Internal error, ") + error.what(), 500);
+  }
 }
 
 bool BridgeSimulator::arrive(const SimRequest& request) {

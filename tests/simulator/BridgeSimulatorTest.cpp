@@ -1,0 +1,224 @@
+// The simulator over real HTTP on loopback, with the small model.
+#include "simulator/core/BridgeSimulator.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+
+#include "simulator/core/Json.h"
+#include "test_support/Subprocess.h"
+
+namespace {
+
+using zubsim::BridgeModel;
+using zubsim::BridgeSimulator;
+using zubsim::Json;
+
+constexpr const char* USER = "sim-test-user-7f3e";
+
+class BridgeSimulatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(simulator.start());
+    simulator.add_user(USER);
+    client = std::make_unique<httplib::Client>("127.0.0.1", simulator.get_port());
+    client->set_read_timeout(std::chrono::seconds(20));
+  }
+  void TearDown() override {
+    client.reset();
+    simulator.stop();
+  }
+
+  // The answer's body as JSON (null when there is no answer).
+  Json send(const std::string& method, const std::string& path, const std::string& body = "",
+            int* status = nullptr) {
+    httplib::Result result = method == "GET"    ? client->Get(path)
+                             : method == "PUT"  ? client->Put(path, body, "application/json")
+                             : method == "POST" ? client->Post(path, body, "application/json")
+                                                : client->Delete(path, body, "application/json");
+    if (!result) return Json();
+    if (status != nullptr) *status = result->status;
+    return Json::parse(result->body, nullptr, false);
+  }
+  std::string api(const std::string& rest) { return std::string("/api/") + USER + rest; }
+  Json light_state(const std::string& id) { return send("GET", api("/lights/" + id))["state"]; }
+
+  BridgeSimulator simulator{BridgeModel::small()};
+  std::unique_ptr<httplib::Client> client;
+};
+
+// The error type of a one-entry CLIP error answer, 0 for anything else.
+int error_type(const Json& answer) {
+  if (!answer.is_array() || answer.empty() || !answer[0].contains("error")) return 0;
+  return answer[0]["error"].value("type", 0);
+}
+
+TEST_F(BridgeSimulatorTest, MalformedRequestsGetClipErrorsAndTheBridgeKeepsServing) {
+  struct Case {
+    const char* what;
+    const char* method;
+    std::string path;
+    std::string body;
+    int type;
+  };
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  const Case cases[] = {
+      {"body not JSON", "PUT", api("/lights/1/state"), "{\"on\":", 2},
+      {"body an array", "PUT", api("/lights/1/state"), "[1,2]", 2},
+      {"body deeply nested", "PUT", api("/lights/1/state"), deep, 2},
+      {"body with bad UTF-8", "PUT", api("/lights/1"), "{\"name\":\"\xff\xfe\"}", 2},
+      {"empty body", "PUT", api("/groups/1/action"), "", 2},
+      {"brightness out of range", "PUT", api("/lights/1/state"), R"({"bri":300})", 7},
+      {"brightness of the wrong type", "PUT", api("/lights/1/state"), R"({"bri":"high"})", 7},
+      {"xy with one value", "PUT", api("/lights/1/state"), R"({"xy":[0.3]})", 7},
+      {"unknown attribute", "PUT", api("/lights/1/state"), R"({"colour":1})", 6},
+      {"hue on a dimmable light", "PUT", api("/lights/3/state"), R"({"hue":100})", 6},
+      {"brightness of a light that is off", "PUT", api("/lights/2/state"), R"({"bri":100})", 201},
+      {"scene that does not exist", "PUT", api("/groups/1/action"), R"({"scene":"nope"})", 7},
+      {"light that does not exist", "GET", api("/lights/99"), "", 3},
+      {"state of a light that does not exist", "PUT", api("/lights/99/state"), R"({"on":true})", 3},
+      {"unknown collection", "GET", api("/gadgets"), "", 3},
+      {"unknown user", "GET", "/api/nobody/lights", "", 1},
+      {"pairing without the link button", "POST", "/api", R"({"devicetype":"a#b"})", 101},
+      {"path outside the API", "GET", "/index.html", "", 4},
+      {"dot segments", "GET", "/api/../../etc/passwd", "", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(error_type(send(c.method, c.path, c.body)), c.type) << c.what;
+    // Still serving, the model unharmed.
+    EXPECT_EQ(send("GET", api("/lights")).size(), 4u) << c.what;
+  }
+  EXPECT_EQ(light_state("1")["bri"], 200);
+  EXPECT_EQ(light_state("2")["on"], false);
+}
+
+TEST_F(BridgeSimulatorTest, ChangesShowAtOnceInTheModel) {
+  // A light state: every member answered in order, the state changed.
+  const Json answer = send("PUT", api("/lights/1/state"), R"({"on":true,"bri":17,"ct":250})");
+  ASSERT_EQ(answer.size(), 3u);
+  EXPECT_EQ(answer[1]["success"]["/lights/1/state/bri"], 17);
+  EXPECT_EQ(light_state("1")["bri"], 17);
+  EXPECT_EQ(light_state("1")["colormode"], "ct");
+  // Turning a light on in the same body lets its other values change.
+  send("PUT", api("/lights/2/state"), R"({"on":true,"bri":40})");
+  EXPECT_EQ(light_state("2")["bri"], 40);
+  // A group action reaches the lights that take it; a scene recall sets the
+  // stored states.
+  send("PUT", api("/groups/2/action"), R"({"on":true,"bri":90})");
+  EXPECT_EQ(light_state("3")["bri"], 90);
+  EXPECT_FALSE(light_state("4").contains("bri"));
+  EXPECT_EQ(light_state("4")["on"], true);
+  send("PUT", api("/groups/1/action"), R"({"scene":"sim0000000scene2"})");
+  EXPECT_EQ(light_state("1")["bri"], 144);
+  EXPECT_EQ(light_state("2")["ct"], 447);
+  // Group 0 holds every light.
+  EXPECT_EQ(send("GET", api("/groups/0"))["lights"].size(), 4u);
+  send("PUT", api("/groups/0/action"), R"({"on":false})");
+  for (const char* light : {"1", "2", "3", "4"}) EXPECT_EQ(light_state(light)["on"], false) << light;
+  // Create and delete.
+  const Json created = send("POST", api("/groups"), R"({"name":"Desk","lights":["1"]})");
+  const std::string id = created[0]["success"]["id"];
+  EXPECT_EQ(send("GET", api("/groups/" + id))["name"], "Desk");
+  EXPECT_EQ(send("DELETE", api("/groups/" + id))[0]["success"], "/groups/" + id + " deleted");
+  EXPECT_EQ(error_type(send("GET", api("/groups/" + id))), 3);
+}
+
+TEST_F(BridgeSimulatorTest, ControlsChangeTheBridgeBehindItsClientsBacks) {
+  int status = 0;
+  // Pairing once the link button is pressed through the controls.
+  EXPECT_EQ(send("POST", "/sim/linkbutton", "", &status)["ok"], true);
+  const Json paired = send("POST", "/api", R"({"devicetype":"app#device"})");
+  const std::string user = paired[0]["success"]["username"];
+  EXPECT_EQ(send("GET", "/api/" + user + "/config")["whitelist"].count(user), 1u);
+  // A light changed and one removed.
+  send("PUT", "/sim/lights/1/state", R"({"bri":5})");
+  EXPECT_EQ(light_state("1")["bri"], 5);
+  send("DELETE", "/sim/lights/4");
+  EXPECT_EQ(send("GET", api("/lights")).size(), 3u);
+  // A user deauthorised.
+  send("DELETE", "/sim/users/" + user);
+  EXPECT_EQ(error_type(send("GET", "/api/" + user + "/lights")), 1);
+  // Faults for the next requests, then normal answers again.
+  send("POST", "/sim/faults", R"({"kind":"queuefull","count":2})");
+  EXPECT_EQ(error_type(send("PUT", api("/lights/1/state"), R"({"on":true})")), 901);
+  EXPECT_EQ(error_type(send("GET", api("/lights"))), 901);
+  send("POST", "/sim/faults", R"({"kind":"status","status":503})");
+  send("GET", api("/lights"), "", &status);
+  EXPECT_EQ(status, 503);
+  send("POST", "/sim/faults", R"({"kind":"notjson"})");
+  EXPECT_TRUE(send("GET", api("/lights")).is_discarded());
+  EXPECT_EQ(send("GET", api("/lights")).size(), 3u);
+  // Bad control requests are refused, not obeyed.
+  send("POST", "/sim/faults", R"({"kind":"explode"})", &status);
+  EXPECT_EQ(status, 400);
+  send("PUT", "/sim/delay", "{", &status);
+  EXPECT_EQ(status, 400);
+  // The log holds the CLIP requests only; the stats count them.
+  for (const zubsim::SimRequest& request : simulator.get_requests()) {
+    EXPECT_NE(request.path.compare(0, 5, "/sim/"), 0) << request.path;
+  }
+  EXPECT_EQ(send("GET", "/sim/stats")["requests"], simulator.get_requests().size());
+}
+
+TEST_F(BridgeSimulatorTest, ControlsAreServedToLoopbackClientsOnly) {
+  zubsim::SimRequest request;
+  request.method = "POST";
+  request.path = "/sim/linkbutton";
+  request.target = request.path;
+  for (const char* address : {"192.0.2.7", "10.0.0.1", "::ffff:192.0.2.7", "2001:db8::1"}) {
+    request.remote_address = address;
+    EXPECT_EQ(simulator.handle(request).status, 403) << address;
+  }
+  EXPECT_FALSE(simulator.get_config().link_button);
+  for (const char* address : {"127.0.0.1", "127.5.6.7", "::1", "::ffff:127.0.0.1"}) {
+    request.remote_address = address;
+    EXPECT_EQ(simulator.handle(request).status, 200) << address;
+  }
+  EXPECT_TRUE(simulator.get_config().link_button);
+}
+
+TEST_F(BridgeSimulatorTest, LinkButtonPressEndsAfterItsTime) {
+  simulator.press_link_button(std::chrono::milliseconds(0));
+  EXPECT_EQ(error_type(send("POST", "/api", R"({"devicetype":"a#b"})")), 101);
+  simulator.press_link_button(std::chrono::seconds(30));
+  EXPECT_TRUE(send("POST", "/api", R"({"devicetype":"a#b"})")[0].contains("success"));
+}
+
+TEST_F(BridgeSimulatorTest, EnforcedRateLimitsAnswer901AndRecordNothing) {
+  simulator.set_enforce_rate_limits(true);
+  int refused = 0;
+  for (int i = 0; i < 30; ++i) {
+    if (error_type(send("PUT", api("/lights/1/state"), R"({"on":true})")) == 901) ++refused;
+  }
+  // A loopback client sends 30 well within a second: at least the five over
+  // the limit are refused (more if the run was slow enough to free slots).
+  EXPECT_GE(refused, 1);
+  EXPECT_LE(refused, 5);
+  EXPECT_TRUE(simulator.get_stats().violations.empty());
+  EXPECT_LE(simulator.get_stats().unicast_peak, 25);
+}
+
+TEST_F(BridgeSimulatorTest, RestartStopsListeningAndComesBackOnThePort) {
+  const int port = simulator.get_port();
+  send("POST", "/sim/restart", R"({"down_ms":200})");
+  // Requests fail while it is down, then reach the same port again.
+  client->set_connection_timeout(std::chrono::seconds(1));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool back = false;
+  while (!back && std::chrono::steady_clock::now() < deadline) {
+    back = send("GET", api("/lights")).size() == 4u;
+  }
+  EXPECT_TRUE(back);
+  EXPECT_EQ(simulator.get_port(), port);
+}
+
+TEST(BridgeSimulatorProgramTest, OptionsAndExitStatuses) {
+  EXPECT_EQ(zub_test::run_program({ZUB_BRIDGE_SIM, "--help"}, true), 0);
+  for (const char* bad : {"--model=huge", "--port=0", "--port=70000", "--link-button=maybe", "--fly"}) {
+    EXPECT_EQ(zub_test::run_program({ZUB_BRIDGE_SIM, bad}, true), 2) << bad;
+  }
+}
+
+}  // namespace
