@@ -309,9 +309,9 @@ TEST_F(KnownBridgesUpdaterTest, ABridgeRecordsItselfThroughTheConnectionsItHolds
   bridge_state->add_updated_callback(&seen);
   zub_test::ConnectionEventRecorder connection_seen;
   local->script_wait_for_state(RETURN_CODE_SUCCESS);
-  local->add_bridge_connection_listener(&connection_seen);
   ASSERT_EQ(RETURN_CODE_SUCCESS, local->set_bridge(bridge.get()));
   TestBridgeConnection* const held = local.release();  // the bridge's now
+  held->add_bridge_connection_listener(&connection_seen);
 
   held->send_connection_event(CONNECTION_EVENT_CONNECTED);
   bridge_state->send_update_events({BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG});
