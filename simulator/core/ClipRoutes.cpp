@@ -339,14 +339,18 @@ SimAnswer create_resource(RouteContext& context) {
   const std::string& collection = context.params["collection"];
   auto found = context.model.resources.find(collection);
   if (found == context.model.resources.end() && context.model.strict) return not_available(context);
-  const std::string id = std::to_string(++context.model.next_resource);
-  if (found != context.model.resources.end()) {
-    Json body = Json::parse(context.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
-      return clip_error(2, context.rest, "body contains invalid json");
-    }
-    (*found)[id] = body;
+  if (context.model.strict && (collection == "lights" || collection == "sensors")) {
+    // A device search: the command is taken, nothing is found.
+    return json_answer(Json::array({{{"success", {{"/" + collection, "Searching for new devices"}}}}}));
   }
+  Json body = Json::parse(context.request.body, nullptr, false);
+  const bool object = !body.is_discarded() && body.is_object();
+  // An empty model answers every create (its tests send any body).
+  if (!object && context.model.strict) return clip_error(2, context.rest, "body contains invalid json");
+  const std::string id = std::to_string(++context.model.next_resource);
+  // A POST to the device collections is a search command, never a new device.
+  const bool device = collection == "lights" || collection == "sensors";
+  if (found != context.model.resources.end() && object && !device) (*found)[id] = body;
   return json_answer(Json::array({{{"success", {{"id", id}}}}}));
 }
 
