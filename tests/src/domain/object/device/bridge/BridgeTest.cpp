@@ -437,8 +437,10 @@ class FinishedRecorder : public IFoundDevicesCallback {
 };
 
 TEST(BridgeTest, DeviceSearchNeedsAConnectionAndStaysOnItUntilItIsLost) {
-  BridgeFixture f;
+  // The search may still report to the callback while the bridge goes, so
+  // the callback outlives the bridge.
   FinishedRecorder callback;
+  BridgeFixture f;
   EXPECT_EQ(RETURN_CODE_NOT_ALLOWED, f.bridge->extend_find_new_devices());
 
   f.bridge->find_new_devices(BRIDGE_CONNECTION_TYPE_LOCAL, &callback);
@@ -447,6 +449,18 @@ TEST(BridgeTest, DeviceSearchNeedsAConnectionAndStaysOnItUntilItIsLost) {
   EXPECT_EQ(static_cast<IBridge*>(f.bridge.get()), callback.finished.events()[0].value.bridge);
   EXPECT_EQ(std::this_thread::get_id(), callback.finished.events()[0].thread);
 
+  // A started search really asks its connection, which has no bridge
+  // behind it: the search then ends on a transport thread. Starts and
+  // refusals are answered on this thread, so only those are counted.
+  const auto answered_here = [&callback] {
+    std::vector<ReturnCode> codes;
+    for (const auto& event : callback.finished.events()) {
+      if (event.thread == std::this_thread::get_id()) {
+        codes.push_back(event.value.code);
+      }
+    }
+    return codes;
+  };
   TestBridgeConnection* local = f.attach(local_connection());
   TestBridgeConnection* remote = f.attach(remote_connection());
   local->script_flags(true, true);
@@ -454,22 +468,23 @@ TEST(BridgeTest, DeviceSearchNeedsAConnectionAndStaysOnItUntilItIsLost) {
   zubsdk_lib::Vector<const char*> serials;
   serials.push_back("ABC123");
   f.bridge->find_new_devices(serials, BRIDGE_CONNECTION_TYPE_LOCAL, &callback);
-  EXPECT_EQ(1u, callback.finished.count());  // started
+  EXPECT_EQ(1u, answered_here().size());  // started
   EXPECT_NE(RETURN_CODE_NOT_ALLOWED, f.bridge->extend_find_new_devices(serials));
 
   f.bridge->find_new_devices(BRIDGE_CONNECTION_TYPE_REMOTE, &callback);
-  ASSERT_EQ(2u, callback.finished.count());
-  EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, callback.finished.events()[1].value.code);
+  ASSERT_EQ(2u, answered_here().size());
+  EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, answered_here()[1]);
 
   // Events other than a loss keep the search where it is.
   f.bridge->on_connection_event(local, CONNECTION_EVENT_CONNECTION_RESTORED);
   f.bridge->on_connection_event(remote, CONNECTION_EVENT_CONNECTION_LOST);
   f.bridge->find_new_devices(BRIDGE_CONNECTION_TYPE_REMOTE, &callback);
-  EXPECT_EQ(3u, callback.finished.count());
+  ASSERT_EQ(3u, answered_here().size());
+  EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, answered_here()[2]);
 
   f.bridge->on_connection_event(local, CONNECTION_EVENT_CONNECTION_LOST);
   f.bridge->find_new_devices(BRIDGE_CONNECTION_TYPE_REMOTE, &callback);
-  EXPECT_EQ(3u, callback.finished.count());  // accepted on the remote one now
+  EXPECT_EQ(3u, answered_here().size());  // accepted on the remote one now
 }
 
 // -------------------------------------------------------------- operations
