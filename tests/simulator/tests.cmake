@@ -1,5 +1,8 @@
 zub_add_test(bridge_simulator_test SOURCES ${ZUB_TEST_DIR}/BridgeSimulatorTest.cpp ${ZUB_TEST_DIR}/RateGuardTest.cpp
              LIBS zubsim_core)
-# The program itself: its options and its exit statuses.
-target_compile_definitions(bridge_simulator_test PRIVATE ZUB_BRIDGE_SIM="$<TARGET_FILE:zubsdk-bridge-sim>")
-add_dependencies(bridge_simulator_test zubsdk-bridge-sim)
+# The program itself: its options and its exit statuses. A tree that builds
+# only the thread-checked tests has no such target.
+if(TARGET bridge_simulator_test)
+  target_compile_definitions(bridge_simulator_test PRIVATE ZUB_BRIDGE_SIM="$<TARGET_FILE:zubsdk-bridge-sim>")
+  add_dependencies(bridge_simulator_test zubsdk-bridge-sim)
+endif()
