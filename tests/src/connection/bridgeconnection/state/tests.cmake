@@ -1,2 +1,3 @@
 zub_add_test(bridge_connection_state_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeConnectionStateTest.cpp)
 zub_add_test(bridge_connection_state_authentication_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeConnectionStateAuthenticationTest.cpp)
+zub_add_test(connect_base_judgement_test SOURCES ${ZUB_TEST_DIR}/ConnectBaseJudgementTest.cpp)
