@@ -174,7 +174,12 @@ ReturnCode BridgeConnection::connect() {
 
 void BridgeConnection::disconnect() {
   log_debug("BridgeConnection: disconnect");
-  with_current_state([](BridgeConnectionState& state) { state.disconnect(); });
+  zubsdk_lib::UniqueReadLock lock(&_state_table_lock);
+  if (!lock.owns_lock() || !_populated) return;
+  // Not beside a transition: a state being left hands the disconnect on.
+  std::lock_guard<std::mutex> transition(_transition_mutex);
+  BridgeConnectionState* state = _states[_current_state.load()].get();
+  if (state != nullptr) state->disconnect();
 }
 
 ReturnCode BridgeConnection::set_connection_options(BridgeConnectionOptions* options) {
@@ -220,12 +225,14 @@ bool BridgeConnection::go_to_state_from(BridgeConnectionState* from, uint64_t ac
     _current_state.store(state);
     // The new state takes events from here on; leaving the same state first
     // ends its activation before the new one begins.
+    bool disconnect_asked = false;
     if (next == &current) {
       current.deactivate();
       next->become_current();
     } else {
       if (next != nullptr) next->become_current();
       current.deactivate();
+      disconnect_asked = current.take_unhandled_disconnect();
     }
     {
       std::lock_guard<std::mutex> lock(_state_mutex);
@@ -235,6 +242,9 @@ bool BridgeConnection::go_to_state_from(BridgeConnectionState* from, uint64_t ac
     // queues here and never calls back.
     for (ConnectionEvent event : events) send_connection_event(event);
     if (next != nullptr) next->activate();
+    // A disconnect the old state took but never acted on is the new state's
+    // to act on, unless the connection is on its way down anyway.
+    if (disconnect_asked && next != nullptr && state != DISCONNECTED && state != DISCONNECTING) next->disconnect();
     moved = true;
   });
   return moved;

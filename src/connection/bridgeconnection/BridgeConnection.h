@@ -211,7 +211,8 @@ class BridgeConnection : public IBridgeConnection {
   mutable zubsdk_lib::ReadWriteLock _state_table_lock;
   bool _populated = false;  // written under the write side of _state_table_lock
 
-  // Serialises transitions and the connection events of the states. Taken
+  // Serialises transitions, the connection events of the states and the
+  // application's disconnect (so none falls between two states). Taken
   // inside the read side of the state-table lock; a stale state thread
   // never takes it (its calls are refused before), so a transition may wait
   // for such a thread while holding it.

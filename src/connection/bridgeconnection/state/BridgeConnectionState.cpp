@@ -1,5 +1,7 @@
 #include "src/connection/bridgeconnection/state/BridgeConnectionState.h"
 
+#include <algorithm>
+
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "support/logging/Log.h"
 
@@ -127,6 +129,15 @@ void BridgeConnectionState::deactivate() {
   deactivate_internal();
   std::lock_guard<std::mutex> lock(_queue_mutex);
   _current.store(false);
+}
+
+bool BridgeConnectionState::take_unhandled_disconnect() {
+  std::lock_guard<std::mutex> lock(_queue_mutex);
+  const size_t before = _events.size();
+  _events.erase(std::remove_if(_events.begin(), _events.end(),
+                               [](const QueuedEvent& queued) { return queued.event == STATE_EVENT_DISCONNECT; }),
+                _events.end());
+  return _events.size() != before;
 }
 
 void BridgeConnectionState::drop_older_events(uint64_t number) {

@@ -135,6 +135,11 @@ class BridgeConnectionState {
   // As wait_for_next_event, but STATE_EVENT_NONE once deadline has passed.
   StateEvent wait_for_next_event_until(std::chrono::system_clock::time_point deadline);
 
+  // Removes the disconnect requests the ending activation took but did not
+  // act on; true when there was one. The connection calls it when it leaves
+  // this state and hands such a request to the next one.
+  virtual bool take_unhandled_disconnect();
+
   // True while the calling thread's activation (the latest one for a thread
   // that is not this state's) is the current one.
   bool is_current_activation() const;

@@ -89,6 +89,11 @@ void BridgeConnectionStateConnecting::disconnect() {
   _canceled.store(true);
 }
 
+bool BridgeConnectionStateConnecting::take_unhandled_disconnect() {
+  const bool canceled = _canceled.exchange(false);
+  return BridgeConnectionState::take_unhandled_disconnect() || canceled;
+}
+
 void BridgeConnectionStateConnecting::init() { _canceled.store(false); }
 
 void BridgeConnectionStateConnecting::activate_internal() {

@@ -38,6 +38,9 @@ class BridgeConnectionStateConnecting : public virtual BridgeConnectionStateConn
 
   // Sets the cancel flag; no event.
   void disconnect() override;
+  // The cancel flag (cleared) as well as queued disconnects: a connect that
+  // finished before it saw the flag leaves the disconnect to the next state.
+  bool take_unhandled_disconnect() override;
 
   // True when either configuration has no unique id or both name the same
   // bridge (ignoring case); logs the two ids otherwise. Either may be null.

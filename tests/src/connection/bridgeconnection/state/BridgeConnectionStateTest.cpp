@@ -190,6 +190,31 @@ TEST_F(BridgeConnectionStateTest, EventsQueuedWhileBecomingCurrentAreHandledFirs
                                                   zubsdk::CONNECTION_EVENT_AUTHENTICATED}));
 }
 
+// The application's disconnect reaches a state whose handler is already on
+// its way to another state: the next state acts on it, none is lost.
+TEST_F(BridgeConnectionStateTest, DisconnectTakenByAStateBeingLeftPassesToTheNext) {
+  ScriptedState& authenticated = connection->state(IBridgeConnection::AUTHENTICATED);
+  ScriptedState& restoring = connection->state(IBridgeConnection::RESTORING_CONNECTION);
+  Gate in_handler;
+  Gate disconnect_asked;
+  authenticated.on_event = [&](ScriptedState& self, BridgeConnectionState::StateEvent event) {
+    if (event != BridgeConnectionState::STATE_EVENT_CONNECTION_LOST) return false;
+    in_handler.open();
+    EXPECT_TRUE(disconnect_asked.wait());
+    self.move_to(IBridgeConnection::RESTORING_CONNECTION, {zubsdk::CONNECTION_EVENT_CONNECTION_LOST});
+    return true;
+  };
+  connection->start();
+  connection->go_to_state(IBridgeConnection::AUTHENTICATED);
+  authenticated.send_state_event(BridgeConnectionState::STATE_EVENT_CONNECTION_LOST);
+  ASSERT_TRUE(in_handler.wait());
+  connection->disconnect();  // queued to AUTHENTICATED, which is busy leaving
+  disconnect_asked.open();
+  EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTING, 5000), zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_TRUE(restoring.handled.wait_for_count(1));
+  EXPECT_EQ(restoring.handled.events()[0].value, BridgeConnectionState::STATE_EVENT_DISCONNECT);
+}
+
 // Activating the current state again starts no second thread and runs no
 // second init.
 TEST_F(BridgeConnectionStateTest, ActivateOfTheRunningActivationDoesNothing) {
