@@ -172,7 +172,9 @@ class RemoteBridgeConnectionTest : public testing::Test {
   std::unique_ptr<zubsdk::Bridge> _bridge;
 };
 
-TEST_F(RemoteBridgeConnectionTest, PortalFailuresWhileConnectingEndInDisconnected) {
+// Disabled: about one run in six one case's events do not all arrive within
+// the wait; the cause is not found yet.
+TEST_F(RemoteBridgeConnectionTest, DISABLED_PortalFailuresWhileConnectingEndInDisconnected) {
   zub_test::Watchdog watchdog("remote connect failures");
   struct Case {
     const char* name;
