@@ -1,13 +1,17 @@
 // The project's main job: an application that links the SDK like any other.
 // It starts the bundled bridge simulator (or uses a running bridge given with
-// --bridge HOST:PORT), reads the bridge's public configuration through the
-// SDK and prints it, then stops the simulator. Any failure, or a run longer
-// than 60 s, ends it with a message and a non-zero status, the simulator
-// stopped either way.
+// --bridge HOST:PORT), reads the bridge's public configuration, connects and
+// pairs (pressing the simulator's link button when asked), prints the model,
+// changes light 1 and waits until a lights-and-groups poll shows the change,
+// then disconnects, destroys the bridge and stops the simulator. Any failure,
+// or a run longer than 60 s, ends it with a message and a non-zero status,
+// the simulator stopped either way.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,9 +23,23 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "src/EnumNames.h"
 #include "src/Sdk.h"
+#include "src/connection/LocalBridgeConnectionOptions.h"
+#include "src/connection/bridgeconnection/IBridgeConnectionCallback.h"
+#include "src/connection/bridgeconnection/LocalBridgeConnection.h"
+#include "src/domain/object/IBridgeResponseCallback.h"
+#include "src/domain/object/device/bridge/Bridge.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "src/domain/object/device/bridge/state/IBridgeStateUpdatedCallback.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/resource/IBridgeResource.h"
+#include "src/heartbeatmanager/IHeartbeatManager.h"
+#include "src/queue/QueueOptions.h"
 #include "src/persistence/Persistence.h"
 #include "support/Version.h"
 #include "support/logging/Log.h"
@@ -102,6 +120,302 @@ std::string text_of(const zubsdk::clip::String* text) {
   return text != nullptr && *text != zubsdk::clip::None() && text->get() != nullptr ? text->get() : "(none)";
 }
 
+// Events of one kind seen so far, in order, each with its sequence number,
+// so a wait can ask for one that came after a given point.
+template <typename Event>
+class EventLog {
+ public:
+  void add(Event event) {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _events.push_back(event);
+    }
+    _changed.notify_all();
+  }
+  size_t size() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _events.size();
+  }
+  // The position just after the first event among those from index `from`
+  // on that is one of wanted; 0 when none came within limit.
+  size_t wait_for(const std::vector<Event>& wanted, size_t from, std::chrono::milliseconds limit) const {
+    std::unique_lock<std::mutex> lock(_mutex);
+    size_t found = 0;
+    _changed.wait_for(lock, limit, [&] {
+      for (size_t i = from; i < _events.size(); ++i) {
+        for (const Event event : wanted) {
+          if (_events[i] == event) {
+            found = i + 1;
+            return true;
+          }
+        }
+      }
+      return false;
+    });
+    return found;
+  }
+
+ private:
+  mutable std::mutex _mutex;  // guards _events
+  mutable std::condition_variable _changed;
+  std::vector<Event> _events;
+};
+
+const char* name_of(zubsdk::ConnectionEvent event) {
+  const char* name = zubsdk::EnumNames::lookup(event);
+  return name != nullptr ? name : "CONNECTION_EVENT_(unknown)";
+}
+const char* name_of(zubsdk::BridgeStateUpdatedEvent event) {
+  const char* name = zubsdk::EnumNames::lookup(event);
+  return name != nullptr ? name : "BRIDGE_STATE_UPDATED_EVENT_(unknown)";
+}
+
+// Prints the connection's events and errors and keeps the events.
+class ConnectionListener : public zubsdk::IBridgeConnectionCallback {
+ public:
+  void on_connection_event(zubsdk::IBridgeConnection*, zubsdk::ConnectionEvent event) override {
+    std::printf("connection event %s\n", name_of(event));
+    if (event == zubsdk::CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED) std::printf("press the link button\n");
+    std::fflush(stdout);
+    events.add(event);
+  }
+  void on_connection_error(zubsdk::IBridgeConnection*, zubsdk_lib::UniqueVectorPtr<const zubsdk::Error> errors) override {
+    std::printf("connection errors: %zu\n", errors.size());
+    std::fflush(stdout);
+  }
+  EventLog<zubsdk::ConnectionEvent> events;
+};
+
+// Prints the model's update events and keeps them.
+class StateListener : public zubsdk::IBridgeStateUpdatedCallback {
+ public:
+  void on_bridge_state_updated(zubsdk::IBridge*, zubsdk::BridgeStateUpdatedEvent event) override {
+    std::printf("bridge state updated %s\n", name_of(event));
+    std::fflush(stdout);
+    events.add(event);
+  }
+  EventLog<zubsdk::BridgeStateUpdatedEvent> events;
+};
+
+// The answer to the light change: its code, once.
+class ResponseListener : public zubsdk::IBridgeResponseCallback {
+ public:
+  void operator()(zubsdk::IBridge*, zubsdk::ReturnCode code, zubsdk_lib::UniqueVectorPtr<const zubsdk::ClipResponse>,
+                  zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>) override {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _code = code;
+      _answered = true;
+    }
+    _changed.notify_all();
+  }
+  // The code, or false when no answer came within limit.
+  bool wait(std::chrono::milliseconds limit, zubsdk::ReturnCode* code) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    if (!_changed.wait_for(lock, limit, [&] { return _answered; })) return false;
+    *code = _code;
+    return true;
+  }
+
+ private:
+  std::mutex _mutex;  // guards _code and _answered
+  std::condition_variable _changed;
+  zubsdk::ReturnCode _code = zubsdk::RETURN_CODE_SUCCESS;
+  bool _answered = false;
+};
+
+// Presses the simulator's link button: POST /sim/linkbutton on a loopback
+// address given as "127.0.0.1:<port>". True on a 2xx answer.
+bool press_link_button(const std::string& bridge) {
+  const std::string host = bridge.substr(0, bridge.find(':'));
+  if (host != "127.0.0.1" || bridge.find(':') == std::string::npos) return false;
+  const int port = std::atoi(bridge.c_str() + bridge.find(':') + 1);
+  const int socket_fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (socket_fd < 0) return false;
+  timeval limit{5, 0};
+  setsockopt(socket_fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+  setsockopt(socket_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool pressed = false;
+  if (connect(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+    const std::string request = "POST /sim/linkbutton HTTP/1.1\r\nHost: " + bridge +
+                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    if (send(socket_fd, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size())) {
+      char answer[64] = {};
+      const ssize_t got = recv(socket_fd, answer, sizeof(answer) - 1, 0);
+      pressed = got >= 12 && std::strncmp(answer, "HTTP/1.1 2", 10) == 0;
+    }
+  }
+  close(socket_fd);
+  return pressed;
+}
+
+std::string flag_of(const zubsdk::clip::Boolean* value) {
+  return value != nullptr && *value != zubsdk::clip::None() ? (value->get() ? "on" : "off") : "-";
+}
+std::string number_of(const zubsdk::clip::Integer* value) {
+  return value != nullptr && *value != zubsdk::clip::None() ? std::to_string(value->get()) : "-";
+}
+std::string color_mode_of(const zubsdk::clip::ColorMode* value) {
+  if (value == nullptr || *value == zubsdk::clip::None()) return "-";
+  const char* text = zubsdk::clip::ColorMode::get_table().get_text_to_write(value->get());
+  return text != nullptr ? text : "-";
+}
+
+// One line per light: "light <id> "<name>": on, brightness, colour mode".
+void print_light(const zubsdk::IDevice& device) {
+  const auto* state = dynamic_cast<const zubsdk::LightState*>(device.get_state());
+  std::printf("  light %s \"%s\": %s, brightness %s, colour mode %s\n", text_of(device.get_identifier()).c_str(),
+              text_of(device.get_name()).c_str(), state != nullptr ? flag_of(state->is_on()).c_str() : "-",
+              state != nullptr ? number_of(state->get_brightness()).c_str() : "-",
+              state != nullptr ? color_mode_of(state->get_colormode()).c_str() : "-");
+}
+
+void print_model(const zubsdk::IBridgeState& state) {
+  std::printf("model:\n");
+  const auto devices = state.get_devices();
+  for (const zubsdk::IDevice* device : devices) {
+    if (device->is_of_type(zubsdk::DOMAIN_TYPE_LIGHT)) print_light(*device);
+  }
+  const auto groups = state.get_resources(zubsdk::DOMAIN_TYPE_GROUP);
+  for (const zubsdk::IBridgeResource* group : groups) {
+    std::printf("  group %s \"%s\"\n", text_of(group->get_identifier()).c_str(), text_of(group->get_name()).c_str());
+  }
+  const auto scenes = state.get_resources(zubsdk::DOMAIN_TYPE_SCENE);
+  for (const zubsdk::IBridgeResource* scene : scenes) {
+    std::printf("  scene %s \"%s\"\n", text_of(scene->get_identifier()).c_str(), text_of(scene->get_name()).c_str());
+  }
+  for (const zubsdk::IDevice* device : devices) {
+    // Every other device a bridge holds is a sensor of some kind.
+    if (!device->is_of_type(zubsdk::DOMAIN_TYPE_LIGHT) && !device->is_of_type(zubsdk::DOMAIN_TYPE_BRIDGE)) {
+      std::printf("  sensor %s \"%s\"\n", text_of(device->get_identifier()).c_str(), text_of(device->get_name()).c_str());
+    }
+  }
+  std::fflush(stdout);
+}
+
+constexpr std::chrono::milliseconds STEP_LIMIT(20000);
+constexpr unsigned int LIGHTS_AND_GROUPS_INTERVAL_MS = 1000;
+// At most this many lights-and-groups polls after the change's answer: a
+// poll already under way when the change was answered may show the old
+// state.
+constexpr int POLLS_TO_SEE_CHANGE = 3;
+
+// Steps 2 to 6 against the bridge at address, whose public configuration
+// was read. 0 on success; otherwise a message was printed.
+int run_bridge(const std::string& address, const zubsdk::BridgeConfiguration& configuration) {
+  const auto problem = [](const char* message) {
+    std::fprintf(stderr, "main job: %s\n", message);
+    return 1;
+  };
+  const zubsdk::clip::String* unique_id = configuration.get_unique_id();
+  if (unique_id == nullptr || *unique_id == zubsdk::clip::None() || unique_id->get() == nullptr) {
+    return problem("the bridge told no id");
+  }
+
+  ConnectionListener connection_listener;  // outlives the bridge
+  StateListener state_listener;            // outlives the bridge
+  ResponseListener response;               // outlives the bridge
+  int status = 0;
+  {
+    auto bridge = std::make_unique<zubsdk::Bridge>(unique_id->get());
+    const zubsdk::LocalBridgeConnectionOptions options(address.c_str(), "zubsdk-main-job", "main-job-device");
+    auto connection = std::make_unique<zubsdk::LocalBridgeConnection>(&options);
+    connection->add_bridge_connection_listener(&connection_listener);
+    if (connection->set_bridge(bridge.get()) != zubsdk::RETURN_CODE_SUCCESS) return problem("cannot link the connection");
+    zubsdk::IBridgeConnection* linked = connection.release();  // the bridge's from here on
+    bridge->add_bridge_state_updated_callback(&state_listener);
+
+    status = [&]() -> int {
+      // 3. Connect, pairing when the bridge asks for it.
+      if (bridge->connect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL) != zubsdk::RETURN_CODE_SUCCESS) {
+        return problem("connect was refused");
+      }
+      const size_t seen = connection_listener.events.wait_for(
+          {zubsdk::CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED, zubsdk::CONNECTION_EVENT_AUTHENTICATED}, 0, STEP_LIMIT);
+      if (seen == 0) return problem("neither paired nor asked to press the link button");
+      if (connection_listener.events.wait_for({zubsdk::CONNECTION_EVENT_AUTHENTICATED}, 0,
+                                              std::chrono::milliseconds(0)) == 0) {
+        if (!press_link_button(address)) return problem("cannot press the simulator's link button");
+        std::printf("link button pressed\n");
+      }
+      if (connection_listener.events.wait_for({zubsdk::CONNECTION_EVENT_AUTHENTICATED}, 0, STEP_LIMIT) == 0) {
+        return problem("not authenticated");
+      }
+      if (state_listener.events.wait_for({zubsdk::BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}, 0, STEP_LIMIT) == 0) {
+        return problem("the model was not initialised");
+      }
+
+      // 4. The model.
+      print_model(*bridge->get_state());
+
+      // 5. Only polls change the model from here on.
+      zubsdk::IHeartbeatManager* heartbeat = linked->get_heartbeat_manager();
+      if (heartbeat == nullptr ||
+          heartbeat->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, LIGHTS_AND_GROUPS_INTERVAL_MS) !=
+              zubsdk::RETURN_CODE_SUCCESS) {
+        return problem("cannot start the lights-and-groups heartbeat");
+      }
+      const zubsdk::QueueOptions queue_options(true, false, true, zubsdk::QUEUE_CACHE_TYPE_NONE);
+      if (bridge->set_queue_options(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, queue_options) != zubsdk::RETURN_CODE_SUCCESS) {
+        return problem("cannot set the executor's cache type");
+      }
+      const zubsdk::clip::String light_id("1");
+      std::unique_ptr<zubsdk::IDevice> light = bridge->get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &light_id);
+      if (light == nullptr) return problem("the bridge has no light 1");
+      const auto* held = dynamic_cast<const zubsdk::LightState*>(light->get_state());
+      const int32_t before = held != nullptr && held->get_brightness() != nullptr &&
+                                     *held->get_brightness() != zubsdk::clip::None()
+                                 ? held->get_brightness()->get()
+                                 : 0;
+      const int32_t brightness = before == 77 ? 154 : 77;  // differs from what the model holds
+      const zubsdk::clip::Boolean on(true);
+      const zubsdk::clip::Integer bri(brightness);
+      zubsdk::LightState wish;
+      wish.set_on(&on)->set_brightness(&bri);
+      std::printf("changing light 1: on, brightness %d\n", brightness);
+      light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &response, false);
+      zubsdk::ReturnCode code = zubsdk::RETURN_CODE_SUCCESS;
+      if (!response.wait(STEP_LIMIT, &code)) return problem("the light change was not answered");
+      std::printf("light change answered with code %d\n", static_cast<int>(code));
+      if (code != zubsdk::RETURN_CODE_SUCCESS) return problem("the light change failed");
+
+      size_t from = state_listener.events.size();
+      for (int poll = 0; poll < POLLS_TO_SEE_CHANGE; ++poll) {
+        from = state_listener.events.wait_for({zubsdk::BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS}, from, STEP_LIMIT);
+        if (from == 0) return problem("no lights-and-groups poll arrived");
+        std::unique_ptr<zubsdk::IDevice> polled = bridge->get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &light_id);
+        if (polled == nullptr) return problem("light 1 left the model");
+        std::printf("as polled:\n");
+        print_light(*polled);
+        const auto* state = dynamic_cast<const zubsdk::LightState*>(polled->get_state());
+        if (state != nullptr && state->is_on() != nullptr && *state->is_on() == on && state->get_brightness() != nullptr &&
+            *state->get_brightness() == bri) {
+          std::printf("the polled light equals what was sent\n");
+          return 0;
+        }
+      }
+      return problem("the polled light differs from what was sent");
+    }();
+
+    // 6. Disconnect in any case, then the bridge goes with its connection.
+    const size_t before_disconnect = connection_listener.events.size();
+    bridge->disconnect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL);
+    if (linked->get_state() != zubsdk::IBridgeConnection::DISCONNECTED &&
+        connection_listener.events.wait_for({zubsdk::CONNECTION_EVENT_DISCONNECTED}, before_disconnect, STEP_LIMIT) ==
+            0 &&
+        status == 0) {
+      status = problem("not disconnected");
+    }
+    bridge->remove_bridge_state_updated_callback(&state_listener);
+    bridge.reset();
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +480,9 @@ int main(int argc, char** argv) {
   }
   std::printf("bridge \"%s\", id %s\n", text_of(configuration->get_name()).c_str(),
               text_of(configuration->get_unique_id()).c_str());
+
+  // 2-6. Connect, pair, read, change a light, disconnect.
+  if (run_bridge(bridge, *configuration) != 0) return finish(1);
 
   std::printf("main job done\n");
   return finish(0);
