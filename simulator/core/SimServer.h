@@ -9,12 +9,11 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "simulator/core/ServingThread.h"
 
 namespace zubsim {
 
@@ -36,10 +35,7 @@ class SimServer {
  private:
   Handler _handler;
   std::unique_ptr<httplib::Server> _server;
-  std::thread _thread;
-  std::mutex _ready_mutex;  // guards _threads_ready
-  std::condition_variable _ready;
-  bool _threads_ready = false;  // the server has made its pool
+  ServingThread _serving;  // declared after the server it serves: stops first
 };
 
 }  // namespace zubsim

@@ -167,7 +167,7 @@ TEST_F(BridgeSimulatorTest, ControlsAreServedToLoopbackClientsOnly) {
   request.method = "POST";
   request.path = "/sim/linkbutton";
   request.target = request.path;
-  for (const char* address : {"192.0.2.7", "10.0.0.1", "::ffff:192.0.2.7", "2001:db8::1"}) {
+  for (const char* address : {"192.0.2.7", "198.51.100.1", "::ffff:192.0.2.7", "2001:db8::1"}) {
     request.remote_address = address;
     EXPECT_EQ(simulator.handle(request).status, 403) << address;
   }

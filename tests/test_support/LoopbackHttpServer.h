@@ -23,12 +23,10 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
+#include "simulator/core/ServingThread.h"
 #include "test_support/TestCertificateAuthority.h"
 
 namespace zub_test {
@@ -63,10 +61,7 @@ class LoopbackHttpServer {
   std::unique_ptr<httplib::Server> _server;
   bool _tls = false;
   int _port = -1;
-  std::thread _thread;
-  std::mutex _ready_mutex;  // guards _threads_ready
-  std::condition_variable _ready;
-  bool _threads_ready = false;  // the server thread has made its handler threads
+  zubsim::ServingThread _serving;  // declared after the server it serves: stops first
 };
 
 }  // namespace zub_test

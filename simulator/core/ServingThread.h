@@ -1,0 +1,51 @@
+// ServingThread serves one cpp-httplib server (plain or TLS) on a thread of
+// its own, set up for many clients at once: connections kept alive for any
+// number of requests, answers sent without waiting for delayed
+// acknowledgements, and a listen backlog large enough for parallel clients
+// connecting together. The simulator and the tests' loopback servers share
+// it.
+//
+// Ownership: the server is borrowed from start() until stop() returns; it
+// must outlive the serving.
+//
+// Threads: start and stop from one owner thread; the server's handlers run on
+// its pool threads (any number at once).
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace zubsim {
+
+class ServingThread {
+ public:
+  // Handler threads of the server: a connection kept alive holds one for up
+  // to a second after its last request.
+  static constexpr size_t SERVER_THREADS = 32;
+
+  ServingThread() = default;
+  ~ServingThread();
+  ServingThread(const ServingThread&) = delete;
+  ServingThread& operator=(const ServingThread&) = delete;
+
+  // Binds address on port (0: a free one) and serves server until stop(),
+  // returning once it accepts. Returns the bound port, or -1 (the reason in
+  // *error when error is not null) when it cannot bind or does not start.
+  int start(httplib::Server& server, const std::string& address, int port, std::string* error);
+  // Stops serving and joins the serving thread; open connections end. Does
+  // nothing when not serving.
+  void stop();
+
+ private:
+  httplib::Server* _server = nullptr;  // borrowed while serving
+  std::thread _thread;
+  std::mutex _ready_mutex;  // guards _threads_ready
+  std::condition_variable _ready;
+  bool _threads_ready = false;  // the server has made its handler threads
+};
+
+}  // namespace zubsim
