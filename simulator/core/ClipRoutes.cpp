@@ -9,6 +9,21 @@ namespace zubsim {
 
 namespace {
 
+// One error entry of a CLIP answer list.
+Json error_entry(int type, const std::string& address, const std::string& description) {
+  return {{"error", {{"type", type}, {"address", address}, {"description", description}}}};
+}
+
+// The entries of a state or action change for an attribute the device
+// lacks (6) and for a value out of its range (7).
+Json not_available_entry(const std::string& address, const std::string& name) {
+  return error_entry(6, address, "parameter, " + name + ", not available");
+}
+
+Json invalid_value_entry(const std::string& address, const Json& value, const std::string& name) {
+  return error_entry(7, address, "invalid value, " + value.dump() + ", for parameter, " + name);
+}
+
 bool known_user(const BridgeModel& model, const std::string& user) {
   return std::find(model.config.users.begin(), model.config.users.end(), user) != model.config.users.end();
 }
@@ -146,18 +161,11 @@ SimAnswer change_light_state(const std::string& base, const Json& body, Json* li
     const StateAttribute* attribute = find_attribute(name);
     const std::string address = base + "/" + name;
     if (attribute == nullptr || !light_supports(state, name)) {
-      answer.push_back(
-          {{"error", {{"type", 6}, {"address", address}, {"description", "parameter, " + name + ", not available"}}}});
+      answer.push_back(not_available_entry(address, name));
     } else if (!valid_value(*attribute, member.value())) {
-      answer.push_back({{"error",
-                         {{"type", 7},
-                          {"address", address},
-                          {"description", "invalid value, " + member.value().dump() + ", for parameter, " + name}}}});
+      answer.push_back(invalid_value_entry(address, member.value(), name));
     } else if (off && name != "on" && name != "transitiontime" && name != "alert") {
-      answer.push_back({{"error",
-                         {{"type", 201},
-                          {"address", address},
-                          {"description", "parameter, " + name + ", is not modifiable. Device is set to off."}}}});
+      answer.push_back(error_entry(201, address, "parameter, " + name + ", is not modifiable. Device is set to off."));
     } else {
       apply_member(*attribute, member.value(), &state);
       answer.push_back({{"success", {{address, member.value()}}}});
@@ -193,10 +201,7 @@ SimAnswer change_group_action(RouteContext& context, const Json& body) {
     const std::string address = context.rest + "/" + name;
     if (name == "scene") {
       if (!member->is_string() || !model.resources["scenes"].contains(member->get<std::string>())) {
-        answer.push_back({{"error",
-                           {{"type", 7},
-                            {"address", address},
-                            {"description", "invalid value, " + member->dump() + ", for parameter, scene"}}}});
+        answer.push_back(invalid_value_entry(address, *member, "scene"));
         continue;
       }
       const Json& states = model.resources["scenes"][member->get<std::string>()].value("lightstates", Json::object());
@@ -211,13 +216,9 @@ SimAnswer change_group_action(RouteContext& context, const Json& body) {
     }
     const StateAttribute* attribute = find_attribute(name);
     if (attribute == nullptr) {
-      answer.push_back(
-          {{"error", {{"type", 6}, {"address", address}, {"description", "parameter, " + name + ", not available"}}}});
+      answer.push_back(not_available_entry(address, name));
     } else if (!valid_value(*attribute, member.value())) {
-      answer.push_back({{"error",
-                         {{"type", 7},
-                          {"address", address},
-                          {"description", "invalid value, " + member.value().dump() + ", for parameter, " + name}}}});
+      answer.push_back(invalid_value_entry(address, member.value(), name));
     } else {
       for (const std::string& light : group_lights(model, group)) {
         if (lights.contains(light) && light_supports(lights[light]["state"], name)) {
@@ -457,8 +458,7 @@ bool match_pattern(const std::string& pattern, const std::string& path, std::map
 }
 
 SimAnswer clip_error(int type, const std::string& address, const std::string& description, int status) {
-  Json error = {{"type", type}, {"address", address}, {"description", description}};
-  return json_answer(Json::array({{{"error", error}}}), status);
+  return json_answer(Json::array({error_entry(type, address, description)}), status);
 }
 
 SimAnswer json_answer(const Json& body, int status) {
