@@ -1,5 +1,9 @@
 #include "test_support/ResponseRecorder.h"
 
+#include <gtest/gtest.h>
+
+#include <thread>
+
 #include "src/domain/object/error/SDKError.h"
 
 namespace zub_test {
@@ -22,6 +26,15 @@ void ResponseRecorder::operator()(zubsdk::IBridge* bridge, zubsdk::ReturnCode co
 std::string sdk_error_message(const zubsdk::Error& error) {
   const auto* sdk = dynamic_cast<const zubsdk::SDKError*>(&error);
   return sdk == nullptr ? "" : sdk->get_message();
+}
+
+void expect_refused_at_once(const ResponseRecorder& recorder, zubsdk::ReturnCode code) {
+  ASSERT_EQ(1u, recorder.count());
+  const auto event = recorder.events()[0];
+  EXPECT_EQ(std::this_thread::get_id(), event.thread);
+  EXPECT_EQ(code, event.value.code);
+  ASSERT_EQ(1u, event.value.errors.size());
+  EXPECT_EQ("Invalid method call!", sdk_error_message(*event.value.errors[0]));
 }
 
 }  // namespace zub_test

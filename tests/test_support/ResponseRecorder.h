@@ -30,4 +30,8 @@ class ResponseRecorder : public zubsdk::IBridgeResponseCallback, public EventRec
 // The message of an SDKError, or "" for any other error.
 std::string sdk_error_message(const zubsdk::Error& error);
 
+// Expects exactly one answer, given on the calling thread: code with one
+// SDKError "Invalid method call!" (how the bridge refuses a call at once).
+void expect_refused_at_once(const ResponseRecorder& recorder, zubsdk::ReturnCode code);
+
 }  // namespace zub_test

@@ -77,17 +77,6 @@ struct BridgeFixture {
   std::unique_ptr<Bridge> bridge;
 };
 
-// One answer on the caller's thread: the code and one SDKError "Invalid
-// method call!".
-void expect_refused_at_once(ResponseRecorder& recorder, ReturnCode code) {
-  ASSERT_EQ(1u, recorder.count());
-  const auto event = recorder.events()[0];
-  EXPECT_EQ(std::this_thread::get_id(), event.thread);
-  EXPECT_EQ(code, event.value.code);
-  ASSERT_EQ(1u, event.value.errors.size());
-  EXPECT_EQ("Invalid method call!", zub_test::sdk_error_message(*event.value.errors[0]));
-}
-
 // ------------------------------------------------------------------ identity
 
 TEST(BridgeTest, AnIdBecomesTheIdentifierAndUniqueIdOfTheModel) {

@@ -108,6 +108,14 @@ class BridgeTransfersTest : public ::testing::Test {
     return result_of(recorder);
   }
 
+  // Starts a firmware upload of held_file that FakeBridge keeps unanswered
+  // until fake.release(); its answer goes to recorder.
+  void start_held_upload(ResponseRecorder& recorder) {
+    fake.hold();
+    bridge->update_firmware(&held_file, &recorder);
+    ASSERT_TRUE(fake.wait_for(1, [](const FakeBridgeRequest& r) { return r.path == "/updater"; }));
+  }
+
   std::vector<FakeBridgeRequest> requests_to(const std::string& method, const std::string& path) const {
     std::vector<FakeBridgeRequest> found;
     for (const FakeBridgeRequest& request : fake.get_requests()) {
@@ -124,17 +132,9 @@ class BridgeTransfersTest : public ::testing::Test {
   FakeBridge fake;
   std::unique_ptr<Bridge> bridge;
   TestBridgeConnection* local = nullptr;  // owned by the bridge
+  const std::string held_firmware = "firmware-image";
+  const File held_file{held_firmware.data(), held_firmware.size()};
 };
-
-// One refusal on the caller's thread, with the one "Invalid method call!".
-void expect_refused(ResponseRecorder& recorder, ReturnCode code) {
-  ASSERT_EQ(1u, recorder.count());
-  const auto event = recorder.events()[0];
-  EXPECT_EQ(std::this_thread::get_id(), event.thread);
-  EXPECT_EQ(code, event.value.code);
-  ASSERT_EQ(1u, event.value.errors.size());
-  EXPECT_EQ("Invalid method call!", zub_test::sdk_error_message(*event.value.errors[0]));
-}
 
 TEST_F(BridgeTransfersTest, FirmwareSucceedsOnlyWithASuccessStatusAndUploadOk) {
   struct Case {
@@ -192,26 +192,20 @@ TEST_F(BridgeTransfersTest, BackupIsStoredAtFullLengthUnderTheUpperCasedIdAndRes
 TEST_F(BridgeTransfersTest, RestoreOfAnUnknownIdIsRefusedAndLeavesTheBridgeIdle) {
   ResponseRecorder recorder;
   bridge->restore("FFEEDDFFFECCBBAA", BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
-  expect_refused(recorder, RETURN_CODE_NO_BACKUP_DATA_FOUND);
+  expect_refused_at_once(recorder, RETURN_CODE_NO_BACKUP_DATA_FOUND);
   EXPECT_TRUE(requests_to("POST", "/backup").empty());
   EXPECT_EQ(RETURN_CODE_SUCCESS, run_backup());  // not -5
 }
 
 TEST_F(BridgeTransfersTest, ASecondTaskWhileOneRunsIsBusy) {
-  fake.hold();
-  const std::string firmware = "firmware-image";
-  File file;
-  file.data = firmware.data();
-  file.size = firmware.size();
   ResponseRecorder upload;
-  bridge->update_firmware(&file, &upload);
-  ASSERT_TRUE(fake.wait_for(1, [](const FakeBridgeRequest& r) { return r.path == "/updater"; }));
+  ASSERT_NO_FATAL_FAILURE(start_held_upload(upload));
   for (int kind = 0; kind < 3; ++kind) {
     ResponseRecorder second;
     if (kind == 0) bridge->backup(BRIDGE_CONNECTION_TYPE_LOCAL, &second);
     if (kind == 1) bridge->restore(BRIDGE_ID, BRIDGE_CONNECTION_TYPE_LOCAL, &second);
-    if (kind == 2) bridge->update_firmware(&file, &second);
-    expect_refused(second, RETURN_CODE_BUSY);
+    if (kind == 2) bridge->update_firmware(&held_file, &second);
+    expect_refused_at_once(second, RETURN_CODE_BUSY);
   }
   fake.release();
   EXPECT_EQ(RETURN_CODE_SUCCESS, result_of(upload));
@@ -245,7 +239,7 @@ TEST_F(BridgeTransfersTest, RefusalsBeforeAnyRequest) {
     SCOPED_TRACE(c.name);
     ResponseRecorder recorder;
     c.call(&recorder);
-    expect_refused(recorder, c.expected);
+    expect_refused_at_once(recorder, c.expected);
   }
   EXPECT_TRUE(fake.get_requests().empty());
 }
@@ -262,9 +256,9 @@ TEST_F(BridgeTransfersTest, WithoutUserNameEachTransferFailsWithItsOwnCode) {
   bridge->update_firmware(&file, &upload);
   bridge->backup(BRIDGE_CONNECTION_TYPE_LOCAL, &backup);
   bridge->restore(STORED_ID, BRIDGE_CONNECTION_TYPE_LOCAL, &restore);
-  expect_refused(upload, RETURN_CODE_FIRMWARE_UPLOADING_FAILED);
-  expect_refused(backup, RETURN_CODE_BACKUP_FAILED);
-  expect_refused(restore, RETURN_CODE_RESTORE_FAILED);
+  expect_refused_at_once(upload, RETURN_CODE_FIRMWARE_UPLOADING_FAILED);
+  expect_refused_at_once(backup, RETURN_CODE_BACKUP_FAILED);
+  expect_refused_at_once(restore, RETURN_CODE_RESTORE_FAILED);
   EXPECT_TRUE(fake.get_requests().empty());
 }
 
@@ -272,7 +266,7 @@ TEST_F(BridgeTransfersTest, WithoutLocalConnectionNothingStarts) {
   ASSERT_TRUE(bridge->remove_bridge_connection(reinterpret_cast<IBridgeConnection**>(&local)));
   ResponseRecorder recorder;
   bridge->backup(BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
-  expect_refused(recorder, RETURN_CODE_NO_CONNECTION_AVAILABLE);
+  expect_refused_at_once(recorder, RETURN_CODE_NO_CONNECTION_AVAILABLE);
 }
 
 TEST_F(BridgeTransfersTest, RemoteLocalUsesTheLocalConnection) {
@@ -291,14 +285,8 @@ TEST_F(BridgeTransfersTest, NoMonitorSeesTheTransfers) {
 }
 
 TEST_F(BridgeTransfersTest, DestroyingTheBridgeDuringAHeldUploadGivesMinusTwo) {
-  fake.hold();
-  const std::string firmware = "firmware-image";
-  File file;
-  file.data = firmware.data();
-  file.size = firmware.size();
   ResponseRecorder recorder;
-  bridge->update_firmware(&file, &recorder);
-  ASSERT_TRUE(fake.wait_for(1, [](const FakeBridgeRequest& r) { return r.path == "/updater"; }));
+  ASSERT_NO_FATAL_FAILURE(start_held_upload(recorder));
   bridge.reset();
   EXPECT_EQ(RETURN_CODE_UNKNOWN, result_of(recorder));
   EXPECT_TRUE(BridgeResponseDispatcher::wait_until_idle(WAIT));
