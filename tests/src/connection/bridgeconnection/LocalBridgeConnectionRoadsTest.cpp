@@ -354,7 +354,9 @@ TEST_F(LocalBridgeConnectionRoadsTest, FastConnect) {
       ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path == std::string("/api/") + USER; }));
       EXPECT_EQ(requests("GET", std::string("/api/") + USER + "/config"), 0u);
     }
-    if (!c.requests_sent) EXPECT_TRUE(fake->get_requests().empty());
+    if (!c.requests_sent) {
+      EXPECT_TRUE(fake->get_requests().empty());
+    }
   }
 }
 
