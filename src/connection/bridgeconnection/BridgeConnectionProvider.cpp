@@ -1,0 +1,74 @@
+#include "src/connection/bridgeconnection/BridgeConnectionProvider.h"
+
+#include <memory>
+#include <string>
+
+#include "src/connection/LocalBridgeConnectionOptions.h"
+#include "src/connection/bridgeconnection/LocalBridgeConnection.h"
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+namespace log = zubsdk_lib::log;
+
+namespace {
+
+void log_error(const std::string& text) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
+
+// Null when the options are not of the kind their type names.
+std::unique_ptr<IBridgeConnection> make_local(const BridgeConnectionOptions* options) {
+  const auto* local = dynamic_cast<const LocalBridgeConnectionOptions*>(options);
+  if (local == nullptr) return nullptr;
+  return std::make_unique<LocalBridgeConnection>(local);
+}
+
+struct ConnectionKind {
+  BridgeConnectionType type;
+  std::unique_ptr<IBridgeConnection> (*make)(const BridgeConnectionOptions* options);
+};
+
+const ConnectionKind kConnectionKinds[] = {
+    {BRIDGE_CONNECTION_TYPE_LOCAL, make_local},
+};
+
+std::unique_ptr<IBridgeConnection> make_connection(const BridgeConnectionOptions* options) {
+  for (const ConnectionKind& kind : kConnectionKinds) {
+    if (kind.type == options->get_connection_type()) return kind.make(options);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* bridge, BridgeConnectionOptions* options) {
+  if (bridge == nullptr) {
+    log_error("BridgeConnectionProvider: bridge is null");
+    return nullptr;
+  }
+  if (options == nullptr) {
+    log_error("BridgeConnectionProvider: connection options is null");
+    return nullptr;
+  }
+  const BridgeConnectionType type = options->get_connection_type();
+  if (IBridgeConnection* held = bridge->get_bridge_connection(type)) return held;
+
+  std::unique_ptr<IBridgeConnection> connection = make_connection(options);
+  if (connection == nullptr) {
+    log_error("BridgeConnectionProvider: connection type " + std::to_string(static_cast<int>(type)) +
+              " is not supported");
+    return nullptr;
+  }
+  if (connection->set_bridge(bridge) != RETURN_CODE_SUCCESS) {
+    log_error(
+        "BridgeConnectionProvider: bridge has already a connection with the same type, so the connection has no "
+        "link to the bridge");
+    connection->destroy();
+    return nullptr;
+  }
+  // From here the bridge owns it.
+  return connection.release();
+}
+
+}  // namespace zubsdk
