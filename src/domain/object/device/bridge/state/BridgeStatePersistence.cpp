@@ -22,7 +22,7 @@ constexpr const char* DATASTORE_VERSION_SUFFIX = "_bridge_datastore_version";
 constexpr const char* FIRMWARE_SUFFIX = "_bridge_fw";
 
 std::mutex& db_mutex() {
-  static std::mutex mutex;  // _db_mutex: held for the whole of every operation
+  static std::mutex mutex;  // _db_mutex: held for every operation's store access
   return mutex;
 }
 
@@ -133,23 +133,29 @@ std::unique_ptr<BridgeState> BridgeStatePersistence::retrieve(const char* bridge
   if (bridge_id == nullptr) {
     return nullptr;
   }
-  std::lock_guard<std::mutex> lock(db_mutex());
-  std::shared_ptr<zubsdk_lib::Db> db = open_db();
-  if (db == nullptr) {
-    return nullptr;
-  }
   std::string json;
-  const zubsdk_lib::DbResult result = db->get(bridge_id, json);
-  if (result == zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-    log_line(log::LOG_TYPE_DEBUG,
-             "BridgeStatePersistence: bridge state could not be loaded, because it doesn't exist in persistence");
-    return nullptr;
+  std::unique_ptr<BridgeVersion> version;
+  {
+    // Only the reads: building the state takes its model lock, which comes
+    // before the store's mutex (persist takes them in that order).
+    std::lock_guard<std::mutex> lock(db_mutex());
+    std::shared_ptr<zubsdk_lib::Db> db = open_db();
+    if (db == nullptr) {
+      return nullptr;
+    }
+    const zubsdk_lib::DbResult result = db->get(bridge_id, json);
+    if (result == zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
+      log_line(log::LOG_TYPE_DEBUG,
+               "BridgeStatePersistence: bridge state could not be loaded, because it doesn't exist in persistence");
+      return nullptr;
+    }
+    if (result != zubsdk_lib::DB_RESULT_OK) {
+      log_line(log::LOG_TYPE_ERROR,
+               "BridgeStatePersistence: bridge state could not be loaded, code: " + code_text(result));
+      return nullptr;
+    }
+    version = retrieve_bridge_version(db.get(), bridge_id);
   }
-  if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: bridge state could not be loaded, code: " + code_text(result));
-    return nullptr;
-  }
-  const std::unique_ptr<BridgeVersion> version = retrieve_bridge_version(db.get(), bridge_id);
   // Parsing validates: a text the validator refuses gives no tree.
   const std::unique_ptr<zubsdk_lib::JSONNode> node =
       json.size() <= MAX_SNAPSHOT_LENGTH ? zubsdk_lib::JSONWorker::parse(std::string_view(json)) : nullptr;

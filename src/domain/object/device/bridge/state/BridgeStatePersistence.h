@@ -17,11 +17,13 @@
 // (a failed store of the JSON text is logged with its code, and the version
 // entries are then not written); retrieve answers null.
 //
-// Threads: every operation holds one process-wide mutex for its whole run,
-// so a write never interleaves with a read or delete of another bridge's
-// snapshot. persist takes the state's model lock first (updates call it with
-// that lock held; a caller without it gets it here), then the mutex; retrieve
-// and remove are called with no model lock. Each Db has its own lock below.
+// Threads: every operation holds one process-wide mutex while it touches the
+// store, so a write never interleaves with a read or delete of another
+// bridge's snapshot. persist takes the state's model lock first (updates call
+// it with that lock held; a caller without it gets it here), then the mutex;
+// retrieve and remove are called with no model lock, and retrieve builds the
+// new state (which takes that state's model lock) after letting the mutex go.
+// Each Db has its own lock below.
 #pragma once
 
 #include <cstddef>
