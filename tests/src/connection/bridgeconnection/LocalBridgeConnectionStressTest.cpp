@@ -198,8 +198,8 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
 
     if (road == RESTORING && wait_for_events(listener, 2)) {
       // Requests now reach a closed port: the connection is lost and the
-      // recovery polls keep failing.
-      connection->get_connection_options()->set_user_name(USER);
+      // recovery polls keep failing. (The options already carry the user
+      // name: the state threads own it while the connection runs.)
       static_cast<zubsdk::LocalBridgeConnectionOptions*>(connection->get_connection_options())
           ->set_ip_address(dead.get_ip_address().c_str());
       connection->do_get("/lights", nullptr);
