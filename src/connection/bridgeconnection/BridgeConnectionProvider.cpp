@@ -4,7 +4,9 @@
 #include <string>
 
 #include "src/connection/LocalBridgeConnectionOptions.h"
+#include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/LocalBridgeConnection.h"
+#include "src/connection/bridgeconnection/RemoteBridgeConnection.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -18,10 +20,11 @@ void log_error(const std::string& text) {
 }
 
 // Null when the options are not of the kind their type names.
-std::unique_ptr<IBridgeConnection> make_local(const BridgeConnectionOptions* options) {
-  const auto* local = dynamic_cast<const LocalBridgeConnectionOptions*>(options);
-  if (local == nullptr) return nullptr;
-  return std::make_unique<LocalBridgeConnection>(local);
+template <typename Connection, typename Options>
+std::unique_ptr<IBridgeConnection> make(const BridgeConnectionOptions* options) {
+  const auto* typed = dynamic_cast<const Options*>(options);
+  if (typed == nullptr) return nullptr;
+  return std::make_unique<Connection>(typed);
 }
 
 struct ConnectionKind {
@@ -30,7 +33,8 @@ struct ConnectionKind {
 };
 
 const ConnectionKind kConnectionKinds[] = {
-    {BRIDGE_CONNECTION_TYPE_LOCAL, make_local},
+    {BRIDGE_CONNECTION_TYPE_LOCAL, make<LocalBridgeConnection, LocalBridgeConnectionOptions>},
+    {BRIDGE_CONNECTION_TYPE_REMOTE, make<RemoteBridgeConnection, RemoteBridgeConnectionOptions>},
 };
 
 std::unique_ptr<IBridgeConnection> make_connection(const BridgeConnectionOptions* options) {

@@ -17,9 +17,9 @@ class BridgeConnectionProvider {
   // unchanged, or a new one made from options (borrowed for the call; the
   // connection keeps its own copy) and attached to the bridge. The answer is
   // borrowed: the bridge owns it until it is removed or the bridge is
-  // deleted. Null (logged) for a null argument, a type without a kind of
-  // connection, or a bridge that refuses the link (the new connection is
-  // then destroyed and deleted).
+  // deleted. Kinds: local and remote. Null (logged) for a null argument, a
+  // type without a kind of connection, or a bridge that refuses the link
+  // (the new connection is then destroyed and deleted).
   static IBridgeConnection* get_bridge_connection(IBridge* bridge, BridgeConnectionOptions* options);
 };
 

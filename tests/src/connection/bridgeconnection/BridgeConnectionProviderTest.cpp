@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "src/connection/LocalBridgeConnectionOptions.h"
+#include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/BridgeConnectionProvider.h"
 #include "src/domain/object/device/bridge/Bridge.h"
 #include "support/persistence/Persistence.h"
@@ -35,7 +36,7 @@ class BridgeConnectionProviderTest : public ::testing::Test {
   zubsdk::LocalBridgeConnectionOptions options{"127.0.0.1:9", "app", "device"};
 };
 
-TEST_F(BridgeConnectionProviderTest, MakesOneLocalConnectionThatTheBridgeOwns) {
+TEST_F(BridgeConnectionProviderTest, MakesOneConnectionOfEachKindThatTheBridgeOwns) {
   zubsdk::Bridge bridge(BRIDGE_ID);
   IBridgeConnection* first = BridgeConnectionProvider::get_bridge_connection(&bridge, &options);
   ASSERT_NE(first, nullptr);
@@ -47,7 +48,17 @@ TEST_F(BridgeConnectionProviderTest, MakesOneLocalConnectionThatTheBridgeOwns) {
   zubsdk::LocalBridgeConnectionOptions other("127.0.0.2:9", "other app", "other device");
   EXPECT_EQ(BridgeConnectionProvider::get_bridge_connection(&bridge, &other), first);
   EXPECT_EQ(bridge.get_bridge_connections().size(), 1u);
-  // The bridge deletes it.
+
+  // The other kind is a connection of its own beside it.
+  zubsdk::RemoteBridgeConnectionOptions remote(BRIDGE_ID, "account-1", "https://app.example.com/cb", "app-1", "app",
+                                               "device-1", "device", "client-1", "client-secret-1");
+  IBridgeConnection* second = BridgeConnectionProvider::get_bridge_connection(&bridge, &remote);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->get_connection_type(), zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE);
+  EXPECT_EQ(bridge.get_bridge_connection(zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE), second);
+  EXPECT_EQ(bridge.get_bridge_connections().size(), 2u);
+  // The bridge deletes both.
 }
 
 TEST_F(BridgeConnectionProviderTest, NullArgumentsAnswerNullWithTheirOwnLine) {
