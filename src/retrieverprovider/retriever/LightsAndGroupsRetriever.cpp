@@ -13,6 +13,7 @@ LightsAndGroupsRetriever::LightsAndGroupsRetriever(IBridgeConnection* connection
 RetrieveResult LightsAndGroupsRetriever::retrieve() {
   zubsdk_lib::JSONNode root(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
   bool fetched = true;
+  bool corrupt = false;
   const struct {
     RetrieverType type;
     const char* name;
@@ -21,14 +22,20 @@ RetrieveResult LightsAndGroupsRetriever::retrieve() {
     const std::unique_ptr<IRetriever> retriever = RetrieverProvider::get_retriever(part.type, get_connection());
     zubsdk_lib::JSONNode node(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
     // The fetch's own errors are dropped with its result.
-    if (retriever != nullptr && retriever->retrieve_data(&node).code == RETURN_CODE_SUCCESS) {
+    const ReturnCode code = retriever != nullptr ? retriever->retrieve_data(&node).code : RETURN_CODE_ERROR;
+    if (code == RETURN_CODE_SUCCESS) {
       node.set_name(part.name);
       root.push_back(std::move(node));
     } else {
       fetched = false;
+      corrupt = corrupt || code == RETURN_CODE_RESPONSE_CORRUPT;
     }
   }
-  return to_result(parse_to_objects(root), fetched);
+  RetrieveResult result = to_result(parse_to_objects(root), fetched);
+  // An answer that is not JSON is told as such: the heartbeat ends the
+  // connection on it, where a plain failure is only logged.
+  if (corrupt) result.code = RETURN_CODE_RESPONSE_CORRUPT;
+  return result;
 }
 
 }  // namespace zubsdk

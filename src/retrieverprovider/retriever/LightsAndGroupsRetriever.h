@@ -1,7 +1,8 @@
 // LightsAndGroupsRetriever reads "/lights" and then "/groups" (each through
 // its own retriever, one after the other) and parses both together, so
 // compound lights come back whole. A failed fetch leaves its part out and
-// makes the answer RETURN_CODE_ERROR; the other part is still parsed and
+// makes the answer RETURN_CODE_ERROR (RETURN_CODE_RESPONSE_CORRUPT when a
+// fetch's answer was not JSON); the other part is still parsed and
 // returned. The fetches' own errors are not returned: only the parse's.
 #pragma once
 
