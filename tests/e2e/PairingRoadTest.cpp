@@ -1,0 +1,66 @@
+// Pairing and fast connect, end to end against the simulator on loopback:
+// an unpaired connection asks for the link button on every attempt until it
+// is pressed, the new user name is stored, and a second bridge object in
+// fast mode connects from what the first stored without asking the bridge
+// anything before its first poll.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
+#include "test_support/e2e/ConnectedBridge.h"
+
+namespace zub_test {
+namespace {
+
+class PairingRoadTest : public ConnectedBridge {
+ public:
+  // Connects without waiting for anything.
+  void start_connecting() {
+    simulator.set_bridge_id(std::string(BRIDGE_ID));
+    bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
+    auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(options.get());
+    owned->add_bridge_connection_listener(&listener);
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, owned->set_bridge(bridge.get()));
+    connection = owned.release();
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge->add_bridge_state_updated_callback(&states));
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge->connect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL));
+  }
+};
+
+TEST_F(PairingRoadTest, PairsOnceTheLinkButtonIsPressedAndAFastConnectAsksNothingBeforeItsPoll) {
+  options->set_user_name("");
+  start_connecting();
+  // Every attempt before the press is refused with the link-button event.
+  ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED, 3));
+  EXPECT_EQ(zubsdk::IBridgeConnection::WAITING_FOR_AUTHENTICATION, connection->get_state());
+  simulator.press_link_button();
+  ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED));
+  ASSERT_TRUE(state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG));
+
+  const auto users = simulator.get_users();
+  const std::string stored = zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID);
+  ASSERT_FALSE(stored.empty());
+  EXPECT_NE(std::string(USER), stored) << "a new user name, not the one the bridge already knew";
+  EXPECT_NE(users.end(), std::find(users.begin(), users.end(), stored));
+  TearDown();  // disconnects and lets the first bridge object go
+
+  // A second bridge object of the same id in fast mode.
+  simulator.clear_requests();
+  options->set_user_name(stored.c_str());
+  options->enable_fast_connection_mode(BRIDGE_ID);
+  const size_t heard_before = events().size();
+  start_connecting();
+  ASSERT_TRUE(until(listener, [&] {
+    const auto all = events();
+    return std::find(all.begin() + static_cast<std::ptrdiff_t>(heard_before), all.end(),
+                     zubsdk::CONNECTION_EVENT_AUTHENTICATED) != all.end();
+  }));
+  ASSERT_TRUE(simulator.wait_for(1, [](const zubsim::SimRequest&) { return true; }, WAIT));
+  const auto sent = simulator.get_requests();
+  EXPECT_EQ("/api/" + stored, sent[0].path) << "the first request is the poll of the full state";
+}
+
+}  // namespace
+}  // namespace zub_test
