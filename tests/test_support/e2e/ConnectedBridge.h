@@ -74,11 +74,16 @@ class ConnectedBridge : public ::testing::Test {
     connection = owned.release();  // the bridge's from here on
     bridge->set_bridge_connection_callback(&callback);
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge->add_bridge_state_updated_callback(&states));
+    // Events of earlier connections (a test may connect again) do not count.
+    const auto authenticated = events();
+    const size_t authenticated_before = static_cast<size_t>(
+        std::count(authenticated.begin(), authenticated.end(), zubsdk::CONNECTION_EVENT_AUTHENTICATED));
+    const size_t states_before = states.deliveries.count();
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge->connect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL));
-    ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED));
+    ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED, authenticated_before + 1));
     // A bridge object whose id has a stored model starts initialised from
     // it; the first full configuration is what makes the model current.
-    ASSERT_TRUE(state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG));
+    ASSERT_TRUE(state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, states_before));
   }
 
   // True once event was heard at least times times.

@@ -1,0 +1,118 @@
+// A soak of the whole SDK against the simulator on loopback: rounds of
+// create, connect, poll every 250 ms, two application threads changing
+// lights, then either an orderly disconnect or the bridge destroyed with
+// changes still in flight, some rounds with the simulator slow or busy
+// (901). Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
+// interleavings. Asserts: each round ends within its bound, no change is
+// answered twice, every change of an orderly round is answered, and no
+// answer arrives after the bridge's destructor returned.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "src/domain/object/IBridgeResponseCallback.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/heartbeatmanager/IHeartbeatManager.h"
+#include "test_support/EventRecorder.h"
+#include "test_support/e2e/ConnectedBridge.h"
+
+namespace zub_test {
+namespace {
+
+constexpr int CHANGES_PER_THREAD = 20;
+
+// Counts the answers of one change and tells the round's recorder. Lives
+// to the end of the test: a late answer must find it.
+class CountingAnswer : public zubsdk::IBridgeResponseCallback {
+ public:
+  explicit CountingAnswer(EventRecorder<int>* answered) : _answered(answered) {}
+  void operator()(zubsdk::IBridge*, zubsdk::ReturnCode, zubsdk_lib::UniqueVectorPtr<const zubsdk::ClipResponse>,
+                  zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>) override {
+    if (bridge_gone.load()) late.fetch_add(1);
+    answers.fetch_add(1);
+    _answered->record(1);
+  }
+  std::atomic<int> answers{0};
+  std::atomic<int> late{0};
+  std::atomic<bool> bridge_gone{false};
+
+ private:
+  EventRecorder<int>* _answered;
+};
+
+std::chrono::seconds soak_length() {
+  const char* value = std::getenv("ZUB_SOAK_SECONDS");
+  const int seconds = value != nullptr ? std::atoi(value) : 0;
+  return std::chrono::seconds(seconds > 0 ? seconds : 3);
+}
+
+class SoakTest : public ConnectedBridge {};
+
+TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
+  const auto end = std::chrono::steady_clock::now() + soak_length();
+  int round = 0;
+  std::vector<std::unique_ptr<EventRecorder<int>>> recorders;   // to the end of the test
+  std::vector<std::unique_ptr<CountingAnswer>> all_answers;      // to the end of the test
+  while (std::chrono::steady_clock::now() < end) {
+    const auto round_start = std::chrono::steady_clock::now();
+    const bool orderly = round % 2 == 0;
+    simulator.set_delay(round % 3 == 1 ? std::chrono::milliseconds(20) : std::chrono::milliseconds(0));
+    SCOPED_TRACE("round " + std::to_string(round));
+    connect();
+    if (HasFatalFailure()) return;
+    // An orderly round, so the changes use the faults up before the next connect.
+    if (round % 4 == 2) simulator.inject_fault(zubsim::Fault::QUEUE_FULL, 2);
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->get_heartbeat_manager()->start_heartbeat(
+                                               zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 250));
+
+    recorders.push_back(std::make_unique<EventRecorder<int>>());
+    std::vector<CountingAnswer*> answers;
+    for (int i = 0; i < 2 * CHANGES_PER_THREAD; ++i) {
+      all_answers.push_back(std::make_unique<CountingAnswer>(recorders.back().get()));
+      answers.push_back(all_answers.back().get());
+    }
+    const auto change = [&](int thread) {
+      for (int i = 0; i < CHANGES_PER_THREAD; ++i) {
+        const std::string id = std::to_string(1 + (thread * CHANGES_PER_THREAD + i) % 3);
+        const auto light = this->light(id.c_str());
+        if (light == nullptr) continue;
+        zubsdk::LightState wish;
+        const zubsdk::clip::Integer bri(1 + (i * 7 + thread) % 250);
+        wish.set_brightness(&bri);
+        light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL,
+                            answers[static_cast<size_t>(thread * CHANGES_PER_THREAD + i)], false);
+      }
+    };
+    std::thread first(change, 0);
+    std::thread second(change, 1);
+    first.join();
+    second.join();
+
+    if (orderly) {
+      // Every change is answered (success, cancel or error) before the end.
+      ASSERT_TRUE(recorders.back()->wait_for_count(answers.size(), WAIT)) << "round " << round;
+      TearDown();
+    } else {
+      bridge.reset();  // changes still in flight
+    }
+    for (CountingAnswer* answer : answers) answer->bridge_gone.store(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - round_start, std::chrono::seconds(20)) << "round " << round;
+    simulator.set_delay(std::chrono::milliseconds(0));
+    ++round;
+  }
+  EXPECT_GT(round, 0);
+  for (const auto& answer : all_answers) {
+    EXPECT_LE(answer->answers.load(), 1) << "a change answered twice";
+    EXPECT_EQ(0, answer->late.load()) << "a change answered after its bridge was gone";
+  }
+}
+
+}  // namespace
+}  // namespace zub_test
