@@ -42,7 +42,9 @@ TEST_F(BridgeProviderTest, RefusesOnlyAnEmptyId) {
     const zubsdk::clip::String* unique_id = bridge->get_identifier();
     const bool has_id = unique_id != nullptr && !(*unique_id == zubsdk::clip::None());
     EXPECT_EQ(has_id, c.unique_id != nullptr);
-    if (has_id && c.unique_id != nullptr) EXPECT_STREQ(unique_id->get(), c.unique_id);
+    if (has_id && c.unique_id != nullptr) {
+      EXPECT_STREQ(unique_id->get(), c.unique_id);
+    }
   }
   EXPECT_NE(BridgeProvider::get_bridge(), nullptr);
 }

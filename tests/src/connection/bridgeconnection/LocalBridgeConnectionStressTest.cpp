@@ -204,7 +204,9 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
           ->set_ip_address(dead.get_ip_address().c_str());
       connection->do_get("/lights", nullptr);
     }
-    if (point > 0) EXPECT_TRUE(wait_for_events(listener, point));
+    if (point > 0) {
+      EXPECT_TRUE(wait_for_events(listener, point));
+    }
 
     if (end == DISCONNECT) {
       connection->disconnect();
@@ -219,7 +221,9 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
     for (size_t i = 0; i < heard.size(); ++i) {
       ASSERT_TRUE(checker.accept(heard[i])) << "event " << i << " (" << heard[i] << ") breaks the tables";
     }
-    if (end == DISCONNECT) EXPECT_TRUE(checker.may_be_in(IBridgeConnection::DISCONNECTED));
+    if (end == DISCONNECT) {
+      EXPECT_TRUE(checker.may_be_in(IBridgeConnection::DISCONNECTED));
+    }
     if (HasFatalFailure()) return;
   }
 }

@@ -206,7 +206,9 @@ TEST(LightAndGroupParserTest, ErrorsAndMissingHalves) {
                              ->parse(json(row.text));
     EXPECT_EQ(result.get_error_count(), row.errors) << row.text;
     EXPECT_EQ(result.get_domain_object_count(), row.objects) << row.text;
-    if (row.log_line != nullptr) EXPECT_EQ(capture.count_containing(row.log_line), 1u) << row.text;
+    if (row.log_line != nullptr) {
+      EXPECT_EQ(capture.count_containing(row.log_line), 1u) << row.text;
+    }
   }
 }
 

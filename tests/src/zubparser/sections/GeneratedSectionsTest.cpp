@@ -111,8 +111,12 @@ TEST(GeneratedSectionsTest, SectionsReadAsGeneratedAndWriteBackTheSame) {
       ASSERT_NE(link, nullptr);
       EXPECT_GE(link->get_links()->elements().size(), 8u);
       for (const IDomainObject* element : link->get_links()->elements()) {
-        if (element->get_type() == DOMAIN_TYPE_RULE) EXPECT_EQ(rule_ids.count(id_of(element)), 1u);
-        if (element->get_type() == DOMAIN_TYPE_SCHEDULE) EXPECT_EQ(schedule_ids.count(id_of(element)), 1u);
+        if (element->get_type() == DOMAIN_TYPE_RULE) {
+          EXPECT_EQ(rule_ids.count(id_of(element)), 1u);
+        }
+        if (element->get_type() == DOMAIN_TYPE_SCHEDULE) {
+          EXPECT_EQ(schedule_ids.count(id_of(element)), 1u);
+        }
       }
     }
     expect_round_trips(links, ZUB_PARSER_TYPE_RESOURCE_LINK);
