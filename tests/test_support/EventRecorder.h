@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -33,6 +34,15 @@ class EventRecorder {
   bool wait_for_count(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
     std::unique_lock<std::mutex> lock(_mutex);
     return _changed.wait_for(lock, timeout, [&] { return _events.size() >= count; });
+  }
+
+  // True once done(events so far) holds; false when timeout passes first.
+  // done is checked under the lock at every arrival, so an event recorded
+  // between a caller's look and its wait cannot be missed.
+  bool wait_until(const std::function<bool(const std::vector<Event>&)>& done,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, timeout, [&] { return done(_events); });
   }
 
   std::size_t count() const {

@@ -131,9 +131,9 @@ class RemoteBridgeConnectionTest : public testing::Test {
   }
 
   // The events since the last forget_events, without errors.
-  Events events() const {
+  Events events() const { return events_since_mark(_events.events()); }
+  Events events_since_mark(const std::vector<ConnectionEventRecorder::Event>& recorded) const {
     Events seen;
-    const auto recorded = _events.events();
     for (size_t i = _mark; i < recorded.size(); ++i) {
       if (!recorded[i].value.is_error) seen.push_back(recorded[i].value.event);
     }
@@ -143,14 +143,13 @@ class RemoteBridgeConnectionTest : public testing::Test {
 
   // Waits until the events seen end with expected.
   bool wait_for_events(const Events& expected) {
-    for (int waited = 0;; ++waited) {
-      const Events seen = events();
-      if (seen.size() >= expected.size() &&
-          Events(seen.end() - static_cast<long>(expected.size()), seen.end()) == expected) {
-        return true;
-      }
-      if (!_events.wait_for_count(_events.count() + 1, std::chrono::milliseconds(WAIT_MS))) return false;
-    }
+    return _events.wait_until(
+        [&](const std::vector<ConnectionEventRecorder::Event>& recorded) {
+          const Events seen = events_since_mark(recorded);
+          return seen.size() >= expected.size() &&
+                 Events(seen.end() - static_cast<long>(expected.size()), seen.end()) == expected;
+        },
+        std::chrono::milliseconds(WAIT_MS));
   }
 
   int refresh_calls() const {
@@ -172,9 +171,7 @@ class RemoteBridgeConnectionTest : public testing::Test {
   std::unique_ptr<zubsdk::Bridge> _bridge;
 };
 
-// Disabled: about one run in six one case's events do not all arrive within
-// the wait; the cause is not found yet.
-TEST_F(RemoteBridgeConnectionTest, DISABLED_PortalFailuresWhileConnectingEndInDisconnected) {
+TEST_F(RemoteBridgeConnectionTest, PortalFailuresWhileConnectingEndInDisconnected) {
   zub_test::Watchdog watchdog("remote connect failures");
   struct Case {
     const char* name;

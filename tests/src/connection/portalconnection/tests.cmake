@@ -5,6 +5,6 @@ zub_add_test(portal_oauth_token_retriever_test SOURCES ${ZUB_TEST_DIR}/OAuthToke
 zub_add_test(portal_authentication_test SOURCES ${ZUB_TEST_DIR}/PortalAuthenticationTest.cpp)
 zub_add_test(portal_authentication_concurrency_test TSAN SOURCES ${ZUB_TEST_DIR}/PortalAuthenticationConcurrencyTest.cpp)
 zub_add_test(portal_oauth_token_retriever_wait_test SOURCES ${ZUB_TEST_DIR}/OAuthTokenRetrieverWaitTest.cpp)
-zub_add_test(portal_connection_test SOURCES ${ZUB_TEST_DIR}/PortalConnectionTest.cpp)
+zub_add_test(portal_connection_test TSAN SOURCES ${ZUB_TEST_DIR}/PortalConnectionTest.cpp)
 # The test HTTP client is process-wide.
 zub_add_test(portal_proxy_test SOURCES ${ZUB_TEST_DIR}/PortalProxyTest.cpp)

@@ -135,13 +135,15 @@ class BridgeConnectionStateAuthenticationTest : public ::testing::Test {
     fake->stop();
   }
 
-  std::vector<zubsdk::ConnectionEvent> events_heard() const {
+  using Notices = std::vector<zub_test::EventRecorder<zub_test::ConnectionNotice>::Event>;
+  static std::vector<zubsdk::ConnectionEvent> events_in(const Notices& notices) {
     std::vector<zubsdk::ConnectionEvent> events;
-    for (const auto& notice : listener->events()) {
+    for (const auto& notice : notices) {
       if (!notice.value.is_error) events.push_back(notice.value.event);
     }
     return events;
   }
+  std::vector<zubsdk::ConnectionEvent> events_heard() const { return events_in(listener->events()); }
   std::size_t errors_heard() const {
     std::size_t errors = 0;
     for (const auto& notice : listener->events()) errors += notice.value.is_error ? 1 : 0;
@@ -149,22 +151,17 @@ class BridgeConnectionStateAuthenticationTest : public ::testing::Test {
   }
   // Waits until the listener heard count connection events.
   bool wait_for_events(std::size_t count) const {
-    const auto deadline = std::chrono::steady_clock::now() + TEST_WAIT;
-    while (events_heard().size() < count) {
-      const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || !listener->wait_for_count(listener->count() + 1, left)) return false;
-    }
-    return true;
+    return listener->wait_until([&](const Notices& notices) { return events_in(notices).size() >= count; },
+                                TEST_WAIT);
   }
   // Waits until the listener heard event.
   bool wait_for_event(zubsdk::ConnectionEvent event) const {
-    const auto deadline = std::chrono::steady_clock::now() + TEST_WAIT;
-    for (;;) {
-      const std::vector<zubsdk::ConnectionEvent> events = events_heard();
-      if (std::find(events.begin(), events.end(), event) != events.end()) return true;
-      const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || !listener->wait_for_count(listener->count() + 1, left)) return false;
-    }
+    return listener->wait_until(
+        [&](const Notices& notices) {
+          const std::vector<zubsdk::ConnectionEvent> events = events_in(notices);
+          return std::find(events.begin(), events.end(), event) != events.end();
+        },
+        TEST_WAIT);
   }
   static bool is_pairing(const FakeBridgeRequest& request) {
     return request.method == "POST" && (request.path == "/api" || request.path == "/api/");
