@@ -7,6 +7,7 @@
 #include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/LocalBridgeConnection.h"
 #include "src/connection/bridgeconnection/RemoteBridgeConnection.h"
+#include "src/domain/types/clip/None.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -44,6 +45,18 @@ std::unique_ptr<IBridgeConnection> make_connection(const BridgeConnectionOptions
   return nullptr;
 }
 
+// Links connection to bridge, which then owns it; a refused link destroys it.
+IBridgeConnection* attach(IBridge* bridge, std::unique_ptr<IBridgeConnection> connection) {
+  if (connection->set_bridge(bridge) != RETURN_CODE_SUCCESS) {
+    log_error(
+        "BridgeConnectionProvider: bridge has already a connection with the same type, so the connection has no "
+        "link to the bridge");
+    connection->destroy();
+    return nullptr;
+  }
+  return connection.release();
+}
+
 }  // namespace
 
 IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* bridge, BridgeConnectionOptions* options) {
@@ -64,15 +77,24 @@ IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* brid
               " is not supported");
     return nullptr;
   }
-  if (connection->set_bridge(bridge) != RETURN_CODE_SUCCESS) {
-    log_error(
-        "BridgeConnectionProvider: bridge has already a connection with the same type, so the connection has no "
-        "link to the bridge");
-    connection->destroy();
+  return attach(bridge, std::move(connection));
+}
+
+IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* bridge, PortalConnection* portal) {
+  if (bridge == nullptr) {
+    log_error("BridgeConnectionProvider: bridge is nullptr");
     return nullptr;
   }
-  // From here the bridge owns it.
-  return connection.release();
+  if (portal == nullptr) {
+    log_error("BridgeConnectionProvider: portal connection is null");
+    return nullptr;
+  }
+  auto connection = std::make_unique<RemoteBridgeConnection>(portal);
+  const clip::String* identifier = bridge->get_identifier();
+  if (identifier != nullptr && identifier->get() != nullptr && !(*identifier == clip::None())) {
+    connection->get_remote_connection_options()->set_unique_id(identifier->get());
+  }
+  return attach(bridge, std::move(connection));
 }
 
 }  // namespace zubsdk

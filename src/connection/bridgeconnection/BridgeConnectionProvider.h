@@ -5,6 +5,7 @@
 
 #include "src/connection/BridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
+#include "src/connection/portalconnection/PortalConnection.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 
 namespace zubsdk {
@@ -21,6 +22,13 @@ class BridgeConnectionProvider {
   // type without a kind of connection, or a bridge that refuses the link
   // (the new connection is then destroyed and deleted).
   static IBridgeConnection* get_bridge_connection(IBridge* bridge, BridgeConnectionOptions* options);
+
+  // Always a new remote connection that shares portal's sign-in (portal
+  // borrowed for the call), attached to the bridge and aimed at the bridge's
+  // identifier when it has one. Borrowed like the form above. Null (logged)
+  // for a null argument or a bridge that refuses the link (the new connection
+  // is then destroyed and deleted).
+  static IBridgeConnection* get_bridge_connection(IBridge* bridge, PortalConnection* portal);
 };
 
 }  // namespace zubsdk

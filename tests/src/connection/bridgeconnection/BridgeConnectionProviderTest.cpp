@@ -8,6 +8,7 @@
 #include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/BridgeConnectionProvider.h"
+#include "src/connection/bridgeconnection/RemoteBridgeConnection.h"
 #include "src/domain/object/device/bridge/Bridge.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/LogCapture.h"
@@ -99,6 +100,48 @@ TEST_F(BridgeConnectionProviderTest, ARefusedLinkDestroysTheNewConnection) {
   ASSERT_EQ(connections.size(), 1u);
   EXPECT_EQ(connections[0], held);
   EXPECT_EQ(held->get_bridge(), &bridge);
+}
+
+// The portal form: a new remote connection sharing the portal's sign-in,
+// aimed at the bridge's id; it never hands back a held one, so a second ask
+// is refused by the bridge and leaves nothing behind.
+TEST_F(BridgeConnectionProviderTest, PortalFormMakesANewRemoteConnectionForTheBridge) {
+  zubsdk::RemoteBridgeConnectionOptions portal_options("", "account-1", "https://app.example.com/cb", "app-1", "app",
+                                                       "device-1", "device", "client-1", "client-secret-1");
+  zubsdk::RemoteBridgeConnection portal(&portal_options);
+  zubsdk::Bridge bridge(BRIDGE_ID);
+
+  IBridgeConnection* made = BridgeConnectionProvider::get_bridge_connection(&bridge, &portal);
+  ASSERT_NE(made, nullptr);
+  auto* remote = dynamic_cast<zubsdk::RemoteBridgeConnection*>(made);
+  ASSERT_NE(remote, nullptr);
+  EXPECT_EQ(bridge.get_bridge_connection(zubsdk::BRIDGE_CONNECTION_TYPE_REMOTE), made);
+  EXPECT_STREQ(remote->get_remote_connection_options()->get_unique_id(), BRIDGE_ID);
+  EXPECT_EQ(remote->get_portal_connection_reference(), &portal);
+  EXPECT_EQ(remote->get_portal_authentication(), portal.get_portal_authentication());
+
+  LogCapture log(zubsdk_lib::log::LOG_LEVEL_ERROR);
+  EXPECT_EQ(BridgeConnectionProvider::get_bridge_connection(&bridge, &portal), nullptr);
+  EXPECT_EQ(log.count_containing("BridgeConnectionProvider: bridge has already a connection with the same type"), 1u);
+  EXPECT_EQ(bridge.get_bridge_connections().size(), 1u);
+
+  struct Case {
+    zubsdk::IBridge* bridge;
+    zubsdk::PortalConnection* portal;
+    const char* line;
+  };
+  const Case cases[] = {
+      {nullptr, &portal, "BridgeConnectionProvider: bridge is nullptr"},
+      {&bridge, nullptr, "BridgeConnectionProvider: portal connection is null"},
+      {nullptr, nullptr, "BridgeConnectionProvider: bridge is nullptr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    LogCapture lines(zubsdk_lib::log::LOG_LEVEL_ERROR);
+    EXPECT_EQ(BridgeConnectionProvider::get_bridge_connection(c.bridge, c.portal), nullptr);
+    EXPECT_EQ(lines.count_containing(c.line), 1u);
+  }
+  portal.destroy();  // the bridge, deleted first, deletes its own
 }
 
 }  // namespace
