@@ -18,32 +18,21 @@ BridgeConnectionState::ErrorHandlingResult BridgeConnectionStateConnectBaseRemot
     zubsdk_lib::UniqueVectorPtr<const Error> errors, bool flag) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
            << "BridgeConnectionStateConnectBaseRemote::handle_errors" << log::endl;
-  zubsdk_lib::UniqueVectorPtr<const Error> clones;
-  for (const Error* error : errors) {
-    if (error != nullptr) clones.push_back(error->clone());
-  }
+  const zubsdk_lib::UniqueVectorPtr<const Error> copies = copies_of(errors);
   StateEvent event = STATE_EVENT_NONE;
   ErrorHandlingResult result = process_errors(errors, flag, &event);
   if (errors.size() > 0) send_connection_error(std::move(errors));
-  if (result == ERROR_HANDLING_NONE) {
-    // The local judgement matches error kinds exactly and leaves portal
-    // errors alone: the portal decides those.
-    result = BridgeConnectionStateRemoteErrorHandler::handle_errors(clones, &event);
-    if (result == ERROR_HANDLING_RETRY) event = STATE_EVENT_NONE;
-  }
+  result = judge_after_local(result, copies, &event);
   if (event != STATE_EVENT_NONE) send_state_event(event);
   return result;
 }
 
 void BridgeConnectionStateConnectBaseRemote::handle_state_event(StateEvent event) {
-  const PortalEvents* portal = find_portal_events(event);
-  if (portal == nullptr) {
+  std::vector<ConnectionEvent> events;
+  if (!portal_failure_events(event, CONNECTION_EVENT_COULD_NOT_CONNECT, &events)) {
     handle_state_event_internal(event);
     return;
   }
-  std::vector<ConnectionEvent> events{portal->first};
-  if (portal->second != CONNECTION_EVENT_NONE) events.push_back(portal->second);
-  events.push_back(CONNECTION_EVENT_COULD_NOT_CONNECT);
   go_to_state(IBridgeConnection::DISCONNECTED, events);
 }
 

@@ -50,6 +50,35 @@ const BridgeConnectionStateRemoteErrorHandler::PortalEvents* BridgeConnectionSta
   return nullptr;
 }
 
+bool BridgeConnectionStateRemoteErrorHandler::portal_failure_events(BridgeConnectionState::StateEvent event,
+                                                                    ConnectionEvent last,
+                                                                    std::vector<ConnectionEvent>* events) {
+  const PortalEvents* portal = find_portal_events(event);
+  if (portal == nullptr) return false;
+  events->assign({portal->first});
+  if (portal->second != CONNECTION_EVENT_NONE) events->push_back(portal->second);
+  events->push_back(last);
+  return true;
+}
+
+zubsdk_lib::UniqueVectorPtr<const Error> BridgeConnectionStateRemoteErrorHandler::copies_of(
+    const zubsdk_lib::UniqueVectorPtr<const Error>& errors) {
+  zubsdk_lib::UniqueVectorPtr<const Error> copies;
+  for (const Error* error : errors) {
+    if (error != nullptr) copies.push_back(error->clone());
+  }
+  return copies;
+}
+
+BridgeConnectionState::ErrorHandlingResult BridgeConnectionStateRemoteErrorHandler::judge_after_local(
+    BridgeConnectionState::ErrorHandlingResult local, const zubsdk_lib::UniqueVectorPtr<const Error>& copies,
+    BridgeConnectionState::StateEvent* event) {
+  if (local != State::ERROR_HANDLING_NONE) return local;
+  const State::ErrorHandlingResult result = handle_errors(copies, event);
+  if (result == State::ERROR_HANDLING_RETRY) *event = State::STATE_EVENT_NONE;
+  return result;
+}
+
 BridgeConnectionStateRemoteErrorHandler::BridgeConnectionStateRemoteErrorHandler(RemoteBridgeConnection* connection)
     : _remote_connection(connection) {}
 

@@ -10,6 +10,8 @@
 // the token on that thread.
 #pragma once
 
+#include <vector>
+
 #include "src/connection/bridgeconnection/state/BridgeConnectionState.h"
 
 namespace zubsdk {
@@ -37,6 +39,21 @@ class BridgeConnectionStateRemoteErrorHandler {
   };
   // Null when event is not a portal failure.
   static const PortalEvents* find_portal_events(BridgeConnectionState::StateEvent event);
+  // When event is a portal failure: its connection events followed by last
+  // (the one that ends the attempt) in *events, and true. Otherwise false,
+  // with *events untouched.
+  static bool portal_failure_events(BridgeConnectionState::StateEvent event, ConnectionEvent last,
+                                    std::vector<ConnectionEvent>* events);
+
+  // Copies of errors, taken before the local judgement takes the list over.
+  static zubsdk_lib::UniqueVectorPtr<const Error> copies_of(const zubsdk_lib::UniqueVectorPtr<const Error>& errors);
+  // A remote state's verdict once the local judgement gave local: it stands
+  // unless it left the errors alone (ERROR_HANDLING_NONE, since the local
+  // judgement matches error kinds exactly and leaves portal errors alone);
+  // then the portal judges copies, and a retry raises no event.
+  BridgeConnectionState::ErrorHandlingResult judge_after_local(BridgeConnectionState::ErrorHandlingResult local,
+                                                               const zubsdk_lib::UniqueVectorPtr<const Error>& copies,
+                                                               BridgeConnectionState::StateEvent* event);
 
  protected:
   RemoteBridgeConnection* get_remote_connection() const { return _remote_connection; }
