@@ -3,10 +3,13 @@
 // loopback, and the answer back to the application and into the model.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "simulator/core/LargeBridge.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/e2e/ConnectedBridge.h"
@@ -103,6 +106,60 @@ TEST_F(LightStateRoadTest, ABusyBridgeIsAskedAgainAndTheApplicationHearsOnce) {
   light->update_state(brightness(98).get(), BRIDGE_CONNECTION_TYPE_LOCAL, &later, false);
   ASSERT_TRUE(later.wait_for_count(1, WAIT));
   EXPECT_EQ(1u, answer.count());
+}
+
+// Many lights each asked once: nothing merges or cancels, so the queue has to
+// pace 200 single-message changes itself. The simulator's rate guard records
+// every window above what a bridge takes; none may show, and the pacing may
+// not be so cautious that it falls well below the limit.
+TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeepTheRateLimitAtNearlyFullSpeed) {
+  constexpr int LIGHTS = 200;
+  simulator.update_model([](zubsim::BridgeModel& model) {
+    model.resources["lights"] = zubsim::LargeBridge::lights(zubsim::LargeBridgeSize::scaled(2));
+  });
+  connect();
+  std::vector<std::unique_ptr<zubsdk::IDevice>> lights;
+  std::vector<std::unique_ptr<zubsdk::LightState>> wishes;
+  for (int i = 1; i <= LIGHTS; ++i) {
+    const std::string id = std::to_string(i);
+    lights.push_back(light(id.c_str()));
+    ASSERT_NE(nullptr, lights.back()) << "light " << id;
+    // Every light switches, so every change is sent; "on" is the one
+    // attribute all light types take.
+    const auto held = light_state(id.c_str());
+    const bool is_on = held != nullptr && held->is_on() != nullptr && held->is_on()->get();
+    auto wish = std::make_unique<zubsdk::LightState>();
+    const zubsdk::clip::Boolean on(!is_on);
+    wish->set_on(&on);
+    wishes.push_back(std::move(wish));
+  }
+  const size_t before = simulator.get_stats().violations.size();
+
+  ResponseRecorder answers;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < LIGHTS; ++i) {
+    lights[static_cast<size_t>(i)]->update_state(wishes[static_cast<size_t>(i)].get(), BRIDGE_CONNECTION_TYPE_LOCAL,
+                                                 &answers, false);
+  }
+  ASSERT_TRUE(answers.wait_for_count(LIGHTS, std::chrono::seconds(30)));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  int succeeded = 0;
+  std::string others;
+  for (const auto& answer : answers.events()) {
+    succeeded += answer.value.code == zubsdk::RETURN_CODE_SUCCESS;
+    if (answer.value.code != zubsdk::RETURN_CODE_SUCCESS) others += " " + std::to_string(answer.value.code);
+  }
+  EXPECT_EQ(LIGHTS, succeeded) << "other answers:" << others;
+  int sent = 0;
+  for (const auto& request : simulator.get_requests()) {
+    sent += request.method == "PUT" && request.path.find("/lights/") != std::string::npos;
+  }
+  EXPECT_EQ(LIGHTS, sent) << "one request per light";
+  const auto stats = simulator.get_stats();
+  EXPECT_EQ(before, stats.violations.size()) << "peak " << stats.unicast_peak << " unicast messages in one window";
+  EXPECT_LE(stats.unicast_peak, zubsim::RateGuard::UNICAST_LIMIT);
+  EXPECT_GE(LIGHTS / seconds, 24.0) << LIGHTS << " updates took " << seconds << " s";
 }
 
 }  // namespace
