@@ -4,6 +4,7 @@
 // executable: the storage location and the remote API URL are process-wide.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "src/Sdk.h"
 #include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/RemoteBridgeConnection.h"
 #include "src/connection/portalconnection/OAuthTokenRetriever.h"
@@ -19,6 +21,7 @@
 #include "src/domain/object/error/PortalConnectionError.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/LogCapture.h"
+#include "test_support/LoopbackTcpListener.h"
 #include "test_support/Watchdog.h"
 #include "test_support/bridge/RecordingMonitorObserver.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
@@ -297,6 +300,73 @@ TEST_F(RemoteBridgeConnectionTest, PortalFailuresOnceConnected) {
   EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
 
   // A new connect after that disconnect reaches the bridge again.
+  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+  EXPECT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+}
+
+// The bridge becomes unreachable once connected, so the connection is being
+// restored; the portal then refuses the recovery poll. That ends the restore
+// in DISCONNECTED with the recovery heartbeat stopped, and a new connect
+// reaches the bridge again instead of staying in AUTHENTICATING.
+TEST_F(RemoteBridgeConnectionTest, PortalFailureWhileRestoringThenReconnect) {
+  zub_test::Watchdog watchdog("portal failure while restoring");
+  RemoteBridgeConnection* connection = connect_new("00AA11FFFEBB22CC");
+  ASSERT_NE(connection, nullptr);
+  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_AUTHENTICATED}));
+
+  forget_events();
+  _portal.stop();
+  {
+    AnswerRecorder answer;
+    auto request = connection->do_get("/lights", &answer);
+    ASSERT_TRUE(answer.wait());
+  }
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::RESTORING_CONNECTION, WAIT_MS),
+            zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_CONNECTION_LOST})) << ::testing::PrintToString(events());
+
+  _portal.inject_fault(FakePortal::BRIDGE_ROUTES, FakePortalAnswer::fault(500, "policies.ratelimit.QuotaViolation"));
+  _portal.start();
+  const Events ended = {zubsdk::CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION, zubsdk::CONNECTION_EVENT_COULD_NOT_CONNECT};
+  ASSERT_TRUE(wait_for_events(ended)) << ::testing::PrintToString(events());
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+  // The recovery poll has stopped: a poll already under way may still land,
+  // a running heartbeat (every 200 ms) would bring several.
+  _bridge_server.clear_requests();
+  EXPECT_FALSE(_bridge_server.wait_for_requests(2, std::chrono::milliseconds(1500)));
+
+  forget_events();
+  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+  EXPECT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+  EXPECT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_CONNECTED, zubsdk::CONNECTION_EVENT_AUTHENTICATED}))
+      << ::testing::PrintToString(events());
+}
+
+// A disconnect stops the request executor; the next connect starts it again,
+// so a transport failure while connecting is sent again as often as the
+// retry count says before the connect gives up.
+TEST_F(RemoteBridgeConnectionTest, TransportFailuresAreRetriedAgainAfterADisconnect) {
+  zub_test::Watchdog watchdog("transport retries after a disconnect");
+  RemoteBridgeConnection* connection = connect_new("00AA11FFFEBB22CC");
+  ASSERT_NE(connection, nullptr);
+  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+  connection->disconnect();
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+
+  // Every connection to the remote API is closed without an answer.
+  zub_test::LoopbackTcpListener closing(zub_test::LoopbackTcpListener::BEHAVIOUR_CLOSE_AT_ONCE);
+  zubsdk::Sdk::set_remote_api_url(closing.get_url("").c_str());
+  forget_events();
+  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_COULD_NOT_CONNECT})) << ::testing::PrintToString(events());
+  EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+  EXPECT_TRUE(closing.wait_for_connections(RETRIES + 1, std::chrono::milliseconds(0)));
+  EXPECT_FALSE(closing.wait_for_connections(RETRIES + 2, std::chrono::milliseconds(0)));
+
+  _portal.use_as_remote_api();
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
   EXPECT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
 }
