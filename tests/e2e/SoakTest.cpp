@@ -2,7 +2,8 @@
 // create, connect, poll every 250 ms, two application threads changing
 // lights, then either an orderly disconnect or the bridge destroyed with
 // changes still in flight, some rounds with the simulator slow or busy
-// (901). Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
+// (901). Among the changes of the second thread are group actions and scene
+// recalls, which take the group road through the same queue. Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
 // interleavings. Asserts: each round ends within its bound, no change is
 // answered twice, every change of an orderly round is answered, and no
 // answer arrives after the bridge's destructor returned.
@@ -19,6 +20,8 @@
 
 #include "src/domain/object/IBridgeResponseCallback.h"
 #include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/Scene.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/e2e/ConnectedBridge.h"
@@ -27,6 +30,7 @@ namespace zub_test {
 namespace {
 
 constexpr int CHANGES_PER_THREAD = 20;
+constexpr const char* SCENE = "sim0000000scene1";  // the small model's, in group 1
 
 // Counts the answers of one change and tells the round's recorder. Lives
 // to the end of the test: a late answer must find it.
@@ -78,16 +82,37 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
       all_answers.push_back(std::make_unique<CountingAnswer>(recorders.back().get()));
       answers.push_back(all_answers.back().get());
     }
+    const zubsdk::clip::String group_id("1");
+    const zubsdk::clip::String scene_id(SCENE);
+    const std::unique_ptr<zubsdk::IBridgeResource> group_resource =
+        bridge->get_state()->get_resource(zubsdk::DOMAIN_TYPE_GROUP, &group_id);
+    const std::unique_ptr<zubsdk::IBridgeResource> scene_resource =
+        bridge->get_state()->get_resource(zubsdk::DOMAIN_TYPE_SCENE, &scene_id);
+    const auto* group = dynamic_cast<const zubsdk::Group*>(group_resource.get());
+    const auto* scene = dynamic_cast<const zubsdk::Scene*>(scene_resource.get());
+    ASSERT_NE(nullptr, group);
+    ASSERT_NE(nullptr, scene);
     const auto change = [&](int thread) {
       for (int i = 0; i < CHANGES_PER_THREAD; ++i) {
+        zubsdk::IBridgeResponseCallback* answer = answers[static_cast<size_t>(thread * CHANGES_PER_THREAD + i)];
+        if (thread == 1 && i % 5 == 0) {
+          zubsdk::LightState action;
+          const zubsdk::clip::Integer bri(1 + i * 11 % 250);
+          action.set_brightness(&bri);
+          group->apply(&action, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, answer);
+          continue;
+        }
+        if (thread == 1 && i % 5 == 1) {
+          scene->recall(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, answer);
+          continue;
+        }
         const std::string id = std::to_string(1 + (thread * CHANGES_PER_THREAD + i) % 3);
         const auto light = this->light(id.c_str());
         if (light == nullptr) continue;
         zubsdk::LightState wish;
         const zubsdk::clip::Integer bri(1 + (i * 7 + thread) % 250);
         wish.set_brightness(&bri);
-        light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL,
-                            answers[static_cast<size_t>(thread * CHANGES_PER_THREAD + i)], false);
+        light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, answer, false);
       }
     };
     std::thread first(change, 0);
@@ -108,9 +133,56 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
     ++round;
   }
   EXPECT_GT(round, 0);
+  // The group road was taken: actions on group 1, recalls through group 0.
+  const std::string groups = std::string("/api/") + USER + "/groups/";
+  EXPECT_FALSE(requests("PUT", groups + "1/action").empty());
+  EXPECT_FALSE(requests("PUT", groups + "0/action").empty());
   for (const auto& answer : all_answers) {
     EXPECT_LE(answer->answers.load(), 1) << "a change answered twice";
     EXPECT_EQ(0, answer->late.load()) << "a change answered after its bridge was gone";
+  }
+}
+
+// An application may let its bridge go from inside an answer of that bridge:
+// the destructor runs on the thread that delivers the answer, and must neither
+// wait for itself nor leave the other changes answered after it returned.
+class DestroyingAnswer : public zubsdk::IBridgeResponseCallback {
+ public:
+  explicit DestroyingAnswer(std::unique_ptr<zubsdk::Bridge>* bridge) : _bridge(bridge) {}
+  void operator()(zubsdk::IBridge*, zubsdk::ReturnCode, zubsdk_lib::UniqueVectorPtr<const zubsdk::ClipResponse>,
+                  zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>) override {
+    _bridge->reset();
+    destroyed.record(1);
+  }
+  EventRecorder<int> destroyed;
+
+ private:
+  std::unique_ptr<zubsdk::Bridge>* _bridge;
+};
+
+TEST_F(SoakTest, ABridgeDestroyedFromInsideItsOwnAnswerGoesQuietly) {
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    connect();
+    if (HasFatalFailure()) return;
+    EventRecorder<int> others;
+    std::vector<std::unique_ptr<CountingAnswer>> later;
+    DestroyingAnswer destroyer(&bridge);
+    zubsdk::LightState wish;
+    const zubsdk::clip::Integer bri(10 + round);
+    wish.set_brightness(&bri);
+    light("1")->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &destroyer, false);
+    for (const char* id : {"2", "3"}) {
+      later.push_back(std::make_unique<CountingAnswer>(&others));
+      light(id)->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, later.back().get(), false);
+    }
+    ASSERT_TRUE(destroyer.destroyed.wait_for_count(1, WAIT)) << "the destructor returned inside the answer";
+    for (const auto& answer : later) answer->bridge_gone.store(true);
+    for (const auto& answer : later) {
+      EXPECT_LE(answer->answers.load(), 1);
+      EXPECT_EQ(0, answer->late.load()) << "answered after the bridge was gone";
+    }
+    ASSERT_EQ(nullptr, bridge);
   }
 }
 
