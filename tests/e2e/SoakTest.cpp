@@ -1,9 +1,9 @@
 // A soak of the whole SDK against the simulator on loopback: rounds of
 // create, connect, poll every 250 ms, two application threads changing
-// lights, then either an orderly disconnect or the bridge destroyed with
-// changes still in flight, some rounds with the simulator slow or busy
-// (901). Among the changes of the second thread are group actions and scene
-// recalls, which take the group road through the same queue. Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
+// lights (the second also acting on a group and recalling a scene), then an
+// orderly disconnect, the bridge destroyed with changes still in flight, or
+// its connection removed first; some rounds with the simulator slow or busy
+// (901). Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
 // interleavings. Asserts: each round ends within its bound, no change is
 // answered twice, every change of an orderly round is answered, and no
 // answer arrives after the bridge's destructor returned.
@@ -124,6 +124,13 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
       // Every change is answered (success, cancel or error) before the end.
       ASSERT_TRUE(recorders.back()->wait_for_count(answers.size(), WAIT)) << "round " << round;
       TearDown();
+    } else if (round % 4 == 3) {
+      // The connection goes first, with changes still in flight; the bridge after.
+      zubsdk::IBridgeConnection* removed = connection;
+      EXPECT_TRUE(bridge->remove_bridge_connection(&removed)) << "round " << round;
+      EXPECT_EQ(nullptr, removed);
+      connection = nullptr;
+      bridge.reset();
     } else {
       bridge.reset();  // changes still in flight
     }
