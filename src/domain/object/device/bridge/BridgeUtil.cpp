@@ -60,7 +60,7 @@ std::unique_ptr<BridgeConfiguration> BridgeUtil::get_bridge_config(const std::st
 
   std::unique_lock<std::mutex> lock(mutex);
   answered.wait(lock, [&] { return done; });
-  return std::move(result);
+  return result;
 }
 
 }  // namespace zubsdk
