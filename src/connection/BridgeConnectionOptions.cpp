@@ -34,17 +34,21 @@ ReturnCode BridgeConnectionOptions::enable_queue(bool enabled) {
 }
 
 void BridgeConnectionOptions::enable_username() {
-  _username_disabled = false;
-  construct_connection_string();
+  change_and_recompose([this] { _username_disabled = false; });
 }
 
 void BridgeConnectionOptions::disable_username() {
-  _username_disabled = true;
-  construct_connection_string();
+  change_and_recompose([this] { _username_disabled = true; });
 }
 
 void BridgeConnectionOptions::set_user_name(const char* user_name) {
-  _user_name = text_or_empty(user_name);
+  const std::string text = text_or_empty(user_name);
+  change_and_recompose([this, &text] { _user_name = text; });
+}
+
+void BridgeConnectionOptions::change_and_recompose(const std::function<void()>& change) {
+  std::lock_guard<std::mutex> lock(_compose_mutex);
+  change();
   construct_connection_string();
 }
 

@@ -17,6 +17,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "src/connection/ConnectionOptions.h"
@@ -87,6 +89,12 @@ class BridgeConnectionOptions : public ConnectionOptions {
   // into a freshly built clone.
   void clone_bridge_fields(BridgeConnectionOptions* target) const;
   void set_connection_string_and_root(std::string connection_string, std::string root);
+  // Runs change (which sets a part of the connection string) and composes
+  // the string again, as one step: a change made from another thread at the
+  // same time (a state thread turning the user name on while the
+  // application moves the address) cannot be lost to a string composed
+  // from the older part.
+  void change_and_recompose(const std::function<void()>& change);
 
   const std::string& user_name() const { return _user_name; }
   const std::string& app_name() const { return _app_name; }
@@ -94,6 +102,7 @@ class BridgeConnectionOptions : public ConnectionOptions {
 
  private:
   std::string _connection_string_root;  // guarded by _options_mutex
+  std::mutex _compose_mutex;             // held by change_and_recompose
   std::atomic<bool> _username_disabled{false};
   std::string _user_name;
   std::string _app_name;

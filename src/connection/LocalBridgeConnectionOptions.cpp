@@ -68,8 +68,8 @@ const char* LocalBridgeConnectionOptions::get_ip_address() const {
 }
 
 void LocalBridgeConnectionOptions::set_ip_address(const char* ip_address) {
-  _ip_address = text_or_empty(ip_address);
-  construct_connection_string();
+  const std::string text = text_or_empty(ip_address);
+  change_and_recompose([this, &text] { _ip_address = text; });
 }
 
 void LocalBridgeConnectionOptions::configure_default_timeouts_for_v1_bridge() {

@@ -93,8 +93,8 @@ void RemoteBridgeConnectionOptions::construct_connection_string() {
 }
 
 void RemoteBridgeConnectionOptions::set_unique_id(const char* unique_id) {
-  _unique_id = zubsdk_lib::to_upper_case(text_or_empty(unique_id));
-  construct_connection_string();
+  const std::string text = zubsdk_lib::to_upper_case(text_or_empty(unique_id));
+  change_and_recompose([this, &text] { _unique_id = text; });
 }
 
 }  // namespace zubsdk

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "src/Sdk.h"
 #include "src/connection/LocalBridgeConnectionOptions.h"
@@ -69,6 +71,35 @@ TEST(ConnectionOptionsTest, LocalConnectionStringFollowsUserNameAndAddress) {
       EXPECT_STREQ(options.get_user_name(), c.user_name) << c.name;
     }
   }
+}
+
+// A state thread turns the user name on and off while the application moves
+// the address: once set_ip_address returns, the connection string holds the
+// new address, whatever the other thread composes meanwhile.
+TEST(ConnectionOptionsTest, AnAddressMoveIsNotLostToAUserNameChangeAtTheSameTime) {
+  LocalBridgeConnectionOptions options("127.0.0.1", "app", "device");
+  options.set_user_name("user");
+  std::atomic<bool> done{false};
+  std::atomic<int> toggles{0};
+  std::thread toggler([&] {
+    while (!done) {
+      options.disable_username();
+      options.enable_username();
+      ++toggles;
+    }
+  });
+  while (toggles == 0) {
+    std::this_thread::yield();  // the toggler is under way
+  }
+  int lost = 0;
+  for (int i = 1; i <= 5000; ++i) {
+    const std::string address = "127.0." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+    options.set_ip_address(address.c_str());
+    if (options.get_connection_string().find("//" + address + "/api") == std::string::npos) ++lost;
+  }
+  done = true;
+  toggler.join();
+  EXPECT_EQ(0, lost);
 }
 
 TEST(ConnectionOptionsTest, LocalDefaultsAndNullTexts) {
