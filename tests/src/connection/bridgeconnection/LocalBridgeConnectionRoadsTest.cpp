@@ -23,6 +23,7 @@
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
+#include "test_support/connection/PollingLocalConnection.h"
 #include "test_support/queue/RecordingQueue.h"
 
 namespace zub_test {
@@ -45,17 +46,7 @@ constexpr auto CONNECTION_EVENT_CONNECTION_RESTORED = zubsdk::CONNECTION_EVENT_C
 constexpr auto CONNECTION_EVENT_DISCONNECTED = zubsdk::CONNECTION_EVENT_DISCONNECTED;
 constexpr auto CONNECTION_EVENT_BRIDGE_UNIQUE_ID_MISMATCH = zubsdk::CONNECTION_EVENT_BRIDGE_UNIQUE_ID_MISMATCH;
 
-// A local connection whose heartbeat manager polls through it for real.
-class PollingLocalConnection : public zubsdk::LocalBridgeConnection {
- public:
-  using LocalBridgeConnection::LocalBridgeConnection;
-  ~PollingLocalConnection() override { destroy(); }
-
- protected:
-  std::shared_ptr<zubsdk::IHeartbeatManager> make_heartbeat_manager(const zubsdk::BridgeVersion*) override {
-    return std::make_shared<FakeHeartbeatManager>(this);
-  }
-};
+using zub_test::PollingLocalConnection;
 
 // Stores a model of bridge id, as a bridge that once connected leaves it.
 void store_snapshot(const char* id) {

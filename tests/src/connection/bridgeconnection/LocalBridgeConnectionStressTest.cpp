@@ -23,6 +23,7 @@
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
+#include "test_support/connection/PollingLocalConnection.h"
 
 namespace zub_test {
 namespace {
@@ -33,16 +34,7 @@ using zubsdk::IBridgeConnection;
 constexpr char USER[] = "stressUser51c2";
 constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";  // the fake bridge's
 
-class PollingLocalConnection : public zubsdk::LocalBridgeConnection {
- public:
-  using LocalBridgeConnection::LocalBridgeConnection;
-  ~PollingLocalConnection() override { destroy(); }
-
- protected:
-  std::shared_ptr<zubsdk::IHeartbeatManager> make_heartbeat_manager(const zubsdk::BridgeVersion*) override {
-    return std::make_shared<FakeHeartbeatManager>(this);
-  }
-};
+using zub_test::PollingLocalConnection;
 
 // What the listener hears, checked against the transition tables: a walk
 // over the connection states where a transition either sends its events or

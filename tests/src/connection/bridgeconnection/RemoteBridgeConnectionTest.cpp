@@ -107,6 +107,16 @@ class RemoteBridgeConnectionTest : public testing::Test {
   // A connection for bridge_id ("" lets the portal choose), linked to a new
   // bridge that owns it; signed in with a pair the portal knows unless told
   // otherwise.
+  // A new connection to bridge_id, connected until AUTHENTICATED was heard;
+  // *connection stays null when the connection could not be made.
+  void connect_authenticated(const char* bridge_id, RemoteBridgeConnection** connection) {
+    *connection = connect_new(bridge_id);
+    ASSERT_NE(*connection, nullptr);
+    ASSERT_EQ((*connection)->connect(), zubsdk::RETURN_CODE_SUCCESS);
+    ASSERT_EQ((*connection)->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
+    ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_AUTHENTICATED}));
+  }
+
   RemoteBridgeConnection* connect_new(const char* bridge_id, bool signed_in = true, const char* user = USER) {
     RemoteBridgeConnectionOptions options(bridge_id, _guid.c_str(), "zubapp://login", "app-1", "Remote test",
                                           "device-1", "Tablet", CLIENT_ID, CLIENT_SECRET);
@@ -250,11 +260,8 @@ TEST_F(RemoteBridgeConnectionTest, FirstListedBridgeIsTakenUpperCasedAfterARefre
 // connection is lost.
 TEST_F(RemoteBridgeConnectionTest, PortalFailuresOnceConnected) {
   zub_test::Watchdog watchdog("portal failures once connected");
-  RemoteBridgeConnection* connection = connect_new("00AA11FFFEBB22CC");
-  ASSERT_NE(connection, nullptr);
-  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_AUTHENTICATED}));
+  RemoteBridgeConnection* connection = nullptr;
+  ASSERT_NO_FATAL_FAILURE(connect_authenticated("00AA11FFFEBB22CC", &connection));
 
   // An expired token: one refresh, the request goes out again with the new
   // bearer and succeeds; no event.
@@ -310,11 +317,8 @@ TEST_F(RemoteBridgeConnectionTest, PortalFailuresOnceConnected) {
 // reaches the bridge again instead of staying in AUTHENTICATING.
 TEST_F(RemoteBridgeConnectionTest, PortalFailureWhileRestoringThenReconnect) {
   zub_test::Watchdog watchdog("portal failure while restoring");
-  RemoteBridgeConnection* connection = connect_new("00AA11FFFEBB22CC");
-  ASSERT_NE(connection, nullptr);
-  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_AUTHENTICATED}));
+  RemoteBridgeConnection* connection = nullptr;
+  ASSERT_NO_FATAL_FAILURE(connect_authenticated("00AA11FFFEBB22CC", &connection));
 
   forget_events();
   _portal.stop();
