@@ -38,6 +38,11 @@ Options:
 Pairing: POST /api with {"devicetype":"app#device"} while the link button is
 pressed answers a new user name; otherwise CLIP error 101.
 
+Address check: GET /api/nouser/config answers the public configuration (name,
+bridge id, MAC, API version) to anyone; GET /description.xml answers the
+device description (XML) whose serial number is the bridge id without its
+"fffe" infix (or the MAC without colons when the bridge reports no id).
+
 Controls, served to loopback clients only (JSON bodies, {"ok":true} answers):
   POST   /sim/linkbutton                 press the link button for 30 s
                                          ({"seconds":n} for another time)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "simulator/core/DeviceDescription.h"
+
 namespace zubsim {
 
 namespace {
@@ -399,6 +401,12 @@ SimAnswer restore_backup(RouteContext& context) {
   return SimAnswer{200, "restored", "text/plain"};
 }
 
+// The device description an address check reads when the public
+// configuration holds no bridge id.
+SimAnswer get_description(RouteContext& context) {
+  return SimAnswer{200, DeviceDescription::xml(context.model.config, context.host), DeviceDescription::CONTENT_TYPE};
+}
+
 SimAnswer no_such_method(RouteContext& context) {
   const SimRequest& request = context.request;
   return clip_error(4, request.path, "method, " + request.method + ", not available for resource, " + request.path,
@@ -414,6 +422,7 @@ const std::vector<Route>& clip_routes() {
       {"POST", "/updater", false, upload_firmware},
       {"GET", "/backup", false, get_backup},
       {"POST", "/backup", false, restore_backup},
+      {"GET", "/description.xml", false, get_description},
       {"GET", "/api/:user/config", false, get_config},
       {"GET", "/api/:user", true, get_full_state},
       {"GET", "/api/:user/info/timezones", true, get_timezones},

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cctype>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "simulator/core/Json.h"
 #include "test_support/Subprocess.h"
@@ -92,6 +96,76 @@ TEST_F(BridgeSimulatorTest, MalformedRequestsGetClipErrorsAndTheBridgeKeepsServi
   }
   EXPECT_EQ(light_state("1")["bri"], 200);
   EXPECT_EQ(light_state("2")["on"], false);
+}
+
+// True when every start tag in xml is closed by its own end tag, in order
+// (declarations and empty-element tags aside).
+bool tags_balance(const std::string& xml) {
+  std::vector<std::string> open;
+  for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+    const size_t end = xml.find('>', at);
+    if (end == std::string::npos) return false;
+    const std::string tag = xml.substr(at + 1, end - at - 1);
+    if (tag.empty() || tag[0] == '?' || tag.back() == '/') continue;
+    if (tag[0] == '/') {
+      if (open.empty() || open.back() != tag.substr(1)) return false;
+      open.pop_back();
+    } else {
+      open.push_back(tag.substr(0, tag.find(' ')));
+    }
+  }
+  return open.empty();
+}
+
+// The device description is what an address check falls back to: the five
+// elements it looks for, one per line without indentation, carry a serial
+// number from which inserting "FFFE" after the sixth digit gives the bridge
+// id back (or, for a bridge that reports no id, the id made from its MAC).
+TEST_F(BridgeSimulatorTest, DeviceDescriptionCarriesTheSerialNumberTheAddressCheckLooksFor) {
+  const std::regex check(
+      "<modelDescription>Quillmoor lighting bridge<\\/modelDescription>\\n"
+      "<modelName>Quillmoor bridge .+<\\/modelName>\\n"
+      "<modelNumber>.+</modelNumber>\\n"
+      "<modelURL>http:\\/\\/www\\.example\\.com\\/bridge<\\/modelURL>\\n"
+      "<serialNumber>([0-9a-zA-Z]{12})<\\/serialNumber>");
+  struct Case {
+    const char* what;
+    std::optional<std::string> bridge_id;
+    std::string mac;
+    std::string name;
+    std::string unique_id;
+  };
+  const Case cases[] = {
+      {"the bridge id", std::string("00AA11FFFEBB22CC"), "00:aa:11:bb:22:cc", "Simulated bridge", "00AA11FFFEBB22CC"},
+      {"a lower-case id", std::string("0017a8fffe01c0de"), "00:aa:11:bb:22:cc", "Attic", "0017A8FFFE01C0DE"},
+      {"no id: the MAC", std::nullopt, "00:17:A8:12:34:56", "Tom & Jo's <bridge>", "0017A8FFFE123456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    simulator.set_bridge_id(c.bridge_id);
+    simulator.update_model([&](BridgeModel& model) {
+      model.config.mac = c.mac;
+      model.config.name = c.name;
+    });
+    const httplib::Result result = client->Get("/description.xml");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->get_header_value("Content-Type"), "text/xml");
+    const std::string& xml = result->body;
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\"", 0), 0u);
+    EXPECT_TRUE(tags_balance(xml)) << xml;
+    EXPECT_EQ(xml.find('\r'), std::string::npos);
+    EXPECT_NE(xml.find("<URLBase>http://" + simulator.get_host() + "/</URLBase>"), std::string::npos) << xml;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(xml, found, check)) << xml;
+    std::string unique_id = found[1].str().substr(0, 6) + "FFFE" + found[1].str().substr(6);
+    for (char& letter : unique_id) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    EXPECT_EQ(unique_id, c.unique_id);
+  }
+  // Served without a user, to GET only.
+  int status = 0;
+  EXPECT_EQ(error_type(send("POST", "/description.xml", "{}", &status)), 4);
+  EXPECT_EQ(status, 404);
 }
 
 TEST_F(BridgeSimulatorTest, ChangesShowAtOnceInTheModel) {
