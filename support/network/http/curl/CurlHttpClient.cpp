@@ -46,6 +46,7 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 IHttpClient::Handle CurlHttpClient::start_request(const HttpRequestParams& params, Callback callback) {
+  _open_transfers.fetch_add(1);
   auto* request = new CurlRequest(params, std::move(callback), _spare_easy_handles);
   if (request->get_easy_handle() != nullptr) {
     curl_easy_setopt(request->get_easy_handle(), CURLOPT_SHARE, _share_handle);
@@ -69,6 +70,7 @@ void CurlHttpClient::stop_request(Handle handle) {
   }
   request->wait_delivered();
   delete request;
+  _open_transfers.fetch_sub(1);
 }
 
 void CurlHttpClient::post(Message message) {

@@ -66,6 +66,10 @@ class CurlHttpClient : public IHttpClient {
   // The threads that run the completions, for tests of their number.
   const DeliveryPool& get_delivery_pool() const { return *_delivery_pool; }
 
+  // Transfers started and not yet given back with stop_request: zero once
+  // every caller has let go of its handles, so a test can tell a leaked one.
+  int64_t get_open_transfer_count() const { return _open_transfers.load(); }
+
  private:
   struct Message {
     enum MessageType : int32_t {
@@ -120,6 +124,8 @@ class CurlHttpClient : public IHttpClient {
   // The threads that run the completions; emptied by the destructor right
   // after the worker has ended, so no delivery outlives the client.
   std::unique_ptr<DeliveryPool> _delivery_pool = std::make_unique<DeliveryPool>();
+  // Raised by start_request, lowered by stop_request once the handle is freed.
+  std::atomic<int64_t> _open_transfers{0};
   // Started last, joined first: everything above exists while it runs.
   Thread _worker;
 };

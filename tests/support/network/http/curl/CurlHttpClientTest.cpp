@@ -546,4 +546,25 @@ TEST(CurlHttpClientFailureTest, StopRightAfterStartStillCompletesOnce) {
   }
 }
 
+// A transfer counts as open from its start until its handle is given back:
+// a finished transfer whose handle is still held is open all the same, so a
+// caller that forgets stop_request shows up in the count.
+TEST(CurlHttpClientFailureTest, ATransferStaysOpenUntilItsHandleIsGivenBack) {
+  LoopbackTcpListener silent(LoopbackTcpListener::BEHAVIOUR_STAY_SILENT);
+  CurlHttpClient client;
+  const std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackTcpListener::closed_port()) + "/api";
+  CurlCompletion finished;
+  CurlCompletion running;
+  zubsdk_lib::IHttpClient::Handle done = client.start_request(make_params(refused), finished.callback());
+  zubsdk_lib::IHttpClient::Handle waiting = client.start_request(make_params(silent.get_url("/api")), running.callback());
+  EXPECT_EQ(client.get_open_transfer_count(), 2);
+  ASSERT_TRUE(finished.wait());
+  EXPECT_EQ(client.get_open_transfer_count(), 2);
+  client.stop_request(done);
+  EXPECT_EQ(client.get_open_transfer_count(), 1);
+  client.stop_request(waiting);
+  client.stop_request(nullptr);
+  EXPECT_EQ(client.get_open_transfer_count(), 0);
+}
+
 }  // namespace
