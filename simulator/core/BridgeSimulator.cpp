@@ -108,12 +108,22 @@ void BridgeSimulator::restart_listening(std::chrono::milliseconds down) {
     std::lock_guard<std::mutex> server_lock(_server_mutex);
     lock.lock();
     _paused = false;
-    _restarting = false;
-    if (_stopping || _server == nullptr) return;
+    const bool serve = !_stopping && _server != nullptr;
     lock.unlock();
-    std::string error;
-    _server->start(address, port, &error);
+    if (serve) {
+      std::string error;
+      _server->start(address, port, &error);
+    }
+    lock.lock();
+    _restarting = false;
+    lock.unlock();
+    _changed.notify_all();
   });
+}
+
+bool BridgeSimulator::wait_until_restarted(std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(_mutex);
+  return _changed.wait_for(lock, timeout, [this] { return !_restarting; });
 }
 
 int BridgeSimulator::get_port() const {

@@ -76,6 +76,9 @@ class BridgeSimulator {
   // Stops listening now and listens again on the same port after down
   // (on a thread of the simulator's; stop or the destructor end the wait).
   void restart_listening(std::chrono::milliseconds down);
+  // True once no restart is under way (listening again, or stopped);
+  // false when timeout passes first.
+  bool wait_until_restarted(std::chrono::milliseconds timeout) const;
 
   int get_port() const;
   // "<address>:<port>".
@@ -169,7 +172,7 @@ class BridgeSimulator {
   RateGuard _rate_guard;
   bool _enforce_rate_limits = false;
   bool _paused = false;      // a restart has stopped listening for a while
-  bool _restarting = false;  // a restart is under way
+  bool _restarting = false;  // a restart is under way, until it listens again
   std::mutex _restart_mutex;  // guards _restarter; never taken by it
   std::thread _restarter;
 };

@@ -3,14 +3,19 @@
 // lights (the second also acting on a group and recalling a scene), then an
 // orderly disconnect, the bridge destroyed with changes still in flight, or
 // its connection removed first; some rounds with the simulator slow or busy
-// (901). Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
+// (901), some with its listener dropped and back while the changes go out.
+// Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
 // interleavings. Asserts: each round ends within its bound, no change is
-// answered twice, every change of an orderly round is answered, and no
-// answer arrives after the bridge's destructor returned.
+// answered twice, every change of an orderly round is answered, no answer
+// arrives after the bridge's destructor returned, a dropped listener is seen
+// lost and then restored (or the connection ends), and once a bridge is gone
+// the HTTP transport holds no transfer of it open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -23,7 +28,10 @@
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/Scene.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
+#include "support/network/http/HttpRequest.h"
+#include "support/network/http/curl/CurlHttpClient.h"
 #include "test_support/EventRecorder.h"
+#include "test_support/PollUntil.h"
 #include "test_support/e2e/ConnectedBridge.h"
 
 namespace zub_test {
@@ -57,7 +65,37 @@ std::chrono::seconds soak_length() {
   return std::chrono::seconds(seconds > 0 ? seconds : 3);
 }
 
-class SoakTest : public ConnectedBridge {};
+class SoakTest : public ConnectedBridge {
+ public:
+  // Every transfer a bridge started has been given back to the transport
+  // once the bridge is gone (the process-wide transport: the curl client,
+  // unless something installed another).
+  void expect_no_transfer_open() {
+    const auto* transport = dynamic_cast<const zubsdk_lib::CurlHttpClient*>(zubsdk_lib::get_http_client());
+    ASSERT_NE(nullptr, transport) << "the process-wide transport is not the curl client";
+    int64_t open = -1;
+    EXPECT_TRUE(poll_until([&] { return (open = transport->get_open_transfer_count()) == 0; }, WAIT))
+        << open << " transfers still open after the bridge was destroyed";
+  }
+  // True once the events heard from position after on hold a connection
+  // loss followed by its restoration or the end of the connection.
+  bool heard_lost_then_back(size_t after) const {
+    return until(listener, [&] {
+      const auto all = events();
+      const auto lost = std::find(all.begin() + static_cast<std::ptrdiff_t>(std::min(after, all.size())), all.end(),
+                                  zubsdk::CONNECTION_EVENT_CONNECTION_LOST);
+      if (lost == all.end()) return false;
+      return std::find_if(lost + 1, all.end(), [](zubsdk::ConnectionEvent event) {
+               return event == zubsdk::CONNECTION_EVENT_CONNECTION_RESTORED ||
+                      event == zubsdk::CONNECTION_EVENT_DISCONNECTED;
+             }) != all.end();
+    });
+  }
+};
+
+// How long a dropped listener stays away: longer than a heartbeat interval,
+// so at least one poll finds it gone.
+constexpr std::chrono::milliseconds DROPPED_FOR{400};
 
 TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
   const auto end = std::chrono::steady_clock::now() + soak_length();
@@ -67,12 +105,15 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
   while (std::chrono::steady_clock::now() < end) {
     const auto round_start = std::chrono::steady_clock::now();
     const bool orderly = round % 2 == 0;
+    // Over twelve rounds a drop meets each of the ways a round ends.
+    const bool dropped = round % 3 == 2;
     simulator.set_delay(round % 3 == 1 ? std::chrono::milliseconds(20) : std::chrono::milliseconds(0));
     SCOPED_TRACE("round " + std::to_string(round));
     connect();
     if (HasFatalFailure()) return;
-    // An orderly round, so the changes use the faults up before the next connect.
-    if (round % 4 == 2) simulator.inject_fault(zubsim::Fault::QUEUE_FULL, 2);
+    // An orderly round, so the changes use the faults up before the next
+    // connect; not with a drop, whose refused changes would leave them over.
+    if (round % 4 == 2 && !dropped) simulator.inject_fault(zubsim::Fault::QUEUE_FULL, 2);
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->get_heartbeat_manager()->start_heartbeat(
                                                zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 250));
 
@@ -115,6 +156,10 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
         light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, answer, false);
       }
     };
+    const size_t events_before = events().size();
+    // The listener goes away as the changes start and comes back a little
+    // later: open connections break, new ones are refused meanwhile.
+    if (dropped) simulator.restart_listening(DROPPED_FOR);
     std::thread first(change, 0);
     std::thread second(change, 1);
     first.join();
@@ -123,6 +168,9 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
     if (orderly) {
       // Every change is answered (success, cancel or error) before the end.
       ASSERT_TRUE(recorders.back()->wait_for_count(answers.size(), WAIT)) << "round " << round;
+      if (dropped) {
+        EXPECT_TRUE(heard_lost_then_back(events_before)) << "round " << round;
+      }
       TearDown();
     } else if (round % 4 == 3) {
       // The connection goes first, with changes still in flight; the bridge after.
@@ -135,6 +183,9 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
       bridge.reset();  // changes still in flight
     }
     for (CountingAnswer* answer : answers) answer->bridge_gone.store(true);
+    expect_no_transfer_open();
+    // The next round connects to a listening simulator.
+    ASSERT_TRUE(simulator.wait_until_restarted(WAIT)) << "round " << round;
     EXPECT_LT(std::chrono::steady_clock::now() - round_start, std::chrono::seconds(20)) << "round " << round;
     simulator.set_delay(std::chrono::milliseconds(0));
     ++round;
@@ -184,6 +235,7 @@ TEST_F(SoakTest, ABridgeDestroyedFromInsideItsOwnAnswerGoesQuietly) {
       light(id)->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, later.back().get(), false);
     }
     ASSERT_TRUE(destroyer.destroyed.wait_for_count(1, WAIT)) << "the destructor returned inside the answer";
+    expect_no_transfer_open();
     for (const auto& answer : later) answer->bridge_gone.store(true);
     for (const auto& answer : later) {
       EXPECT_LE(answer->answers.load(), 1);
