@@ -35,6 +35,7 @@
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "src/domain/object/device/bridge/state/IBridgeStateUpdatedCallback.h"
+#include "src/domain/object/device/ICompoundDevice.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/resource/IBridgeResource.h"
@@ -274,6 +275,10 @@ void print_light(const zubsdk::IDevice& device) {
               state != nullptr ? color_mode_of(state->get_colormode()).c_str() : "-");
 }
 
+void print_sensor(const zubsdk::IDevice& sensor) {
+  std::printf("  sensor %s \"%s\"\n", text_of(sensor.get_identifier()).c_str(), text_of(sensor.get_name()).c_str());
+}
+
 void print_model(const zubsdk::IBridgeState& state) {
   std::printf("model:\n");
   const auto devices = state.get_devices();
@@ -289,9 +294,21 @@ void print_model(const zubsdk::IBridgeState& state) {
     std::printf("  scene %s \"%s\"\n", text_of(scene->get_identifier()).c_str(), text_of(scene->get_name()).c_str());
   }
   for (const zubsdk::IDevice* device : devices) {
-    // Every other device a bridge holds is a sensor of some kind.
-    if (!device->is_of_type(zubsdk::DOMAIN_TYPE_LIGHT) && !device->is_of_type(zubsdk::DOMAIN_TYPE_BRIDGE)) {
-      std::printf("  sensor %s \"%s\"\n", text_of(device->get_identifier()).c_str(), text_of(device->get_name()).c_str());
+    // Every other device a bridge holds is a sensor of some kind, or one
+    // physical device that holds several sensors (a motion sensor with a
+    // thermometer, say): each of those is listed on its own.
+    if (device->is_of_type(zubsdk::DOMAIN_TYPE_LIGHT) || device->is_of_type(zubsdk::DOMAIN_TYPE_BRIDGE)) {
+      continue;
+    }
+    const auto* compound = dynamic_cast<const zubsdk::ICompoundDevice*>(device);
+    const std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevice>> members =
+        compound != nullptr ? compound->get_devices() : nullptr;
+    if (members == nullptr || *members == zubsdk::clip::None()) {
+      print_sensor(*device);
+      continue;
+    }
+    for (const zubsdk::IDevice* member : members->get()) {
+      print_sensor(*member);
     }
   }
   std::fflush(stdout);
