@@ -48,7 +48,8 @@ Events BridgeStateLightStateUpdater::update_light_state_on_light(BridgeState& st
   if (light == nullptr) {
     return Events();
   }
-  light->update_state_internal(dynamic_cast<const LightState*>(record.object));
+  const auto* light_state = dynamic_cast<const LightState*>(record.object);
+  light->update_state_internal(light_state);
   const std::string id = identifier_for_log(DOMAIN_TYPE_LIGHT, light->get_identifier());
   log_debug({"update_light_state_on_light: updated light state on light, id: ", id.c_str()});
   return one_event(BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS);
