@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 #include "support/logging/Log.h"
@@ -29,7 +30,10 @@ void LogCapture::stop() {
   while (std::getline(printed, text)) {
     const std::size_t marker = text.find(" ~ ");
     if (marker == std::string::npos) {
-      continue;  // not a log line (a test's own output)
+      // Not a log line: a test's own output, or the report of a failure
+      // that happened during the capture, which must stay visible.
+      std::cout << text << '\n';
+      continue;
     }
     const std::size_t colon = text.find(": ", marker);
     if (colon == std::string::npos) {

@@ -2,7 +2,9 @@
 // console logger is set to the chosen level and components (default: debug,
 // core) and standard output is captured. lines() ends the capture and gives
 // each line's severity and message; the console returns to info, all
-// components, when the capture ends. One capture at a time per process.
+// components, when the capture ends, and the captured lines that are not log
+// lines (a failure reported meanwhile) are printed then. One capture at a
+// time per process.
 //
 // Lines written by other threads are seen only once those threads have
 // finished writing: wait for them (a condition, an idle dispatcher) before

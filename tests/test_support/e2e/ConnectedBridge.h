@@ -1,7 +1,8 @@
 // ConnectedBridge is the fixture of the end-to-end roads: the simulator's
 // core with the small model on loopback, and a Bridge with a real local
 // connection (real HTTP client, real heartbeat manager) that is paired and
-// connected, its model current. Timings are shrunk so each road takes
+// connected, its model current. A road over another connection overrides
+// make_connection (see RemoteConnectedBridge). Timings are shrunk so each road takes
 // well under a second of waiting; every wait is a condition wait with a
 // time-out.
 //
@@ -55,8 +56,8 @@ class ConnectedBridge : public ::testing::Test {
   }
   // An application disconnects before it lets its bridge go.
   void TearDown() override {
-    if (bridge != nullptr) {
-      bridge->disconnect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL);
+    if (bridge != nullptr && connection != nullptr) {
+      bridge->disconnect(connection->get_connection_type());
       EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->wait_for_state(zubsdk::IBridgeConnection::DISCONNECTED, 10000));
     }
     bridge.reset();
@@ -68,7 +69,8 @@ class ConnectedBridge : public ::testing::Test {
   void connect(const char* bridge_id = BRIDGE_ID) {
     simulator.set_bridge_id(std::string(bridge_id));
     bridge = std::make_unique<zubsdk::Bridge>(bridge_id);
-    auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(options.get());
+    std::unique_ptr<zubsdk::BridgeConnection> owned = make_connection();
+    ASSERT_NE(nullptr, owned);
     owned->add_bridge_connection_listener(&listener);
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, owned->set_bridge(bridge.get()));
     connection = owned.release();  // the bridge's from here on
@@ -79,11 +81,16 @@ class ConnectedBridge : public ::testing::Test {
     const size_t authenticated_before = static_cast<size_t>(
         std::count(authenticated.begin(), authenticated.end(), zubsdk::CONNECTION_EVENT_AUTHENTICATED));
     const size_t states_before = states.deliveries.count();
-    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge->connect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL));
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge->connect(connection->get_connection_type()));
     ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED, authenticated_before + 1));
     // A bridge object whose id has a stored model starts initialised from
     // it; the first full configuration is what makes the model current.
     ASSERT_TRUE(state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, states_before));
+  }
+
+  // The connection connect() links to the bridge, not yet linked.
+  virtual std::unique_ptr<zubsdk::BridgeConnection> make_connection() {
+    return std::make_unique<zubsdk::LocalBridgeConnection>(options.get());
   }
 
   // True once event was heard at least times times.
@@ -152,7 +159,7 @@ class ConnectedBridge : public ::testing::Test {
   StateEventRecorder states;         // outlives the bridge
   std::unique_ptr<zubsdk::LocalBridgeConnectionOptions> options;
   std::unique_ptr<zubsdk::Bridge> bridge;
-  zubsdk::LocalBridgeConnection* connection = nullptr;  // owned by bridge
+  zubsdk::BridgeConnection* connection = nullptr;  // owned by bridge
 };
 
 }  // namespace zub_test

@@ -164,12 +164,22 @@ void FakePortal::revoke_tokens() {
   _refresh_token.clear();
 }
 
+void FakePortal::expire_access_token() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _access_token_expired = true;
+}
+
 std::pair<std::string, std::string> FakePortal::issue_pair() {
   std::lock_guard<std::mutex> lock(_mutex);
+  next_pair_locked();
+  return {_access_token, _refresh_token};
+}
+
+void FakePortal::next_pair_locked() {
   ++_pair_counter;
   _access_token = "A" + std::to_string(_pair_counter);
   _refresh_token = "R" + std::to_string(_pair_counter);
-  return {_access_token, _refresh_token};
+  _access_token_expired = false;
 }
 
 void FakePortal::forward_bridge_requests(int port) {
@@ -239,6 +249,10 @@ void FakePortal::register_handlers(httplib::Server& server) {
 bool FakePortal::check_bearer(const httplib::Request& request, httplib::Response& response) {
   if (_access_token.empty() || request.get_header_value("Authorization") != "Bearer " + _access_token) {
     set_json(response, 401, FakePortalAnswer::fault(401, "oauth.v2.InvalidAccessToken").body);
+    return false;
+  }
+  if (_access_token_expired) {
+    set_json(response, 401, FakePortalAnswer::fault(401, "keymanagement.service.access_token_expired").body);
     return false;
   }
   return true;
@@ -360,9 +374,7 @@ bool FakePortal::check_digest(const httplib::Request& request, httplib::Response
 
 void FakePortal::answer_pair(httplib::Response& response) {
   std::lock_guard<std::mutex> lock(_mutex);
-  ++_pair_counter;
-  _access_token = "A" + std::to_string(_pair_counter);
-  _refresh_token = "R" + std::to_string(_pair_counter);
+  next_pair_locked();
   switch (_token_answer) {
     case TOKEN_ANSWER_PAIR:
       set_json(response, 200,

@@ -27,7 +27,9 @@
 //
 // Bridge listing (GET "/v2/bridges"): needs "Authorization: Bearer <the
 // current access token>", else 401 with the fault
-// "oauth.v2.InvalidAccessToken"; answers the body set with set_bridge_list
+// "oauth.v2.InvalidAccessToken" (after expire_access_token, the current
+// token gets 401 "keymanagement.service.access_token_expired" until a
+// refresh issues the next pair); answers the body set with set_bridge_list
 // ("[]" unless set). Faults injected for the path come first.
 //
 // Bridge routes: "/v2/bridges/<id>/<user or nouser>/<rest>" (any method) and
@@ -126,6 +128,9 @@ class FakePortal {
   void set_delay(std::chrono::milliseconds delay);
   // No issued pair is current any more: refresh calls are refused.
   void revoke_tokens();
+  // The current access token expires: bearer requests with it are refused
+  // as expired until the next pair is issued (a refresh still works).
+  void expire_access_token();
   // Issues a new current pair without the OAuth exchange (for a test that
   // signs in with set_access_tokens): {access token, refresh token}.
   std::pair<std::string, std::string> issue_pair();
@@ -159,6 +164,8 @@ class FakePortal {
   // challenge or the refusal.
   bool check_digest(const httplib::Request& request, httplib::Response& response);
   void answer_pair(httplib::Response& response);
+  // Makes "A<n>"/"R<n>" the current pair. Called with _mutex held.
+  void next_pair_locked();
   void handle_bridge_list(const httplib::Request& request, httplib::Response& response);
   void handle_bridge_route(const httplib::Request& request, httplib::Response& response);
   // True when the request carries the current bearer; else response holds
@@ -182,6 +189,7 @@ class FakePortal {
   int _pair_counter = 0;
   std::string _access_token;
   std::string _refresh_token;
+  bool _access_token_expired = false;
   std::vector<std::string> _codes;
   std::string _bridge_list = "[]";
   int _bridge_port = 0;

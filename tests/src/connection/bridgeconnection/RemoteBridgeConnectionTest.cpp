@@ -27,6 +27,7 @@
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/portal/FakePortal.h"
+#include "test_support/portal/RemoteTestConnection.h"
 
 namespace {
 
@@ -118,28 +119,17 @@ class RemoteBridgeConnectionTest : public testing::Test {
   }
 
   RemoteBridgeConnection* connect_new(const char* bridge_id, bool signed_in = true, const char* user = USER) {
-    RemoteBridgeConnectionOptions options(bridge_id, _guid.c_str(), "zubapp://login", "app-1", "Remote test",
-                                          "device-1", "Tablet", CLIENT_ID, CLIENT_SECRET);
-    options.set_all_timeouts(2, 5, 5);
-    options.set_max_retry_count(RETRIES);
-    if (user != nullptr) options.set_user_name(user);
-    zubsdk::ConnectionTimings timings = options.get_timings();
-    timings.dispatcher_wait = std::chrono::milliseconds(200);
-    timings.pairing_retry = std::chrono::milliseconds(100);
-    timings.recovery_poll = std::chrono::milliseconds(200);
-    options.set_timings(timings);
+    const auto options =
+        zub_test::make_remote_test_options({CLIENT_ID, CLIENT_SECRET, _guid}, bridge_id, user, RETRIES);
     _bridge = std::make_unique<zubsdk::Bridge>(bridge_id);
-    auto* connection = new RemoteBridgeConnection(&options);
+    auto* connection = new RemoteBridgeConnection(options.get());
     if (connection->set_bridge(_bridge.get()) != zubsdk::RETURN_CODE_SUCCESS) {
       connection->destroy();
       delete connection;
       return nullptr;
     }
     connection->add_bridge_connection_listener(&_events);
-    if (signed_in) {
-      const auto pair = _portal.issue_pair();
-      connection->set_access_tokens(zubsdk::OAuthTokenPair(pair.first.c_str(), pair.second.c_str()));
-    }
+    if (signed_in) zub_test::sign_in(_portal, connection);
     return connection;
   }
 
