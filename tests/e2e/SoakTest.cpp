@@ -31,7 +31,6 @@
 #include "support/network/http/HttpRequest.h"
 #include "support/network/http/curl/CurlHttpClient.h"
 #include "test_support/EventRecorder.h"
-#include "test_support/PollUntil.h"
 #include "test_support/e2e/ConnectedBridge.h"
 
 namespace zub_test {
@@ -73,9 +72,8 @@ class SoakTest : public ConnectedBridge {
   void expect_no_transfer_open() {
     const auto* transport = dynamic_cast<const zubsdk_lib::CurlHttpClient*>(zubsdk_lib::get_http_client());
     ASSERT_NE(nullptr, transport) << "the process-wide transport is not the curl client";
-    int64_t open = -1;
-    EXPECT_TRUE(poll_until([&] { return (open = transport->get_open_transfer_count()) == 0; }, WAIT))
-        << open << " transfers still open after the bridge was destroyed";
+    EXPECT_TRUE(transport->wait_until_no_transfer_open(WAIT))
+        << transport->get_open_transfer_count() << " transfers still open after the bridge was destroyed";
   }
   // True once the events heard from position after on hold a connection
   // loss followed by its restoration or the end of the connection.

@@ -70,7 +70,17 @@ void CurlHttpClient::stop_request(Handle handle) {
   }
   request->wait_delivered();
   delete request;
-  _open_transfers.fetch_sub(1);
+  if (_open_transfers.fetch_sub(1) == 1) {
+    // Under the lock, so a waiter that has just seen a count above zero is
+    // already waiting when told.
+    std::lock_guard<std::mutex> lock(_none_open_mutex);
+    _none_open.notify_all();
+  }
+}
+
+bool CurlHttpClient::wait_until_no_transfer_open(std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(_none_open_mutex);
+  return _none_open.wait_for(lock, timeout, [this] { return _open_transfers.load() == 0; });
 }
 
 void CurlHttpClient::post(Message message) {

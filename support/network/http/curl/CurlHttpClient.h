@@ -29,9 +29,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "support/network/http/IHttpClient.h"
@@ -69,6 +71,9 @@ class CurlHttpClient : public IHttpClient {
   // Transfers started and not yet given back with stop_request: zero once
   // every caller has let go of its handles, so a test can tell a leaked one.
   int64_t get_open_transfer_count() const { return _open_transfers.load(); }
+  // Waits until no transfer is open or timeout has passed; answers whether
+  // none is open.
+  bool wait_until_no_transfer_open(std::chrono::milliseconds timeout) const;
 
  private:
   struct Message {
@@ -126,6 +131,10 @@ class CurlHttpClient : public IHttpClient {
   std::unique_ptr<DeliveryPool> _delivery_pool = std::make_unique<DeliveryPool>();
   // Raised by start_request, lowered by stop_request once the handle is freed.
   std::atomic<int64_t> _open_transfers{0};
+  // Told when the count of open transfers reaches zero; the mutex guards
+  // nothing but the wait on it.
+  mutable std::mutex _none_open_mutex;
+  mutable std::condition_variable _none_open;
   // Started last, joined first: everything above exists while it runs.
   Thread _worker;
 };

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -562,8 +563,13 @@ TEST(CurlHttpClientFailureTest, ATransferStaysOpenUntilItsHandleIsGivenBack) {
   EXPECT_EQ(client.get_open_transfer_count(), 2);
   client.stop_request(done);
   EXPECT_EQ(client.get_open_transfer_count(), 1);
+  // A waiter is told when the last handle comes back, not before.
+  std::promise<bool> none_open;
+  std::thread waiter([&] { none_open.set_value(client.wait_until_no_transfer_open(std::chrono::seconds(10))); });
   client.stop_request(waiting);
   client.stop_request(nullptr);
+  EXPECT_TRUE(none_open.get_future().get());
+  waiter.join();
   EXPECT_EQ(client.get_open_transfer_count(), 0);
 }
 
