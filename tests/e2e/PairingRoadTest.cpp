@@ -2,13 +2,14 @@
 // an unpaired connection asks for the link button on every attempt until it
 // is pressed, the new user name is stored, and a second bridge object in
 // fast mode connects from what the first stored without asking the bridge
-// anything before its first poll.
+// anything before its first poll. The paired bridge is among the known ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
+#include "src/knownbridges/KnownBridges.h"
 #include "test_support/e2e/ConnectedBridge.h"
 
 namespace zub_test {
@@ -44,6 +45,13 @@ TEST_F(PairingRoadTest, PairsOnceTheLinkButtonIsPressedAndAFastConnectAsksNothin
   ASSERT_FALSE(stored.empty());
   EXPECT_NE(std::string(USER), stored) << "a new user name, not the one the bridge already knew";
   EXPECT_NE(users.end(), std::find(users.begin(), users.end(), stored));
+  // The paired bridge is known by its id at the address it answered on.
+  const zubsdk_lib::Vector<zubsdk::KnownBridge> known = zubsdk::KnownBridges::get_all();
+  const auto recorded = std::find_if(known.begin(), known.end(), [](const zubsdk::KnownBridge& bridge) {
+    return std::string(bridge.get_unique_id()) == BRIDGE_ID;
+  });
+  ASSERT_NE(known.end(), recorded);
+  EXPECT_EQ(simulator.get_host(), recorded->get_ip_address());
   TearDown();  // disconnects and lets the first bridge object go
 
   // A second bridge object of the same id in fast mode.
