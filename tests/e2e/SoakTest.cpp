@@ -4,7 +4,7 @@
 // orderly disconnect, the bridge destroyed with changes still in flight, or
 // its connection removed first; some rounds with the simulator slow or busy
 // (901), some with its listener dropped and back while the changes go out.
-// Runs ZUB_SOAK_SECONDS (default 3) so the thread checker sees many
+// Runs ZUB_SOAK_SECONDS (default 60) so the thread checker sees many
 // interleavings. Asserts: each round ends within its bound, no change is
 // answered twice, every change of an orderly round is answered, no answer
 // arrives after the bridge's destructor returned, a dropped listener is seen
@@ -61,7 +61,7 @@ class CountingAnswer : public zubsdk::IBridgeResponseCallback {
 std::chrono::seconds soak_length() {
   const char* value = std::getenv("ZUB_SOAK_SECONDS");
   const int seconds = value != nullptr ? std::atoi(value) : 0;
-  return std::chrono::seconds(seconds > 0 ? seconds : 3);
+  return std::chrono::seconds(seconds > 0 ? seconds : 60);
 }
 
 class SoakTest : public ConnectedBridge {
