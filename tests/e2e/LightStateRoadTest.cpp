@@ -133,6 +133,12 @@ TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeep
     wish->set_on(&on);
     wishes.push_back(std::move(wish));
   }
+  // The guard sees a request when the simulator's thread handles it. Under
+  // the sanitizers, with other tests running beside this one, that can come
+  // tens of milliseconds after the client sent it, and one late request makes
+  // the next window look one message too full. The client's pacing is what
+  // is judged here, so the windows allow for that much delay.
+  simulator.set_rate_tolerance(std::chrono::milliseconds(100));
   const size_t before = simulator.get_stats().violations.size();
 
   ResponseRecorder answers;
