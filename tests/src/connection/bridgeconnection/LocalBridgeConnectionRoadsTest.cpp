@@ -97,6 +97,20 @@ class LocalBridgeConnectionRoadsTest : public ::testing::Test {
     connection = owned.release();  // the bridge's from here on
   }
 
+  // The fake bridge knows USER and the options carry it.
+  void use_known_user() {
+    fake->add_user(USER);
+    options->set_user_name(USER);
+  }
+  // A bridge object with a paired connection, connected until AUTHENTICATED.
+  void connect_paired() {
+    use_known_user();
+    make_connection();
+    ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+    ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED}));
+    expect_state(IBridgeConnection::AUTHENTICATED);
+  }
+
   Events heard() const {
     Events events;
     for (const auto& notice : listener->events()) {
@@ -171,12 +185,7 @@ struct Road {
 };
 
 TEST_F(LocalBridgeConnectionRoadsTest, PairedConnectsAndAuthenticates) {
-  fake->add_user(USER);
-  options->set_user_name(USER);
-  make_connection();
-  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED}));
-  expect_state(IBridgeConnection::AUTHENTICATED);
+  ASSERT_NO_FATAL_FAILURE(connect_paired());
   EXPECT_TRUE(connection->get_is_connected());
   EXPECT_EQ(requests("GET", std::string("/api/") + USER + "/config"), 1u);
   settle();
@@ -253,19 +262,13 @@ TEST_F(LocalBridgeConnectionRoadsTest, RoadsOfAnAuthenticatedConnection) {
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     fresh();
-    fake->add_user(USER);
-    options->set_user_name(USER);
-    make_connection();
-    ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
-    ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED}));
-    expect_state(IBridgeConnection::AUTHENTICATED);
+    ASSERT_NO_FATAL_FAILURE(connect_paired());
     road.drive(*this);
   }
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, ServerErrorOnTheCheckIsALostConnection) {
-  fake->add_user(USER);
-  options->set_user_name(USER);
+  use_known_user();
   fake->force_answer("GET", std::string("/api/") + USER, 500, "busy", FakeBridge::ALWAYS);
   make_connection();
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
@@ -354,8 +357,7 @@ TEST_F(LocalBridgeConnectionRoadsTest, FastConnect) {
 TEST_F(LocalBridgeConnectionRoadsTest, FirstGenerationBridgeGetsLongerTimeouts) {
   // Default time-outs this once (8 s): a healthy bridge answers at once.
   options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(fake->get_ip_address().c_str(), "app", "device");
-  fake->add_user(USER);
-  options->set_user_name(USER);
+  use_known_user();
   std::string small = fake->small_config_json();
   small.replace(small.find("ZB001"), 5, "VRX205");
   fake->force_answer("GET", std::string("/api/") + USER + "/config", 200, small, 1);
