@@ -138,6 +138,18 @@ class LocalBridgeConnectionStressTest : public ::testing::Test {
     return options;
   }
 
+  // A connection on options_for(paired) that listener hears, linked to
+  // bridge, which owns it from then on; null (with a failure) when the link
+  // is refused.
+  PollingLocalConnection* link_connection(zubsdk::Bridge& bridge, ConnectionEventRecorder& listener,
+                                          bool paired) const {
+    auto owned = std::make_unique<PollingLocalConnection>(options_for(paired).get());
+    owned->add_bridge_connection_listener(&listener);
+    const zubsdk::ReturnCode linked = owned->set_bridge(&bridge);
+    EXPECT_EQ(linked, zubsdk::RETURN_CODE_SUCCESS);
+    return linked == zubsdk::RETURN_CODE_SUCCESS ? owned.release() : nullptr;
+  }
+
   FakeBridge fake;
   FakeBridge dead;
 };
@@ -182,10 +194,8 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
     if (road == PAIRING) zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
     ConnectionEventRecorder listener;  // outlives the connection
     auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
-    auto owned = std::make_unique<PollingLocalConnection>(options_for(road != PAIRING).get());
-    owned->add_bridge_connection_listener(&listener);
-    ASSERT_EQ(owned->set_bridge(bridge.get()), zubsdk::RETURN_CODE_SUCCESS);
-    PollingLocalConnection* connection = owned.release();
+    PollingLocalConnection* connection = link_connection(*bridge, listener, road != PAIRING);
+    ASSERT_NE(connection, nullptr);
     ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
 
     if (road == RESTORING && wait_for_events(listener, 2)) {
@@ -224,10 +234,8 @@ TEST_F(LocalBridgeConnectionStressTest, LateWhitelistAnswerChangesNothing) {
   zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
   ConnectionEventRecorder listener;
   auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
-  auto owned = std::make_unique<PollingLocalConnection>(options_for(false).get());
-  owned->add_bridge_connection_listener(&listener);
-  ASSERT_EQ(owned->set_bridge(bridge.get()), zubsdk::RETURN_CODE_SUCCESS);
-  PollingLocalConnection* connection = owned.release();
+  PollingLocalConnection* connection = link_connection(*bridge, listener, false);
+  ASSERT_NE(connection, nullptr);
 
   fake.hold();
   fake.set_link_button(true);  // the held answer is a new user
@@ -259,10 +267,9 @@ TEST_F(LocalBridgeConnectionStressTest, TeardownMidPairingReturnsWithinTheBound)
   zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
   ConnectionEventRecorder listener;
   auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
-  auto owned = std::make_unique<PollingLocalConnection>(options_for(false).get());
-  owned->add_bridge_connection_listener(&listener);
-  ASSERT_EQ(owned->set_bridge(bridge.get()), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_EQ(owned.release()->connect(), zubsdk::RETURN_CODE_SUCCESS);
+  PollingLocalConnection* connection = link_connection(*bridge, listener, false);
+  ASSERT_NE(connection, nullptr);
+  ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
   ASSERT_TRUE(wait_for_events(listener, 2));
   fake.hold();  // the pairing attempt under way gets no answer
   ASSERT_TRUE(fake.wait_for(1, [](const FakeBridgeRequest& r) { return r.method == "POST"; }));
