@@ -12,7 +12,6 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-
 constexpr BridgeConnectionStateAuthenticateBase::Transition TRANSITIONS[] = {
     {BridgeConnectionState::STATE_EVENT_DISCONNECT, IBridgeConnection::DISCONNECTING, CONNECTION_EVENT_NONE},
     {BridgeConnectionState::STATE_EVENT_CONNECTION_LOST, IBridgeConnection::DISCONNECTING,
