@@ -2,8 +2,12 @@
 // plain libcurl: sequential against one plain easy handle, and 8 in flight
 // against one plain multi handle on one thread (the fair comparison for a
 // client with one worker) as well as against 8 easy handles on 8 threads.
+// With 8 in flight the client is measured with two callers: one that starts
+// the next transfer from the completion callback, as the multi-handle loop
+// re-adds a transfer where it handles the completion, and one whose own
+// thread waits for completions and starts the next transfers itself.
 // Each benchmark iteration is 1000 requests; items_per_second is requests per
-// second. The run ends with the two ratios of the client to plain curl.
+// second. The run ends with the ratios of the client to plain curl.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -13,8 +17,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -92,60 +97,96 @@ zubsdk_lib::HttpRequestParams make_params() {
   return params;
 }
 
-// The transfers that have completed and not yet been taken by the runner.
+// The handles of the transfers that have completed and not yet been given
+// back by the runner. A completion can come before start_request has handed
+// its handle to the thread that started it, so a transfer is ready to be
+// given back once both have been recorded.
 class Completions {
  public:
-  void add(int index) {
+  explicit Completions(int count) : _handles(count, nullptr), _done(count, false) {}
+
+  void started(int index, zubsdk_lib::IHttpClient::Handle handle) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _done.push_back(index);
-    _changed.notify_one();
+    _handles[index] = handle;
+    make_ready_if_both(index);
   }
-  // Waits until at least one transfer has completed, then moves every
-  // completed one into taken (emptied first).
+  void completed(int index) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _done[index] = true;
+    make_ready_if_both(index);
+  }
+  // Waits until at least one transfer is ready, then moves the indexes of
+  // every ready one into taken (emptied first).
   void take(std::vector<int>& taken) {
     taken.clear();
     std::unique_lock<std::mutex> lock(_mutex);
-    _changed.wait(lock, [&] { return !_done.empty(); });
-    taken.swap(_done);
+    _changed.wait(lock, [&] { return !_ready.empty(); });
+    taken.swap(_ready);
+  }
+  zubsdk_lib::IHttpClient::Handle get_handle(int index) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _handles[index];
   }
 
  private:
-  std::mutex _mutex;  // guards _done
+  void make_ready_if_both(int index) {
+    if (_done[index] && _handles[index] != nullptr) {
+      _ready.push_back(index);
+      _changed.notify_one();
+    }
+  }
+
+  std::mutex _mutex;  // guards every member below
   std::condition_variable _changed;
-  std::vector<int> _done;
+  std::vector<zubsdk_lib::IHttpClient::Handle> _handles;
+  std::vector<bool> _done;
+  std::vector<int> _ready;
+};
+
+// Who starts the transfer that replaces a completed one.
+enum class Restart {
+  FROM_CALLBACK,  // the completion callback, at once
+  BY_RUNNER,      // the runner's thread, woken by the completion
 };
 
 // Runs REQUESTS GETs through client with in_flight running at once: as the
-// multi-handle baseline re-adds whichever transfer finished, the runner gives
-// back every completed handle and starts a new transfer for each, in the
-// order they completed.
-void run_client(zubsdk_lib::CurlHttpClient& client, int in_flight, benchmark::State& state) {
+// multi-handle baseline re-adds whichever transfer finished, each completion
+// starts a new transfer (from its callback, or through the runner). The
+// runner gives back every completed handle, as a caller must, outside the
+// callback.
+void run_client(zubsdk_lib::CurlHttpClient& client, int in_flight, Restart restart, benchmark::State& state) {
   const zubsdk_lib::HttpRequestParams params = make_params();
-  Completions completions;
-  std::vector<zubsdk_lib::IHttpClient::Handle> handles(REQUESTS);
+  Completions completions(REQUESTS);
   std::atomic<bool> failed{false};
-  int started = 0;
-  const auto start = [&] {
-    const int i = started++;
-    handles[i] = client.start_request(params, [&, i](const zubsdk_lib::HttpRequestError& error,
-                                                     const zubsdk_lib::IHttpResponse& response) {
+  std::atomic<int> started{0};
+  std::function<void()> start = [&] {
+    const int i = started.fetch_add(1);
+    if (i >= REQUESTS) {
+      return;
+    }
+    const auto handle = client.start_request(params, [&, i](const zubsdk_lib::HttpRequestError& error,
+                                                            const zubsdk_lib::IHttpResponse& response) {
       if (error.get_code() != zubsdk_lib::HttpRequestError::HTTP_REQUEST_ERROR_NONE ||
           response.get_status_code() != 200) {
         failed = true;
       }
-      completions.add(i);
+      if (restart == Restart::FROM_CALLBACK) {
+        start();
+      }
+      completions.completed(i);
     });
+    completions.started(i, handle);
   };
-  while (started < in_flight && started < REQUESTS) {
+  for (int i = 0; i < in_flight && i < REQUESTS; ++i) {
     start();
   }
   std::vector<int> taken;
   for (int finished = 0; finished < REQUESTS;) {
     completions.take(taken);
     for (int i : taken) {
-      client.stop_request(handles[i]);
+      client.stop_request(completions.get_handle(i));
       ++finished;
-      if (started < REQUESTS) {
+      if (restart == Restart::BY_RUNNER) {
         start();
       }
     }
@@ -155,14 +196,23 @@ void run_client(zubsdk_lib::CurlHttpClient& client, int in_flight, benchmark::St
   }
 }
 
+// Arguments: transfers in flight; 1 when the callback starts the next
+// transfer, 0 when the runner does.
 void BM_CurlHttpClient(benchmark::State& state) {
   zubsdk_lib::CurlHttpClient client;
+  const Restart restart = state.range(1) != 0 ? Restart::FROM_CALLBACK : Restart::BY_RUNNER;
   for (auto _ : state) {
-    run_client(client, static_cast<int>(state.range(0)), state);
+    run_client(client, static_cast<int>(state.range(0)), restart, state);
   }
   state.SetItemsProcessed(state.iterations() * REQUESTS);
 }
-BENCHMARK(BM_CurlHttpClient)->Arg(1)->Arg(IN_FLIGHT)->ArgName("in_flight")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlHttpClient)
+    ->Args({1, 0})
+    ->Args({IN_FLIGHT, 1})
+    ->Args({IN_FLIGHT, 0})
+    ->ArgNames({"in_flight", "from_callback"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
@@ -300,12 +350,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     const std::string in_flight = "in_flight:" + std::to_string(IN_FLIGHT);
-    print_ratio("sequential, client / plain easy handle", "BM_CurlHttpClient/in_flight:1/real_time",
+    const std::string from_callback = "BM_CurlHttpClient/" + in_flight + "/from_callback:1/real_time";
+    const std::string by_runner = "BM_CurlHttpClient/" + in_flight + "/from_callback:0/real_time";
+    const std::string label = std::to_string(IN_FLIGHT) + " in flight, client";
+    print_ratio("sequential, client / plain easy handle", "BM_CurlHttpClient/in_flight:1/from_callback:0/real_time",
                 "BM_PlainCurlEasy/in_flight:1/real_time");
-    print_ratio(std::to_string(IN_FLIGHT) + " in flight, client / plain multi handle",
-                "BM_CurlHttpClient/" + in_flight + "/real_time", "BM_PlainCurlMulti/" + in_flight + "/real_time");
-    print_ratio(std::to_string(IN_FLIGHT) + " in flight, client / plain easy handles on 8 threads",
-                "BM_CurlHttpClient/" + in_flight + "/real_time", "BM_PlainCurlEasy/" + in_flight + "/real_time");
+    print_ratio(label + " (next started from the callback) / plain multi handle", from_callback,
+                "BM_PlainCurlMulti/" + in_flight + "/real_time");
+    print_ratio(label + " (next started by a waiting thread) / plain multi handle", by_runner,
+                "BM_PlainCurlMulti/" + in_flight + "/real_time");
+    print_ratio(label + " (next started from the callback) / plain easy handles on 8 threads", from_callback,
+                "BM_PlainCurlEasy/" + in_flight + "/real_time");
   }
 
  private:
