@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "src/connection/bridgeconnection/RemoteBridgeConnection.h"
 #include "src/connection/portalconnection/OAuthTokenRetriever.h"
@@ -47,14 +48,12 @@ class RemoteConnectedBridge : public ConnectedBridge {
     return made;
   }
 
-  // The portal's logged requests of method whose path ends with suffix.
-  std::vector<FakePortalRequest> portal_requests(const std::string& method, const std::string& suffix) const {
+  // The portal's logged requests of method to path, as requests() gives the
+  // simulator's.
+  std::vector<FakePortalRequest> portal_requests(const std::string& method, const std::string& path) const {
     std::vector<FakePortalRequest> found;
     for (const auto& request : portal.get_requests()) {
-      if (request.method == method && request.path.size() >= suffix.size() &&
-          request.path.compare(request.path.size() - suffix.size(), suffix.size(), suffix) == 0) {
-        found.push_back(request);
-      }
+      if (request.method == method && request.path == path) found.push_back(request);
     }
     return found;
   }
