@@ -103,9 +103,11 @@ zubsdk_lib::HttpRequestParams make_params() {
 // given back once both have been recorded.
 class Completions {
  public:
+  using Handle = zubsdk_lib::IHttpClient::Handle;
+
   explicit Completions(int count) : _handles(count, nullptr), _done(count, false) {}
 
-  void started(int index, zubsdk_lib::IHttpClient::Handle handle) {
+  void started(int index, Handle handle) {
     std::lock_guard<std::mutex> lock(_mutex);
     _handles[index] = handle;
     make_ready_if_both(index);
@@ -115,32 +117,28 @@ class Completions {
     _done[index] = true;
     make_ready_if_both(index);
   }
-  // Waits until at least one transfer is ready, then moves the indexes of
+  // Waits until at least one transfer is ready, then moves the handles of
   // every ready one into taken (emptied first).
-  void take(std::vector<int>& taken) {
+  void take(std::vector<Handle>& taken) {
     taken.clear();
     std::unique_lock<std::mutex> lock(_mutex);
     _changed.wait(lock, [&] { return !_ready.empty(); });
     taken.swap(_ready);
   }
-  zubsdk_lib::IHttpClient::Handle get_handle(int index) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _handles[index];
-  }
 
  private:
   void make_ready_if_both(int index) {
     if (_done[index] && _handles[index] != nullptr) {
-      _ready.push_back(index);
+      _ready.push_back(_handles[index]);
       _changed.notify_one();
     }
   }
 
   std::mutex _mutex;  // guards every member below
   std::condition_variable _changed;
-  std::vector<zubsdk_lib::IHttpClient::Handle> _handles;
+  std::vector<Handle> _handles;
   std::vector<bool> _done;
-  std::vector<int> _ready;
+  std::vector<Handle> _ready;
 };
 
 // Who starts the transfer that replaces a completed one.
@@ -180,11 +178,11 @@ void run_client(zubsdk_lib::CurlHttpClient& client, int in_flight, Restart resta
   for (int i = 0; i < in_flight && i < REQUESTS; ++i) {
     start();
   }
-  std::vector<int> taken;
+  std::vector<Completions::Handle> taken;
   for (int finished = 0; finished < REQUESTS;) {
     completions.take(taken);
-    for (int i : taken) {
-      client.stop_request(completions.get_handle(i));
+    for (Completions::Handle handle : taken) {
+      client.stop_request(handle);
       ++finished;
       if (restart == Restart::BY_RUNNER) {
         start();
