@@ -15,18 +15,11 @@ set_target_properties(zubsdk PROPERTIES
   OUTPUT_NAME zubsdk
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
-target_include_directories(zubsdk PUBLIC
-  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-  $<INSTALL_INTERFACE:include/zubsdk>)
+# The installed include root is set where the library is installed
+# (cmake/ZubPackage.cmake).
+target_include_directories(zubsdk PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
 target_compile_definitions(zubsdk PRIVATE ZUBSDK_VERSION_STRING="${PROJECT_VERSION}")
 target_compile_options(zubsdk PRIVATE -Wall -Wextra)
 target_link_libraries(zubsdk
   PUBLIC Threads::Threads
   PRIVATE SQLite::SQLite3 CURL::libcurl zub_mbedcrypto nlohmann_json::nlohmann_json)
-
-include(GNUInstallDirs)
-install(TARGETS zubsdk LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-foreach(dir support src color_space_conversion modules)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} DESTINATION include/zubsdk
-          FILES_MATCHING PATTERN "*.h")
-endforeach()
