@@ -24,7 +24,9 @@ namespace {
 constexpr char DEFAULT_BRIDGE_DISCOVERY_URL[] = "https://discovery.cloud.example.com";
 constexpr char DEFAULT_REMOTE_API_URL[] = "https://api.gateway.example.org";
 constexpr char REMOTE_PATH_BRIDGES[] = "/v2/bridges";
-constexpr char VERSION[] = "1.21.0";
+// The project's one version, the same text zubsdk_lib::get_library_version
+// answers (set by the build).
+constexpr char VERSION[] = ZUBSDK_VERSION_STRING;
 
 constexpr char CHARACTER_SET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int CHARACTER_SET_SIZE = sizeof(CHARACTER_SET) - 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryConfiguration.h"
+#include "support/Version.h"
 
 namespace zubsdk {
 namespace {
@@ -70,8 +71,14 @@ TEST(SdkTest, ProxyAddressIsACopyOwnedByTheCaller) {
   Sdk::clear_proxy_settings();
 }
 
-TEST(SdkTest, UrlSettingsKeepTheirValueOnNull) {
+// One library, one version: the SDK's answer is the library's, which the
+// soname and the installed package carry as well.
+TEST(SdkTest, VersionIsTheLibraryVersion) {
   EXPECT_STREQ(Sdk::get_version(), "1.21.0");
+  EXPECT_STREQ(Sdk::get_version(), zubsdk_lib::get_library_version());
+}
+
+TEST(SdkTest, UrlSettingsKeepTheirValueOnNull) {
   EXPECT_STREQ(Sdk::get_remote_path_bridges(), "/v2/bridges");
   const std::string remote = Sdk::get_remote_api_url();
   const std::string discovery = Sdk::get_bridge_discovery_url();
