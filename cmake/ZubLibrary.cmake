@@ -23,3 +23,12 @@ target_compile_options(zubsdk PRIVATE -Wall -Wextra)
 target_link_libraries(zubsdk
   PUBLIC Threads::Threads
   PRIVATE SQLite::SQLite3 CURL::libcurl zub_mbedcrypto nlohmann_json::nlohmann_json)
+
+# CrashTest must crash in the builds that ship, so it is compiled optimised in
+# every tree (the Debug test trees included) and the tests try that form; the
+# file refuses to build unoptimised. It stays out of unity batches: a batch is
+# one compilation, so the option would reach the batch's other files (or be
+# lost when the batch is compiled without it).
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/breakpad/CrashTest.cpp PROPERTIES
+  COMPILE_OPTIONS -O2
+  SKIP_UNITY_BUILD_INCLUSION ON)
