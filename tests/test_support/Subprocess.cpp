@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 extern char** environ;
 
 namespace zub_test {
 
-int run_program(std::vector<std::string> arguments, bool quiet) {
+ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) {
     argv.push_back(&argument[0]);
@@ -24,10 +26,21 @@ int run_program(std::vector<std::string> arguments, bool quiet) {
   const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  if (started != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-    return -1;
+  ProgramEnd end;
+  if (started != 0 || waitpid(child, &status, 0) != child) {
+    return end;
   }
-  return WEXITSTATUS(status);
+  end.started = true;
+  if (WIFEXITED(status)) {
+    end.exit_code = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    end.signal = WTERMSIG(status);
+  }
+  return end;
+}
+
+int run_program(std::vector<std::string> arguments, bool quiet) {
+  return run_program_to_end(std::move(arguments), quiet).exit_code;
 }
 
 std::string own_executable() {

@@ -13,6 +13,18 @@ namespace zub_test {
 // exit normally. A quiet run drops the program's error output.
 int run_program(std::vector<std::string> arguments, bool quiet = false);
 
+// How a program run by run_program_to_end ended: its exit status, or the
+// signal that killed it; started is false (and both are -1) when it could not
+// be started.
+struct ProgramEnd {
+  bool started = false;
+  int exit_code = -1;  // -1 unless it exited
+  int signal = -1;     // -1 unless a signal killed it
+};
+
+// Runs a program as run_program does and tells how it ended.
+ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet = false);
+
 // The path of the running test executable; empty when it cannot be read.
 std::string own_executable();
 
