@@ -79,7 +79,9 @@ if(NOT IS_SYMLINK ${stage}/${LIBDIR}/libzubsdk.so OR NOT IS_SYMLINK ${stage}/${L
 endif()
 
 # The headers: only headers of the library's own folders, none of the test
-# or simulator code, and none that needs a third-party header.
+# or simulator code, and none that needs a third-party header. CrashTest.h is
+# public although its name ends like a test's: applications call it to try
+# their crash reporting.
 list(LENGTH headers header_count)
 if(header_count EQUAL 0)
   fail("no header installed")
@@ -88,7 +90,7 @@ foreach(header ${headers})
   string(REGEX REPLACE "^${INCLUDEDIR}/zubsdk/" "" relative "${header}")
   if(NOT relative MATCHES "^(support|src|modules|color_space_conversion)/.*\\.h$"
      OR relative MATCHES "(^|/)(tests?|test_support|simulator)/"
-     OR relative MATCHES "(Test|Fake[A-Za-z]*)\\.h$")
+     OR (relative MATCHES "(Test|Fake[A-Za-z]*)\\.h$" AND NOT relative STREQUAL "src/breakpad/CrashTest.h"))
     fail("installed a file that is not a public header: ${header}")
   endif()
   file(STRINGS ${stage}/${header} foreign REGEX "^[ \t]*#[ \t]*include[ \t]*<(nlohmann/|curl/|sqlite3\\.h|mbedtls/|httplib\\.h)")
