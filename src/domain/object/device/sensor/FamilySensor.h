@@ -70,15 +70,11 @@ class FamilySensor : public Sensor {
   using Construction = SensorFamilyTraits::Construction;
 
   // The type text of a new sensor of the family (Switch::DEFAULT_SENSOR_TYPE
-  // reads "CLIPSwitch"). A constant without initialisation of its own: it
-  // reads the family's text, made on first use, so a sensor made by another
-  // file's static initialiser still gets the text.
-  struct DefaultSensorType {
-    operator const clip::String&() const { return Family::default_type(); }
-    const clip::String* operator->() const { return &Family::default_type(); }
-    const char* get() const { return Family::default_type().get(); }
-  };
-  static constexpr DefaultSensorType DEFAULT_SENSOR_TYPE{};
+  // is "CLIPSwitch"): a copy of the family's text, made when the library is
+  // loaded. The constructors read the family's text itself (made on first
+  // use), so a sensor made by a static initialiser that runs before this
+  // constant is made still gets the text.
+  static const clip::String DEFAULT_SENSOR_TYPE;
 
   FamilySensor() : Sensor(Family::SENSOR_TYPE) {
     set_type_text_unclassified();
@@ -192,5 +188,10 @@ class FamilySensor : public Sensor {
         configuration, DOMAIN_TYPE_SENSOR_CONFIGURATION, Family::CONFIGURATION_TYPE, typed);
   }
 };
+
+// Made in the source of each family, where the family's sensor is
+// instantiated.
+template <typename Family>
+const clip::String FamilySensor<Family>::DEFAULT_SENSOR_TYPE(Family::default_type());
 
 }  // namespace zubsdk

@@ -4,8 +4,8 @@
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 //
-// Switch::DEFAULT_SENSOR_TYPE reads "CLIPSwitch" from any static initialiser
-// (FamilySensor.h).
+// Switch::DEFAULT_SENSOR_TYPE is the clip::String "CLIPSwitch"; a switch made
+// by any static initialiser gets that text (FamilySensor.h).
 #pragma once
 
 #include "src/domain/object/device/sensor/FamilySensor.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "test_support/domain/ModelSamples.h"
@@ -361,9 +362,21 @@ TEST(SensorFamilyAttributesTest, ASwitchMadeByAStaticInitialiserHasTheDefaultTex
   ASSERT_NE(nullptr, SWITCH_MADE_AT_LOAD->get_sensor_type());
   EXPECT_STREQ("CLIPSwitch", SWITCH_MADE_AT_LOAD->get_sensor_type()->get());
   EXPECT_EQ(SENSOR_SUB_TYPE_CLIP, SWITCH_MADE_AT_LOAD->get_sensor_sub_type());
-  const clip::String& text = Switch::DEFAULT_SENSOR_TYPE;
-  EXPECT_STREQ("CLIPSwitch", text.get());
-  EXPECT_STREQ("CLIPSwitch", Switch::DEFAULT_SENSOR_TYPE->get());
+  EXPECT_STREQ("CLIPSwitch", Switch::DEFAULT_SENSOR_TYPE.get());
+}
+
+// The constant is a clip::String itself, not something that converts to one:
+// callers take its address as a text pointer.
+static_assert(std::is_same_v<decltype(Switch::DEFAULT_SENSOR_TYPE), const clip::String>);
+static_assert(std::is_same_v<decltype(&Switch::DEFAULT_SENSOR_TYPE), const clip::String*>);
+static_assert(std::is_same_v<decltype(&PresenceSensor::DEFAULT_SENSOR_TYPE), const clip::String*>);
+
+TEST(SensorFamilyAttributesTest, TheDefaultTypeTextsAddress) {
+  const clip::String* text = &Switch::DEFAULT_SENSOR_TYPE;
+  EXPECT_STREQ("CLIPSwitch", text->get());
+  const Switch made(nullptr, text, nullptr, nullptr);
+  ASSERT_NE(nullptr, made.get_sensor_type());
+  EXPECT_STREQ("CLIPSwitch", made.get_sensor_type()->get());
 }
 
 TEST(SensorFamilyAttributesTest, ConversionsFromNullGiveEmptyObjects) {
