@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace zub_test {
 
@@ -37,7 +40,16 @@ int bind_loopback(int* port) {
 
 }  // namespace
 
-LoopbackTcpListener::LoopbackTcpListener(Behaviour behaviour) : _behaviour(behaviour) {
+LoopbackTcpListener::LoopbackTcpListener(Behaviour behaviour)
+    : _mode(behaviour == BEHAVIOUR_CLOSE_AT_ONCE ? MODE_CLOSE_AT_ONCE : MODE_STAY_SILENT) {
+  start();
+}
+
+LoopbackTcpListener::LoopbackTcpListener(StreamScript script) : _mode(MODE_STREAM), _script(std::move(script)) {
+  start();
+}
+
+void LoopbackTcpListener::start() {
   _listen_descriptor = bind_loopback(&_port);
   require(listen(_listen_descriptor, 16) == 0, "listen");
   require(pipe(_stop_pipe) == 0, "pipe");
@@ -45,9 +57,22 @@ LoopbackTcpListener::LoopbackTcpListener(Behaviour behaviour) : _behaviour(behav
 }
 
 LoopbackTcpListener::~LoopbackTcpListener() {
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stopping = true;
+  }
+  _stop_requested.notify_all();
   const char byte = 0;
   (void)write(_stop_pipe[1], &byte, 1);
   _thread.join();
+  // A stream blocked in a send to a client that reads no more is woken by
+  // the shutdown; the descriptors stay open until every stream has ended.
+  for (int descriptor : _held) {
+    shutdown(descriptor, SHUT_RDWR);
+  }
+  for (std::thread& stream : _streams) {
+    stream.join();
+  }
   for (int descriptor : _held) {
     close(descriptor);
   }
@@ -63,6 +88,16 @@ std::string LoopbackTcpListener::get_url(const std::string& path) const {
 bool LoopbackTcpListener::wait_for_connections(size_t count, std::chrono::milliseconds timeout) {
   std::unique_lock<std::mutex> lock(_mutex);
   return _accepted_changed.wait_for(lock, timeout, [&] { return _accepted >= count; });
+}
+
+bool LoopbackTcpListener::wait_for_streams_ended(size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(_mutex);
+  return _accepted_changed.wait_for(lock, timeout, [&] { return _stream_results.size() >= count; });
+}
+
+std::vector<LoopbackTcpListener::StreamResult> LoopbackTcpListener::get_stream_results() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _stream_results;
 }
 
 int LoopbackTcpListener::closed_port() {
@@ -97,16 +132,80 @@ void LoopbackTcpListener::accept_loop() {
       continue;
     }
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_behaviour == BEHAVIOUR_CLOSE_AT_ONCE) {
+    if (_mode == MODE_CLOSE_AT_ONCE) {
       // A clean end of stream: closing outright with the request unread
       // would reset the connection instead.
       shutdown(connection, SHUT_WR);
     }
     _held.push_back(connection);
-    descriptors.push_back({connection, POLLIN, 0});
+    if (_mode == MODE_STREAM) {
+      // The stream reads the request itself.
+      _streams.emplace_back(&LoopbackTcpListener::stream, this, connection);
+    } else {
+      descriptors.push_back({connection, POLLIN, 0});
+    }
     ++_accepted;
     _accepted_changed.notify_all();
   }
+}
+
+namespace {
+
+// Sends what it can of length bytes; answers how many went out before the
+// connection failed (the peer hung up, or the listener shut it down).
+size_t send_what_goes(int connection, const char* data, size_t length) {
+  size_t sent = 0;
+  while (sent < length) {
+    const ssize_t written = send(connection, data + sent, length - sent, MSG_NOSIGNAL);
+    if (written <= 0) {
+      if (written < 0 && errno == EINTR) continue;
+      break;
+    }
+    sent += static_cast<size_t>(written);
+  }
+  return sent;
+}
+
+// Reads until the blank line that ends a request head; false when the
+// connection ends first. A head is read whole, whatever its size.
+bool read_request_head(int connection) {
+  std::string received;
+  char buffer[4096];
+  while (received.find("\r\n\r\n") == std::string::npos) {
+    const ssize_t count = read(connection, buffer, sizeof(buffer));
+    if (count <= 0) {
+      if (count < 0 && errno == EINTR) continue;
+      return false;
+    }
+    received.append(buffer, static_cast<size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace
+
+void LoopbackTcpListener::stream(int connection) {
+  StreamResult result;
+  bool failed = !read_request_head(connection) ||
+                send_what_goes(connection, _script.head.data(), _script.head.size()) != _script.head.size();
+  const std::string& piece = _script.piece;
+  while (!failed && result.body_bytes_sent < _script.max_body_bytes) {
+    const size_t length = std::min(piece.size(), _script.max_body_bytes - result.body_bytes_sent);
+    const size_t sent = send_what_goes(connection, piece.data(), length);
+    result.body_bytes_sent += sent;
+    failed = sent != length;
+    if (!failed && _script.pause.count() > 0) {
+      std::unique_lock<std::mutex> lock(_mutex);
+      failed = _stop_requested.wait_for(lock, _script.pause, [this] { return _stopping; });
+    }
+  }
+  if (!failed) {
+    shutdown(connection, SHUT_WR);  // the end of a body that has no declared length
+  }
+  std::lock_guard<std::mutex> lock(_mutex);
+  result.peer_closed = failed && !_stopping;
+  _stream_results.push_back(result);
+  _accepted_changed.notify_all();
 }
 
 }  // namespace zub_test

@@ -3,6 +3,7 @@
 // bytes of file are borrowed until the completion callback has run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,14 @@
 #include "support/network/http/HttpRequestSecurityLevel.h"
 
 namespace zubsdk_lib {
+
+// The most a transport keeps of one answer (33554432 bytes, 32 MiB), for its
+// body and for its header block each: a transfer whose answer would pass it
+// is ended while it is received, with HTTP_REQUEST_ERROR_OTHER, and one whose
+// declared Content-Length passes it is refused before any of its body is
+// read. Nothing of ours reads a larger answer, and a peer that never ends
+// its body must not fill the host's memory.
+constexpr std::size_t HTTP_MAX_ANSWER_SIZE = 33554432;
 
 struct HttpRequestParams {
   std::string url;

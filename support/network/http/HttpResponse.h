@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "support/network/http/IHttpResponse.h"
 
@@ -29,6 +30,7 @@ class HttpResponse : public IHttpResponse {
   size_t get_body_size() const override { return _body.size(); }
   void set_body(const char* body);
   void set_body(const std::string& body) { _body = body; }
+  void set_body(std::string&& body) { _body = std::move(body); }
 
   // Stores value under the ASCII lower-cased name, replacing an earlier value.
   void add_header_field(const std::string& name, const std::string& value);

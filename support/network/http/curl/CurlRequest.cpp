@@ -48,6 +48,10 @@ CurlRequest::CurlRequest(const HttpRequestParams& params, IHttpClient::Callback 
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &_header_block);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlRequest::write_callback);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_body);
+  // The write callback bounds what is kept while it arrives; a declared
+  // length past the bound is refused before any of the body is read.
+  _body.limit = body_limit(params);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_body.limit));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(params.connect_timeout));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(params.request_timeout));
   if (params.receive_timeout > 0) {
@@ -153,9 +157,17 @@ void CurlRequest::set_body_options(const HttpRequestParams& params) {
   }
 }
 
+std::size_t CurlRequest::body_limit(const HttpRequestParams&) { return HTTP_MAX_ANSWER_SIZE; }
+
 size_t CurlRequest::write_callback(char* data, size_t size, size_t count, void* target) {
   const size_t length = size * count;
-  static_cast<std::string*>(target)->append(data, length);
+  auto* received = static_cast<ReceivedText*>(target);
+  if (length > received->limit - received->text.size()) {
+    received->over_limit = true;
+    std::string().swap(received->text);
+    return 0;
+  }
+  received->text.append(data, length);
   return length;
 }
 
@@ -195,11 +207,19 @@ void CurlRequest::deliver() {
   if (_easy_handle != nullptr) {
     curl_easy_getinfo(_easy_handle, CURLINFO_RESPONSE_CODE, &status);
   }
+  if (_body.over_limit || _header_block.over_limit || _result == CURLE_FILESIZE_EXCEEDED) {
+    // The URL may carry a user name: it stays out of the line.
+    log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_NETWORK
+             << "CurlHttpClient: answer larger than " << static_cast<int64_t>(_body.limit)
+             << " bytes refused" << log::endl;
+  }
   _response.set_status_code(static_cast<uint32_t>(status));
-  _response.set_body(_body);
-  process_response_headers(_header_block, _response);
+  const bool body_empty = _body.text.empty();
+  // Moved, not copied: an answer may be as large as the limit.
+  _response.set_body(std::move(_body.text));
+  process_response_headers(_header_block.text, _response);
   _error.set_message(ERROR_MESSAGE_PREFIX + std::to_string(static_cast<int>(_result)));
-  _error.set_code(parse_error_code(_result, _response.get_status_code(), _body.empty()));
+  _error.set_code(parse_error_code(_result, _response.get_status_code(), body_empty));
   // Given back before the callback: a caller that gives the request back as
   // soon as the callback has signalled it then finds the delivered mark set.
   cleanup();

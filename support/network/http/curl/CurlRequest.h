@@ -16,6 +16,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -72,8 +73,24 @@ class CurlRequest {
   void wait_completed() { _completed.wait(); }
   void wait_delivered() { _delivered.wait(); }
 
-  // Appends size * count bytes to the std::string at target; reports all of
-  // them consumed.
+  // What a transfer received of one part of its answer (the header block or
+  // the body), and the most of it the transfer keeps.
+  struct ReceivedText {
+    std::string text;
+    std::size_t limit = HTTP_MAX_ANSWER_SIZE;
+    // Set by the write that would have taken text past limit; text is then
+    // emptied, so a refused answer holds no memory and delivers no part.
+    bool over_limit = false;
+  };
+
+  // The most of an answer's body a transfer made from params keeps.
+  static std::size_t body_limit(const HttpRequestParams& params);
+
+  // Appends size * count bytes to the ReceivedText at target and reports
+  // them all consumed, unless they would take it past its limit: then it
+  // reports none, which ends the transfer with CURLE_WRITE_ERROR at once,
+  // and marks the text over its limit. Called for every piece received: one
+  // comparison beside the append.
   static size_t write_callback(char* data, size_t size, size_t count, void* target);
 
   // Stores the header fields of the last response in block (a transfer that
@@ -94,8 +111,8 @@ class CurlRequest {
   // The pinned root trusted by this transfer, kept alive while the transfer
   // runs even when the pin is removed meanwhile; null with the built-in roots.
   std::shared_ptr<const std::string> _pinned_root;
-  std::string _header_block;
-  std::string _body;
+  ReceivedText _header_block;
+  ReceivedText _body;
   IHttpClient::Callback _callback;
   HttpRequestError _error;
   HttpResponse _response;
