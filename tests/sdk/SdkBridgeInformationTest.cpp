@@ -46,9 +46,11 @@ TEST(SdkBridgeInformationTest, AnswerPastTheTransportLimitGivesNullOnceTheLimitI
   // What the loopback socket's buffers hold beyond what the client read.
   constexpr size_t SOCKET_MARGIN = 16 * MIB;
   constexpr size_t LIMIT = zubsdk_lib::HTTP_MAX_ANSWER_SIZE;
-  // The body string's doublings up to the limit, kept and shadowed by ASan,
-  // with room to spare; reading a 1 GiB body grows it by far more.
-  constexpr int64_t MAX_PEAK_GROWTH_KIB = static_cast<int64_t>(4 * LIMIT / 1024);
+  // The body string's doublings up to the limit (about twice the limit),
+  // kept and shadowed by ASan, and what the process's other threads allocate
+  // meanwhile (seen: 2.3 to 3.5 times the limit in all); reading a 1 GiB body
+  // grows it by far more.
+  constexpr int64_t MAX_PEAK_GROWTH_KIB = static_cast<int64_t>(6 * LIMIT / 1024);
   struct {
     const char* name;
     const char* head;

@@ -33,9 +33,11 @@ constexpr size_t MIB = 1024 * 1024;
 constexpr size_t SOCKET_MARGIN = 16 * MIB;
 // The growth of the peak memory a refused answer may cause: the body string's
 // doublings up to the limit (about twice the limit in all), which ASan keeps
-// in its quarantine and shadows by an eighth, with room to spare. Holding a
-// 200 MB answer, as the client did before the limit, grows it by far more.
-constexpr int64_t MAX_PEAK_GROWTH_KIB = static_cast<int64_t>(4 * HTTP_MAX_ANSWER_SIZE / 1024);
+// in its quarantine and shadows by an eighth, and what other threads of the
+// process allocate meanwhile (seen: 2.3 to 3.5 times the limit in all).
+// Holding a 200 MB answer, as the client did before the limit, grows it by
+// far more.
+constexpr int64_t MAX_PEAK_GROWTH_KIB = static_cast<int64_t>(6 * HTTP_MAX_ANSWER_SIZE / 1024);
 
 const char* const HEAD_WITHOUT_LENGTH = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
 
