@@ -7,10 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
+#include "support/network/http/HttpRequest.h"
+#include "support/network/http/HttpRequestExecutor.h"
 #include "support/network/http/HttpRequestParams.h"
 #include "support/network/http/curl/CurlHttpClient.h"
 #include "test_support/LoopbackTcpListener.h"
@@ -164,6 +170,49 @@ TEST(CurlAnswerLimitTest, DrippingBodyEndsAtTheRequestTimeOut) {
   EXPECT_GT(sent.body_bytes_sent, 0u);
   EXPECT_LT(sent.body_bytes_sent, 500u);
   std::printf("[ figures  ] dripping body: %zu bytes sent before the time-out\n", sent.body_bytes_sent);
+}
+
+TEST(CurlAnswerLimitTest, DrippingBodyThroughTheExecutorEndsAfterItsRetriesEachAtTheTimeOut) {
+  // The executor sends a request again after a time-out: the bound of the
+  // whole exchange is the request's time-out once per try. Each try's
+  // connection is ended at its own time-out, and no more tries are made than
+  // the retries allow.
+  constexpr int32_t RETRIES = 1;
+  LoopbackTcpListener::StreamScript script;
+  script.head = HEAD_WITHOUT_LENGTH;
+  script.piece = "a";
+  script.pause = std::chrono::milliseconds(20);
+  script.max_body_bytes = 3000;
+  LoopbackTcpListener peer(script);
+
+  zubsdk_lib::HttpRequestExecutor executor(RETRIES);
+  zubsdk_lib::HttpRequest request(peer.get_url("/api"), 10, 1, 1, false,
+                                  zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
+  std::mutex mutex;  // guards codes
+  std::condition_variable answered;
+  std::vector<HttpRequestError::ErrorCode> codes;
+  executor.add(&request, zubsdk_lib::HttpRequestExecutor::REQUEST_TYPE_GET,
+               [&](const HttpRequestError& error, const zubsdk_lib::IHttpResponse&,
+                   std::shared_ptr<zubsdk_lib::IRequestInfo>) {
+                 std::lock_guard<std::mutex> lock(mutex);
+                 codes.push_back(error.get_code());
+                 answered.notify_all();
+               },
+               "/api", nullptr, nullptr);
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(answered.wait_for(lock, std::chrono::seconds(120), [&] { return !codes.empty(); }));
+  }
+  executor.stop();
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0], HttpRequestError::HTTP_REQUEST_ERROR_TIMED_OUT);
+  ASSERT_TRUE(peer.wait_for_streams_ended(RETRIES + 1));
+  const std::vector<LoopbackTcpListener::StreamResult> tries = peer.get_stream_results();
+  ASSERT_EQ(tries.size(), static_cast<size_t>(RETRIES + 1));
+  for (const LoopbackTcpListener::StreamResult& sent : tries) {
+    EXPECT_TRUE(sent.peer_closed);
+    EXPECT_LT(sent.body_bytes_sent, 500u);
+  }
 }
 
 }  // namespace
