@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "support/threading/ThreadGuard.h"
+
 namespace zubsdk_lib {
 
 namespace {
@@ -62,8 +64,9 @@ void Timer::stop() {
 
 void Timer::run(const std::shared_ptr<State>& state) {
   t_current_state = state.get();
+  // A call that throws is logged and the timer keeps its rhythm.
   if (!state->stop && state->fire_at_start) {
-    state->function();
+    run_guarded("Timer", state->function);
   }
   while (!state->stop) {
     {
@@ -76,7 +79,7 @@ void Timer::run(const std::shared_ptr<State>& state) {
     if (state->stop) {
       break;
     }
-    state->function();
+    run_guarded("Timer", state->function);
     if (!state->recurring) {
       break;
     }

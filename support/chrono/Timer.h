@@ -2,6 +2,7 @@
 // or repeatedly, optionally also once right when it starts. Each wait starts
 // after the previous call has returned, so the period is the interval plus the
 // call's duration. The function is called with no timer lock held.
+// A call that throws is logged ("Timer: ...") and the timer goes on.
 //
 // Threads: start() and stop() may be called from any thread and are
 // serialised. stop() wakes the timer thread at once and joins it, so it must

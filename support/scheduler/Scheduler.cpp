@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/date/Date.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk_lib {
 
@@ -109,8 +110,10 @@ void Scheduler::thread_timer_task() {
   std::stable_sort(due.begin(), due.end(), [](const SchedulerEntry& a, const SchedulerEntry& b) {
     return a.due_time_ms < b.due_time_ms;
   });
+  // A task that throws is logged; the tasks after it still run this tick and
+  // it runs again when due.
   for (const SchedulerEntry& entry : due) {
-    entry.task();
+    run_guarded("Scheduler", entry.task);
   }
 }
 

@@ -3,6 +3,8 @@
 // one after another on the timer's thread and outside the scheduler's lock.
 // A recurring task is then due again at the tick time plus its interval; a
 // one-shot task is removed before it runs.
+// A task that throws is logged ("Scheduler: ..."); the tasks after it still
+// run and it runs again when due.
 //
 // Threads: every operation may be called from any thread, tasks may add and
 // remove tasks of their own scheduler. stop() (and so the destructor) joins

@@ -2,6 +2,11 @@
 // destroyed, so a thread never outlives the object that started it unless it
 // was detached on purpose. Move-only.
 //
+// The thread runs its function through run_guarded (ThreadGuard.h): an
+// exception the function lets escape is logged as "Thread: ..." and ends the
+// thread quietly instead of the process. Owners whose thread loops over
+// pieces of work guard each piece themselves, so the loop goes on.
+//
 // Threads: a Thread object itself is not synchronised; one owner starts,
 // joins and destroys it. A Thread must not be joined or destroyed from the
 // thread it runs: where that happens anyway (the last owner of an object is
@@ -10,7 +15,11 @@
 #pragma once
 
 #include <thread>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk_lib {
 
@@ -19,10 +28,15 @@ class Thread {
   // An empty Thread: nothing attached, joinable() is false.
   Thread() = default;
 
-  // Starts a platform thread that runs function(args...).
-  template <typename Function, typename... Args>
+  // Starts a platform thread that runs function(args...), guarded. The
+  // function and the arguments are copied (moved) as std::thread does.
+  template <typename Function, typename... Args,
+            typename = std::enable_if_t<!std::is_same_v<std::decay_t<Function>, Thread>>>
   explicit Thread(Function&& function, Args&&... args)
-      : _thread(std::forward<Function>(function), std::forward<Args>(args)...) {}
+      : _thread([function = std::decay_t<Function>(std::forward<Function>(function)),
+                 arguments = std::tuple<std::decay_t<Args>...>(std::forward<Args>(args)...)]() mutable {
+          run_guarded("Thread", [&] { std::apply(std::move(function), std::move(arguments)); });
+        }) {}
 
   Thread(const Thread&) = delete;
   Thread& operator=(const Thread&) = delete;

@@ -135,7 +135,7 @@ void ThreadPool::run_queued_tasks() {
       task = std::move(state.tasks.front());
       state.tasks.pop_front();
     }
-    task();
+    run_guarded("ThreadPool", task);
   }
 }
 
@@ -184,7 +184,7 @@ void ThreadPool::event_loop(const std::shared_ptr<State>& state_ptr, bool borrow
       std::function<void()> task = std::move(state.tasks.front());
       state.tasks.pop_front();
       lock.unlock();
-      task();
+      run_guarded("ThreadPool", task);
       task = nullptr;  // released outside the lock: it may own the pool's owner
       lock.lock();
     }

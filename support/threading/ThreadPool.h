@@ -7,6 +7,10 @@
 // every worker loop, so a loop running on a parent's worker never reaches into
 // a pool that has already been destroyed.
 //
+// A task that throws never ends its worker: the exception is logged as
+// "ThreadPool: ..." at error level (and, for add_task, kept in the future as
+// well), and the worker goes on with the next task.
+//
 // Threads: every operation may be called from any thread. A worker holds the
 // queue lock only while taking a task, never while running it. close() (and
 // so the destructor) may also be called from one of the pool's own workers,
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "support/threading/Thread.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk_lib {
 
@@ -51,7 +56,8 @@ class ThreadPool {
   // Queues function(args...) and wakes one worker. Returns the future of its
   // result; a closed pool queues nothing and returns an invalid future, so a
   // caller that waits must check valid() first. Dropping the future does not
-  // wait for the task. An exception thrown by the task is stored in the future.
+  // wait for the task. An exception thrown by the task is logged and stored in
+  // the future.
   template <typename Function, typename... Args>
   auto add_task(Function&& function, Args&&... args)
       -> std::future<std::invoke_result_t<std::decay_t<Function>, std::decay_t<Args>...>>;
@@ -108,7 +114,13 @@ auto ThreadPool::add_task(Function&& function, Args&&... args)
   auto task = std::make_shared<std::packaged_task<Result()>>(
       [function = std::forward<Function>(function),
        arguments = std::tuple<std::decay_t<Args>...>(std::forward<Args>(args)...)]() mutable -> Result {
-        return std::apply(std::move(function), std::move(arguments));
+        try {
+          return std::apply(std::move(function), std::move(arguments));
+        } catch (...) {
+          // Most callers drop the future: the log is where the fault shows.
+          log_escaped_exception("ThreadPool", log::LOG_COMPONENT_TYPE_SUPPORT);
+          throw;
+        }
       });
   std::future<Result> future = task->get_future();
   if (!enqueue([task] { (*task)(); })) {

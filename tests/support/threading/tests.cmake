@@ -4,3 +4,4 @@ zub_add_test(support_threading_read_write_lock_test TSAN SOURCES ${ZUB_TEST_DIR}
 zub_add_test(support_threading_monitor_test TSAN SOURCES ${ZUB_TEST_DIR}/MonitorTest.cpp)
 zub_add_test(support_threading_blocking_queue_test TSAN SOURCES ${ZUB_TEST_DIR}/BlockingQueueTest.cpp)
 zub_add_test(support_threading_task_test TSAN SOURCES ${ZUB_TEST_DIR}/TaskTest.cpp)
+zub_add_test(support_threading_thread_guard_test TSAN SOURCES ${ZUB_TEST_DIR}/ThreadGuardTest.cpp)

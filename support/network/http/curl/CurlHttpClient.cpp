@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk_lib {
 
@@ -106,17 +107,25 @@ void CurlHttpClient::thread_method() {
     if (_running_transfers == 0) {
       wait_for_messages();
     }
-    const bool go_on = handle_messages();
-    if (go_on) {
-      // Performing first starts newly added transfers at once and finds the
-      // stopped ones gone; waiting only while transfers run keeps an idle
-      // worker on the queue, where a message wakes it without a byte on the
-      // pair.
-      curl_multi_perform(_multi_handle, &_running_transfers);
-      collect_finished_transfers();
-    }
-    // Every transfer this pass finished goes to the pool in one hand-off.
-    _delivery_pool->run_all(_deliveries);
+    bool go_on = true;
+    // A pass that throws is logged and the worker goes on: every transfer
+    // and every caller waiting for one depends on this thread.
+    run_guarded(
+        "CurlHttpClient",
+        [this, &go_on] {
+          go_on = handle_messages();
+          if (go_on) {
+            // Performing first starts newly added transfers at once and finds
+            // the stopped ones gone; waiting only while transfers run keeps an
+            // idle worker on the queue, where a message wakes it without a
+            // byte on the pair.
+            curl_multi_perform(_multi_handle, &_running_transfers);
+            collect_finished_transfers();
+          }
+          // Every transfer this pass finished goes to the pool in one hand-off.
+          _delivery_pool->run_all(_deliveries);
+        },
+        log::LOG_COMPONENT_TYPE_NETWORK);
     if (!go_on) {
       return;
     }

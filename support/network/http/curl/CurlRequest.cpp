@@ -7,6 +7,7 @@
 #include "support/network/http/curl/CABundle.h"
 #include "support/network/http/curl/CurlErrorCode.h"
 #include "support/std/util/StringUtil.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk_lib {
 
@@ -223,7 +224,9 @@ void CurlRequest::deliver() {
   // Given back before the callback: a caller that gives the request back as
   // soon as the callback has signalled it then finds the delivered mark set.
   cleanup();
-  _callback(_error, _response);
+  // A throwing callback is logged: the delivered mark below must be set, or
+  // whoever waits for it would wait for ever.
+  run_guarded("CurlHttpClient", [this] { _callback(_error, _response); }, log::LOG_COMPONENT_TYPE_NETWORK);
   // The request may be deleted as soon as this mark is set: touch nothing after.
   _delivered.set();
 }

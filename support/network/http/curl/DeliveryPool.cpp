@@ -13,6 +13,7 @@
 #include "support/logging/Log.h"
 #include "support/network/http/curl/LookBeforeSleep.h"
 #include "support/threading/Thread.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk_lib {
 
@@ -119,7 +120,7 @@ void DeliveryPool::dispatch(std::unique_lock<std::mutex>& lock) {
         state.queued.store(0, std::memory_order_relaxed);
         lock.unlock();
         for (std::function<void()>& orphan : orphaned) {
-          orphan();
+          run_guarded("CurlHttpClient", orphan, log::LOG_COMPONENT_TYPE_NETWORK);
         }
         return;
       }
@@ -179,7 +180,7 @@ void DeliveryPool::thread_method(const std::shared_ptr<State>& state, size_t id)
       if (wake) {
         state->job_queued.notify_one();
       }
-      job();
+      run_guarded("CurlHttpClient", job, log::LOG_COMPONENT_TYPE_NETWORK);
       job = nullptr;  // what the job holds goes before the lock is taken again
       finished_job = true;
       lock.lock();

@@ -12,12 +12,14 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/network/http/File.h"
 #include "tests/support/network/http/curl/CurlTransfer.h"
+#include "test_support/LogCapture.h"
 #include "test_support/LoopbackHttpServer.h"
 #include "test_support/LoopbackTcpListener.h"
 #include "test_support/TestSupport.h"
@@ -571,6 +573,24 @@ TEST(CurlHttpClientFailureTest, ATransferStaysOpenUntilItsHandleIsGivenBack) {
   EXPECT_TRUE(none_open.get_future().get());
   waiter.join();
   EXPECT_EQ(client.get_open_transfer_count(), 0);
+}
+
+// A completion callback that throws is logged; its handle is still given
+// back (stop_request returns) and the next transfer is delivered as usual.
+TEST_F(CurlHttpClientTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {
+  zub_test::LogCapture log(zubsdk_lib::log::LOG_LEVEL_ERROR, zubsdk_lib::log::LOG_COMPONENT_NETWORK);
+  std::promise<void> called;
+  zubsdk_lib::IHttpClient::Handle handle = _client.start_request(
+      make_params(_server.get_url("/echo")), [&called](const HttpRequestError&, const zubsdk_lib::IHttpResponse&) {
+        called.set_value();
+        throw std::runtime_error("callback boom");
+      });
+  ASSERT_EQ(called.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  _client.stop_request(handle);
+  const CurlOutcome outcome = run_transfer(_client, make_params(_server.get_url("/echo")));
+  EXPECT_EQ(outcome.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE) << outcome.message;
+  EXPECT_EQ(outcome.body, "GET ");
+  EXPECT_EQ(log.count_containing("CurlHttpClient: work ended by an exception: callback boom"), 1u);
 }
 
 }  // namespace
