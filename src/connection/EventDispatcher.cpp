@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk {
 
@@ -67,19 +68,16 @@ constexpr std::size_t MAX_IDLE_WORKERS = 1;
 
 void run_call(IBridgeConnection* connection, IBridgeConnectionCallback* callback, bool is_error,
               ConnectionEvent event, zubsdk_lib::UniqueVectorPtr<const Error> errors) {
-  try {
-    if (is_error) {
-      callback->on_connection_error(connection, std::move(errors));
-    } else {
-      callback->on_connection_event(connection, event);
-    }
-  } catch (const std::exception& e) {
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
-             << "EventDispatcher: listener call ended with an exception: " << e.what() << log::endl;
-  } catch (...) {
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
-             << "EventDispatcher: listener call ended with an exception" << log::endl;
-  }
+  zubsdk_lib::run_guarded(
+      "EventDispatcher",
+      [&] {
+        if (is_error) {
+          callback->on_connection_error(connection, std::move(errors));
+        } else {
+          callback->on_connection_event(connection, event);
+        }
+      },
+      log::LOG_COMPONENT_TYPE_NETWORK);
 }
 
 }  // namespace

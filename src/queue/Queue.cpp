@@ -9,6 +9,7 @@
 #include "src/queue/queueitem/IQueueItem.h"
 #include "src/queue/queueitem/transaction/ITransactionalQueueItem.h"
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 #include "support/threading/ThreadPool.h"
 
 namespace zubsdk {
@@ -56,7 +57,7 @@ std::string name_of(ReturnCode code) {
 void cancel_all(QueueItemList& items) {
   for (const auto& item : items) {
     if (item != nullptr) {
-      item->cancel();
+      zubsdk_lib::run_guarded("Queue", [&item] { item->cancel(); }, log::LOG_COMPONENT_TYPE_CORE);
     }
   }
   items.clear();
@@ -454,7 +455,10 @@ ReturnCode Queue::execute_item(QueueItemExecutor& executor, const std::shared_pt
   ReturnCode code;
   {
     const RunningScope scope(this, item.get());
-    code = item->execute().code;
+    // An item that throws is logged and counted as failed; the queue's
+    // threads go on with the next one.
+    code = RETURN_CODE_INTERNAL;
+    zubsdk_lib::run_guarded("Queue", [&] { code = item->execute().code; }, log::LOG_COMPONENT_TYPE_CORE);
   }
   bool wait_for_response;  // read under the mutex: set_queue_options replaces the options
   {

@@ -9,6 +9,7 @@
 #include "src/domain/object/error/SDKError.h"
 #include "support/logging/Log.h"
 #include "support/threading/Thread.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk {
 
@@ -40,8 +41,14 @@ struct Delivery {
 
 void deliver(std::unique_ptr<Delivery> delivery) {
   if (delivery->callback != nullptr) {
-    (*delivery->callback)(delivery->bridge, delivery->code, std::move(delivery->responses),
-                          std::move(delivery->errors));
+    // A throwing callback is logged; the count below must drop all the same.
+    zubsdk_lib::run_guarded(
+        "BridgeResponseDispatcher",
+        [&delivery] {
+          (*delivery->callback)(delivery->bridge, delivery->code, std::move(delivery->responses),
+                                std::move(delivery->errors));
+        },
+        log::LOG_COMPONENT_TYPE_CORE);
   } else {
     log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE << "Bridge: no callback defined " << log::endl;
   }

@@ -10,6 +10,7 @@
 #include "src/queue/queueitem/QueueItemUtil.h"
 #include "src/queue/queueitem/transaction/ITransactionalQueueItem.h"
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 #include "support/threading/ThreadPool.h"
 
 namespace zubsdk {
@@ -168,7 +169,10 @@ void QueueItemBase::dispatch_callback(IBridge* bridge, IBridgeResponseCallback* 
                    errors = QueueItemUtil::clone_errors(result.errors)]() mutable {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << prefix
              << ": handle_callback: execute callback" << log::endl;
-    (*callback)(bridge, code, std::move(responses), std::move(errors));
+    // Runs on a library thread (or the caller's): a throwing callback is logged.
+    zubsdk_lib::run_guarded(
+        prefix.c_str(), [&] { (*callback)(bridge, code, std::move(responses), std::move(errors)); },
+        log::LOG_COMPONENT_TYPE_CORE);
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << prefix
              << ": handle_callback: done executing callback" << log::endl;
   };

@@ -4,6 +4,7 @@
 
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk {
 
@@ -106,7 +107,8 @@ void BridgeConnectionState::activate() {
 void BridgeConnectionState::run(uint64_t number) {
   t_running_state = this;
   t_running_activation = number;
-  activate_internal();
+  // The bookkeeping below must run whatever the state's loop does.
+  zubsdk_lib::run_guarded("BridgeConnectionState", [this] { activate_internal(); }, log::LOG_COMPONENT_TYPE_CORE);
   {
     std::lock_guard<std::mutex> lock(_queue_mutex);
     size_t dropped = 0;

@@ -21,6 +21,7 @@
 #include "support/logging/Log.h"
 #include "support/network/http/File.h"
 #include "support/network/http/HttpRequest.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk {
 
@@ -209,7 +210,11 @@ void Bridge::start_transfer(std::unique_ptr<TransferTask> task, IBridgeResponseC
     _task_result = task->result;
     previous = std::move(_task_thread);
     _task_thread = std::make_unique<zubsdk_lib::Thread>(
-        [this](std::unique_ptr<TransferTask> owned) { run_transfer(std::move(owned)); }, std::move(task));
+        [this](std::unique_ptr<TransferTask> owned) {
+          zubsdk_lib::run_guarded(
+              "Bridge", [&] { run_transfer(std::move(owned)); }, log::LOG_COMPONENT_TYPE_CORE);
+        },
+        std::move(task));
   }
   previous.reset();  // its task has ended (the state was idle): joins at once
 }

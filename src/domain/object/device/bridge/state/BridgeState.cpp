@@ -20,6 +20,7 @@
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk {
 
@@ -60,7 +61,8 @@ BridgeState::BridgeState(const ObjectList& objects, bool persistence_enabled)
 BridgeState::~BridgeState() {
   end_fetch();
   if (_persistence_enabled.load() && _snapshot_writer) {
-    _snapshot_writer(*this);
+    // Nothing may leave a destructor: a failed last snapshot is only logged.
+    zubsdk_lib::run_guarded("BridgeState", [this] { _snapshot_writer(*this); }, log::LOG_COMPONENT_TYPE_CORE);
   }
   // The dispatcher, declared last, is destroyed next: it waits for a
   // delivery in progress before the objects go.
@@ -423,7 +425,9 @@ void BridgeState::persist(bool force) const {
     return;
   }
   if (_snapshot_writer) {
-    _snapshot_writer(*this);
+    // No update fails towards its caller: a snapshot that cannot be written
+    // is logged and the model stays as updated.
+    zubsdk_lib::run_guarded("BridgeState", [this] { _snapshot_writer(*this); }, log::LOG_COMPONENT_TYPE_CORE);
   }
   _persisted_once = true;
   _last_persisted = now;

@@ -2,6 +2,7 @@
 
 #include "src/domain/object/device/bridge/state/IBridgeStateUpdatedCallback.h"
 #include "support/logging/Log.h"
+#include "support/threading/ThreadGuard.h"
 
 namespace zubsdk {
 
@@ -67,14 +68,11 @@ void BridgeStateCallbackDispatcher::deliver_oldest() {
   // New pairs may be queued, and pairs removed, while the callback runs.
   pending_lock.unlock();
   if (info.callback != nullptr) {
-    try {
-      info.callback->on_bridge_state_updated(_bridge, info.event);
-    } catch (...) {
-      // A throwing callback must neither end the host nor stall later
-      // deliveries and removals.
-      zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE
-                           << "BridgeStateCallbackDispatcher: callback threw an exception" << zubsdk_lib::log::endl;
-    }
+    // A throwing callback must neither end the host nor stall later
+    // deliveries and removals.
+    zubsdk_lib::run_guarded(
+        "BridgeStateCallbackDispatcher", [&] { info.callback->on_bridge_state_updated(_bridge, info.event); },
+        zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE);
   }
   {
     std::lock_guard<std::mutex> lock(_delivering_mutex);
