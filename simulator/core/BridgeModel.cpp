@@ -48,8 +48,8 @@ Json BridgeModel::config_json(bool full, const std::string& address) const {
   Json json = Json::object();
   json["name"] = config.name;
   json["datastoreversion"] = "90";
-  json["swversion"] = config.sw_version;
-  json["apiversion"] = config.api_version;
+  json["swversion"] = config.sw_version.has_value() ? Json(*config.sw_version) : Json(nullptr);
+  json["apiversion"] = config.api_version.has_value() ? Json(*config.api_version) : Json(nullptr);
   json["mac"] = config.mac;
   if (config.bridge_id.has_value()) json["bridgeid"] = *config.bridge_id;
   json["factorynew"] = false;

@@ -19,8 +19,10 @@ struct BridgeConfig {
   std::string name = "Test bridge";
   std::optional<std::string> bridge_id = std::string("00AA11FFFEBB22CC");
   std::string model_id = "ZB001";
-  std::string api_version = "1.40.0";
-  std::string sw_version = "1940094000";
+  // Reported as "apiversion" and "swversion"; nullopt: reported as null, as
+  // some bridges answer.
+  std::optional<std::string> api_version = std::string("1.40.0");
+  std::optional<std::string> sw_version = std::string("1940094000");
   std::string mac = "00:aa:11:bb:22:cc";
   // Reported as "ipaddress"; empty: the address the bridge listens on.
   std::string ip_address;

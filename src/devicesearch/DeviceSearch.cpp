@@ -316,7 +316,7 @@ void DeviceSearch::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedEv
     std::unique_ptr<IDevice> device = get_device(info.type, info.identifier.get(), errors);
     if (device != nullptr) {
       devices.push_back(device.release());
-    } else if (info.identifier != nullptr) {
+    } else if (info.identifier != nullptr && info.identifier->get() != nullptr) {
       log_error(std::string("DeviceSearch::on_bridge_state_updated: found device (id ") + info.identifier->get() + ", type " +
                 std::to_string(static_cast<int>(info.type)) + ") could not be retrieved");
     }

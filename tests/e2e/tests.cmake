@@ -6,3 +6,6 @@ zub_add_test(e2e_soak_test TSAN SOURCES ${ZUB_TEST_DIR}/SoakTest.cpp LIBS zubsim
 # Through FakePortal: sets the remote API URL and the token calls' time-outs
 # for itself.
 zub_add_test(e2e_remote_light_state_road_test SOURCES ${ZUB_TEST_DIR}/RemoteLightStateRoadTest.cpp LIBS zubsim_core)
+# A bridge answering null or "none" for its version texts, through the full
+# configuration and a configuration heartbeat.
+zub_add_test(e2e_unset_version_road_test TSAN SOURCES ${ZUB_TEST_DIR}/UnsetVersionRoadTest.cpp LIBS zubsim_core)

@@ -18,7 +18,10 @@ namespace {
 // The bridge's answer to an update of a scene it does not have.
 constexpr int CLIP_ERROR_TYPE_CREATE_ON_UPDATE = 801;
 
-std::string text_of(const clip::String* text) { return text != nullptr ? text->get() : std::string(); }
+// An identifier for the log: "" when absent or unset (an unset one has no text).
+std::string text_of(const clip::String* text) {
+  return text != nullptr && text->get() != nullptr ? text->get() : std::string();
+}
 
 bool has_create_on_update_error(const QueueItemExecutionResult& result) {
   for (const auto& error : result.errors) {

@@ -46,8 +46,9 @@ std::shared_ptr<zubsdk_lib::Db> open_db() {
 
 bool is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
-// A version text as stored: "" for an absent one.
-std::string stored_text(const clip::String* value) { return value != nullptr ? std::string(value->get()) : ""; }
+// A version text as stored: "" for an absent one, and for one that is
+// present but unset (a bridge answering null or "none"): it has no text.
+std::string stored_text(const clip::String* value) { return is_set(value) ? std::string(value->get()) : ""; }
 
 }  // namespace
 

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/bridge/state/BridgeStatePersistence.h"
+#include "src/zubparser/bridge/BridgeConfigurationParser.h"
 #include "src/zubparser/bridge/FullConfigurationParser.h"
 #include "support/persistence/DbProvider.h"
 #include "support/persistence/Persistence.h"
@@ -104,6 +106,85 @@ TEST_F(BridgeStatePersistenceTest, VersionEntriesWithoutDatastoreOrFirmware) {
   const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(id);
   ASSERT_NE(restored, nullptr);
   EXPECT_EQ(std::string(restored->get_bridge_config()->get_unique_id()->get()), id);
+}
+
+// A bridge answering null or "none" for "apiversion" and "swversion" gives a
+// version whose texts are present but unset. A state holding one, from a
+// full state or from a configuration poll, is written with those texts as
+// absent: the update returns normally, destroying the state (which writes it
+// once more) ends well, and the snapshot reads back.
+TEST_F(BridgeStatePersistenceTest, UnsetVersionTextsAreStoredAsAbsent) {
+  const std::string medium = read_fixture("clip/full-config-medium.json");
+  const std::string api_text = "\"apiversion\": \"1.40.0\"";
+  const std::string sw_text = "\"swversion\": \"1940094000\"";
+  ASSERT_NE(medium.find(api_text), std::string::npos);
+  ASSERT_NE(medium.find(sw_text), std::string::npos);
+  const auto with_versions = [&](const std::string& value) {
+    std::string text = medium;
+    text.replace(text.find(api_text), api_text.size(), "\"apiversion\": " + value);
+    text.replace(text.find(sw_text), sw_text.size(), "\"swversion\": " + value);
+    return text;
+  };
+  const struct {
+    const char* name;
+    const char* value;    // both texts, as JSON
+    bool through_poll;    // false: in the full state; true: in a later configuration poll
+  } rows[] = {
+      {"full state, null", "null", false},
+      {"full state, none", "\"none\"", false},
+      {"configuration poll, null", "null", true},
+      {"configuration poll, none", "\"none\"", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    forget(BRIDGE_ID);
+    {
+      std::unique_ptr<BridgeState> state;
+      // Persistence on: made, updated and destroyed, the state writes itself.
+      FullConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, bridge_version());
+      ParseResult full = parser.parse(json(row.through_poll ? medium : with_versions(row.value)));
+      ASSERT_TRUE(full.success);
+      BridgeState::ObjectList objects;
+      for (IDomainObject* object : full.get_domain_objects()) {
+        objects.push_back(object);
+      }
+      ASSERT_NO_THROW(state = std::make_unique<BridgeState>(objects, true));
+      if (row.through_poll) {
+        BridgeConfigurationParser poll_parser(BRIDGE_CONNECTION_TYPE_LOCAL, bridge_version());
+        const std::string poll = R"({"name": "polled", "bridgeid": ")" + std::string(BRIDGE_ID) +
+                                 R"(", "apiversion": )" + row.value + R"(, "swversion": )" + row.value + "}";
+        ParseResult polled = poll_parser.parse(json(poll));
+        ASSERT_TRUE(polled.success);
+        ASSERT_EQ(polled.get_domain_object_count(), 1u);
+        BridgeState::ObjectList poll_objects;
+        for (IDomainObject* object : polled.get_domain_objects()) {
+          poll_objects.push_back(object);
+        }
+        LogCapture log;
+        ASSERT_NO_THROW(
+            state->update(poll_objects, BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE));
+        EXPECT_EQ(log.count_containing("work ended by an exception"), 0u);
+      }
+      const std::unique_ptr<BridgeConfiguration> held = state->get_bridge_config();
+      ASSERT_NE(held, nullptr);
+      ASSERT_NE(held->get_version(), nullptr);
+      ASSERT_NE(held->get_version()->get_clip_version(), nullptr);
+      EXPECT_TRUE(*held->get_version()->get_clip_version() == clip::None());
+      ASSERT_NE(held->get_version()->get_firmware_version(), nullptr);
+      EXPECT_TRUE(*held->get_version()->get_firmware_version() == clip::None());
+      LogCapture log;
+      state.reset();
+      EXPECT_EQ(log.count_containing("work ended by an exception"), 0u);
+    }
+    EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_version"), "");
+    EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_fw"), "");
+    const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(BRIDGE_ID);
+    ASSERT_NE(restored, nullptr);
+    const std::unique_ptr<BridgeConfiguration> configuration = restored->get_bridge_config();
+    ASSERT_NE(configuration->get_unique_id(), nullptr);
+    EXPECT_STREQ(configuration->get_unique_id()->get(), BRIDGE_ID);
+    EXPECT_NE(restored->get_devices().size(), 0u) << "the lights came back with the snapshot";
+  }
 }
 
 TEST_F(BridgeStatePersistenceTest, StateWithoutBridgeIdIsNeverStored) {
