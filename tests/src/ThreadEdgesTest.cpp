@@ -46,13 +46,14 @@ constexpr std::chrono::milliseconds EDGE_WAIT(10000);
 [[noreturn]] void throw_boom() { throw std::runtime_error("boom"); }
 
 // An application's bridge-response callback: throws on its first call and
-// records every later one.
+// records every later one. Deliveries on threads of their own may overlap.
 BridgeResponseCallbackLambda::Function throwing_once_then(EventRecorder<int>& later) {
-  auto calls = std::make_shared<int>(0);
+  auto calls = std::make_shared<std::atomic<int>>(0);
   return [calls, &later](IBridge*, ReturnCode, zubsdk_lib::UniqueVectorPtr<const ClipResponse>,
                          zubsdk_lib::UniqueVectorPtr<const Error>) {
-    if ((*calls)++ == 0) throw_boom();
-    later.record(*calls);
+    const int call = ++*calls;
+    if (call == 1) throw_boom();
+    later.record(call);
   };
 }
 
