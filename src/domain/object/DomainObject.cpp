@@ -161,9 +161,14 @@ void DomainObject::fetch(IBridge* bridge, BridgeConnectionType connection_type, 
     BridgeResponseDispatcher::dispatch(callback, bridge, RETURN_CODE_BRIDGE_NOT_SET);
     return;
   }
-  if (!running) {
-    record.link = std::move(link);
+  if (running) {
+    // Refused here rather than by the operator, which runs under this
+    // record's mutex: the callback may fetch this object again or destroy it.
+    lock.unlock();
+    BridgeResponseDispatcher::dispatch(callback, bridge, RETURN_CODE_BUSY);
+    return;
   }
+  record.link = std::move(link);
   record.fetched_class = &typeid(*this);
   domain_object_operator->fetch_internal(this, connection_type, callback, &record.metadata);
 }

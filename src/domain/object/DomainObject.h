@@ -89,7 +89,10 @@ class DomainObject : public virtual IDomainObject {
   // Through bridge's fetch operation, under the fetch-record lock. A null
   // bridge, or one that is not a library bridge: logs "DomainObject: object
   // is not linked to a bridge" and answers -107 (with that bridge) on the
-  // caller's thread.
+  // caller's thread. While a fetch of this object runs, answers -5 (busy,
+  // with that bridge) on the caller's thread. Both refusals come after the
+  // lock is released, so their callback may fetch the object again or
+  // destroy it.
   void fetch(IBridge* bridge, BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
 
   // Merges other into the receiver. Here: -101 for null; -103 when other is

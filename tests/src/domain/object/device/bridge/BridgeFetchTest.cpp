@@ -25,6 +25,7 @@
 #include "src/domain/object/resource/Scene.h"
 #include "src/domain/object/resource/Schedule.h"
 #include "test_support/ResponseRecorder.h"
+#include "test_support/Watchdog.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/queue/RecordingQueue.h"
 #include "test_support/queue/ScopedQueueItemFactory.h"
@@ -115,6 +116,81 @@ TEST(BridgeFetchTest, ASecondFetchIsBusyUntilTheReplyAndTheReplyUpdatesTheObject
   EXPECT_EQ(1u, second.count());
   f.answer(1, RETURN_CODE_SUCCESS);
   EXPECT_TRUE(second.wait_for_count(2, TIMEOUT));
+}
+
+// Records every answer and runs on_busy once, at the first -5, on the thread
+// that was answered, as an application that retries or gives up would.
+class BusyReactingRecorder : public ResponseRecorder {
+ public:
+  std::function<void()> on_busy;
+
+  void operator()(IBridge* bridge, ReturnCode code, zubsdk_lib::UniqueVectorPtr<const ClipResponse> responses,
+                  zubsdk_lib::UniqueVectorPtr<const Error> errors) override {
+    ResponseRecorder::operator()(bridge, code, std::move(responses), std::move(errors));
+    if (code == RETURN_CODE_BUSY && on_busy) {
+      const std::function<void()> react = std::move(on_busy);
+      on_busy = nullptr;
+      react();
+    }
+  }
+};
+
+// The busy answer comes on the caller's thread; it must come after the
+// object's fetch record is released, or a callback that fetches the object
+// again or destroys it waits on that record for ever.
+TEST(BridgeFetchTest, ABusyAnswerLetsTheCallbackFetchAgainOrDestroyTheObject) {
+  zub_test::Watchdog watchdog("a callback reacting to a busy fetch", std::chrono::seconds(60));
+  struct Case {
+    const char* name;
+    bool destroys;  // otherwise it fetches again
+  };
+  for (const Case& c : {Case{"fetches again", false}, Case{"destroys the object", true}}) {
+    SCOPED_TRACE(c.name);
+    FetchFixture f;
+    auto light = ModelSamples::light_point();
+    ResponseRecorder first;
+    light->fetch(f.bridge.get(), LOCAL, &first);
+    ASSERT_EQ(1u, f.queue->added.count());
+
+    // The real queue reports a removed item as cancelled on its own thread.
+    std::thread reporter;
+    BusyReactingRecorder reacting;
+    if (c.destroys) {
+      reporter = std::thread([&] {
+        if (f.queue->removed.wait_for_count(1, TIMEOUT)) f.answer(0, RETURN_CODE_CANCELED);
+      });
+      reacting.on_busy = [&] { light.reset(); };
+    } else {
+      reacting.on_busy = [&] { light->fetch(f.bridge.get(), LOCAL, &reacting); };
+    }
+    const bool returned = finishes_in_time([&] { light->fetch(f.bridge.get(), LOCAL, &reacting); });
+    if (reporter.joinable()) reporter.join();
+    // A hung fetch still holds the object; the watchdog ends the run.
+    ASSERT_TRUE(returned);
+
+    const std::size_t busy_answers = c.destroys ? 1u : 2u;
+    ASSERT_EQ(busy_answers, reacting.count());
+    for (const auto& event : reacting.events()) {
+      EXPECT_EQ(RETURN_CODE_BUSY, event.value.code);
+      EXPECT_EQ(f.bridge.get(), event.value.bridge);
+    }
+    EXPECT_EQ(1u, f.queue->added.count());  // the refused fetches queued nothing
+    if (c.destroys) {
+      EXPECT_EQ(nullptr, light);
+      EXPECT_EQ(1u, f.queue->removed.count());
+      ASSERT_TRUE(first.wait_for_count(1, TIMEOUT));
+      EXPECT_EQ(RETURN_CODE_CANCELED, first.events()[0].value.code);
+    } else {
+      // The running fetch was left alone and the object fetches again after it.
+      f.answer(0, RETURN_CODE_SUCCESS);
+      ASSERT_TRUE(first.wait_for_count(1, TIMEOUT));
+      EXPECT_EQ(RETURN_CODE_SUCCESS, first.events()[0].value.code);
+      light->fetch(f.bridge.get(), LOCAL, &first);
+      EXPECT_EQ(2u, f.queue->added.count());
+      f.answer(1, RETURN_CODE_SUCCESS);
+      EXPECT_TRUE(first.wait_for_count(2, TIMEOUT));
+    }
+  }
 }
 
 TEST(BridgeFetchTest, ARefusalInsideTheFetchReachesTheCallbackAndTheNextFetchWorks) {
