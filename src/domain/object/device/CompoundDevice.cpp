@@ -1,5 +1,6 @@
 #include "src/domain/object/device/CompoundDevice.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
@@ -57,17 +58,20 @@ bool CompoundDevice::is_empty() const {
   return true;
 }
 
+// Both copy the argument once, before the first member: it may be a member's
+// own (get_state of a compound answers its first member's), which that
+// member's setter replaces and deletes.
 ReturnCode CompoundDevice::set_state(const IDeviceState* state) {
+  const std::unique_ptr<IDeviceState> copy(state == nullptr ? nullptr : state->clone());
   for (IDevice* member : _members) {
-    const std::unique_ptr<IDeviceState> copy(state == nullptr ? nullptr : state->clone());
     member->set_state(copy.get());
   }
   return RETURN_CODE_SUCCESS;
 }
 
 ReturnCode CompoundDevice::set_configuration(const IDeviceConfiguration* configuration) {
+  const std::unique_ptr<IDeviceConfiguration> copy(configuration == nullptr ? nullptr : configuration->clone());
   for (IDevice* member : _members) {
-    const std::unique_ptr<IDeviceConfiguration> copy(configuration == nullptr ? nullptr : configuration->clone());
     member->set_configuration(copy.get());
   }
   return RETURN_CODE_SUCCESS;
@@ -169,7 +173,8 @@ void CompoundDevice::set_known_device_count(uint64_t count) {
 }
 
 void CompoundDevice::add_device(IDevice* device) {
-  if (device == nullptr) {
+  // A member handed back (from get_devices_internal) is owned already.
+  if (device == nullptr || std::find(_members.begin(), _members.end(), device) != _members.end()) {
     return;
   }
   device->set_parent(this);

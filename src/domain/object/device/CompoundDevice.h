@@ -77,7 +77,7 @@ class CompoundDevice : public virtual ICompoundDevice {
 
   // Takes device over (no copy) with the compound device as parent and
   // appends it; sets complete when the member count reaches the known count.
-  // Null is ignored.
+  // Null and a device that is a member already are ignored.
   void add_device(IDevice* device);
   // Removes and deletes that member (matched by pointer) and clears complete;
   // a pointer that is not a member changes nothing.

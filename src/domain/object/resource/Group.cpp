@@ -313,15 +313,18 @@ void Group::put_location(const GroupLightLocation& location, const clip::String*
   _light_locations->add(copy.get());
 }
 
+// Both forms copy the location before the first put: location may be one this
+// group holds (from get_light_location), which the put replaces and deletes.
 void Group::add_light_location(const GroupLightLocation* location, const IBridgeState* bridge_state) {
   if (location == nullptr) {
     return;
   }
+  const std::unique_ptr<GroupLightLocation> given(location->clone());
   if (_light_locations == nullptr) {
     _light_locations = std::make_unique<LightLocations>(zubsdk_lib::Vector<GroupLightLocation*>());
   }
-  for (const clip::String* identifier : identifiers_for(location->get_light_identifier(), bridge_state)) {
-    put_location(*location, identifier);
+  for (const clip::String* identifier : identifiers_for(given->get_light_identifier(), bridge_state)) {
+    put_location(*given, identifier);
   }
 }
 
@@ -329,11 +332,12 @@ void Group::add_light_location(const LightPoint* light, const GroupLightLocation
   if (light == nullptr || location == nullptr) {
     return;
   }
+  const std::unique_ptr<GroupLightLocation> given(location->clone());
   if (_light_locations == nullptr) {
     _light_locations = std::make_unique<LightLocations>(zubsdk_lib::Vector<GroupLightLocation*>());
   }
   for (const clip::String* identifier : CompoundLightUtil::extract_identifiers_for_compound_light(light)) {
-    put_location(*location, identifier);
+    put_location(*given, identifier);
   }
 }
 
