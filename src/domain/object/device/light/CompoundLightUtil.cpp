@@ -1,6 +1,5 @@
 #include "src/domain/object/device/light/CompoundLightUtil.h"
 
-#include <cstring>
 #include <string>
 
 #include "src/domain/object/device/ICompoundDevice.h"
@@ -10,11 +9,6 @@
 namespace zubsdk {
 
 namespace {
-
-bool has_prefix(const clip::String& identifier, const char* prefix) {
-  const char* text = identifier.get();
-  return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
 
 void append_copy(const clip::String* identifier, CompoundLightUtil::Identifiers& identifiers) {
   if (identifier != nullptr) {
@@ -97,16 +91,15 @@ CompoundLightUtil::Identifiers CompoundLightUtil::extract_identifiers_for_compou
   if (bridge_state == nullptr) {
     return identifiers;
   }
-  DomainType kind;
-  if (has_prefix(*identifier, PREFIX_MSL_IDENTIFIER)) {
-    kind = DOMAIN_TYPE_COMPOUND_LIGHT;
-  } else if (has_prefix(*identifier, PREFIX_LIGHT_SOURCE_IDENTIFIER)) {
-    kind = DOMAIN_TYPE_LIGHT_SOURCE;
-  } else {
-    return identifiers;
+  // By the state's lookup, which knows a compound light by its identifier and
+  // by its unique id: first as any compound light, then as a light source,
+  // which also finds one inside a luminaire.
+  for (const DomainType kind : {DOMAIN_TYPE_COMPOUND_LIGHT, DOMAIN_TYPE_LIGHT_SOURCE}) {
+    const std::unique_ptr<IDomainObject> found = bridge_state->get_domain_object(kind, identifier);
+    if (append_members(found.get(), identifiers)) {
+      break;
+    }
   }
-  const std::unique_ptr<IDomainObject> found = bridge_state->get_domain_object(kind, identifier);
-  append_members(found.get(), identifiers);
   return identifiers;
 }
 

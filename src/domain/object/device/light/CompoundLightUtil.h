@@ -58,10 +58,10 @@ class CompoundLightUtil {
   // is one (is_of_type(301)); with neither, only the identifier. Empty for a
   // null identifier.
   //
-  // Only a "MSL_" identifier can name a luminaire (looked up as 255) and only
-  // an "LS_" identifier a light source (looked up as 252, also inside a
-  // luminaire), so an identifier costs at most one lookup, and one without
-  // either prefix none.
+  // The state is asked for a compound light (255) and then for a light
+  // source (252, also one inside a luminaire), each by identifier or unique
+  // id, so a compound light addressed by its unique id expands too. The
+  // lookups go through the state's index: two per identifier.
   static Identifiers extract_identifiers_for_compound_light_identifier(const clip::String* identifier,
                                                                        const IBridgeState* bridge_state,
                                                                        const IDomainObject* object);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "src/domain/object/resource/Group.h"
+#include "test_support/TestSupport.h"
+#include "test_support/domain/FullStateLoad.h"
 #include "test_support/domain/StubBridgeState.h"
 #include "tests/src/domain/object/device/light/CompoundFixtures.h"
 
@@ -113,6 +116,41 @@ TEST(CompoundLightUtilTest, ExpandsIdentifiersThroughTheBridgeState) {
               texts(CompoundLightUtil::extract_identifiers_for_compound_light_identifier(c.identifier, c.state,
                                                                                          c.object)));
   }
+}
+
+// The medium fixture's luminaire (group 1, lights 1 to 3) and its light
+// sources (group 2: lights 1 and 2; group 3: light 3), in a real state: a
+// compound light is known by its identifier and by its unique id.
+TEST(CompoundLightUtilTest, ExpandsIdentifiersAndUniqueIdsThroughARealBridgeState) {
+  const std::unique_ptr<BridgeState> state =
+      zub_test::first_full_load(zub_test::read_fixture("clip/full-config-medium.json"));
+  const struct {
+    const char* identifier;
+    Texts expected;
+  } cases[] = {
+      {"MSL_1", {"1", "2", "3"}},
+      {"02:5a:7e:4c:00:00:00:00", {"1", "2", "3"}},  // the luminaire's unique id
+      {"LS_2", {"1", "2"}},
+      {"02:5a:7e:4c:00:00:00:00-01", {"1", "2"}},  // a light source's unique id
+      {"02:5a:7e:4c:00:00:00:00-02", {"3"}},
+      {"4", {"4"}},                                                     // a plain light
+      {"02:5a:7e:11:00:00:01:25-0b", {"02:5a:7e:11:00:00:01:25-0b"}},  // a plain light's unique id
+      {"LS_9", {"LS_9"}},                                               // not there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.identifier);
+    const clip::String identifier(c.identifier);
+    EXPECT_EQ(c.expected,
+              texts(CompoundLightUtil::extract_identifiers_for_compound_light_identifier(&identifier, state.get(),
+                                                                                         nullptr)));
+  }
+
+  // What a group makes of it: the luminaire addressed by its unique id adds
+  // its member lights, as its identifier does.
+  Group group;
+  const clip::String luminaire_unique_id("02:5a:7e:4c:00:00:00:00");
+  group.add_light_identifier(&luminaire_unique_id, state.get());
+  EXPECT_EQ((Texts{"1", "2", "3"}), texts(group.get_light_identifiers()));
 }
 
 }  // namespace
