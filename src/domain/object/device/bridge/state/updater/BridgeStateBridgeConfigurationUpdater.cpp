@@ -108,6 +108,11 @@ Events BridgeStateBridgeConfigurationUpdater::update_device_update_states(
   }
   const DeviceSoftwareUpdate::UpdateState mapped(
       BridgeStateUtil::map_system_update_state_to_device_update_state(new_state));
+  // The bridge's state says nothing about a device then ("noupdates" of a
+  // second-generation bridge maps here): the devices keep their own.
+  if (mapped.get() == clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN) {
+    return Events();
+  }
   bool lights_changed = false;
   bool sensors_changed = false;
   for (IDomainObject* object : state.get_domain_objects_internal()) {

@@ -4,7 +4,8 @@
 //   bridge's unique id too (the user-name store is read and written under
 //   the model lock);
 // - gives every device whose software update is under way the update state
-//   the bridge's new system update state implies.
+//   the bridge's new system update state implies; a state that implies
+//   nothing for a device (it maps to UNKNOWN) changes no device.
 // It always raises BRIDGE_CONFIG, also when nothing changed, and folds
 // events only for the FULL_CONFIG cache type (into FULL_CONFIG).
 #pragma once

@@ -22,6 +22,8 @@
 #include "src/domain/object/device/light/MultiSourceLuminaire.h"
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/Scene.h"
+#include "test_support/TestSupport.h"
+#include "test_support/domain/FullStateLoad.h"
 #include "test_support/domain/ModelSamples.h"
 
 namespace zub_test {
@@ -374,6 +376,34 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
          EXPECT_EQ(state.get_bridge_config_internal()->get_system_software_update()->get_update_state()->get(),
                    clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING);
        }},
+      {"a bridge back at NO_UPDATES, which tells nothing of a device, leaves every device's state",
+       [](BridgeState& state) {
+         const SystemSoftwareUpdate::Version v2(clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V2);
+         const SystemSoftwareUpdate::UpdateState installing(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING);
+         set_bridge_update(state, &v2, &installing);
+         merge(state, *ModelSamples::light_point(1), ADD);  // NO_UPDATES
+         auto ready = ModelSamples::light_point(2);
+         auto update = ModelSamples::software_update();
+         const UpdateState ready_to_install(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL);
+         update->set_update_state(&ready_to_install);
+         ready->set_device_software_update(update.get());
+         merge(state, *ready, ADD);
+       },
+       [](BridgeState& state) {
+         const std::unique_ptr<BridgeConfiguration> changed(state.get_bridge_config());
+         SystemSoftwareUpdate update;
+         const SystemSoftwareUpdate::UpdateState no_updates(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES);
+         update.set_update_state(&no_updates);
+         changed->set_system_software_update(&update);
+         return merge(state, *changed, UPDATE);
+       },
+       {CONFIG},
+       [](const BridgeState& state) {
+         EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "1"))->get(),
+                   clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES);
+         EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "2"))->get(),
+                   clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL);
+       }},
       {"a search status is stored once, then only replaced", [](BridgeState&) {},
        [](BridgeState& state) {
          DeviceSearchStatus status;
@@ -464,6 +494,30 @@ TEST(BridgeStateUpdatersTest, EmptyFullConfigUpdateKeepsOnlyTheStatesOwnObjects)
   // Group 0 lost the removed lights with them.
   EXPECT_FALSE(group_holds(*state.get_group_zero_internal(), "1"));
   expect_index_exact(state, "after the empty full configuration");
+}
+
+// The medium fixture's bridge says "noupdates" in its second-generation form
+// while light 3 says "readytoinstall" and light 5 "noupdates": the first full
+// load keeps what each light says.
+TEST(BridgeStateUpdatersTest, FirstFullLoadKeepsTheLightsOwnUpdateStates) {
+  const std::unique_ptr<BridgeState> state = first_full_load(read_fixture("clip/full-config-medium.json"));
+  const SystemSoftwareUpdate* bridge_update = state->get_bridge_config_internal()->get_system_software_update();
+  ASSERT_NE(bridge_update, nullptr);
+  ASSERT_NE(bridge_update->get_update_state(), nullptr);
+  EXPECT_EQ(bridge_update->get_update_state()->get(), clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES);
+  const struct {
+    const char* light;
+    clip::DeviceSoftwareUpdateStateType expected;
+  } cases[] = {
+      {"3", clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL},
+      {"5", clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.light);
+    const UpdateState* kept = update_state_of(stored(*state, DOMAIN_TYPE_LIGHT, c.light));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->get(), c.expected);
+  }
 }
 
 // A bridge still on first-generation updates sends a device's software
