@@ -24,7 +24,9 @@
 // answer-wait limit, which bounds how long stopping or destroying waits.
 // Lock order: operation lock, then task-map lock, then the scheduler's own;
 // a poll takes the task-map lock and the retriever-map lock, never the
-// operation lock.
+// operation lock. A poll also takes the bridge state's model lock to store
+// its results, while a stop waits for that poll under the operation lock:
+// the public operations must not be called with the model lock held.
 #pragma once
 
 #include <atomic>

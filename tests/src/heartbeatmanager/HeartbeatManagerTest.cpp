@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/types/DomainType.h"
+#include "test_support/Gate.h"
 #include "test_support/LogCapture.h"
 #include "test_support/Watchdog.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
@@ -303,6 +305,62 @@ TEST_F(HeartbeatManagerTest, LogLinesHoldNoUserName) {
   EXPECT_LT(0u, capture.count_containing("HeartbeatManager: perform_heartbeat: execute heartbeat"));
   EXPECT_LT(0u, capture.count_containing(", inverval: "));
   EXPECT_EQ(0u, capture.count_containing(PairedLoopbackConnection::USER));
+}
+
+// A refresh of the model while every heartbeat stops. The stop holds the
+// manager's operation lock and waits for the poll in progress; that poll
+// takes the model lock to store its lights; the refresh asks the manager for
+// a heartbeat. The refresh must not hold the model lock while it waits for
+// the operation lock, or the three wait for each other for ever.
+TEST_F(HeartbeatManagerTest, ARefreshWhileAllHeartbeatsStopEnds) {
+  Watchdog watchdog("refresh while all heartbeats stop", std::chrono::seconds(60));
+  paired.bridge.set_bridge_connection(BRIDGE_CONNECTION_TYPE_LOCAL, paired.connection.get());
+  paired.fake.hold();
+  ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 1000));
+  ASSERT_TRUE(paired.wait_for(1, "GET", "/lights"));  // the poll now waits for its answer
+
+  // Where the other threads are, seen through the calls they make.
+  std::atomic<std::thread::id> stopper{};
+  std::atomic<std::thread::id> refresher{};
+  zub_test::Gate stopping;    // the stopper holds the operation lock
+  zub_test::Gate refreshing;  // the refresher is about to ask for a heartbeat
+  paired.connection->set_call_observer([&](const char* operation) {
+    const std::thread::id self = std::this_thread::get_id();
+    if (self == stopper.load() && std::string(operation) == "get_connection_options") stopping.open();
+    if (self == refresher.load() && std::string(operation) == "get_heartbeat_manager") refreshing.open();
+  });
+
+  std::promise<ReturnCode> stopped;
+  std::promise<ReturnCode> refreshed;
+  std::future<ReturnCode> stop_result = stopped.get_future();
+  std::future<ReturnCode> refresh_result = refreshed.get_future();
+  std::thread stop_thread([&] {
+    stopper.store(std::this_thread::get_id());
+    stopped.set_value(manager->stop_all_heartbeats());
+  });
+  ASSERT_TRUE(stopping.wait());
+  std::thread refresh_thread([&] {
+    refresher.store(std::this_thread::get_id());
+    refreshed.set_value(paired.state()->refresh(BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_CONNECTION_TYPE_LOCAL));
+  });
+  ASSERT_TRUE(refreshing.wait());
+  paired.fake.release();  // the poll goes on to store its lights
+
+  const bool both_ended = stop_result.wait_for(std::chrono::seconds(20)) == std::future_status::ready &&
+                          refresh_result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  if (!both_ended) {
+    // They wait for each other; the watchdog ends the run.
+    stop_thread.detach();
+    refresh_thread.detach();
+    FAIL() << "refresh and stop_all_heartbeats deadlocked";
+  }
+  stop_thread.join();
+  refresh_thread.join();
+  paired.connection->set_call_observer(nullptr);
+  EXPECT_EQ(RETURN_CODE_SUCCESS, stop_result.get());
+  EXPECT_EQ(RETURN_CODE_SUCCESS, refresh_result.get());
+  // The refresh asked for one full poll, which runs after the stop.
+  EXPECT_TRUE(paired.wait_for(1, "GET", ""));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "test_support/connection/TestBridgeConnection.h"
 
+#include <utility>
+
 namespace zub_test {
 
 namespace {
@@ -42,6 +44,30 @@ TestBridgeConnection::~TestBridgeConnection() {
 TestBridgeConnection::State TestBridgeConnection::get_state() const {
   const int scripted = _scripted_state.load();
   return scripted == NOT_SCRIPTED ? BridgeConnection::get_state() : static_cast<State>(scripted);
+}
+
+void TestBridgeConnection::set_call_observer(std::function<void(const char* operation)> observer) {
+  std::lock_guard<std::mutex> lock(_observer_mutex);
+  _call_observer = std::move(observer);
+}
+
+void TestBridgeConnection::observe(const char* operation) {
+  std::function<void(const char*)> observer;
+  {
+    std::lock_guard<std::mutex> lock(_observer_mutex);
+    observer = _call_observer;
+  }
+  if (observer) observer(operation);
+}
+
+zubsdk::BridgeConnectionOptions* TestBridgeConnection::get_connection_options() {
+  observe("get_connection_options");
+  return BridgeConnection::get_connection_options();
+}
+
+zubsdk::IHeartbeatManager* TestBridgeConnection::get_heartbeat_manager() {
+  observe("get_heartbeat_manager");
+  return BridgeConnection::get_heartbeat_manager();
 }
 
 bool TestBridgeConnection::get_is_connected() {

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
@@ -49,10 +51,20 @@ class TestBridgeConnection : public zubsdk::BridgeConnection {
   // Installs the heartbeat manager the connection makes (a FakeHeartbeatManager).
   std::shared_ptr<FakeHeartbeatManager> install_heartbeat_manager();
 
+  // Called with the operation's name ("get_connection_options",
+  // "get_heartbeat_manager") on the calling thread whenever library code asks
+  // for either, so a test can tell where another thread has got to (with a
+  // lock held that the test knows of). Null removes it; replace it only
+  // while nothing calls the connection concurrently or accept that a call
+  // under way may still use the previous one.
+  void set_call_observer(std::function<void(const char* operation)> observer);
+
   std::atomic<int> connect_calls{0};
   std::atomic<int> disconnect_calls{0};
   std::atomic<int> wait_for_state_calls{0};
 
+  zubsdk::BridgeConnectionOptions* get_connection_options() override;
+  zubsdk::IHeartbeatManager* get_heartbeat_manager() override;
   State get_state() const override;
   bool get_is_connected() override;
   bool get_is_authenticated() override;
@@ -75,6 +87,10 @@ class TestBridgeConnection : public zubsdk::BridgeConnection {
   std::atomic<int> _scripted_connect{NOT_SCRIPTED};
   std::atomic<int> _scripted_wait{NOT_SCRIPTED};
   std::atomic<bool>* _deleted_flag = nullptr;
+  std::mutex _observer_mutex;  // guards _call_observer
+  std::function<void(const char*)> _call_observer;
+
+  void observe(const char* operation);
 };
 
 }  // namespace zub_test

@@ -250,8 +250,14 @@ void BridgeState::remove_updated_callback(IBridgeStateUpdatedCallback* callback)
 }
 
 ReturnCode BridgeState::refresh(BridgeStateCacheType cache_type, BridgeConnectionType connection_type) {
-  std::lock_guard<std::recursive_mutex> lock(_model_mutex);
-  IBridge* bridge = dynamic_cast<IBridge*>(get_parent());
+  // The model lock is not held across the calls below: the heartbeat
+  // manager's operations may wait for a poll in progress (a stop does), and
+  // that poll takes the model lock to store what it read.
+  IBridge* bridge = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+    bridge = dynamic_cast<IBridge*>(get_parent());
+  }
   if (bridge == nullptr) {
     return RETURN_CODE_NO_PARENT_SET;
   }

@@ -43,7 +43,10 @@
 // Locks, in this order: the model lock (recursive; guards the list, the
 // index and the held pointers, and is held for a whole update or getter),
 // the callbacks lock (guards the callback list), the dispatcher's pending
-// lock. The snapshot writer runs under the model lock.
+// lock. The snapshot writer runs under the model lock. No call into a
+// connection or its heartbeat manager is made under the model lock: a
+// heartbeat poll takes it to store its results, and the manager's operations
+// wait for a running poll while holding the manager's own lock.
 #pragma once
 
 #include <atomic>
