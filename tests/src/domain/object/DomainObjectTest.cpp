@@ -419,8 +419,16 @@ TEST(DomainObjectFetchTest, FetchReachesTheOperatorDirectlyAndThroughTheChain) {
   EXPECT_EQ(BRIDGE_CONNECTION_TYPE_REMOTE, fake.connection_types[0]);
   EXPECT_EQ(0u, recorder.count());  // the operator answers later
 
-  // The next fetch is handed the same record.
+  // While that fetch runs, the object answers -5 itself.
   const std::shared_ptr<FetchOperationMetaData> first = fake.last_metadata;
+  object.fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
+  EXPECT_EQ(1u, fake.fetched.size());
+  ASSERT_EQ(1u, recorder.count());
+  EXPECT_EQ(RETURN_CODE_BUSY, recorder.events()[0].value.code);
+  EXPECT_EQ(FAKE_BRIDGE, recorder.events()[0].value.bridge);
+
+  // Once it has ended, the next fetch is handed the same record.
+  first->busy = false;
   object.fetch(FAKE_BRIDGE, BRIDGE_CONNECTION_TYPE_LOCAL, &recorder);
   ASSERT_EQ(2u, fake.fetched.size());
   EXPECT_EQ(first, fake.last_metadata);
