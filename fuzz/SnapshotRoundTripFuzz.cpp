@@ -1,10 +1,14 @@
 // libFuzzer entry for the bridge-state snapshot round trip: the input is a
 // document read by the full-configuration reader (with or without a bridge
 // version, by byte 1) into a bridge state; its snapshot text is read back
-// into a second state, whose snapshot must be the same text. Any crash,
-// sanitizer report, hang or differing text is a finding.
+// into a second state, whose snapshot must be the same text except for what
+// the reader is required to make of members the writer leaves out (named in
+// test_support/domain/SnapshotRoundTrip.h); the second state's snapshot must
+// then read back to exactly itself. Any crash, sanitizer report, hang or
+// other difference is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,6 +19,7 @@
 #include "src/zubparser/bridge/FullConfigurationParser.h"
 #include "support/json/JSONWorker.h"
 #include "support/logging/Log.h"
+#include "test_support/domain/SnapshotRoundTrip.h"
 
 namespace {
 
@@ -63,8 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   const std::string snapshot = snapshot_of(*first);
   const std::unique_ptr<zubsdk::BridgeState> second = state_of(snapshot, version);
-  if (second == nullptr || snapshot_of(*second) != snapshot) {
-    std::abort();  // the snapshot did not read back to itself
+  if (second == nullptr) {
+    std::abort();  // the snapshot did not read back at all
+  }
+  const std::string second_snapshot = snapshot_of(*second);
+  const std::string fault = zub_test::snapshot_round_trip_fault(snapshot, *second, second_snapshot);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "snapshot read back differently: %s\n", fault.c_str());
+    std::abort();
+  }
+  const std::unique_ptr<zubsdk::BridgeState> third = state_of(second_snapshot, version);
+  if (third == nullptr || snapshot_of(*third) != second_snapshot) {
+    std::fprintf(stderr, "restored snapshot is not a fixed point\n");
+    std::abort();
   }
   return 0;
 }

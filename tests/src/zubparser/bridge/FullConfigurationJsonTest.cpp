@@ -24,6 +24,8 @@
 #include "test_support/ClipJson.h"
 #include "test_support/TestSupport.h"
 #include "test_support/domain/LargeBridgeText.h"
+#include "test_support/domain/SnapshotRoundTrip.h"
+#include "support/json/JSONWorker.h"
 
 namespace zubsdk {
 namespace {
@@ -201,6 +203,81 @@ TEST_F(SnapshotGoldenTest, LargeBridgeRestoresToTheSameText) {
   const auto restored = state_of(snapshot);
   EXPECT_EQ(snapshot_of(*restored), snapshot);
   EXPECT_EQ(restored->get_domain_objects().size(), state->get_domain_objects().size());
+}
+
+// Documents that once made a snapshot read back differently, read as the
+// snapshot fuzz target reads them (no bridge version). Each difference is one
+// the reader is required to make (a missing model id, update version or
+// sensor software update read as the default; a nameless whitelist entry
+// not written), and nothing else may differ; the restored state's snapshot
+// is then a fixed point.
+TEST(SnapshotRoundTripTest, FuzzFindingsReadBackOnlyToTheRequiredDefaults) {
+  struct Case {
+    const char* name;
+    const char* document;
+    const char* first_snapshot;
+    const char* second_snapshot;
+  };
+  const Case cases[] = {
+      {"no configuration", R"({"lights":{}})", R"({"config":{"swupdate2":{"bridge":{"state":"unknown"}}}})",
+       R"({"config":{"swupdate2":{"bridge":{"state":"unknown"},"version":"v2"},"modelid":"VRX205"}})"},
+      {"whitelist entry that is not an object", R"({"config":{"whitelist":{"abc":"x"}}})",
+       R"({"config":{"swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"VRX205","whitelist":{}}})",
+       R"({"config":{"swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"VRX205"}})"},
+      {"empty sensor software update",
+       R"({"config":{"name":"x","modelid":"M"},"sensors":{"7":{"type":"ZLLPresence","swupdate":{}}}})",
+       R"({"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence"}}})",
+       R"({"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence","swupdate":{"state":"unknown"}}}})"},
+  };
+  const auto read_without_version = [](const std::string& text) {
+    const std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
+    FullConfigurationParser parser(BRIDGE_CONNECTION_TYPE_NONE, nullptr);
+    return state_of(node != nullptr ? parser.parse(*node) : ParseResult());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto first = read_without_version(c.document);
+    const std::string snapshot = snapshot_of(*first);
+    EXPECT_EQ(snapshot, c.first_snapshot);
+    const auto second = read_without_version(snapshot);
+    const std::string second_snapshot = snapshot_of(*second);
+    EXPECT_EQ(second_snapshot, c.second_snapshot);
+    EXPECT_EQ(zub_test::snapshot_round_trip_fault(snapshot, *second, second_snapshot), "");
+    EXPECT_EQ(snapshot_of(*read_without_version(second_snapshot)), second_snapshot);
+  }
+}
+
+// The property names each allowed difference exactly: anything else read
+// back differently is a fault.
+TEST(SnapshotRoundTripTest, PropertyRefusesOtherDifferences) {
+  const auto state = state_of(R"({"config":{"name":"x","modelid":"M"},"sensors":{"7":{"type":"ZLLPresence"}}})");
+  struct Row {
+    const char* first;
+    const char* second;
+    bool allowed;
+  };
+  const Row rows[] = {
+      {R"({"config":{"name":"x"}})", R"({"config":{"name":"x","modelid":"VRX205"}})", true},
+      {R"({"config":{"name":"x"}})", R"({"config":{"name":"x","modelid":"M"}})", false},
+      {R"({"config":{"modelid":"M"}})", R"({"config":{"modelid":"VRX205"}})", false},
+      {R"({"config":{"modelid":"M","swupdate2":{}}})", R"({"config":{"modelid":"M","swupdate2":{"version":"v2"}}})",
+       true},
+      {R"({"config":{"modelid":"M","swupdate2":{}}})", R"({"config":{"modelid":"M","swupdate2":{"version":"v1"}}})",
+       false},
+      {R"({"config":{"modelid":"M","whitelist":{}}})", R"({"config":{"modelid":"M"}})", true},
+      {R"({"config":{"modelid":"M","whitelist":{"u":{"name":"a#b"}}}})", R"({"config":{"modelid":"M"}})", false},
+      {R"({"config":{"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence"}}})",
+       R"({"config":{"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence","swupdate":{"state":"unknown"}}}})", true},
+      {R"({"config":{"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence"}}})",
+       R"({"config":{"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence","swupdate":{"state":"transferring"}}}})",
+       false},
+      {R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a"}}})", R"({"config":{"modelid":"M"},"lights":{}})",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.first + std::string(" -> ") + row.second);
+    EXPECT_EQ(zub_test::snapshot_round_trip_fault(row.first, *state, row.second).empty(), row.allowed);
+  }
 }
 
 }  // namespace
