@@ -25,6 +25,9 @@ std::string rest_of(const std::string& path) {
   return user_end == std::string::npos ? std::string() : path.substr(user_end);
 }
 
+// Whether path is below "/api", where every body is JSON.
+bool is_clip_path(const std::string& path) { return path == "/api" || path.compare(0, 5, "/api/") == 0; }
+
 SimRequest from_http(const httplib::Request& request) {
   SimRequest recorded;
   recorded.time = std::chrono::steady_clock::now();
@@ -142,6 +145,12 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
   if (request.time == std::chrono::steady_clock::time_point()) request.time = std::chrono::steady_clock::now();
   if (is_control_path(request.path)) return answer_control(*this, request);
   if (!arrive(request)) return SimAnswer{503, "", "text/plain"};
+  if (is_clip_path(request.path) && body_nests_too_deep(request.body)) {
+    // Refused before the rate guard or a route parses it (see Json.h). The
+    // firmware and backup uploads outside "/api" are not JSON.
+    const std::string address = rest_of(normalised(request.path));
+    return clip_error(2, address.empty() ? "/" : address, "body contains invalid json");
+  }
   SimAnswer answer;
   if (take_forced(request, &answer)) return answer;
   {

@@ -32,7 +32,8 @@ bool known_user(const BridgeModel& model, const std::string& user) {
 
 // The body as a JSON object; nullopt (and *error filled) when it is not one.
 std::optional<Json> object_body(const RouteContext& context, SimAnswer* error) {
-  Json body = Json::parse(context.request.body, nullptr, false);
+  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
+                                                       : Json::parse(context.request.body, nullptr, false);
   if (body.is_discarded() || !body.is_object()) {
     *error = clip_error(2, context.rest.empty() ? "/" : context.rest, "body contains invalid json");
     return std::nullopt;
@@ -346,7 +347,8 @@ SimAnswer create_resource(RouteContext& context) {
     // A device search: the command is taken, nothing is found.
     return json_answer(Json::array({{{"success", {{"/" + collection, "Searching for new devices"}}}}}));
   }
-  Json body = Json::parse(context.request.body, nullptr, false);
+  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
+                                                       : Json::parse(context.request.body, nullptr, false);
   const bool object = !body.is_discarded() && body.is_object();
   // An empty model answers every create (its tests send any body).
   if (!object && context.model.strict) return clip_error(2, context.rest, "body contains invalid json");

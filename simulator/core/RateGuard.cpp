@@ -31,7 +31,7 @@ int state_messages(const Json& body) {
 
 MessageCount RateGuard::count(const std::string& method, const std::string& path, const std::string& body) {
   MessageCount messages;
-  if (method != "PUT") return messages;
+  if (method != "PUT" || body_nests_too_deep(body)) return messages;
   std::map<std::string, std::string> params;
   if (match_pattern("/api/:user/lights/:id/state", path, &params)) {
     messages.unicast = state_messages(Json::parse(body, nullptr, false));

@@ -3,6 +3,10 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace zubsim {
 
@@ -13,6 +17,72 @@ constexpr size_t KEEP_ALIVE_MAX_COUNT = 1000000;
 constexpr std::chrono::seconds START_TIMEOUT(120);
 
 }  // namespace
+
+// The server's task queue: one task per accepted connection, which runs
+// until the connection ends. It starts with a fixed number of threads and
+// adds one whenever a task arrives while none is idle, up to a maximum, so a
+// connection held open by a slow client never keeps another waiting. Added
+// threads stay until shutdown, which finishes the queued tasks and joins
+// every thread.
+class ServingThreadTaskQueue : public httplib::TaskQueue {
+ public:
+  ServingThreadTaskQueue(size_t initial, size_t maximum) : _maximum(maximum) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (size_t i = 0; i < initial; ++i) add_thread_locked();
+  }
+  ~ServingThreadTaskQueue() override { shutdown(); }
+
+  void enqueue(std::function<void()> task) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_stopping) return;
+    _tasks.push_back(std::move(task));
+    if (_idle < _tasks.size() && _threads.size() < _maximum) add_thread_locked();
+    _wake.notify_one();
+  }
+
+  void shutdown() override {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      if (_stopping && _threads.empty()) return;
+      _stopping = true;
+    }
+    _wake.notify_all();
+    // No thread is added once stopping is set: the list is stable.
+    for (std::thread& thread : _threads) {
+      if (thread.joinable()) thread.join();
+    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _threads.clear();
+  }
+
+ private:
+  void add_thread_locked() {
+    _threads.emplace_back([this] { work(); });
+  }
+
+  void work() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+      ++_idle;
+      _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+      --_idle;
+      if (_tasks.empty()) return;  // stopping, nothing left
+      std::function<void()> task = std::move(_tasks.front());
+      _tasks.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  const size_t _maximum;
+  std::mutex _mutex;  // guards _tasks, _threads, _idle and _stopping
+  std::condition_variable _wake;
+  std::deque<std::function<void()>> _tasks;
+  std::vector<std::thread> _threads;
+  size_t _idle = 0;
+  bool _stopping = false;
+};
 
 ServingThread::~ServingThread() { stop(); }
 
@@ -25,6 +95,9 @@ int ServingThread::start(httplib::Server& server, const std::string& address, in
   // library's default closes it after 5, which a client reusing connections
   // would meet as a closed connection now and then.
   server.set_keep_alive_max_count(KEEP_ALIVE_MAX_COUNT);
+  // A client that stops sending in the middle of a request gives up its
+  // connection after this long.
+  server.set_read_timeout(READ_TIMEOUT_SECONDS);
   // An answer goes out in more than one write; with Nagle's algorithm the
   // later writes wait for the client's delayed acknowledgement (about 40 ms
   // on loopback), which every request would pay.
@@ -38,7 +111,7 @@ int ServingThread::start(httplib::Server& server, const std::string& address, in
     _threads_ready = false;
   }
   server.new_task_queue = [this] {
-    auto* pool = new httplib::ThreadPool(SERVER_THREADS);
+    auto* pool = new ServingThreadTaskQueue(SERVER_THREADS, MAX_SERVER_THREADS);
     std::lock_guard<std::mutex> lock(_ready_mutex);
     _threads_ready = true;
     _ready.notify_all();

@@ -5,6 +5,13 @@
 // connecting together. The simulator and the tests' loopback servers share
 // it.
 //
+// Slow clients: each connection is served by a thread of its own while it
+// lasts. A connection idle between requests ends after the keep-alive
+// time-out, and one that sends nothing for the read time-out in the middle of
+// a request ends too; a client that trickles its request keeps only its own
+// thread, so it cannot starve the others. Threads are added while every
+// thread is busy, up to MAX_SERVER_THREADS; past that, connections wait.
+//
 // Ownership: the server is borrowed from start() until stop() returns; it
 // must outlive the serving.
 //
@@ -23,9 +30,13 @@ namespace zubsim {
 
 class ServingThread {
  public:
-  // Handler threads of the server: a connection kept alive holds one for up
+  // Handler threads made at start; a connection kept alive holds one for up
   // to a second after its last request.
   static constexpr size_t SERVER_THREADS = 32;
+  // The most handler threads the server grows to while connections wait.
+  static constexpr size_t MAX_SERVER_THREADS = 1024;
+  // How long a connection may send nothing in the middle of a request.
+  static constexpr time_t READ_TIMEOUT_SECONDS = 2;
 
   ServingThread() = default;
   ~ServingThread();

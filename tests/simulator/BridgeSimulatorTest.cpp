@@ -4,7 +4,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -96,6 +105,137 @@ TEST_F(BridgeSimulatorTest, MalformedRequestsGetClipErrorsAndTheBridgeKeepsServi
   }
   EXPECT_EQ(light_state("1")["bri"], 200);
   EXPECT_EQ(light_state("2")["on"], false);
+}
+
+// A valid object nested `levels` deep: {"a":{"a":...1...}}.
+std::string nested_object(size_t levels) {
+  std::string text;
+  text.reserve(levels * 6 + 1);
+  for (size_t i = 0; i < levels; ++i) text += "{\"a\":";
+  text += "1";
+  text.append(levels, '}');
+  return text;
+}
+
+// A body nested 100,000 levels deep (about 600 KB, far below the payload
+// cap) is refused with error 2 on every route that takes a body, before any
+// route copies it; the model is unharmed and other clients are served.
+TEST_F(BridgeSimulatorTest, DeeplyNestedBodiesGetErrorTwoOnEveryRouteThatTakesABody) {
+  const std::string deep = nested_object(100000);
+  struct Case {
+    const char* method;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"POST", api("/groups")},
+      {"POST", api("/scenes")},
+      {"POST", api("/rules")},
+      {"POST", "/api"},
+      {"PUT", api("/config")},
+      {"PUT", api("/lights/1")},
+      {"PUT", api("/lights/1/state")},
+      {"PUT", api("/groups/1/action")},
+      {"PUT", api("/scenes/s1/lightstates/1")},
+      {"PUT", api("/sensors/1/config")},
+      {"PUT", api("/some/other/nested/path")},
+      {"DELETE", api("/groups/1")},
+  };
+  const size_t groups_before = send("GET", api("/groups")).size();
+  for (const Case& c : cases) {
+    EXPECT_EQ(error_type(send(c.method, c.path, deep)), 2) << c.method << " " << c.path;
+  }
+  // A shallow body is still read: the limit is about depth only.
+  EXPECT_EQ(error_type(send("PUT", api("/lights/1"), nested_object(3))), 0);
+  EXPECT_EQ(send("GET", api("/groups")).size(), groups_before);
+  httplib::Client other("127.0.0.1", simulator.get_port());
+  other.set_read_timeout(std::chrono::seconds(20));
+  const httplib::Result answer = other.Get(api("/lights"));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(Json::parse(answer->body, nullptr, false).size(), 4u);
+}
+
+TEST(BridgeSimulatorBodyDepthTest, CountsBracketsOutsideStringsOnly) {
+  struct Row {
+    std::string text;
+    size_t limit;
+    bool too_deep;
+  };
+  const Row rows[] = {
+      {"[[[]]]", 3, false},
+      {"[[[[]]]]", 3, true},
+      {R"({"a":"[[[[[[[["})", 1, false},
+      {R"({"a":"\"[[[["})", 1, false},
+      {R"({"a":"\\"}, [[[[)", 3, true},
+      {"]]]][[[", 3, false},
+      {"", 0, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(zubsim::body_nests_too_deep(row.text, row.limit), row.too_deep) << row.text;
+  }
+}
+
+// Connections to the simulator that send a request one byte at a time, each
+// byte well within the read time-out, for as long as they are held.
+class SlowClients {
+ public:
+  SlowClients(int port, int count) {
+    for (int i = 0; i < count; ++i) {
+      const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(static_cast<uint16_t>(port));
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (descriptor >= 0 && ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        const std::string start = "GET /api/nouser/config HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+        (void)::send(descriptor, start.data(), start.size(), MSG_NOSIGNAL);
+        _descriptors.push_back(descriptor);
+      } else if (descriptor >= 0) {
+        ::close(descriptor);
+      }
+    }
+    _trickle = std::thread([this] {
+      std::unique_lock<std::mutex> lock(_mutex);
+      while (!_stop) {
+        for (int descriptor : _descriptors) (void)::send(descriptor, "x", 1, MSG_NOSIGNAL);
+        _stopped.wait_for(lock, std::chrono::milliseconds(300), [this] { return _stop; });
+      }
+    });
+  }
+  ~SlowClients() {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _stop = true;
+    }
+    _stopped.notify_all();
+    _trickle.join();
+    for (int descriptor : _descriptors) ::close(descriptor);
+  }
+  size_t connected() const { return _descriptors.size(); }
+
+ private:
+  std::vector<int> _descriptors;
+  std::mutex _mutex;  // guards _stop
+  std::condition_variable _stopped;
+  bool _stop = false;
+  std::thread _trickle;
+};
+
+// 200 clients holding connections open with requests they trickle in do not
+// keep a well-behaved client waiting: it is answered while they are all
+// still connected (and still sending).
+TEST_F(BridgeSimulatorTest, WellBehavedClientIsAnsweredWhile200SlowClientsHoldConnections) {
+  SlowClients slow(simulator.get_port(), 200);
+  ASSERT_EQ(slow.connected(), 200u);
+  // Five health checks, each on a connection of its own made after the slow
+  // ones; each is answered, the slow clients still holding on.
+  for (int check = 0; check < 5; ++check) {
+    httplib::Client healthy("127.0.0.1", simulator.get_port());
+    healthy.set_connection_timeout(std::chrono::seconds(30));
+    healthy.set_read_timeout(std::chrono::seconds(30));
+    const httplib::Result answer = healthy.Get(api("/lights"));
+    ASSERT_TRUE(answer) << "health check " << check << " not answered";
+    EXPECT_EQ(Json::parse(answer->body, nullptr, false).size(), 4u);
+  }
 }
 
 // True when every start tag in xml is closed by its own end tag, in order
