@@ -12,7 +12,7 @@ std::atomic<bool> CSaturationWhiteTarget::s_bTableCreated{false};
 
 namespace {
 
-GPoint as_point(const CIE_xy& xy) { return GPoint(xy.x, xy.y); }
+GPoint white_target_as_point(const CIE_xy& xy) { return GPoint(xy.x, xy.y); }
 
 CIE_xy locus(double wavelength) { return CIE::SpectralLocus::Getxy(wavelength); }
 
@@ -63,13 +63,13 @@ CSaturationWhiteTarget::tWhiteTarget CSaturationWhiteTarget::CalcWhiteTarget(dou
   const std::size_t rows = s_table.size();
   for (std::size_t k = 0; k < rows; ++k) {
     const tMappingTable& row = s_table[k];
-    const GPoint white = as_point(row.white);
-    const GPoint previous = k == 0 ? GPoint() : as_point(s_table[k - 1].white);
+    const GPoint white = white_target_as_point(row.white);
+    const GPoint previous = k == 0 ? GPoint() : white_target_as_point(s_table[k - 1].white);
     // The side of the line back to the previous white that p lies on; the row
     // is chosen when p also lies within this row's boundary on that side.
     const bool firstSide = CGeometry::CrossProduct(previous - white, p - white) <= 0.0;
     const tSideInfo tMappingTable::*side = firstSide ? &tMappingTable::side1 : &tMappingTable::side2;
-    const double e = CGeometry::CrossProduct(as_point((row.*side).point) - white, p - white);
+    const double e = CGeometry::CrossProduct(white_target_as_point((row.*side).point) - white, p - white);
     if ((e >= 0.0) != firstSide) {
       continue;
     }
@@ -79,8 +79,8 @@ CSaturationWhiteTarget::tWhiteTarget CSaturationWhiteTarget::CalcWhiteTarget(dou
     // Between two consecutive whites: blend them by the distances from their
     // boundary lines on p's side.
     const tMappingTable& before = s_table[k - 1];
-    const double t = CalcInterpolationCoef(as_point(before.white), as_point((before.*side).point), white,
-                                           as_point((row.*side).point), p);
+    const double t = CalcInterpolationCoef(white_target_as_point(before.white), white_target_as_point((before.*side).point), white,
+                                           white_target_as_point((row.*side).point), p);
     return Interpolate(before.white, before.*side, row.white, row.*side, t);
   }
   return AroundSingleWhite(s_table[rows - 1], p);
@@ -88,9 +88,9 @@ CSaturationWhiteTarget::tWhiteTarget CSaturationWhiteTarget::CalcWhiteTarget(dou
 
 CSaturationWhiteTarget::tWhiteTarget CSaturationWhiteTarget::AroundSingleWhite(const tMappingTable& row,
                                                                                const GPoint& p) {
-  const GPoint white = as_point(row.white);
+  const GPoint white = white_target_as_point(row.white);
   const double t =
-      CalcInterpolationCoef(white, as_point(row.side1.point), white, as_point(row.side2.point), p);
+      CalcInterpolationCoef(white, white_target_as_point(row.side1.point), white, white_target_as_point(row.side2.point), p);
   return {row.white, Interpolate(row.side1.radius, row.side2.radius, t),
           Interpolate(row.side1.factor, row.side2.factor, t)};
 }

@@ -10,12 +10,12 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-constexpr char NO_USER[] = "nouser";
+constexpr char REMOTE_NO_USER[] = "nouser";
 
-constexpr int DEFAULT_CONNECT_TIMEOUT = 8;
-constexpr int DEFAULT_RECEIVE_TIMEOUT = 30;
-constexpr int DEFAULT_REQUEST_TIMEOUT = 30;
-constexpr int DEFAULT_MAX_RETRY_COUNT = 3;
+constexpr int REMOTE_DEFAULT_CONNECT_TIMEOUT = 8;
+constexpr int REMOTE_DEFAULT_RECEIVE_TIMEOUT = 30;
+constexpr int REMOTE_DEFAULT_REQUEST_TIMEOUT = 30;
+constexpr int REMOTE_DEFAULT_MAX_RETRY_COUNT = 3;
 
 const char* portal_text(const IPortalConnectionOptions* options, const char* (IPortalConnectionOptions::*getter)() const) {
   return options == nullptr ? nullptr : (options->*getter)();
@@ -28,8 +28,8 @@ RemoteBridgeConnectionOptions::RemoteBridgeConnectionOptions(const char* unique_
                                                              const char* app_name, const char* device_id,
                                                              const char* device_name, const char* client_id,
                                                              const char* client_secret)
-    : BridgeConnectionOptions(app_name, device_name, BRIDGE_CONNECTION_TYPE_REMOTE, DEFAULT_CONNECT_TIMEOUT,
-                              DEFAULT_RECEIVE_TIMEOUT, DEFAULT_REQUEST_TIMEOUT, DEFAULT_MAX_RETRY_COUNT),
+    : BridgeConnectionOptions(app_name, device_name, BRIDGE_CONNECTION_TYPE_REMOTE, REMOTE_DEFAULT_CONNECT_TIMEOUT,
+                              REMOTE_DEFAULT_RECEIVE_TIMEOUT, REMOTE_DEFAULT_REQUEST_TIMEOUT, REMOTE_DEFAULT_MAX_RETRY_COUNT),
       _unique_id(zubsdk_lib::to_upper_case(text_or_empty(unique_id))),
       _account_guid(text_or_empty(account_guid)),
       _callback_url(text_or_empty(callback_url)),
@@ -86,7 +86,7 @@ void RemoteBridgeConnectionOptions::construct_connection_string() {
     connection_string += "/" + _unique_id;
     if (!is_username_disabled()) {
       connection_string += "/";
-      connection_string += user_name().empty() ? std::string(NO_USER) : user_name();
+      connection_string += user_name().empty() ? std::string(REMOTE_NO_USER) : user_name();
     }
   }
   set_connection_string(std::move(connection_string));

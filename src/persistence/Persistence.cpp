@@ -3,16 +3,13 @@
 #include <mutex>
 #include <string>
 
+#include "src/domain/types/ReturnCode.h"
 #include "support/logging/Log.h"
 #include "support/persistence/Persistence.h"
 
 namespace zubsdk {
 
 namespace {
-
-constexpr int RETURN_CODE_SUCCESS = 0;
-constexpr int RETURN_CODE_NULL_PARAMETER = -101;
-constexpr int RETURN_CODE_NOT_ALLOWED = -106;
 
 // Stands in for the device id in log lines.
 constexpr const char MASKED_DEVICE_ID[] = "********";

@@ -9,7 +9,7 @@ namespace zubsdk_lib {
 
 namespace {
 
-const unsigned char* bytes_of(const std::string& data) {
+const unsigned char* hash_input_bytes(const std::string& data) {
   return reinterpret_cast<const unsigned char*>(data.data());
 }
 
@@ -23,13 +23,13 @@ std::string finish(const unsigned char* digest, size_t length, bool as_hex) {
 std::string Hash::sha256(const std::string& data, bool as_hex) {
   unsigned char digest[32];
   // The last argument selects SHA-224 when non-zero.
-  mbedtls_sha256_ret(bytes_of(data), data.size(), digest, 0);
+  mbedtls_sha256_ret(hash_input_bytes(data), data.size(), digest, 0);
   return finish(digest, sizeof(digest), as_hex);
 }
 
 std::string Hash::md5(const std::string& data, bool as_hex) {
   unsigned char digest[16];
-  mbedtls_md5_ret(bytes_of(data), data.size(), digest);
+  mbedtls_md5_ret(hash_input_bytes(data), data.size(), digest);
   return finish(digest, sizeof(digest), as_hex);
 }
 

@@ -8,7 +8,7 @@
 #include "support/logging/Log.h"
 #include "support/persistence/DbProvider.h"
 
-namespace log = zubsdk_lib::log;
+namespace zub_log = zubsdk_lib::log;
 using zubsdk::GenericDataPersistence;
 using zubsdk_lib::DbProvider;
 

@@ -12,7 +12,7 @@
 #include "support/persistence/Persistence.h"
 #include "test_support/TestSupport.h"
 
-namespace log = zubsdk_lib::log;
+namespace zub_log = zubsdk_lib::log;
 using zubsdk::Persistence;
 
 namespace {
@@ -42,7 +42,7 @@ std::string read_all_logs(const std::string& directory) {
 TEST(StorageLocationTest, IsSetOnceAndNeverLogsTheDeviceId) {
   const std::string directory = zub_test::make_temp_dir("zub-location");
   const std::string other_directory = zub_test::make_temp_dir("zub-location-other");
-  log::log.set_file_log(log::LOG_LEVEL_ERROR, log::LOG_COMPONENT_ALL);
+  zub_log::log.set_file_log(zub_log::LOG_LEVEL_ERROR, zub_log::LOG_COMPONENT_ALL);
 
   // Refused arguments change nothing.
   EXPECT_EQ(Persistence::set_storage_location(nullptr, DEVICE_ID), -101);

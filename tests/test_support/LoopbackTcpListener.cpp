@@ -16,7 +16,7 @@ namespace zub_test {
 
 namespace {
 
-void require(bool ok, const char* what) {
+void listener_require(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "LoopbackTcpListener: %s failed\n", what);
     std::abort();
@@ -26,14 +26,14 @@ void require(bool ok, const char* what) {
 // A TCP socket bound to 127.0.0.1 on a free port; sets port.
 int bind_loopback(int* port) {
   int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  require(descriptor >= 0, "socket");
+  listener_require(descriptor >= 0, "socket");
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = 0;
-  require(bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0, "bind");
+  listener_require(bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0, "bind");
   socklen_t length = sizeof(address);
-  require(getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0, "getsockname");
+  listener_require(getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0, "getsockname");
   *port = ntohs(address.sin_port);
   return descriptor;
 }
@@ -51,8 +51,8 @@ LoopbackTcpListener::LoopbackTcpListener(StreamScript script) : _mode(MODE_STREA
 
 void LoopbackTcpListener::start() {
   _listen_descriptor = bind_loopback(&_port);
-  require(listen(_listen_descriptor, 16) == 0, "listen");
-  require(pipe(_stop_pipe) == 0, "pipe");
+  listener_require(listen(_listen_descriptor, 16) == 0, "listen");
+  listener_require(pipe(_stop_pipe) == 0, "pipe");
   _thread = std::thread(&LoopbackTcpListener::accept_loop, this);
 }
 

@@ -23,7 +23,7 @@ using KeyPtr = std::unique_ptr<EVP_PKEY, OpenSslDeleter<EVP_PKEY, EVP_PKEY_free>
 using CertificatePtr = std::unique_ptr<X509, OpenSslDeleter<X509, X509_free>>;
 using BioPtr = std::unique_ptr<BIO, OpenSslDeleter<BIO, BIO_free_all>>;
 
-void require(bool ok, const char* what) {
+void authority_require(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "TestCertificateAuthority: %s failed\n", what);
     std::abort();
@@ -32,7 +32,7 @@ void require(bool ok, const char* what) {
 
 KeyPtr make_key() {
   KeyPtr key(EVP_RSA_gen(2048));
-  require(key != nullptr, "RSA key generation");
+  authority_require(key != nullptr, "RSA key generation");
   return key;
 }
 
@@ -41,7 +41,7 @@ void add_extension(X509* certificate, X509* issuer, int nid, const char* value) 
   X509V3_set_ctx_nodb(&context);
   X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
   X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-  require(extension != nullptr, "certificate extension");
+  authority_require(extension != nullptr, "certificate extension");
   X509_add_ext(certificate, extension, -1);
   X509_EXTENSION_free(extension);
 }
@@ -50,7 +50,7 @@ void add_extension(X509* certificate, X509* issuer, int nid, const char* value) 
 // is taken from issuer (itself when null).
 CertificatePtr make_certificate(EVP_PKEY* key, const std::string& common_name, X509* issuer, long serial) {
   CertificatePtr certificate(X509_new());
-  require(certificate != nullptr, "X509_new");
+  authority_require(certificate != nullptr, "X509_new");
   X509_set_version(certificate.get(), 2);
   ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), serial);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
@@ -65,7 +65,7 @@ CertificatePtr make_certificate(EVP_PKEY* key, const std::string& common_name, X
 
 std::string to_pem(X509* certificate) {
   BioPtr bio(BIO_new(BIO_s_mem()));
-  require(PEM_write_bio_X509(bio.get(), certificate) == 1, "PEM_write_bio_X509");
+  authority_require(PEM_write_bio_X509(bio.get(), certificate) == 1, "PEM_write_bio_X509");
   char* data = nullptr;
   long length = BIO_get_mem_data(bio.get(), &data);
   return std::string(data, static_cast<size_t>(length));
@@ -73,7 +73,7 @@ std::string to_pem(X509* certificate) {
 
 std::string to_pem(EVP_PKEY* key) {
   BioPtr bio(BIO_new(BIO_s_mem()));
-  require(PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
+  authority_require(PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
           "PEM_write_bio_PrivateKey");
   char* data = nullptr;
   long length = BIO_get_mem_data(bio.get(), &data);
@@ -83,14 +83,14 @@ std::string to_pem(EVP_PKEY* key) {
 CertificatePtr read_certificate(const std::string& pem) {
   BioPtr bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
   CertificatePtr certificate(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
-  require(certificate != nullptr, "PEM_read_bio_X509");
+  authority_require(certificate != nullptr, "PEM_read_bio_X509");
   return certificate;
 }
 
 KeyPtr read_key(const std::string& pem) {
   BioPtr bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
   KeyPtr key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
-  require(key != nullptr, "PEM_read_bio_PrivateKey");
+  authority_require(key != nullptr, "PEM_read_bio_PrivateKey");
   return key;
 }
 
@@ -107,7 +107,7 @@ TestCertificateAuthority::TestCertificateAuthority(const std::string& common_nam
   add_extension(root.get(), root.get(), NID_basic_constraints, "critical,CA:TRUE");
   add_extension(root.get(), root.get(), NID_key_usage, "critical,keyCertSign,cRLSign");
   add_extension(root.get(), root.get(), NID_subject_key_identifier, "hash");
-  require(X509_sign(root.get(), key.get(), EVP_sha256()) > 0, "X509_sign (root)");
+  authority_require(X509_sign(root.get(), key.get(), EVP_sha256()) > 0, "X509_sign (root)");
   _root.certificate_pem = to_pem(root.get());
   _root.private_key_pem = to_pem(key.get());
 }
@@ -125,7 +125,7 @@ TestServerCertificate TestCertificateAuthority::issue_server_certificate(
   for (const std::string& name : dns_names) alternative_names += ",DNS:" + name;
   add_extension(server.get(), root.get(), NID_subject_alt_name, alternative_names.c_str());
   add_extension(server.get(), root.get(), NID_authority_key_identifier, "keyid:always");
-  require(X509_sign(server.get(), root_key.get(), EVP_sha256()) > 0, "X509_sign (server)");
+  authority_require(X509_sign(server.get(), root_key.get(), EVP_sha256()) > 0, "X509_sign (server)");
   return {to_pem(server.get()), to_pem(key.get())};
 }
 

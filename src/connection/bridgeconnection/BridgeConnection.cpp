@@ -27,7 +27,7 @@ constexpr char NULL_PATH[] = "BridgeConnection: the resource path is null";
 constexpr char NULL_BODY[] = "BridgeConnection: body is null";
 constexpr char NULL_FILE[] = "BridgeConnection: file is null";
 
-void log_error(const char* text) {
+void bridge_connection_log_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -197,7 +197,7 @@ ReturnCode BridgeConnection::set_connection_options(BridgeConnectionOptions* opt
 ReturnCode BridgeConnection::set_connection_options_internal(const BridgeConnectionOptions* options) {
   if (options == nullptr || !options->is_valid()) return RETURN_CODE_INVALID_CONNECTION_OPTIONS;
   if (options->get_connection_type() != _options->get_connection_type()) {
-    log_error("BridgeConnection: connection options are from a different connection type");
+    bridge_connection_log_error("BridgeConnection: connection options are from a different connection type");
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
   _options.reset(options->clone());
@@ -424,7 +424,7 @@ void BridgeConnection::apply_proxy(HttpRequest* request) {
 void BridgeConnection::update_request(HttpRequest* /*request*/) {}
 
 std::unique_ptr<HttpRequest> BridgeConnection::refuse(const char* message, IRequestCallback* callback) {
-  log_error(message);
+  bridge_connection_log_error(message);
   RequestCallbackDispatcher::dispatch(callback, message);
   return nullptr;
 }
@@ -497,7 +497,7 @@ std::unique_ptr<HttpRequest> BridgeConnection::do_get_internal(const char* path,
                                                                IRequestCallback* callback,
                                                                zubsdk_lib::HttpRequestSecurityLevel security_level) {
   if (path == nullptr) {
-    log_error(NULL_PATH);
+    bridge_connection_log_error(NULL_PATH);
     return nullptr;
   }
   auto request = create_request(path, use_root, headers, security_level);
@@ -530,7 +530,7 @@ void BridgeConnection::handle_response(const zubsdk_lib::HttpRequestError& error
   } else if (response.get_status_code() >= 400) {
     std::unique_ptr<IHttpErrorParser> parser = HttpErrorParserProvider::get_parser(get_connection_type());
     if (parser == nullptr) {
-      log_error("BridgeConnection::response_callback: No error parser found");
+      bridge_connection_log_error("BridgeConnection::response_callback: No error parser found");
     } else {
       const std::string body(response.get_body() != nullptr ? response.get_body() : "", response.get_body_size());
       error_object = parser->parse(static_cast<unsigned int>(response.get_status_code()), body.c_str());
@@ -579,7 +579,7 @@ void BridgeConnection::save_username_to_persistence(const char* bridge_id) {
   std::string message = "BridgeConnection: saving to persistence failed; ";
   if (bridge_id == nullptr) message += " bridge id not defined";
   if (user_name == nullptr) message += " usename not defined";
-  log_error(message.c_str());
+  bridge_connection_log_error(message.c_str());
 }
 
 }  // namespace zubsdk

@@ -36,7 +36,7 @@ std::atomic<int> g_connect_timeout{OAuthTokenRetriever::CONNECT_TIMEOUT};
 std::atomic<int> g_receive_timeout{OAuthTokenRetriever::RECEIVE_TIMEOUT};
 std::atomic<int> g_request_timeout{OAuthTokenRetriever::REQUEST_TIMEOUT};
 
-std::string text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
+std::string retriever_text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
 // One exchange's answer, handed from the transport thread to the waiting
 // caller. Shared with the callback, so a caller that stops waiting leaves
@@ -163,8 +163,8 @@ OAuthTokenRetriever::Timeouts OAuthTokenRetriever::get_timeouts() {
 OAuthTokenRetriever::Result OAuthTokenRetriever::retrieve(const char* client_id, const char* client_secret,
                                                           const char* code, OAuthTokenPair* pair) {
   const std::string url = std::string(Sdk::get_remote_api_url()) + TOKEN_REQUEST_URL_PATH +
-                          zubsdk_lib::URLEncoder::url_encode_keeping_escapes(text_or_empty(code));
-  return common(text_or_empty(client_id), text_or_empty(client_secret), url, std::string(), pair);
+                          zubsdk_lib::URLEncoder::url_encode_keeping_escapes(retriever_text_or_empty(code));
+  return common(retriever_text_or_empty(client_id), retriever_text_or_empty(client_secret), url, std::string(), pair);
 }
 
 OAuthTokenRetriever::Result OAuthTokenRetriever::refresh(const char* client_id, const char* client_secret,
@@ -172,7 +172,7 @@ OAuthTokenRetriever::Result OAuthTokenRetriever::refresh(const char* client_id, 
   const std::string url = std::string(Sdk::get_remote_api_url()) + REFRESH_REQUEST_URL_PATH;
   const std::string refresh_token = pair != nullptr ? pair->get_refresh_token() : "";
   const std::string body = "refresh_token=" + zubsdk_lib::URLEncoder::url_encode(refresh_token);
-  return common(text_or_empty(client_id), text_or_empty(client_secret), url, body, pair);
+  return common(retriever_text_or_empty(client_id), retriever_text_or_empty(client_secret), url, body, pair);
 }
 
 OAuthTokenRetriever::Result OAuthTokenRetriever::common(const std::string& client_id,

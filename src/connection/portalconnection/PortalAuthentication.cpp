@@ -18,7 +18,7 @@ constexpr int OAUTH_STATE_LENGTH = 4;
 constexpr ReturnCode RETURN_CODE_BRIDGE_MESSAGE_LOST = static_cast<ReturnCode>(-621);
 constexpr ReturnCode RETURN_CODE_GATEWAY_TIMEOUT = static_cast<ReturnCode>(-622);
 
-std::string text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
+std::string authentication_text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
 // Hands the call's errors over to the caller's list (or drops them).
 void take_errors(OAuthTokenRetriever::Result* result, zubsdk_lib::UniqueVectorPtr<const Error>* errors) {
@@ -62,9 +62,9 @@ std::string query_value(const std::string& url, const std::string& key) {
 
 PortalAuthentication::PortalAuthentication(const char* account_guid, const char* client_id,
                                            const char* client_secret)
-    : _account_guid(text_or_empty(account_guid)),
-      _client_id(text_or_empty(client_id)),
-      _client_secret(text_or_empty(client_secret)) {}
+    : _account_guid(authentication_text_or_empty(account_guid)),
+      _client_id(authentication_text_or_empty(client_id)),
+      _client_secret(authentication_text_or_empty(client_secret)) {}
 
 PortalAuthentication::~PortalAuthentication() = default;
 
@@ -85,7 +85,7 @@ const char* PortalAuthentication::get_login_url(const char* app_id, const char* 
   _login_url = base + "?response_type=code" + "&clientid=" + URLEncoder::url_encode(_client_id) +
                "&appid=" + URLEncoder::url_encode(app_id) + "&deviceid=" + URLEncoder::url_encode(device_id) +
                "&devicename=" + URLEncoder::url_encode(device_name) + "&state=" + URLEncoder::url_encode(_state) +
-               "&redirect_uri=" + URLEncoder::url_encode(text_or_empty(redirect_uri));
+               "&redirect_uri=" + URLEncoder::url_encode(authentication_text_or_empty(redirect_uri));
   // The query carries the state and the device id: only the address is logged.
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << "PortalAuthentication: login url: " << base
            << log::endl;
@@ -95,7 +95,7 @@ const char* PortalAuthentication::get_login_url(const char* app_id, const char* 
 ReturnCode PortalAuthentication::set_authorization_url(const char* url,
                                                        zubsdk_lib::UniqueVectorPtr<const Error>* errors) {
   std::lock_guard<std::mutex> lock(_mutex);
-  const std::string text = text_or_empty(url);
+  const std::string text = authentication_text_or_empty(url);
   const std::string code = query_value(text, "code");
   const std::string state = query_value(text, "state");
   if (code.empty() || state.empty()) {

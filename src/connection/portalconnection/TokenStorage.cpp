@@ -18,7 +18,7 @@ constexpr const char* SUFFIX_ACCESS_TOKEN = "_ACCESS_TOKEN";
 constexpr const char* SUFFIX_REFRESH_TOKEN = "_REFRESH_TOKEN";
 constexpr const char* SUFFIX_OAUTH_STATE = "_OATH_STATE";  // the stored form has no U
 
-std::string text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
+std::string storage_text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
 void warn(const char* text, DbResult result) {
   log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_NETWORK << text << static_cast<int64_t>(result)
@@ -41,7 +41,7 @@ TokenStorage::TokenStorage() = default;
 TokenStorage::~TokenStorage() = default;
 
 std::string TokenStorage::create_client_hash(const char* client_id, const char* account_guid) {
-  std::string material = text_or_empty(client_id) + text_or_empty(account_guid);
+  std::string material = storage_text_or_empty(client_id) + storage_text_or_empty(account_guid);
   material.push_back('\0');
   const std::string hash = zubsdk_lib::Hash::sha256(material, false);
   if (hash.empty()) {
@@ -55,8 +55,8 @@ std::string TokenStorage::create_client_hash(const char* client_id, const char* 
 
 std::string TokenStorage::hash_for(const char* lead, const char* client_id, const char* account_guid) {
   std::string hash = create_client_hash(client_id, account_guid);
-  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << lead << text_or_empty(client_id)
-           << " with account GUID " << text_or_empty(account_guid) << ", created hash: " << hash << log::endl;
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << lead << storage_text_or_empty(client_id)
+           << " with account GUID " << storage_text_or_empty(account_guid) << ", created hash: " << hash << log::endl;
   return hash;
 }
 

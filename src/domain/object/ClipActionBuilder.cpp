@@ -7,6 +7,7 @@
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/Scene.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/utilities/BridgePathMethodConstructor.h"
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/ZubSerializerProviderUtil.h"
@@ -28,10 +29,7 @@ void log_error(const std::string& text) {
 
 bool is_set(const clip::String* text) { return text != nullptr && text->get() != nullptr; }
 
-template <typename T>
-std::unique_ptr<T> copy_of(const T* object) {
-  return std::unique_ptr<T>(object != nullptr ? object->clone() : nullptr);
-}
+using value_copy::copy_of;
 
 // A copy of object when it is of kind type, else none.
 std::unique_ptr<IDomainObject> copy_if(const IDomainObject* object, DomainType type) {

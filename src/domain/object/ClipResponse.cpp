@@ -1,15 +1,13 @@
 #include "src/domain/object/ClipResponse.h"
 
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 namespace {
 
-template <typename V>
-std::unique_ptr<V> copy_of(const V* value) {
-  return value == nullptr ? nullptr : std::unique_ptr<V>(static_cast<V*>(value->clone()));
-}
+using value_copy::copy_of;
 
 // The setter rule: the held pointer changes nothing, anything else is copied.
 template <typename V>

@@ -8,6 +8,7 @@
 #include "src/domain/object/DomainObjectOperatorLink.h"
 #include "src/domain/object/FetchOperationMetaData.h"
 #include "src/domain/object/IDomainObjectOperator.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -19,9 +20,7 @@ namespace {
 
 std::atomic<uint64_t> late_end_fetch_count{0};
 
-std::unique_ptr<clip::String> copy_of(const clip::String* identifier) {
-  return identifier == nullptr ? nullptr : std::make_unique<clip::String>(*identifier);
-}
+using value_copy::copy_of;
 
 void log_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;

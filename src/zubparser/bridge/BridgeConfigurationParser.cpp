@@ -21,7 +21,7 @@ using A = clip::Constants::Attribute;
 
 using SystemState = parser_util::SystemSoftwareUpdateState;
 using SystemVersion = parser_util::SystemSoftwareUpdateVersion;
-using DeviceState = parser_util::DeviceSoftwareUpdateState;
+using DeviceUpdateState = parser_util::DeviceSoftwareUpdateState;
 
 // Answer paths are matched after their first component ("/config").
 constexpr int ANSWER_KEY_DEPTH = 1;
@@ -286,9 +286,9 @@ std::unique_ptr<SystemSoftwareUpdate> BridgeConfigurationParser::first_generatio
     }
   }
   const SystemState state = state_of_v1(_v1_update_state.get());
-  const DeviceState device_state(BridgeStateUtil::map_system_update_state_to_device_update_state(&state));
-  const DeviceState bridge_state =
-      is_true(_device_types_bridge.get()) ? device_state : DeviceState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN);
+  const DeviceUpdateState device_state(BridgeStateUtil::map_system_update_state_to_device_update_state(&state));
+  const DeviceUpdateState bridge_state =
+      is_true(_device_types_bridge.get()) ? device_state : DeviceUpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN);
   const DeviceSoftwareUpdate bridge_update(&bridge_state, nullptr);
   const clip::Boolean not_supported(false);
   const SystemSoftwareUpdateAutoInstall auto_install(nullptr, nullptr, &not_supported);

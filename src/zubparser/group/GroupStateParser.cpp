@@ -11,7 +11,7 @@ namespace {
 using A = clip::Constants::Attribute;
 namespace pu = parser_util;
 
-constexpr int RESPONSE_KEY_DEPTH = -1;  // /groups/1/state/any_on gives any_on
+constexpr int GROUP_STATE_PARSER_RESPONSE_KEY_DEPTH = -1;  // /groups/1/state/any_on gives any_on
 
 }  // namespace
 
@@ -46,7 +46,7 @@ ParseResult GroupStateParser::parse_response(const zubsdk_lib::JSONNode& node) {
   _any_on.reset();
   _all_on.reset();
   ParseResult result =
-      pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH, nullptr, false);
+      pu::parse_response(&_response_key_table, get_error_parser(), node, GROUP_STATE_PARSER_RESPONSE_KEY_DEPTH, nullptr, false);
   result.add_domain_object(std::make_unique<GroupState>(_any_on.get(), _all_on.get()));
   return result;
 }

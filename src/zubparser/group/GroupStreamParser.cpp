@@ -11,7 +11,7 @@ namespace {
 using A = clip::Constants::Attribute;
 namespace pu = parser_util;
 
-constexpr int RESPONSE_KEY_DEPTH = -1;  // /groups/1/stream/active gives active
+constexpr int GROUP_STREAM_PARSER_RESPONSE_KEY_DEPTH = -1;  // /groups/1/stream/active gives active
 
 }  // namespace
 
@@ -56,7 +56,7 @@ ParseResult GroupStreamParser::parse(const zubsdk_lib::JSONNode& node) {
 ParseResult GroupStreamParser::parse_response(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
   ParseResult result =
-      pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH, nullptr, false);
+      pu::parse_response(&_response_key_table, get_error_parser(), node, GROUP_STREAM_PARSER_RESPONSE_KEY_DEPTH, nullptr, false);
   result.add_domain_object(
       std::make_unique<GroupStream>(_active.get(), _owner.get(), _proxy_mode.get(), _proxy_node.get()));
   return result;

@@ -21,7 +21,7 @@ namespace {
 using A = clip::Constants::Attribute;
 namespace pu = parser_util;
 
-constexpr int RESPONSE_KEY_DEPTH = 2;  // the path after resource and identifier: /lights/1/name gives name
+constexpr int LIGHT_PARSER_RESPONSE_KEY_DEPTH = 2;  // the path after resource and identifier: /lights/1/name gives name
 
 constexpr const char STREAM_RENDERING[] = "STREAM_RENDERING";
 constexpr const char STREAM_PROXYING[] = "STREAM_PROXYING";
@@ -31,7 +31,7 @@ bool is_set(const clip::String* text) { return text != nullptr && !(*text == cli
 // The flag a read value gives: its value when present and set, else false.
 bool flag_of(const clip::Boolean* value) { return value != nullptr && !(*value == clip::None()) && value->get(); }
 
-void log_error(const char* message) {
+void light_parser_log_error(const char* message) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
                        << zubsdk_lib::log::endl;
 }
@@ -95,7 +95,7 @@ ParseResult LightParser::parse(const zubsdk_lib::JSONNode& node) {
   std::unique_ptr<LightState> state;
   if (const zubsdk_lib::JSONNode* state_node = node.find(A::STATE)) {
     if (!state_node->is_object() && !state_node->is_array()) {
-      log_error("LightParser: invalid json");
+      light_parser_log_error("LightParser: invalid json");
     } else if (_light_state_parser != nullptr) {
       ParseResult state_result = _light_state_parser->parse(*state_node);
       const bool read = state_result.success && state_result.get_domain_object_count() != 0;
@@ -104,7 +104,7 @@ ParseResult LightParser::parse(const zubsdk_lib::JSONNode& node) {
       }
       pu::merge_results(std::move(state_result), &result);
       if (state == nullptr) {
-        log_error("LightParser: light state could not be parsed");
+        light_parser_log_error("LightParser: light state could not be parsed");
       }
     }
   }
@@ -139,7 +139,7 @@ ParseResult LightParser::parse(const zubsdk_lib::JSONNode& node) {
 ParseResult LightParser::parse_response(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
   ParseResult result =
-      pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH, nullptr, false);
+      pu::parse_response(&_response_key_table, get_error_parser(), node, LIGHT_PARSER_RESPONSE_KEY_DEPTH, nullptr, false);
   auto configuration = std::make_unique<LightConfiguration>();
   configuration->set_name(_name.get());
   result.add_domain_object(std::move(configuration));

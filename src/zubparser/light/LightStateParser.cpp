@@ -11,7 +11,7 @@ namespace {
 using A = clip::Constants::Attribute;
 namespace pu = parser_util;
 
-constexpr int RESPONSE_KEY_DEPTH = -1;  // the last path component: /lights/1/state/bri gives bri
+constexpr int LIGHT_STATE_PARSER_RESPONSE_KEY_DEPTH = -1;  // the last path component: /lights/1/state/bri gives bri
 
 }  // namespace
 
@@ -105,7 +105,7 @@ ParseResult LightStateParser::parse(const zubsdk_lib::JSONNode& node) {
 ParseResult LightStateParser::parse_response(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
   ParseResult result =
-      pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH, nullptr, false);
+      pu::parse_response(&_response_key_table, get_error_parser(), node, LIGHT_STATE_PARSER_RESPONSE_KEY_DEPTH, nullptr, false);
   result.add_domain_object(make_light_state());
   return result;
 }

@@ -16,7 +16,7 @@ namespace {
 
 using Objects = zubsdk_lib::Vector<IDomainObject*>;
 
-bool is_set(const clip::String* identifier) { return identifier != nullptr && !(*identifier == clip::None()); }
+bool multi_source_luminaire_utils_is_set(const clip::String* identifier) { return identifier != nullptr && !(*identifier == clip::None()); }
 
 bool has_type(const Group& group, const clip::GroupType& wanted) {
   const clip::GroupType* type = group.get_group_type();
@@ -41,7 +41,7 @@ class LightIndex {
   explicit LightIndex(Objects* objects) : _objects(objects) {
     for (std::size_t i = 0; i < objects->size(); ++i) {
       IDomainObject* object = (*objects)[i];
-      if (object != nullptr && object->get_type() == DOMAIN_TYPE_LIGHT && is_set(object->get_identifier())) {
+      if (object != nullptr && object->get_type() == DOMAIN_TYPE_LIGHT && multi_source_luminaire_utils_is_set(object->get_identifier())) {
         _positions[object->get_identifier()->get()].push_back(i);
       }
     }
@@ -51,7 +51,7 @@ class LightIndex {
   zubsdk_lib::UniqueVectorPtr<IDevice> take(const Group& group) {
     zubsdk_lib::UniqueVectorPtr<IDevice> lights;
     for (const clip::String* identifier : identifiers_of(group)) {
-      if (!is_set(identifier)) {
+      if (!multi_source_luminaire_utils_is_set(identifier)) {
         continue;
       }
       const auto found = _positions.find(identifier->get());
@@ -100,7 +100,7 @@ class LightSourceIndex {
   explicit LightSourceIndex(const std::vector<Group*>& groups) : _groups(groups), _taken(groups.size(), false) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
       for (const clip::String* identifier : identifiers_of(*groups[g])) {
-        if (is_set(identifier)) {
+        if (multi_source_luminaire_utils_is_set(identifier)) {
           std::vector<std::size_t>& listed = _by_identifier[identifier->get()];
           if (listed.empty() || listed.back() != g) {
             listed.push_back(g);
@@ -167,7 +167,7 @@ void MultiSourceLuminaireUtils::filter_and_construct_luminaires(Objects* objects
     std::vector<std::unique_ptr<LightSource>> sources;
     bool complete = true;
     for (const clip::String* identifier : identifiers_of(*luminaire_group)) {
-      if (!is_set(identifier)) {
+      if (!multi_source_luminaire_utils_is_set(identifier)) {
         complete = false;
         continue;
       }
@@ -211,7 +211,7 @@ bool MultiSourceLuminaireUtils::is_light_source_complete(const Group* group) {
     return true;
   }
   for (const clip::String* identifier : identifiers_of(*group)) {
-    if (!is_set(identifier)) {
+    if (!multi_source_luminaire_utils_is_set(identifier)) {
       return false;
     }
   }
@@ -237,7 +237,7 @@ void MultiSourceLuminaireUtils::filter_null_light_ids_from_group(Group* group) {
   Group::LightIdentifiers kept(zubsdk_lib::Vector<clip::String*>{});
   kept.reserve(identifiers.size());
   for (const clip::String* identifier : identifiers) {
-    if (is_set(identifier)) {
+    if (multi_source_luminaire_utils_is_set(identifier)) {
       kept.add(identifier);
     }
   }

@@ -11,7 +11,7 @@ namespace zubsdk {
 namespace {
 
 // The key of a success entry is its address after "/rules/<id>".
-constexpr int ANSWER_KEY_DEPTH = 2;
+constexpr int RULE_PARSER_ANSWER_KEY_DEPTH = 2;
 
 // The list a JSON value reads as: none unless it is an object or array
 // (what its compact text would need to pass the validity check); else one
@@ -119,7 +119,7 @@ ParseResult RuleParser::parse(const zubsdk_lib::JSONNode& node) {
 ParseResult RuleParser::parse_response(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
   ParseResult result =
-      parser_util::parse_response(&_answer_table, get_error_parser(), node, ANSWER_KEY_DEPTH, &_identifier, true);
+      parser_util::parse_response(&_answer_table, get_error_parser(), node, RULE_PARSER_ANSWER_KEY_DEPTH, &_identifier, true);
   if (result.get_domain_object_count() != 0) {
     std::unique_ptr<Rule::Actions> actions = parse_list<ClipAction>(_actions.get(), _action_parser.get());
     std::unique_ptr<Rule::Conditions> conditions =

@@ -11,7 +11,7 @@ namespace {
 using A = clip::Constants::Attribute;
 namespace pu = parser_util;
 
-constexpr int RESPONSE_KEY_DEPTH = 2;  // /scenes/ab12/appdata/version gives appdata/version
+constexpr int SCENE_APP_DATA_RESPONSE_KEY_DEPTH = 2;  // /scenes/ab12/appdata/version gives appdata/version
 
 const std::string APP_DATA_VERSION = std::string(A::APP_DATA) + "/" + A::VERSION;
 const std::string APP_DATA_DATA = std::string(A::APP_DATA) + "/" + A::DATA;
@@ -50,7 +50,7 @@ ParseResult SceneAppDataParser_1_11_0::parse_response(const zubsdk_lib::JSONNode
   _version.reset();
   _data.reset();
   ParseResult result =
-      pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH, nullptr, false);
+      pu::parse_response(&_response_key_table, get_error_parser(), node, SCENE_APP_DATA_RESPONSE_KEY_DEPTH, nullptr, false);
   result.add_domain_object(std::make_unique<SceneAppData>(_version.get(), _data.get()));
   return result;
 }

@@ -17,7 +17,7 @@ namespace {
 // The key of a success entry is its address after "/schedules/<id>".
 constexpr int ANSWER_KEY_DEPTH = 2;
 
-void log_error(const char* message) {
+void schedule_parser_log_error(const char* message) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
                        << zubsdk_lib::log::endl;
 }
@@ -91,7 +91,7 @@ std::unique_ptr<ParseResult> ScheduleParser::parse_command() const {
   }
   std::unique_ptr<zubsdk_lib::JSONNode> tree = zubsdk_lib::JSONWorker::parse(_command->get());
   if (tree == nullptr) {
-    log_error("ScheduleParser: invalid json");
+    schedule_parser_log_error("ScheduleParser: invalid json");
     return nullptr;
   }
   return std::make_unique<ParseResult>(_action_parser->parse(*tree));
@@ -103,7 +103,7 @@ std::unique_ptr<ClipAction> ScheduleParser::take_command(ParseResult* command_re
     command = command_result->take_first_domain_object<ClipAction>();
   }
   if (command == nullptr) {
-    log_error("ScheduleParser: command could not be parsed");
+    schedule_parser_log_error("ScheduleParser: command could not be parsed");
   }
   return command;
 }

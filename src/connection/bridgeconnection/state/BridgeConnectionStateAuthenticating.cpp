@@ -12,7 +12,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-constexpr BridgeConnectionStateAuthenticateBase::Transition TRANSITIONS[] = {
+constexpr BridgeConnectionStateAuthenticateBase::Transition AUTHENTICATING_TRANSITIONS[] = {
     {BridgeConnectionState::STATE_EVENT_DISCONNECT, IBridgeConnection::DISCONNECTING, CONNECTION_EVENT_NONE},
     {BridgeConnectionState::STATE_EVENT_CONNECTION_LOST, IBridgeConnection::DISCONNECTING,
      CONNECTION_EVENT_CONNECTION_LOST},
@@ -55,7 +55,7 @@ bool BridgeConnectionStateAuthenticating::await_verdict(std::chrono::system_cloc
     }
     handle_state_event(event);
     if (event == STATE_EVENT_STOP) return false;
-    for (const Transition& row : TRANSITIONS) {
+    for (const Transition& row : AUTHENTICATING_TRANSITIONS) {
       if (row.event == event) return true;
     }
   }
@@ -77,7 +77,7 @@ void BridgeConnectionStateAuthenticating::handle_clip_errors(zubsdk_lib::UniqueV
 }
 
 void BridgeConnectionStateAuthenticating::handle_state_event(StateEvent event) {
-  apply_transition(TRANSITIONS, std::size(TRANSITIONS), event);
+  apply_transition(AUTHENTICATING_TRANSITIONS, std::size(AUTHENTICATING_TRANSITIONS), event);
 }
 
 }  // namespace zubsdk

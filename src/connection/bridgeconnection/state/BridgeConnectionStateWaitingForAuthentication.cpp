@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t CLIP_ERROR_LINK_BUTTON_NOT_PRESSED = 101;
 
-void log_debug(const char* text) {
+void waiting_log_debug(const char* text) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -32,7 +32,7 @@ bool is_link_button_not_pressed(const ClipError& error) {
          static_cast<int32_t>(type->get()) == CLIP_ERROR_LINK_BUTTON_NOT_PRESSED;
 }
 
-constexpr BridgeConnectionStateAuthenticateBase::Transition TRANSITIONS[] = {
+constexpr BridgeConnectionStateAuthenticateBase::Transition WAITING_TRANSITIONS[] = {
     {BridgeConnectionState::STATE_EVENT_DISCONNECT, IBridgeConnection::DISCONNECTING, CONNECTION_EVENT_NONE},
     {BridgeConnectionState::STATE_EVENT_CONNECTION_LOST, IBridgeConnection::DISCONNECTING,
      CONNECTION_EVENT_CONNECTION_LOST},
@@ -99,7 +99,7 @@ void BridgeConnectionStateWaitingForAuthentication::init() {
 }
 
 void BridgeConnectionStateWaitingForAuthentication::activate_internal() {
-  log_debug("BridgeConnectionStateWaitingForAuthentication: activate");
+  waiting_log_debug("BridgeConnectionStateWaitingForAuthentication: activate");
   get_connection_options()->disable_username();
   authenticate_retry();
   run_pairing_loop();
@@ -164,7 +164,7 @@ void BridgeConnectionStateWaitingForAuthentication::handle_response(
     return;
   }
   if (code == RETURN_CODE_SUCCESS && errors.empty()) {
-    log_debug("BridgeConnectionStateWaitingForAuthentication: handle_response: authentication successful");
+    waiting_log_debug("BridgeConnectionStateWaitingForAuthentication: handle_response: authentication successful");
     send_state_event(STATE_EVENT_AUTHENTICATED);
   } else {
     bool link_button = false;
@@ -218,7 +218,7 @@ void BridgeConnectionStateWaitingForAuthentication::handle_state_event(StateEven
     default:
       break;
   }
-  apply_transition(TRANSITIONS, std::size(TRANSITIONS), event);
+  apply_transition(WAITING_TRANSITIONS, std::size(WAITING_TRANSITIONS), event);
 }
 
 void BridgeConnectionStateWaitingForAuthentication::deactivate_internal() {

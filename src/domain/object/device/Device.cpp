@@ -13,7 +13,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-void log_core_error(const char* text) {
+void device_log_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -43,7 +43,7 @@ bool Device::is_valid_for_operation(OperationType operation) const {
   }
   const clip::String* identifier = get_identifier();
   if (identifier == nullptr || *identifier == clip::None()) {
-    log_core_error("Device: identifier is null");
+    device_log_core_error("Device: identifier is null");
     return false;
   }
   return true;
@@ -124,7 +124,7 @@ void Device::update_domain_object(const IDomainObject* object, DomainType expect
   IBridge* const bridge = get_bridge();
   IDomainObjectOperator* const bridge_operator = as_domain_object_operator(bridge);
   if (bridge_operator == nullptr) {
-    log_core_error("Device: device is not linked to a bridge");
+    device_log_core_error("Device: device is not linked to a bridge");
     BridgeResponseDispatcher::dispatch(callback, bridge, RETURN_CODE_BRIDGE_NOT_SET);
     return;
   }

@@ -2,15 +2,14 @@
 
 #include <typeinfo>
 
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 namespace {
 
-std::unique_ptr<clip::String> copy_of(const clip::String* text) {
-  return text == nullptr ? nullptr : std::make_unique<clip::String>(*text);
-}
+using value_copy::copy_of;
 
 // Stores a copy of value in field unless value is the stored pointer.
 void store(std::unique_ptr<clip::String>& field, const clip::String* value) {

@@ -1,15 +1,13 @@
 #include "src/domain/object/error/ClipError.h"
 
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 namespace {
 
-template <typename V>
-std::unique_ptr<V> copy_of(const V* value) {
-  return value == nullptr ? nullptr : std::unique_ptr<V>(value->clone());
-}
+using value_copy::copy_of;
 
 }  // namespace
 

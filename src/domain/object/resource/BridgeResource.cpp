@@ -2,6 +2,7 @@
 
 #include "src/domain/object/device/bridge/IBridge.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -11,9 +12,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-std::unique_ptr<clip::String> copy_of(const clip::String* text) {
-  return text == nullptr ? nullptr : std::make_unique<clip::String>(*text);
-}
+using value_copy::copy_of;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace zubsdk_lib {
 
 namespace {
 
-constexpr const char MEMORY_LOCATION[] = ":memory:";
+constexpr const char DB_MEMORY_LOCATION[] = ":memory:";
 constexpr const char FILE_SUFFIX[] = ".sqlite";
 
 // A location that names no file: empty (no storage location was set) or a
@@ -23,7 +23,7 @@ constexpr const char FILE_SUFFIX[] = ".sqlite";
 bool names_no_file(const std::string& location) { return location.empty() || location.back() == '/'; }
 
 std::string file_of(const std::string& location) {
-  if (location == MEMORY_LOCATION || location.empty()) return location;
+  if (location == DB_MEMORY_LOCATION || location.empty()) return location;
   return location + FILE_SUFFIX;
 }
 

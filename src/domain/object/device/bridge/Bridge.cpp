@@ -30,7 +30,7 @@ namespace {
 
 bool has_text(const char* text) { return text != nullptr && text[0] != '\0'; }
 
-bool is_set(const clip::String* value) { return value != nullptr && value->get() != nullptr; }
+bool bridge_is_set(const clip::String* value) { return value != nullptr && value->get() != nullptr; }
 
 // Fetch records whose reply never came in time while their object was being
 // destroyed: kept (with their callback adapter) for as long as the process
@@ -224,7 +224,7 @@ ReturnCode Bridge::add_bridge_connection(IBridgeConnection* connection) {
   if (type == BRIDGE_CONNECTION_TYPE_REMOTE) {
     const std::unique_ptr<BridgeConfiguration> configuration = configuration_copy();
     auto* options = dynamic_cast<RemoteBridgeConnectionOptions*>(connection->get_connection_options());
-    if (configuration != nullptr && is_set(configuration->get_unique_id()) && options != nullptr) {
+    if (configuration != nullptr && bridge_is_set(configuration->get_unique_id()) && options != nullptr) {
       options->set_unique_id(configuration->get_unique_id()->get());
     }
   }

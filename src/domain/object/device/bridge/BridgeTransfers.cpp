@@ -57,7 +57,7 @@ const TransferTexts& texts_of(TransferKind kind) {
   return table[kind];
 }
 
-void log_error(const std::string& text) {
+void bridge_transfers_log_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -162,7 +162,7 @@ void Bridge::start_transfer(std::unique_ptr<TransferTask> task, IBridgeResponseC
                (task->file == nullptr || (task->file->data == nullptr && task->file->size != 0))) {
       refusal = RETURN_CODE_WRONG_PARAMETER;
     } else if (texts.local_only != nullptr && !local_type) {
-      log_error(texts.local_only);
+      bridge_transfers_log_error(texts.local_only);
       refusal = RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED;
     } else {
       IBridgeConnection* connection = get_best_bridge_connection(BRIDGE_CONNECTION_TYPE_LOCAL, false);
@@ -170,10 +170,10 @@ void Bridge::start_transfer(std::unique_ptr<TransferTask> task, IBridgeResponseC
       BridgeConnectionOptions* options = connection != nullptr ? connection->get_connection_options() : nullptr;
       const char* user_name = options != nullptr ? options->get_user_name() : nullptr;
       if (connection == nullptr) {
-        log_error("Bridge: no connection available");
+        bridge_transfers_log_error("Bridge: no connection available");
         refusal = RETURN_CODE_NO_CONNECTION_AVAILABLE;
       } else if (user_name == nullptr || *user_name == '\0') {
-        log_error("Bridge: Username cannot be null");
+        bridge_transfers_log_error("Bridge: Username cannot be null");
         refusal = texts.failure;
       } else {
         task->user_name = user_name;
@@ -193,7 +193,7 @@ void Bridge::start_transfer(std::unique_ptr<TransferTask> task, IBridgeResponseC
     task->content = BridgeBackupDataPersistence::retrieve(task->bridge_id);
     if (task->content.empty()) {
       // The id is the application's choice of bridge, not a secret.
-      log_error("Bridge: could not load backup data from the persistence, bridge id: " + task->bridge_id);
+      bridge_transfers_log_error("Bridge: could not load backup data from the persistence, bridge id: " + task->bridge_id);
       {
         std::lock_guard<std::mutex> lock(_task_mutex);
         _task_state.store(TASK_IDLE);
@@ -274,7 +274,7 @@ void Bridge::run_transfer(std::unique_ptr<TransferTask> task) {
       const std::unique_ptr<BridgeConfiguration> configuration = configuration_copy();
       const clip::String* id = configuration != nullptr ? configuration->get_unique_id() : nullptr;
       if (id == nullptr || id->get() == nullptr) {
-        log_error("Bridge: backup failed, becaue the bridge config is null");
+        bridge_transfers_log_error("Bridge: backup failed, becaue the bridge config is null");
         code = RETURN_CODE_BACKUP_FAILED;
       } else if (code == RETURN_CODE_SUCCESS) {
         BridgeBackupDataPersistence::persist(id->get(), body);
@@ -284,7 +284,7 @@ void Bridge::run_transfer(std::unique_ptr<TransferTask> task) {
              << log::endl;
     request.reset();
   } else {
-    log_error(texts.no_request);
+    bridge_transfers_log_error(texts.no_request);
   }
 
   IBridgeResponseCallback* const callback = task->callback;

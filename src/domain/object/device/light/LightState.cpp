@@ -5,6 +5,7 @@
 
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/light/LightConfiguration.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -14,10 +15,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-template <typename V>
-std::unique_ptr<V> copy_of(const V* value) {
-  return std::unique_ptr<V>(value == nullptr ? nullptr : value->clone());
-}
+using value_copy::copy_of;
 
 // Stores a copy of value in field unless value is the held pointer.
 template <typename V>

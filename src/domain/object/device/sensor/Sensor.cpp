@@ -12,7 +12,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-void log_core_error(const char* text) {
+void sensor_log_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -87,7 +87,7 @@ const clip::String* Sensor::get_name() const {
 ReturnCode Sensor::set_state(const IDeviceState* state) {
   const auto* sensor_state = dynamic_cast<const SensorState*>(state);
   if (state != nullptr && (sensor_state == nullptr || !state->is_of_type(DOMAIN_TYPE_SENSOR_STATE))) {
-    log_core_error("Sensor: state doesn't have the correct type");
+    sensor_log_core_error("Sensor: state doesn't have the correct type");
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
   if (sensor_state == _state.get()) {
@@ -104,7 +104,7 @@ ReturnCode Sensor::set_configuration(const IDeviceConfiguration* configuration) 
   const auto* sensor_configuration = dynamic_cast<const SensorConfiguration*>(configuration);
   if (configuration != nullptr &&
       (sensor_configuration == nullptr || !configuration->is_of_type(DOMAIN_TYPE_SENSOR_CONFIGURATION))) {
-    log_core_error("Sensor: configuration doesn't have the correct type");
+    sensor_log_core_error("Sensor: configuration doesn't have the correct type");
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
   if (sensor_configuration == _configuration.get()) {
@@ -120,7 +120,7 @@ ReturnCode Sensor::set_configuration(const IDeviceConfiguration* configuration) 
 void Sensor::update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                           IBridgeResponseCallback* callback, bool use_delta) {
   if (state == nullptr) {
-    log_core_error("Sensor: state is null");
+    sensor_log_core_error("Sensor: state is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }
@@ -136,7 +136,7 @@ void Sensor::update_state(const IDeviceState* state, BridgeConnectionType connec
 void Sensor::update_configuration(const IDeviceConfiguration* configuration, BridgeConnectionType connection_type,
                                   IBridgeResponseCallback* callback, bool use_delta) {
   if (configuration == nullptr) {
-    log_core_error("Sensor: config is null");
+    sensor_log_core_error("Sensor: config is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }

@@ -15,7 +15,7 @@ const BridgeBackupStatus BridgeBackupStatus::RESTORING{BRIDGE_BACKUP_STATUS_TYPE
 
 namespace {
 
-constexpr EnumerationMember<BridgeBackupStatus> MEMBERS[] = {
+constexpr EnumerationMember<BridgeBackupStatus> BRIDGE_BACKUP_STATUS_MEMBERS[] = {
     {&BridgeBackupStatus::NONE, BRIDGE_BACKUP_STATUS_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&BridgeBackupStatus::IDLE, BRIDGE_BACKUP_STATUS_TYPE_IDLE, "IDLE", Constants::Value::IDLE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&BridgeBackupStatus::START_MIGRATION, BRIDGE_BACKUP_STATUS_TYPE_START_MIGRATION, "START_MIGRATION", Constants::Value::START_MIGRATION, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -24,11 +24,11 @@ constexpr EnumerationMember<BridgeBackupStatus> MEMBERS[] = {
     {&BridgeBackupStatus::RESTORING, BRIDGE_BACKUP_STATUS_TYPE_RESTORING, "RESTORING", Constants::Value::RESTORING, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<BridgeBackupStatus> TABLE(MEMBERS);
+constexpr EnumerationTable<BridgeBackupStatus> BRIDGE_BACKUP_STATUS_TABLE(BRIDGE_BACKUP_STATUS_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<BridgeBackupStatus>& BridgeBackupStatus::get_table() { return TABLE; }
+const EnumerationTable<BridgeBackupStatus>& BridgeBackupStatus::get_table() { return BRIDGE_BACKUP_STATUS_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

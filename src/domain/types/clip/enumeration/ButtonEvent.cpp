@@ -37,7 +37,7 @@ const ButtonEvent ButtonEvent::BUTTON_EVENT_CODE_DIMMER_OFF_RELEASE_LONG{BUTTON_
 
 namespace {
 
-constexpr EnumerationMember<ButtonEvent> MEMBERS[] = {
+constexpr EnumerationMember<ButtonEvent> BUTTON_EVENT_MEMBERS[] = {
     {&ButtonEvent::BUTTON_EVENT_UNKNOWN, BUTTON_EVENT_TYPE_UNKNOWN, "BUTTON_EVENT_UNKNOWN", nullptr, ENUMERATION_TEXT_USE_NONE},
     {&ButtonEvent::BUTTON_EVENT_CODE_SCENE_1, BUTTON_EVENT_TYPE_CODE_SCENE_1, "BUTTON_EVENT_CODE_SCENE_1", nullptr, ENUMERATION_TEXT_USE_NONE},
     {&ButtonEvent::BUTTON_EVENT_CODE_SCENE_2, BUTTON_EVENT_TYPE_CODE_SCENE_2, "BUTTON_EVENT_CODE_SCENE_2", nullptr, ENUMERATION_TEXT_USE_NONE},
@@ -70,11 +70,11 @@ constexpr EnumerationMember<ButtonEvent> MEMBERS[] = {
     {&ButtonEvent::BUTTON_EVENT_CODE_DIMMER_OFF_RELEASE_LONG, BUTTON_EVENT_TYPE_CODE_DIMMER_OFF_RELEASE_LONG, "BUTTON_EVENT_CODE_DIMMER_OFF_RELEASE_LONG", nullptr, ENUMERATION_TEXT_USE_NONE},
 };
 
-constexpr EnumerationTable<ButtonEvent> TABLE(MEMBERS);
+constexpr EnumerationTable<ButtonEvent> BUTTON_EVENT_TABLE(BUTTON_EVENT_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<ButtonEvent>& ButtonEvent::get_table() { return TABLE; }
+const EnumerationTable<ButtonEvent>& ButtonEvent::get_table() { return BUTTON_EVENT_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

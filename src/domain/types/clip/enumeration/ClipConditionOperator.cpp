@@ -19,7 +19,7 @@ const ClipConditionOperator ClipConditionOperator::NOT_IN{CLIP_CONDITION_OPERATO
 
 namespace {
 
-constexpr EnumerationMember<ClipConditionOperator> MEMBERS[] = {
+constexpr EnumerationMember<ClipConditionOperator> CLIP_CONDITION_OPERATOR_MEMBERS[] = {
     {&ClipConditionOperator::NONE, CLIP_CONDITION_OPERATOR_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ClipConditionOperator::EQ, CLIP_CONDITION_OPERATOR_TYPE_EQ, "EQ", Constants::Value::EQ, ENUMERATION_TEXT_USE_READ_WRITE},
     {&ClipConditionOperator::GT, CLIP_CONDITION_OPERATOR_TYPE_GT, "GT", Constants::Value::GT, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -32,11 +32,11 @@ constexpr EnumerationMember<ClipConditionOperator> MEMBERS[] = {
     {&ClipConditionOperator::NOT_IN, CLIP_CONDITION_OPERATOR_TYPE_NOT_IN, "NOT_IN", Constants::Value::NOT_IN, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<ClipConditionOperator> TABLE(MEMBERS);
+constexpr EnumerationTable<ClipConditionOperator> CLIP_CONDITION_OPERATOR_TABLE(CLIP_CONDITION_OPERATOR_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<ClipConditionOperator>& ClipConditionOperator::get_table() { return TABLE; }
+const EnumerationTable<ClipConditionOperator>& ClipConditionOperator::get_table() { return CLIP_CONDITION_OPERATOR_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

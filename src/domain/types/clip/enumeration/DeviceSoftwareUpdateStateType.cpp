@@ -7,7 +7,7 @@ namespace clip {
 
 namespace {
 
-constexpr EnumerationMember<Enumeration<DeviceSoftwareUpdateStateType>> MEMBERS[] = {
+constexpr EnumerationMember<Enumeration<DeviceSoftwareUpdateStateType>> DEVICE_SOFTWARE_UPDATE_STATE_TYPE_MEMBERS[] = {
     {nullptr, DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN, "UNKNOWN", Constants::Value::UNKNOWN, ENUMERATION_TEXT_USE_READ_WRITE},
     {nullptr, DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NOT_UPDATABLE, "NOT_UPDATABLE", Constants::Value::NOT_UPDATABLE, ENUMERATION_TEXT_USE_READ_WRITE},
     {nullptr, DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES, "NO_UPDATES", Constants::Value::NO_UPDATES, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -19,11 +19,11 @@ constexpr EnumerationMember<Enumeration<DeviceSoftwareUpdateStateType>> MEMBERS[
     {nullptr, DEVICE_SOFTWARE_UPDATE_STATE_TYPE_ERROR, "ERROR", Constants::Value::ERROR, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<Enumeration<DeviceSoftwareUpdateStateType>> TABLE(MEMBERS);
+constexpr EnumerationTable<Enumeration<DeviceSoftwareUpdateStateType>> DEVICE_SOFTWARE_UPDATE_STATE_TYPE_TABLE(DEVICE_SOFTWARE_UPDATE_STATE_TYPE_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<Enumeration<DeviceSoftwareUpdateStateType>>& get_device_software_update_state_table() { return TABLE; }
+const EnumerationTable<Enumeration<DeviceSoftwareUpdateStateType>>& get_device_software_update_state_table() { return DEVICE_SOFTWARE_UPDATE_STATE_TYPE_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

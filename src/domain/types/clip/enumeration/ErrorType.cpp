@@ -5,11 +5,11 @@ namespace clip {
 
 namespace {
 
-constexpr EnumerationTable<ErrorType> TABLE;
+constexpr EnumerationTable<ErrorType> ERROR_TYPE_TABLE;
 
 }  // namespace
 
-const EnumerationTable<ErrorType>& ErrorType::get_table() { return TABLE; }
+const EnumerationTable<ErrorType>& ErrorType::get_table() { return ERROR_TYPE_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

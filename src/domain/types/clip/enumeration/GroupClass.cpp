@@ -31,7 +31,7 @@ const GroupClass GroupClass::OTHER{GROUP_CLASS_TYPE_OTHER};
 
 namespace {
 
-constexpr EnumerationMember<GroupClass> MEMBERS[] = {
+constexpr EnumerationMember<GroupClass> GROUP_CLASS_MEMBERS[] = {
     {&GroupClass::NONE, GROUP_CLASS_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&GroupClass::LIVING_ROOM, GROUP_CLASS_TYPE_LIVING_ROOM, "LIVING_ROOM", Constants::Value::LIVING_ROOM, ENUMERATION_TEXT_USE_READ_WRITE},
     {&GroupClass::KITCHEN, GROUP_CLASS_TYPE_KITCHEN, "KITCHEN", Constants::Value::KITCHEN, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -56,11 +56,11 @@ constexpr EnumerationMember<GroupClass> MEMBERS[] = {
     {&GroupClass::OTHER, GROUP_CLASS_TYPE_OTHER, "OTHER", Constants::Value::OTHER, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<GroupClass> TABLE(MEMBERS);
+constexpr EnumerationTable<GroupClass> GROUP_CLASS_TABLE(GROUP_CLASS_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<GroupClass>& GroupClass::get_table() { return TABLE; }
+const EnumerationTable<GroupClass>& GroupClass::get_table() { return GROUP_CLASS_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

@@ -14,7 +14,7 @@ const GroupType GroupType::ENTERTAINMENT{GROUP_TYPE_TYPE_ENTERTAINMENT};
 
 namespace {
 
-constexpr EnumerationMember<GroupType> MEMBERS[] = {
+constexpr EnumerationMember<GroupType> GROUP_TYPE_MEMBERS[] = {
     {&GroupType::LIGHT_GROUP, GROUP_TYPE_TYPE_LIGHT_GROUP, "LIGHT_GROUP", Constants::Value::LIGHT_GROUP, ENUMERATION_TEXT_USE_READ_WRITE},
     {&GroupType::LIGHT_SOURCE, GROUP_TYPE_TYPE_LIGHT_SOURCE, "LIGHT_SOURCE", Constants::Value::LIGHT_SOURCE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&GroupType::LUMINAIRE, GROUP_TYPE_TYPE_LUMINAIRE, "LUMINAIRE", Constants::Value::LUMINAIRE, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -22,11 +22,11 @@ constexpr EnumerationMember<GroupType> MEMBERS[] = {
     {&GroupType::ENTERTAINMENT, GROUP_TYPE_TYPE_ENTERTAINMENT, "ENTERTAINMENT", Constants::Value::ENTERTAINMENT, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<GroupType> TABLE(MEMBERS);
+constexpr EnumerationTable<GroupType> GROUP_TYPE_TABLE(GROUP_TYPE_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<GroupType>& GroupType::get_table() { return TABLE; }
+const EnumerationTable<GroupType>& GroupType::get_table() { return GROUP_TYPE_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

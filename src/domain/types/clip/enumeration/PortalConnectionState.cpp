@@ -13,18 +13,18 @@ const PortalConnectionState PortalConnectionState::CONNECTED{PORTAL_CONNECTION_S
 
 namespace {
 
-constexpr EnumerationMember<PortalConnectionState> MEMBERS[] = {
+constexpr EnumerationMember<PortalConnectionState> PORTAL_CONNECTION_STATE_MEMBERS[] = {
     {&PortalConnectionState::NONE, PORTAL_CONNECTION_STATE_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&PortalConnectionState::DISCONNECTED, PORTAL_CONNECTION_STATE_TYPE_DISCONNECTED, "DISCONNECTED", Constants::Value::DISCONNECTED, ENUMERATION_TEXT_USE_READ_WRITE},
     {&PortalConnectionState::CONNECTING, PORTAL_CONNECTION_STATE_TYPE_CONNECTING, "CONNECTING", Constants::Value::CONNECTING, ENUMERATION_TEXT_USE_READ_WRITE},
     {&PortalConnectionState::CONNECTED, PORTAL_CONNECTION_STATE_TYPE_CONNECTED, "CONNECTED", Constants::Value::CONNECTED, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<PortalConnectionState> TABLE(MEMBERS);
+constexpr EnumerationTable<PortalConnectionState> PORTAL_CONNECTION_STATE_TABLE(PORTAL_CONNECTION_STATE_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<PortalConnectionState>& PortalConnectionState::get_table() { return TABLE; }
+const EnumerationTable<PortalConnectionState>& PortalConnectionState::get_table() { return PORTAL_CONNECTION_STATE_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

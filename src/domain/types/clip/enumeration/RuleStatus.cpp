@@ -15,7 +15,7 @@ const RuleStatus RuleStatus::ERRORS{RULE_STATUS_TYPE_ERRORS};
 
 namespace {
 
-constexpr EnumerationMember<RuleStatus> MEMBERS[] = {
+constexpr EnumerationMember<RuleStatus> RULE_STATUS_MEMBERS[] = {
     {&RuleStatus::NONE, RULE_STATUS_TYPE_NONE, "NONE", Constants::Value::NONE, ENUMERATION_TEXT_USE_READ_WRITE},
     {&RuleStatus::ENABLED, RULE_STATUS_TYPE_ENABLED, "ENABLED", Constants::Value::ENABLED, ENUMERATION_TEXT_USE_READ_WRITE},
     {&RuleStatus::DISABLED, RULE_STATUS_TYPE_DISABLED, "DISABLED", Constants::Value::DISABLED, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -24,11 +24,11 @@ constexpr EnumerationMember<RuleStatus> MEMBERS[] = {
     {&RuleStatus::ERRORS, RULE_STATUS_TYPE_ERRORS, "ERRORS", Constants::Value::ERROR, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<RuleStatus> TABLE(MEMBERS);
+constexpr EnumerationTable<RuleStatus> RULE_STATUS_TABLE(RULE_STATUS_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<RuleStatus>& RuleStatus::get_table() { return TABLE; }
+const EnumerationTable<RuleStatus>& RuleStatus::get_table() { return RULE_STATUS_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

@@ -7,7 +7,7 @@ namespace clip {
 
 namespace {
 
-constexpr EnumerationMember<Enumeration<SystemSoftwareUpdateStateType>> MEMBERS[] = {
+constexpr EnumerationMember<Enumeration<SystemSoftwareUpdateStateType>> SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_MEMBERS[] = {
     {nullptr, SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN, "UNKNOWN", Constants::Value::UNKNOWN, ENUMERATION_TEXT_USE_READ_WRITE},
     {nullptr, SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES, "NO_UPDATES", Constants::Value::NO_UPDATES, ENUMERATION_TEXT_USE_READ_WRITE},
     {nullptr, SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING, "TRANSFERRING", Constants::Value::TRANSFERRING, ENUMERATION_TEXT_USE_READ_WRITE},
@@ -16,11 +16,11 @@ constexpr EnumerationMember<Enumeration<SystemSoftwareUpdateStateType>> MEMBERS[
     {nullptr, SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING, "INSTALLING", Constants::Value::INSTALLING, ENUMERATION_TEXT_USE_READ_WRITE},
 };
 
-constexpr EnumerationTable<Enumeration<SystemSoftwareUpdateStateType>> TABLE(MEMBERS);
+constexpr EnumerationTable<Enumeration<SystemSoftwareUpdateStateType>> SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TABLE(SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_MEMBERS);
 
 }  // namespace
 
-const EnumerationTable<Enumeration<SystemSoftwareUpdateStateType>>& get_system_software_update_state_table() { return TABLE; }
+const EnumerationTable<Enumeration<SystemSoftwareUpdateStateType>>& get_system_software_update_state_table() { return SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TABLE; }
 
 }  // namespace clip
 }  // namespace zubsdk

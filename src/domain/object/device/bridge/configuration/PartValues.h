@@ -9,16 +9,15 @@
 #include <memory>
 
 #include "src/domain/object/IDomainObject.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 namespace part_values {
 
-// A new copy through the value's own (covariant) clone, or null.
-template <typename V>
-std::unique_ptr<V> copy_of(const V* value) {
-  return value == nullptr ? nullptr : std::unique_ptr<V>(value->clone());
-}
+// A new copy through the value's own clone, or null (the model's one copy
+// helper, so that files naming either see the same function).
+using value_copy::copy_of;
 
 // A setter: the pointer already held changes nothing; otherwise a copy
 // replaces the held value (null clears).

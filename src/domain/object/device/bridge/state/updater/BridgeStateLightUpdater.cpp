@@ -28,7 +28,7 @@ bool has_identifier(const IDomainObject& object) {
 std::string text_of(const clip::String* identifier) { return identifier_for_log(DOMAIN_TYPE_LIGHT, identifier); }
 
 // The place of object among the listed entries, or -1.
-int64_t position_of(const BridgeState& state, const IDomainObject* object) {
+int64_t light_position_of(const BridgeState& state, const IDomainObject* object) {
   const auto& list = state.get_domain_objects_internal();
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i] == object) {
@@ -160,7 +160,7 @@ Events BridgeStateLightUpdater::remove_light_from_light_source(BridgeState& stat
   auto* luminaire = dynamic_cast<MultiSourceLuminaire*>(source->get_parent());
   if (luminaire == nullptr) {
     // A light source of its own: only its member changed.
-    const int64_t position = position_of(state, source);
+    const int64_t position = light_position_of(state, source);
     if (position >= 0) {
       state.rekey_domain_object_at_internal(static_cast<std::size_t>(position));
     }
@@ -175,7 +175,7 @@ Events BridgeStateLightUpdater::remove_light_from_light_source(BridgeState& stat
         source->get_identifier() != nullptr ? source->get_identifier()->clone() : nullptr);
     // The listed luminaire still names the emptied light source; re-key it
     // before anything looks up again.
-    int64_t position = position_of(state, luminaire);
+    int64_t position = light_position_of(state, luminaire);
     if (position >= 0) {
       state.rekey_domain_object_at_internal(static_cast<std::size_t>(position));
     }
@@ -184,7 +184,7 @@ Events BridgeStateLightUpdater::remove_light_from_light_source(BridgeState& stat
     log_debug({"remove_light_from_light_source: no lights in light source, so remove the light source from the "
                "luminaire"});
   }
-  int64_t position = position_of(state, luminaire);
+  int64_t position = light_position_of(state, luminaire);
   const std::unique_ptr<clip::Array<IDevice>> lights = luminaire->get_devices(DOMAIN_TYPE_LIGHT);
   if (lights == nullptr || lights->get().empty()) {
     const Group* luminaire_group = luminaire->get_group();
@@ -200,7 +200,7 @@ Events BridgeStateLightUpdater::remove_light_from_light_source(BridgeState& stat
     remove_backing_group(state, group_id.get());
     log_debug({"remove_light_from_light_source: no lights in luminaire, so remove the luminaire from the cache, id: ",
                luminaire_id.c_str()});
-    position = position_of(state, luminaire);  // the group's removal may have moved it
+    position = light_position_of(state, luminaire);  // the group's removal may have moved it
     if (position >= 0) {
       state.take_out_domain_object_at_internal(static_cast<std::size_t>(position));
     }
