@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "src/domain/object/resource/Rule.h"
 #include "src/domain/object/resource/Scene.h"
 #include "src/domain/types/ClipConditionAttributes.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/queue/RecordingQueue.h"
@@ -242,31 +242,39 @@ TEST(ResolverAttributeTest, AttributeTexts) {
 // Addresses come from the bridge: a megabyte of them must neither crash
 // nor take long, matching or not.
 TEST_F(ResolverTest, MegabyteAddressesAreMatchedInLinearTime) {
-  std::string many_kinds = "/api/u";
-  while (many_kinds.size() < (1u << 20)) many_kinds += "/lights/x";
   struct Case {
     std::string address;
     bool action;     // the action address matches
     bool condition;  // address + "/state/on" matches as a light condition
   };
-  const std::vector<Case> cases = {
-      {many_kinds + "/lights/5/state", true, false},
-      {many_kinds + "/state", true, false},
-      {"/api/" + std::string(1u << 20, 'a') + "/lights/5/stat", false, false},
-      {"/lights/" + std::string(1u << 20, '/') + "/state", true, true},
-      {"/lights/" + std::string(1u << 20, 'x') + "/state", true, true},
-      // A line break: no group may span it.
-      {many_kinds + "\n/lights/5/state", false, false},
-      {"/lights/" + std::string(1u << 20, 'x') + "\n/state", false, false},
+  // The cases with addresses of about size bytes.
+  const auto cases_of = [](std::size_t size) {
+    std::string many_kinds = "/api/u";
+    while (many_kinds.size() < size) many_kinds += "/lights/x";
+    return std::vector<Case>{
+        {many_kinds + "/lights/5/state", true, false},
+        {many_kinds + "/state", true, false},
+        {"/api/" + std::string(size, 'a') + "/lights/5/stat", false, false},
+        {"/lights/" + std::string(size, '/') + "/state", true, true},
+        {"/lights/" + std::string(size, 'x') + "/state", true, true},
+        // A line break: no group may span it.
+        {many_kinds + "\n/lights/5/state", false, false},
+        {"/lights/" + std::string(size, 'x') + "\n/state", false, false},
+    };
   };
-  const auto start = std::chrono::steady_clock::now();
-  for (const Case& c : cases) {
-    const auto action = resolve("PUT", c.address, R"({"on":true})");
-    EXPECT_EQ(c.action, action->get_action_type() == CLIP_ACTION_TYPE_UPDATE_DEVICE_STATE);
-    const auto condition = resolve_condition(c.address + "/state/on", state.get());
-    EXPECT_EQ(c.condition, condition->get_condition_attribute() != nullptr);
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const auto measure = [&](int size) {
+    const std::vector<Case> cases = cases_of(static_cast<std::size_t>(size));
+    return zub_test::time_of([&] {
+      for (const Case& c : cases) {
+        const auto action = resolve("PUT", c.address, R"({"on":true})");
+        EXPECT_EQ(c.action, action->get_action_type() == CLIP_ACTION_TYPE_UPDATE_DEVICE_STATE);
+        const auto condition = resolve_condition(c.address + "/state/on", state.get());
+        EXPECT_EQ(c.condition, condition->get_condition_attribute() != nullptr);
+      }
+    });
+  };
+  // A pattern that backtracks over the address grows with its square.
+  EXPECT_TRUE(zub_test::grows_linearly(1 << 20, measure));
 }
 
 }  // namespace

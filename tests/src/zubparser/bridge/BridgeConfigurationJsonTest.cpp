@@ -425,27 +425,16 @@ TEST(BridgeConfigurationParserTest, HostileSizesGrowLinearly) {
     }
     return text + "}}";
   };
-  // A load spike on a busy machine can stretch a full-size run: up to three
-  // measurements are taken before judging, the lowest counts (quadratic work
-  // stays near 16 in every one).
-  const auto settled_growth = [](int size, const auto& measure) {
-    double lowest = zub_test::growth_ratio(size, measure);
-    for (int attempt = 1; attempt < 3 && lowest >= 10.0; ++attempt) {
-      lowest = std::min(lowest, zub_test::growth_ratio(size, measure));
-    }
-    return lowest;
-  };
-  const double whitelist_growth = settled_growth(50000, [&](int count) {
+  EXPECT_TRUE(zub_test::grows_linearly(50000, [&](int count) {
     const JSONNode node = json(whitelist_text(count), "config");
     BridgeConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, nullptr);
     ParseResult result;
     const auto elapsed = zub_test::time_of([&] { result = parser.parse(node); });
     EXPECT_EQ(result.get_domain_object_count(), static_cast<std::size_t>(count) + 1);
     return elapsed;
-  });
-  EXPECT_LT(whitelist_growth, 10.0);
+  }));
 
-  const double device_types_growth = settled_growth(20000, [&](int count) {
+  EXPECT_TRUE(zub_test::grows_linearly(20000, [&](int count) {
     std::string text = R"({"swupdate": {"updatestate": 1, "devicetypes": {"lights": [)";
     std::vector<std::unique_ptr<LightPoint>> lights;
     zubsdk_lib::Vector<IDomainObject*> known;
@@ -461,8 +450,7 @@ TEST(BridgeConfigurationParserTest, HostileSizesGrowLinearly) {
     const auto elapsed = zub_test::time_of([&] { parser.parse(node, known); });
     EXPECT_EQ(device_state_of(*lights.back()), clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING);
     return elapsed;
-  });
-  EXPECT_LT(device_types_growth, 10.0);
+  }));
 }
 
 }  // namespace

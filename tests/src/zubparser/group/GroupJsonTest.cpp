@@ -315,7 +315,7 @@ TEST(GroupJsonHostileSizeTest, FiftyThousandLightIdentifiersReadAndWriteInLinear
     return elapsed;
   };
   // A loop over the list per entry would grow with the square of the size.
-  EXPECT_LT(zub_test::growth_ratio(50000, measure), 10.0);
+  EXPECT_TRUE(zub_test::grows_linearly(50000, measure));
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST(MultiSourceLuminaireHostileSizeTest, FiftyThousandIdsOverFiftyThousandLight
   };
   // A rescan of the list per identifier would grow with the square of the
   // size.
-  EXPECT_LT(zub_test::growth_ratio(50000, measure), 10.0);
+  EXPECT_TRUE(zub_test::grows_linearly(50000, measure));
 }
 
 }  // namespace

@@ -164,13 +164,12 @@ TEST(ResourceLinkParserTest, LongLinksAreDroppedWithoutBeingMatched) {
   // A megabyte link costs one length check: reading the link takes less
   // than ten times what reading its text as JSON takes.
   const std::string text = R"({"links": ["/lights/)" + std::string(1 << 20, 'x') + R"("]})";
-  const auto started = std::chrono::steady_clock::now();
-  std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
-  const auto parsed = std::chrono::steady_clock::now();
+  std::unique_ptr<JSONNode> node;
+  ParseResult result;
+  EXPECT_TRUE(zub_test::costs_less_than(
+      10.0, [&] { return zub_test::time_of([&] { node = zubsdk_lib::JSONWorker::parse(text); }); },
+      [&] { return zub_test::time_of([&] { result = link_parser()->parse(*node); }); }));
   ASSERT_NE(node, nullptr);
-  ParseResult result = link_parser()->parse(*node);
-  const auto read = std::chrono::steady_clock::now();
-  EXPECT_LT(read - parsed, 10 * (parsed - started));
   std::unique_ptr<ResourceLink> huge_link = result.take_first_domain_object<ResourceLink>();
   ASSERT_NE(huge_link, nullptr);
   EXPECT_EQ(huge_link->get_links()->elements().size(), 0u);
@@ -267,17 +266,17 @@ TEST(ResourceLinkJsonTest, FiftyThousandLinksParseInLinearTime) {
   std::string text = R"({"name": "many", "links": [)";
   for (int i = 0; i < COUNT; ++i) text += std::string(i ? "," : "") + "\"/lights/" + std::to_string(i) + "\"";
   text += "]}";
-  // Ten times what reading the same text as JSON takes (a linear pass).
+  // Less than ten times what reading the same text as JSON takes (a linear
+  // pass).
   std::unique_ptr<JSONNode> node;
-  const double baseline = zub_test::milliseconds_of([&] { node = zubsdk_lib::JSONWorker::parse(text); });
-  ASSERT_NE(node, nullptr);
   std::unique_ptr<IZubParser> parser = link_parser();
   ParseResult result;
-  const double parsing = zub_test::milliseconds_of([&] { result = parser->parse(*node); });
+  EXPECT_TRUE(zub_test::costs_less_than(
+      10.0, [&] { return zub_test::time_of([&] { node = zubsdk_lib::JSONWorker::parse(text); }); },
+      [&] { return zub_test::time_of([&] { result = parser->parse(*node); }); }));
   std::unique_ptr<ResourceLink> link = result.take_first_domain_object<ResourceLink>();
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->get_links()->elements().size(), static_cast<std::size_t>(COUNT));
-  EXPECT_LT(parsing, 10 * baseline) << "JSON " << baseline << " ms, link " << parsing << " ms";
 }
 
 TEST(ResourceLinkJsonTest, MutatedLinkTextsThroughEveryParser) {

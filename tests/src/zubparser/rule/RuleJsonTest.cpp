@@ -316,20 +316,28 @@ TEST(RuleJsonTest, HostileListSizesParseInLinearTime) {
   // that grows with the square of the count (lists grown a few places at a
   // time, say) does not.
   std::unique_ptr<JSONNode> node;
-  const double baseline = zub_test::milliseconds_of([&] { node = zubsdk_lib::JSONWorker::parse(text); });
-  ASSERT_NE(node, nullptr);
-  node->set_name("7");
+  const auto read_json = [&] {
+    return zub_test::time_of([&] {
+      node = zubsdk_lib::JSONWorker::parse(text);
+      node->set_name("7");
+    });
+  };
   std::unique_ptr<IZubParser> rule_parser = parser(ZUB_PARSER_TYPE_RULE);
   ParseResult result;
-  const double parsing = zub_test::milliseconds_of([&] { result = rule_parser->parse(*node); });
+  const auto read_rule = [&] { return zub_test::time_of([&] { result = rule_parser->parse(*node); }); };
+  EXPECT_TRUE(zub_test::costs_less_than(10.0, read_json, read_rule));
   std::unique_ptr<Rule> rule = result.take_first_domain_object<Rule>();
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->get_actions()->elements().size(), static_cast<std::size_t>(COUNT));
   EXPECT_EQ(rule->get_conditions()->elements().size(), static_cast<std::size_t>(COUNT));
-  EXPECT_LT(parsing, 10 * baseline) << "JSON " << baseline << " ms, rule " << parsing << " ms";
   // Writing it back stays linear too.
-  const double writing = zub_test::milliseconds_of([&] { EXPECT_GT(written(ZUB_SERIALIZER_TYPE_RULE, *rule, SERIALIZE_OPTION_ALL).size(), text.size() / 2); });
-  EXPECT_LT(writing, 10 * baseline) << "JSON " << baseline << " ms, writing " << writing << " ms";
+  std::size_t written_size = 0;
+  const auto write_rule = [&] {
+    return zub_test::time_of(
+        [&] { written_size = written(ZUB_SERIALIZER_TYPE_RULE, *rule, SERIALIZE_OPTION_ALL).size(); });
+  };
+  EXPECT_TRUE(zub_test::costs_less_than(10.0, read_json, write_rule));
+  EXPECT_GT(written_size, text.size() / 2);
 }
 
 TEST(RuleJsonTest, MutatedRuleTextsThroughEveryParser) {

@@ -339,7 +339,7 @@ TEST(SceneJsonHostileSizeTest, FiftyThousandLightsWithStatesReadAndWrittenInLine
     return elapsed;
   };
   // A scan of the lights per state would grow with the square of the size.
-  EXPECT_LT(zub_test::growth_ratio(50000, measure), 10.0);
+  EXPECT_TRUE(zub_test::grows_linearly(50000, measure));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // hostile size against a linear pass over the same sensors.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "src/domain/object/device/sensor/presence/PresenceSensor.h"
 #include "src/zubparser/sensor/CompoundSensorUtils.h"
 #include "support/std/UniqueVectorPtr.h"
+#include "test_support/GrowthRatio.h"
 
 namespace zubsdk {
 namespace {
@@ -161,18 +161,29 @@ TEST(CompoundSensorUtilsTest, ACompoundHoldsCopiesNamedByTheAddress) {
 TEST(CompoundSensorUtilsTest, OnlyTheFirstBytesOfAUniqueIdAreSearched) {
   const std::string padding(1024, '-');
   const std::string deep = padding + "11:22:33:44:55:66:77:88";
-  const std::string huge = std::string(1 << 20, 'a') + ":" + std::string(1 << 20, '0');  // 2 MB of near misses
-  zubsdk_lib::UniqueVectorPtr<IDomainObject> list;
-  list.push_back(sensor<PresenceSensor>("deep", deep.c_str(), COMPOUND_MODEL));
-  list.push_back(sensor<PresenceSensor>("huge", huge.c_str(), COMPOUND_MODEL));
-  list.push_back(sensor<PresenceSensor>("edge", (std::string(1001, '-') + "11:22:33:44:55:66:77:88").c_str(),
-                                        COMPOUND_MODEL));
-  const auto start = std::chrono::steady_clock::now();
-  CompoundSensorUtils::construct_compound_sensors(&list);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  // The last address ends exactly at byte 1,024: still found.
-  EXPECT_EQ(describe(list), "deep huge C(257 11:22:33:44:55:66:77:88 1 incomplete 3)");
-  EXPECT_LT(elapsed, std::chrono::seconds(2));
+  // Near misses (hex pairs never followed by a colon) far beyond the bytes
+  // searched: 2 MB of them, and 8 KB as the same-run baseline.
+  const auto near_misses = [](std::size_t half) { return std::string(half, 'a') + ":" + std::string(half, '0'); };
+  const std::string huge = near_misses(1 << 20);
+  const std::string short_one = near_misses(1 << 12);
+  const auto list_with = [&](const std::string& long_id) {
+    auto list = std::make_unique<zubsdk_lib::UniqueVectorPtr<IDomainObject>>();
+    list->push_back(sensor<PresenceSensor>("deep", deep.c_str(), COMPOUND_MODEL));
+    list->push_back(sensor<PresenceSensor>("huge", long_id.c_str(), COMPOUND_MODEL));
+    list->push_back(sensor<PresenceSensor>("edge", (std::string(1001, '-') + "11:22:33:44:55:66:77:88").c_str(),
+                                           COMPOUND_MODEL));
+    return list;
+  };
+  const auto group = [&](const std::string& long_id) {
+    auto list = list_with(long_id);
+    const auto spent = zub_test::time_of([&] { CompoundSensorUtils::construct_compound_sensors(list.get()); });
+    // The last address ends exactly at byte 1,024: still found.
+    EXPECT_EQ(describe(*list), "deep huge C(257 11:22:33:44:55:66:77:88 1 incomplete 3)");
+    return spent;
+  };
+  // Searching only the first bytes costs the same for both ids (copying the
+  // text aside); searching the whole id costs 256 times as much or more.
+  EXPECT_TRUE(zub_test::costs_less_than(32.0, [&] { return group(short_one); }, [&] { return group(huge); }));
 }
 
 TEST(CompoundSensorUtilsTest, NullListAndNullMapDoNothing) {
@@ -204,31 +215,36 @@ std::string address_of(int index) {
 void expect_linear(bool shared_address) {
   zubsdk_lib::UniqueVectorPtr<IDomainObject> list;
   list.reserve(HOSTILE_COUNT);  // room at once (the list grows by a fixed step)
-  for (int i = 0; i < HOSTILE_COUNT; ++i) {
-    const std::string unique = (shared_address ? address_of(7) : address_of(i)) + "-02-" + std::to_string(i);
-    list.push_back(sensor<PresenceSensor>(std::to_string(i + 1), unique.c_str()));
-  }
+  const auto fill = [&] {
+    for (int i = 0; i < HOSTILE_COUNT; ++i) {
+      const std::string unique = (shared_address ? address_of(7) : address_of(i)) + "-02-" + std::to_string(i);
+      list.push_back(sensor<PresenceSensor>(std::to_string(i + 1), unique.c_str()));
+    }
+  };
+  fill();
 
-  const auto copy_start = std::chrono::steady_clock::now();
-  {
-    std::vector<std::unique_ptr<IDomainObject>> copies;
-    copies.reserve(list.size());
-    for (const IDomainObject* element : list) copies.emplace_back(element->clone());
-  }
-  const auto baseline = std::chrono::steady_clock::now() - copy_start;
-
-  const auto start = std::chrono::steady_clock::now();
-  CompoundSensorUtils::construct_compound_sensors(&list);
-  const auto grouping = std::chrono::steady_clock::now() - start;
-
-  ASSERT_EQ(list.size(), shared_address ? 1u : static_cast<std::size_t>(HOSTILE_COUNT));
-  const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
   // A linear grouping costs a few copies; a quadratic one (erasing taken
   // sensors one by one, growing member lists in small steps) far more.
-  EXPECT_LT(grouping, baseline * 10 + std::chrono::milliseconds(100))
-      << "grouping " << ms(grouping) << " ms, copying " << ms(baseline) << " ms";
-  std::printf("grouping %lld ms, copying %lld ms\n", static_cast<long long>(ms(grouping)),
-              static_cast<long long>(ms(baseline)));
+  bool grouped = false;
+  const auto copying = [&] {
+    if (grouped) {  // a second round starts from the sensors afresh
+      list.clear();
+      list.reserve(HOSTILE_COUNT);
+      fill();
+      grouped = false;
+    }
+    return zub_test::time_of([&] {
+      std::vector<std::unique_ptr<IDomainObject>> copies;
+      copies.reserve(list.size());
+      for (const IDomainObject* element : list) copies.emplace_back(element->clone());
+    });
+  };
+  const auto grouping = [&] {
+    grouped = true;
+    return zub_test::time_of([&] { CompoundSensorUtils::construct_compound_sensors(&list); });
+  };
+  EXPECT_TRUE(zub_test::costs_less_than(10.0, copying, grouping));
+  ASSERT_EQ(list.size(), shared_address ? 1u : static_cast<std::size_t>(HOSTILE_COUNT));
 }
 
 TEST(CompoundSensorUtilsTest, FiftyThousandSensorsOfOneAddressGroupInLinearTime) { expect_linear(true); }
