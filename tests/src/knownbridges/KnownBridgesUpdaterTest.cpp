@@ -23,6 +23,7 @@
 #include "src/persistence/Persistence.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/Gate.h"
+#include "test_support/ThreadProbe.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/connection/TestBridgeConnection.h"
 #include "test_support/domain/StateEventRecorder.h"
@@ -267,13 +268,18 @@ TEST_F(KnownBridgesUpdaterTest, StopWaitsForAHeldCallAndNoCallFollowsIt) {
   ASSERT_TRUE(pumped_once.wait());
 
   zub_test::Gate stopped;
+  std::atomic<pid_t> stopper_id{0};
   std::thread stopper([&] {
+    stopper_id.store(zub_test::current_thread_id());
     updater->stop();
     stop_returned.store(true);
     stopped.open();
   });
-  // stop needs the mutex the held call keeps.
-  EXPECT_FALSE(stopped.wait(std::chrono::milliseconds(50)));
+  // stop needs the mutex the held call keeps: it blocks there (its first
+  // wait), and has not returned when the call goes on.
+  ASSERT_TRUE(zub_test::wait_until([&] { return stopper_id.load() != 0; }));
+  ASSERT_TRUE(zub_test::wait_until_blocked_in_futex(stopper_id.load()));
+  EXPECT_FALSE(stop_returned.load());
   state.release.open();
   ASSERT_TRUE(stopped.wait());
   stopper.join();

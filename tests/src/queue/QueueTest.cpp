@@ -217,10 +217,41 @@ TEST(QueueTest, RefusalsCancelTheItem) {
   EXPECT_EQ(0u, runs.count());
 }
 
+// An item whose request is under way until it is cancelled, as a transfer
+// that the cancel aborts.
+class RequestUntilCancelledItem : public OrderedItem {
+ public:
+  RequestUntilCancelledItem(EventRecorder<std::string>* runs, Gate* request)
+      : OrderedItem("running", runs, BRIDGE_CONNECTION_TYPE_LOCAL, request), _request(request) {}
+  QueueItemExecutionResult execute() override {
+    _executing = true;
+    QueueItemExecutionResult result = OrderedItem::execute();
+    _executing = false;
+    _returned = true;
+    return result;
+  }
+  void cancel() override {
+    _cancelled_while_executing = _executing.load();
+    OrderedItem::cancel();
+    _request->open();
+  }
+  bool cancelled_while_executing() const { return _cancelled_while_executing; }
+  bool returned() const { return _returned; }
+
+ private:
+  Gate* _request;
+  std::atomic<bool> _executing{false};
+  std::atomic<bool> _returned{false};
+  std::atomic<bool> _cancelled_while_executing{false};
+};
+
 TEST(QueueTest, StopCancelsPendingAndRunningItems) {
   EventRecorder<std::string> runs;
-  Gate gate;
+  Gate request;
   FifoQueue queue(nullptr);
+  auto running = std::make_shared<RequestUntilCancelledItem>(&runs, &request);
+  ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(running));
+  ASSERT_TRUE(runs.wait_for_count(1, WAIT));  // executing, held until cancelled
   queue.pause();
   std::vector<std::shared_ptr<OrderedItem>> pending;
   for (int i = 0; i < 3; ++i) {
@@ -228,10 +259,15 @@ TEST(QueueTest, StopCancelsPendingAndRunningItems) {
     ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(pending.back()));
   }
   queue.stop();
+  // The running item was cancelled while it ran, and stop waited for it.
+  EXPECT_EQ(1u, running->get_cancel_count());
+  EXPECT_TRUE(running->cancelled_while_executing());
+  EXPECT_TRUE(running->returned());
   for (const auto& item : pending) {
     EXPECT_EQ(1u, item->get_cancel_count());
     EXPECT_EQ(0u, item->get_execute_count());
   }
+  EXPECT_EQ(std::vector<std::string>{"running"}, labels(runs));
   EXPECT_EQ(0u, queue.get_queue_items(BRIDGE_CONNECTION_TYPE_NONE)->size());
 }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "WaitUntil.h"
+#include "test_support/WaitUntil.h"
 
 namespace zubsdk_lib {
 namespace {

@@ -254,9 +254,29 @@ TEST(QueueItemBaseTest, DispatcherDeliversInOrderAndAClosedOneDropsTheDelivery) 
   EXPECT_EQ(capture.count_containing(prefix + "done executing callback"), 3u);
 }
 
+// Deliveries run in order on the dispatcher's one thread, so once a marker
+// queued after them has run, every delivery queued before it has too.
 TEST(QueueItemBaseTest, ANullCallbackDeliversNothing) {
+  zub_test::LogCapture capture;
+  auto pool = std::make_shared<zubsdk_lib::ThreadPool>(1, true);
   StubQueueItem item;
+  item.set_callback_dispatcher(pool);
+  const auto drain = [&pool] {
+    zub_test::Gate marker;
+    pool->add_task([&marker] { marker.open(); });
+    ASSERT_TRUE(marker.wait());
+  };
   item.dispatch_callback(nullptr, nullptr, stored_result());
+  drain();
+  // The same road with a callback delivers, and the capture sees it: one
+  // delivery in all.
+  zub_test::ResponseRecorder recorder;
+  item.dispatch_callback(nullptr, &recorder, stored_result());
+  drain();
+  ASSERT_EQ(1u, recorder.count());
+  EXPECT_EQ(RETURN_CODE_ERROR, recorder.events()[0].value.code);
+  EXPECT_EQ(1u, capture.count_containing("handle_callback: execute callback"));
+  pool->close();
 }
 
 // A library-made callback that notes its own destruction.

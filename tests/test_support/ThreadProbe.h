@@ -1,0 +1,49 @@
+// Whether another thread of this process has reached a blocking wait, as the
+// kernel reports it in /proc. For tests that must know a thread is parked in
+// a lock (or a condition variable) that only the test will let go: nothing
+// can signal that moment, and a fixed pause proves nothing on a loaded
+// machine. Linux only, as the tests are.
+//
+//   std::atomic<pid_t> stopper_id{0};
+//   std::thread stopper([&] { stopper_id = zub_test::current_thread_id(); object.stop(); });
+//   ASSERT_TRUE(zub_test::wait_until([&] { return stopper_id.load() != 0; }));
+//   ASSERT_TRUE(zub_test::wait_until_blocked_in_futex(stopper_id));  // stop() waits for the lock
+#pragma once
+
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "test_support/WaitUntil.h"
+
+namespace zub_test {
+
+// The kernel's id of the calling thread.
+inline pid_t current_thread_id() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// True while thread id of this process sleeps in a futex wait (how a mutex,
+// a condition variable or a join blocks).
+inline bool is_blocked_in_futex(pid_t id) {
+  const std::string task = "/proc/self/task/" + std::to_string(id);
+  std::ifstream stat(task + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  // "<id> (<name>) <state> ...": the name may hold spaces and parentheses.
+  const std::string::size_type name_end = line.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= line.size() || line[name_end + 2] != 'S') return false;
+  std::ifstream call(task + "/syscall");
+  long number = -1;
+  call >> number;  // "running" while on a core: no number
+  return number == SYS_futex;
+}
+
+// Waits until thread id blocks in a futex wait; false after bound.
+inline bool wait_until_blocked_in_futex(pid_t id, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+  return wait_until([id] { return is_blocked_in_futex(id); }, bound);
+}
+
+}  // namespace zub_test
