@@ -64,7 +64,9 @@ const char* const LIGHT_TWO =
 
 class DeviceSearchTest : public ::testing::Test {
  protected:
-  DeviceSearchTest() {
+  // transfer_timeout_s: that of the connection's transfers.
+  explicit DeviceSearchTest(int transfer_timeout_s = 2)
+      : paired(PairedLoopbackConnection::shrunk_timings(), transfer_timeout_s) {
     paired.make_manager();
     // The bridge keeps searching until a test says otherwise.
     paired.fake.set_canned_answer("GET", "/lights/new", R"({"lastscan":"active"})");
@@ -196,15 +198,23 @@ TEST_F(DeviceSearchTest, AnswersThatEndTheSearch) {
 }
 
 // A search destroyed while its command is held by the bridge ends within
-// the answer-wait limit and reports nothing.
-TEST_F(DeviceSearchTest, DestroyedWhileTheCommandIsHeld) {
-  Watchdog watchdog("held command");
+// the answer-wait limit and reports nothing. The command's transfer would
+// end only after ten minutes, and the bridge lets it go only after the
+// search is gone: a destruction that waited for either would not return
+// before the watchdog fails the test.
+class DeviceSearchHeldTest : public DeviceSearchTest {
+ protected:
+  DeviceSearchHeldTest() : DeviceSearchTest(600) {}
+};
+
+TEST_F(DeviceSearchHeldTest, DestroyedWhileTheCommandIsHeld) {
   paired.fake.hold();
   search->start(paired.connection.get(), &found);
   ASSERT_TRUE(paired.wait_for(1, "POST", "/lights"));
-  const auto before = std::chrono::steady_clock::now();
-  search.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - before, milliseconds(6000));
+  {
+    Watchdog watchdog("destroy with the command held", std::chrono::seconds(60));
+    search.reset();
+  }
   paired.fake.release();
   EXPECT_EQ(0u, found.count());
 }

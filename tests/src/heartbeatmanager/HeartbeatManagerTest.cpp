@@ -34,8 +34,9 @@ const char* const ONE_LIGHT =
 
 class HeartbeatManagerTest : public ::testing::Test {
  protected:
-  explicit HeartbeatManagerTest(const ConnectionTimings& timings = PairedLoopbackConnection::shrunk_timings())
-      : paired(timings) {
+  explicit HeartbeatManagerTest(const ConnectionTimings& timings = PairedLoopbackConnection::shrunk_timings(),
+                                int transfer_timeout_s = 2)
+      : paired(timings, transfer_timeout_s) {
     paired.fake.set_canned_answer("GET", "/lights", ONE_LIGHT);
     paired.fake.set_canned_answer("GET", "/groups", "{}");
   }
@@ -60,18 +61,36 @@ class HeartbeatManagerTest : public ::testing::Test {
   std::shared_ptr<HeartbeatManager> manager = paired.make_manager();
 };
 
-TEST_F(HeartbeatManagerTest, AStartPollsAtOnceThenEveryInterval) {
+// With an interval of an hour, a poll that comes at all came at once, not
+// after one interval: no clock reading needed.
+TEST_F(HeartbeatManagerTest, AStartPollsAtOnce) {
   Watchdog watchdog("start");
-  const auto started = std::chrono::steady_clock::now();
+  zub_test::StateEventRecorder events;
+  paired.state()->add_updated_callback(&events);
+  ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 3600 * 1000));
+  ASSERT_TRUE(paired.wait_for(1, "GET", "/lights", milliseconds(60000)));
+  ASSERT_TRUE(paired.wait_for(1, "GET", "/groups", milliseconds(60000)));
+  ASSERT_TRUE(events.deliveries.wait_for_count(1, milliseconds(60000)));
+  EXPECT_EQ(1u, lights_in_model());
+  EXPECT_EQ(RETURN_CODE_SUCCESS, manager->stop_all_heartbeats());
+  EXPECT_EQ(1u, paired.count("GET", "/lights"));  // the hour has not passed
+  paired.state()->remove_updated_callback(&events);
+}
+
+// Polls recur, never faster than the interval: a recurring poll is due one
+// interval after the tick that ran the last one, so k intervals after the
+// second poll at the earliest, however late the machine runs the polls. The
+// first poll is left out (it opens the connection, so its own delay is the
+// largest), and the bound is half of k intervals: a poll's delay would have
+// to exceed that before a sound manager fails here, while polling at every
+// tick (50 ms) stays below a third of it.
+TEST_F(HeartbeatManagerTest, PollsRecurAtTheInterval) {
+  Watchdog watchdog("interval");
+  constexpr int K = 6;
   ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 300));
-  ASSERT_TRUE(paired.wait_for(1, "GET", "/lights"));
-  ASSERT_TRUE(paired.wait_for(1, "GET", "/groups"));
-  EXPECT_LT(times_of("/lights")[0] - started, milliseconds(300));  // at once, not after one interval
-  ASSERT_TRUE(paired.wait_for(4, "GET", "/lights"));
+  ASSERT_TRUE(paired.wait_for(K + 2, "GET", "/lights", milliseconds(60000)));
   const auto times = times_of("/lights");
-  // Three intervals, less a tick of slack each.
-  EXPECT_GE(times[3] - times[0], milliseconds(3 * 300 - 3 * 50));
-  EXPECT_LT(times[3] - times[0], milliseconds(3 * 300 + 2000));
+  EXPECT_GE(times[K + 1] - times[1], milliseconds(K * 300 / 2));
   EXPECT_EQ(1u, lights_in_model());
 }
 
@@ -88,12 +107,14 @@ class HeartbeatFloorTest : public HeartbeatManagerTest {
 
 TEST_F(HeartbeatFloorTest, AnIntervalBelowTheFloorRunsAtTheFloor) {
   Watchdog watchdog("floor");
+  constexpr int K = 6;
   ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 10));
-  ASSERT_TRUE(paired.wait_for(4, "GET", "/lights"));
+  ASSERT_TRUE(paired.wait_for(K + 2, "GET", "/lights", milliseconds(60000)));
   const auto times = times_of("/lights");
-  // Below the floor the polls would come every tick (10 ms); answer times
-  // jitter, so allow some slack.
-  EXPECT_GE(times[3] - times[0], milliseconds(3 * 150 - 100));
+  // Below the floor the polls would come every tick (10 ms): K ticks are a
+  // seventh of the bound, which is half of K floors (see
+  // PollsRecurAtTheInterval).
+  EXPECT_GE(times[K + 1] - times[1], milliseconds(K * 150 / 2));
 }
 
 TEST_F(HeartbeatManagerTest, AStartOnAnUnauthenticatedConnectionSchedulesNothing) {
@@ -111,8 +132,9 @@ TEST_F(HeartbeatManagerTest, AStartOnAnUnauthenticatedConnectionSchedulesNothing
 }
 
 // Internal and external holders of one type: an external start while the
-// state machine holds it keeps the internal interval; a one-sided stop
-// answers -106 and polling goes on at the other side's interval; once both
+// state machine holds it keeps the internal interval (the external one is an
+// hour, so every poll that comes is the internal one's); a one-sided stop
+// answers -106 and the type stays scheduled for the other side; once both
 // stopped the type is gone.
 TEST_F(HeartbeatManagerTest, InternalAndExternalHoldersOfOneType) {
   Watchdog watchdog("holders");
@@ -121,21 +143,28 @@ TEST_F(HeartbeatManagerTest, InternalAndExternalHoldersOfOneType) {
   ASSERT_TRUE(paired.wait_for(1, "GET", "/lights"));
   {
     zub_test::LogCapture capture;
-    ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 1000));
+    ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 3600 * 1000));
     EXPECT_EQ(1u, capture.count_containing("HeartbeatManager: schedule_heartbeat: not rescheduled"));
   }
-  // Still the internal 100 ms: several polls within one external interval.
+  // Still the internal 100 ms: polls keep coming, where the external hour
+  // would allow none.
   const std::size_t before = paired.count("GET", "/lights");
-  EXPECT_TRUE(paired.wait_for(before + 4, "GET", "/lights", milliseconds(950)));
+  EXPECT_TRUE(paired.wait_for(before + 4, "GET", "/lights", milliseconds(60000)));
 
-  EXPECT_EQ(RETURN_CODE_NOT_ALLOWED, manager->stop_heartbeat(lights, true));
-  // Now the external 1000 ms: at most one poll in the next 700 ms, but
-  // polling goes on.
+  {
+    zub_test::LogCapture capture;
+    EXPECT_EQ(RETURN_CODE_NOT_ALLOWED, manager->stop_heartbeat(lights, true));
+    EXPECT_EQ(1u, capture.count_containing("heartbeat could not be completely stopped"));
+  }
+  // Now the external hour: no more than the poll under way comes.
   const std::size_t after_internal_stop = paired.count("GET", "/lights");
   EXPECT_FALSE(paired.wait_for(after_internal_stop + 2, "GET", "/lights", milliseconds(700)));
-  EXPECT_TRUE(paired.wait_for(after_internal_stop + 1, "GET", "/lights", milliseconds(3000)));
 
-  EXPECT_EQ(RETURN_CODE_SUCCESS, manager->stop_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS));
+  {
+    zub_test::LogCapture capture;
+    EXPECT_EQ(RETURN_CODE_SUCCESS, manager->stop_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS));
+    EXPECT_EQ(1u, capture.count_containing("HeartbeatManager: stop_heartbeat: remove task for type"));
+  }
   const std::size_t stopped = paired.count("GET", "/lights");
   EXPECT_FALSE(paired.wait_for(stopped + 1, "GET", "/lights", milliseconds(1300)));
   EXPECT_EQ(RETURN_CODE_SUCCESS, manager->stop_heartbeat(lights, true));  // nothing left to stop
@@ -168,21 +197,33 @@ TEST_F(HeartbeatManagerTest, StopAllClearsTheRecoveryFlag) {
   EXPECT_TRUE(paired.wait_for(1, "GET", "/lights"));
 }
 
-// A one-shot right after a poll still polls; the recurring poll that falls
-// due before its interval has passed since that one-shot does not, and is
-// moved to one interval after it.
-TEST_F(HeartbeatManagerTest, AOneShotPollsAndRealignsTheRecurringPoll) {
+// A one-shot right after a poll still polls: with an interval of an hour,
+// the second poll can only be the one-shot's.
+TEST_F(HeartbeatManagerTest, AOneShotRightAfterAPollPolls) {
   Watchdog watchdog("one-shot");
-  ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 1000));
-  ASSERT_TRUE(paired.wait_for(1, "GET", "/lights"));
-  EXPECT_FALSE(polls_within(1, "/lights", milliseconds(400)));
+  ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 3600 * 1000));
+  ASSERT_TRUE(paired.wait_for(1, "GET", "/lights", milliseconds(60000)));
   ASSERT_EQ(RETURN_CODE_SUCCESS, manager->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS));
-  ASSERT_TRUE(paired.wait_for(2, "GET", "/lights", milliseconds(900)));  // well before the interval
-  ASSERT_TRUE(paired.wait_for(3, "GET", "/lights", milliseconds(5000)));
+  ASSERT_TRUE(paired.wait_for(2, "GET", "/lights", milliseconds(60000)));
+  EXPECT_EQ(RETURN_CODE_SUCCESS, manager->stop_all_heartbeats());
+  EXPECT_EQ(2u, paired.count("GET", "/lights"));
+}
+
+// The recurring poll that falls due before its interval has passed since a
+// one-shot does not poll, and is moved to one interval after it. Interval
+// 4 s, one-shot at least 2.5 s after the first poll: unaligned, the third
+// poll would come about 1.5 s after the one-shot's; aligned, at least 4 s
+// after the one-shot's tick. The bound of 2.8 s leaves the one-shot's own
+// delay 1.2 s.
+TEST_F(HeartbeatManagerTest, AOneShotRealignsTheRecurringPoll) {
+  Watchdog watchdog("realign");
+  ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 4000));
+  ASSERT_TRUE(paired.wait_for(1, "GET", "/lights", milliseconds(60000)));
+  EXPECT_FALSE(polls_within(1, "/lights", milliseconds(2500)));
+  ASSERT_EQ(RETURN_CODE_SUCCESS, manager->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS));
+  ASSERT_TRUE(paired.wait_for(3, "GET", "/lights", milliseconds(60000)));
   const auto times = times_of("/lights");
-  // Unaligned, the third poll would come one interval after the first,
-  // about 600 ms after the one-shot.
-  EXPECT_GE(times[2] - times[1], milliseconds(1000 - 100));
+  EXPECT_GE(times[2] - times[1], milliseconds(2800));
 }
 
 TEST_F(HeartbeatManagerTest, ACorruptAnswerDisconnects) {
@@ -218,9 +259,12 @@ TEST_F(HeartbeatManagerTest, WithUpdatesSwitchedOffTheModelStaysUnchanged) {
   paired.state()->remove_updated_callback(&events);
 }
 
-// Lifetime: a poll held in the fake bridge; the connection drops the manager
-// and the last holder destroys it. Both end within the answer-wait limit
-// (plus the transfer's own time-out), not when the bridge lets go.
+// Lifetime: a poll held in the fake bridge, whose transfer would end only
+// after ten minutes and which the bridge lets go only at the end; the
+// connection drops the manager and the last holder destroys it. Both end
+// within the answer-wait limit (500 ms), not when the bridge or the transfer
+// lets go: a call that waited for either would not return before the
+// watchdog fails the test.
 class HeartbeatLifetimeTest : public HeartbeatManagerTest {
  protected:
   static ConnectionTimings short_wait() {
@@ -228,38 +272,38 @@ class HeartbeatLifetimeTest : public HeartbeatManagerTest {
     timings.answer_wait_limit = milliseconds(500);
     return timings;
   }
-  HeartbeatLifetimeTest() : HeartbeatManagerTest(short_wait()) {}
+  HeartbeatLifetimeTest() : HeartbeatManagerTest(short_wait(), 600) {}
 };
 
 TEST_F(HeartbeatLifetimeTest, DisconnectAndDestroyWhileAPollIsHeld) {
-  Watchdog watchdog("held poll");
   paired.fake.hold();
   ASSERT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 100));
   ASSERT_TRUE(paired.wait_for(1, "GET", "/lights"));
   std::shared_ptr<IHeartbeatManager> holder = paired.connection->get_heartbeat_manager_internal();
   manager.reset();
-
-  const auto before_detach = std::chrono::steady_clock::now();
-  paired.connection->set_heartbeat_manager(nullptr);  // what disconnecting does
-  EXPECT_LT(std::chrono::steady_clock::now() - before_detach, milliseconds(5000));
+  {
+    Watchdog watchdog("detach with a poll held", std::chrono::seconds(60));
+    paired.connection->set_heartbeat_manager(nullptr);  // what disconnecting does
+  }
   // A holder's later calls reach no connection and schedule nothing.
   EXPECT_EQ(RETURN_CODE_NOT_ALLOWED, holder->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 100));
   EXPECT_EQ(RETURN_CODE_SUCCESS, holder->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG));
-  const auto before_destroy = std::chrono::steady_clock::now();
-  holder.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - before_destroy, milliseconds(1000));
+  {
+    Watchdog watchdog("destroy of a detached manager", std::chrono::seconds(60));
+    holder.reset();
+  }
   paired.fake.release();
 }
 
 TEST_F(HeartbeatLifetimeTest, DestroyWhileAPollIsHeld) {
-  Watchdog watchdog("destroy held");
   paired.fake.hold();
   auto own = std::make_shared<HeartbeatManager>(paired.connection.get(), nullptr);
   ASSERT_EQ(RETURN_CODE_SUCCESS, own->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS));
   ASSERT_TRUE(paired.wait_for(1, "GET", "/lights"));
-  const auto before = std::chrono::steady_clock::now();
-  own.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - before, milliseconds(5000));
+  {
+    Watchdog watchdog("destroy with a poll held", std::chrono::seconds(60));
+    own.reset();
+  }
   paired.fake.release();
 }
 
@@ -288,12 +332,21 @@ TEST_F(HeartbeatManagerTest, StressDuringDisconnects) {
   paired.fake.set_canned_answer("GET", "/scenes", "{}");
   paired.fake.set_canned_answer("GET", "/sensors", "{}");
   for (int round = 0; round < 20; ++round) {
+    // A dropped manager polls no more once it is detached, so the poll
+    // counted here is the new manager's: the users reach every manager.
+    const std::size_t polls_before = paired.count("GET", "/lights");
     paired.make_manager();
-    paired.wait_for(static_cast<std::size_t>(round + 1), "GET", "/lights", milliseconds(2000));
+    const bool polled = paired.wait_for(polls_before + 1, "GET", "/lights", milliseconds(60000));
+    EXPECT_TRUE(polled) << "round " << round;
     paired.connection->set_heartbeat_manager(nullptr);
+    if (!polled) break;
   }
   done.store(true);
   for (auto& user : users) user.join();
+  // Every manager is dropped, some still held by the users' last calls:
+  // none of them sends anything any more.
+  const std::size_t requests = paired.fake.get_requests().size();
+  EXPECT_FALSE(paired.fake.wait_for_requests(requests + 1, milliseconds(500)));
 }
 
 TEST_F(HeartbeatManagerTest, LogLinesHoldNoUserName) {

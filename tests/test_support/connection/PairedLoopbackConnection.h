@@ -26,18 +26,22 @@ namespace zub_test {
 struct PairedLoopbackConnection {
   static constexpr const char* USER = "pairedLoopbackUser42";
 
-  // timings: those of the connection (answer-wait limit included).
-  explicit PairedLoopbackConnection(const zubsdk::ConnectionTimings& timings = shrunk_timings()) {
+  // timings: those of the connection (answer-wait limit included);
+  // transfer_timeout_s: the connect, receive and request time-outs of its
+  // transfers.
+  explicit PairedLoopbackConnection(const zubsdk::ConnectionTimings& timings = shrunk_timings(),
+                                    int transfer_timeout_s = 2) {
     fake.start();
     fake.add_user(USER);
     bridge.use_model();
     zubsdk::LocalBridgeConnectionOptions options(fake.get_ip_address().c_str(), "app", "device");
     options.set_user_name(USER);
     options.set_timings(timings);
-    // Transfers end on their own soon, also one the fake bridge holds.
-    options.set_connect_timeout(2);
-    options.set_receive_timeout(2);
-    options.set_request_timeout(2);
+    // By default transfers end on their own soon, also one the fake bridge
+    // holds.
+    options.set_connect_timeout(transfer_timeout_s);
+    options.set_receive_timeout(transfer_timeout_s);
+    options.set_request_timeout(transfer_timeout_s);
     connection = std::make_unique<TestBridgeConnection>(&options);
     connection->go_to_state(zubsdk::IBridgeConnection::AUTHENTICATED);
     connection->link_bridge(&bridge);
