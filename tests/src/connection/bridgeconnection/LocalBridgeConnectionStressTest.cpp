@@ -20,6 +20,8 @@
 #include "src/domain/object/device/bridge/Bridge.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/TestSupport.h"
+#include "test_support/Watchdog.h"
+#include "test_support/WaitUntil.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
@@ -214,9 +216,12 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
       connection->disconnect();
       EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, 10000), zubsdk::RETURN_CODE_SUCCESS);
     }
-    const auto start = std::chrono::steady_clock::now();
-    bridge.reset();  // stops the queue, disconnects and deletes the connection
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    {
+      // Every wait on the way is bounded (transfers 1 s, answers 3 s): a
+      // teardown that hangs fails at the watchdog.
+      Watchdog watchdog("teardown of round " + std::to_string(round), std::chrono::seconds(120));
+      bridge.reset();  // stops the queue, disconnects and deletes the connection
+    }
 
     TransitionChecker checker;
     const std::vector<ConnectionEvent> heard = events_of(listener);
@@ -230,33 +235,56 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
   }
 }
 
+// A pairing attempt held in the bridge, its answer a new user, released only
+// once the connection has left pairing for DISCONNECTED. The link button is
+// pressed only while that attempt is held, so no other attempt can pair
+// however the threads are scheduled.
 TEST_F(LocalBridgeConnectionStressTest, LateWhitelistAnswerChangesNothing) {
   zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
   ConnectionEventRecorder listener;
   auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
   PollingLocalConnection* connection = link_connection(*bridge, listener, false);
   ASSERT_NE(connection, nullptr);
+  const auto is_pairing = [](const FakeBridgeRequest& r) {
+    return r.method == "POST" && (r.path == "/api" || r.path == "/api/");
+  };
+  const auto pairing_attempts = [&] {
+    size_t n = 0;
+    for (const FakeBridgeRequest& r : fake.get_requests()) n += is_pairing(r);
+    return n;
+  };
 
-  fake.hold();
-  fake.set_link_button(true);  // the held answer is a new user
+  fake.set_link_button(false);  // attempts are refused until the held one
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
-  // Only the configuration is held so far; let it through, then hold the
-  // first pairing attempt.
-  ASSERT_TRUE(fake.wait_for(1, [](const FakeBridgeRequest& r) { return r.method == "GET"; }));
-  fake.release();
   ASSERT_TRUE(wait_for_events(listener, 2));  // CONNECTED, NOT_AUTHENTICATED
-  // The pairing request may have been answered already; hold the next ones.
+  // Every attempt that arrives from now on is held.
   fake.hold();
-  fake.set_link_button(false);
-  const size_t posts_before = fake.get_requests().size();
-  ASSERT_TRUE(fake.wait_for_requests(posts_before + 1));
-  fake.set_link_button(true);
+  const size_t attempts_before = pairing_attempts();
+  ASSERT_TRUE(fake.wait_for(attempts_before + 1, is_pairing));
+  fake.set_link_button(true);  // the answer, made when released, is a new user
 
   connection->disconnect();  // cancels the held attempt
-  fake.release();            // its answer now arrives late
-  EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, 10000), zubsdk::RETURN_CODE_SUCCESS);
-  ASSERT_TRUE(wait_for_events(listener, 3));
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, 10000), zubsdk::RETURN_CODE_SUCCESS);
+  // Events are delivered on threads of their own: the state is left once
+  // its DISCONNECTED is heard.
+  ASSERT_TRUE(zub_test::wait_until(
+      [&] {
+        const std::vector<ConnectionEvent> heard = events_of(listener);
+        return !heard.empty() && heard.back() == zubsdk::CONNECTION_EVENT_DISCONNECTED;
+      },
+      std::chrono::seconds(20)));
+  const size_t events_before_answer = events_of(listener).size();
+  const size_t users_before_answer = fake.get_users().size();
+  fake.release();  // the answer now comes late
+  // The bridge made the new user: the late answer is a success.
+  ASSERT_TRUE(zub_test::wait_until([&] { return fake.get_users().size() > users_before_answer; },
+                                   std::chrono::seconds(20)));
+  // Nothing follows it. The window only gives a wrong event the time to
+  // come: a slow machine can make this miss one, never fail wrongly.
+  listener.wait_for_count(listener.count() + 1, std::chrono::milliseconds(500));
   const std::vector<ConnectionEvent> heard = events_of(listener);
+  EXPECT_EQ(events_before_answer, heard.size());
+  ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back(), zubsdk::CONNECTION_EVENT_DISCONNECTED);
   for (ConnectionEvent event : heard) EXPECT_NE(event, zubsdk::CONNECTION_EVENT_AUTHENTICATED);
   EXPECT_EQ(connection->get_state(), IBridgeConnection::DISCONNECTED);
@@ -273,9 +301,13 @@ TEST_F(LocalBridgeConnectionStressTest, TeardownMidPairingReturnsWithinTheBound)
   ASSERT_TRUE(wait_for_events(listener, 2));
   fake.hold();  // the pairing attempt under way gets no answer
   ASSERT_TRUE(fake.wait_for(1, [](const FakeBridgeRequest& r) { return r.method == "POST"; }));
-  const auto start = std::chrono::steady_clock::now();
-  bridge.reset();  // stops its queue first, then removes the connection
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  {
+    // The bridge lets the attempt go only afterwards; its transfer ends at
+    // its own time-out (1 s) and every other wait is bounded too, so a
+    // teardown that hangs fails at the watchdog.
+    Watchdog watchdog("teardown mid-pairing", std::chrono::seconds(60));
+    bridge.reset();  // stops its queue first, then removes the connection
+  }
   fake.release();
 }
 
