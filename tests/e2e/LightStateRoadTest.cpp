@@ -110,9 +110,11 @@ TEST_F(LightStateRoadTest, ABusyBridgeIsAskedAgainAndTheApplicationHearsOnce) {
 
 // Many lights each asked once: nothing merges or cancels, so the queue has to
 // pace 200 single-message changes itself. The simulator's rate guard records
-// every window above what a bridge takes; none may show, and the pacing may
-// not be so cautious that it falls well below the limit.
-TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeepTheRateLimitAtNearlyFullSpeed) {
+// every window above what a bridge takes; none may show. How close the pacing
+// comes to the limit is a rate, measured by queue_rate_model_items_bench and
+// queue_rate_fake_bridge_bench, not here: a loaded machine slows the client
+// below any fixed rate.
+TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeepTheRateLimit) {
   constexpr int LIGHTS = 200;
   simulator.update_model([](zubsim::BridgeModel& model) {
     model.resources["lights"] = zubsim::LargeBridge::lights(zubsim::LargeBridgeSize::scaled(2));
@@ -142,13 +144,11 @@ TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeep
   const size_t before = simulator.get_stats().violations.size();
 
   ResponseRecorder answers;
-  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < LIGHTS; ++i) {
     lights[static_cast<size_t>(i)]->update_state(wishes[static_cast<size_t>(i)].get(), BRIDGE_CONNECTION_TYPE_LOCAL,
                                                  &answers, false);
   }
-  ASSERT_TRUE(answers.wait_for_count(LIGHTS, std::chrono::seconds(30)));
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(answers.wait_for_count(LIGHTS, std::chrono::seconds(120)));
 
   int succeeded = 0;
   std::string others;
@@ -165,7 +165,6 @@ TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeep
   const auto stats = simulator.get_stats();
   EXPECT_EQ(before, stats.violations.size()) << "peak " << stats.unicast_peak << " unicast messages in one window";
   EXPECT_LE(stats.unicast_peak, zubsim::RateGuard::UNICAST_LIMIT);
-  EXPECT_GE(LIGHTS / seconds, 24.0) << LIGHTS << " updates took " << seconds << " s";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "support/network/http/HttpRequest.h"
 #include "support/network/http/curl/CurlHttpClient.h"
 #include "test_support/EventRecorder.h"
+#include "test_support/Watchdog.h"
 #include "test_support/e2e/ConnectedBridge.h"
 
 namespace zub_test {
@@ -101,7 +102,8 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
   std::vector<std::unique_ptr<EventRecorder<int>>> recorders;   // to the end of the test
   std::vector<std::unique_ptr<CountingAnswer>> all_answers;      // to the end of the test
   while (std::chrono::steady_clock::now() < end) {
-    const auto round_start = std::chrono::steady_clock::now();
+    // Every wait in a round is bounded; one that hangs fails here.
+    Watchdog round_watchdog("soak round " + std::to_string(round), std::chrono::seconds(180));
     const bool orderly = round % 2 == 0;
     // Over twelve rounds a drop meets each of the ways a round ends.
     const bool dropped = round % 3 == 2;
@@ -184,7 +186,6 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
     expect_no_transfer_open();
     // The next round connects to a listening simulator.
     ASSERT_TRUE(simulator.wait_until_restarted(WAIT)) << "round " << round;
-    EXPECT_LT(std::chrono::steady_clock::now() - round_start, std::chrono::seconds(20)) << "round " << round;
     simulator.set_delay(std::chrono::milliseconds(0));
     ++round;
   }

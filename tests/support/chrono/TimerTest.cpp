@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include "test_support/Watchdog.h"
 
 namespace zubsdk_lib {
 namespace {
@@ -67,13 +68,14 @@ TEST(TimerTest, ARecurringTimerCallsAfterEveryInterval) {
   EXPECT_EQ(after_stop, counter.calls());
 }
 
+// The interval is an hour: a stop that returns before the watchdog ends the
+// process did not sit out the wait.
 TEST(TimerTest, StopWakesALongWaitAtOnceWithoutCalling) {
+  zub_test::Watchdog watchdog("stop of a timer waiting an hour", std::chrono::seconds(120));
   CallCounter counter;
-  Timer timer(8000, [&counter] { counter(); });
+  Timer timer(3600 * 1000, [&counter] { counter(); });
   timer.start();
-  const auto stopping = Clock::now();
   timer.stop();
-  EXPECT_LT(Clock::now() - stopping, milliseconds(4000));  // far below one interval
   EXPECT_EQ(0, counter.calls());
 }
 

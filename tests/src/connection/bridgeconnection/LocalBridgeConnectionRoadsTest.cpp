@@ -202,15 +202,19 @@ TEST_F(LocalBridgeConnectionRoadsTest, UnpairedPairsOnceTheLinkButtonIsPressed) 
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
   ASSERT_TRUE(hear({CONNECTED, NOT_AUTHENTICATED, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED,
                     CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED}));
-  // Attempts an interval apart: never two within the pairing interval.
+  // Attempts an interval (50 ms) apart: an attempt starts no sooner than an
+  // interval after the one before it started. Arrival times carry each
+  // attempt's own delay, so the span of six intervals after the second
+  // attempt (the first opens a connection) must reach half of six
+  // intervals: an attempt's delay would have to exceed 150 ms before a sound
+  // connection fails here, while retrying on every answer stays far below.
+  constexpr size_t K = 6;
+  ASSERT_TRUE(fake->wait_for(K + 2, [](const FakeBridgeRequest& r) { return r.method == "POST"; }));
   std::vector<std::chrono::steady_clock::time_point> attempts;
   for (const auto& request : fake->get_requests()) {
     if (request.method == "POST") attempts.push_back(request.time);
   }
-  ASSERT_GE(attempts.size(), 3u);
-  for (size_t i = 1; i < attempts.size(); ++i) {
-    EXPECT_GE(attempts[i] - attempts[i - 1], std::chrono::milliseconds(40)) << "attempt " << i;
-  }
+  EXPECT_GE(attempts[K + 1] - attempts[1], K * std::chrono::milliseconds(50) / 2);
   fake->set_link_button(true);
   ASSERT_TRUE(heard_times(AUTHENTICATED, 1));
   expect_state(IBridgeConnection::AUTHENTICATED);

@@ -9,6 +9,7 @@
 
 #include "LoopbackPeer.h"
 #include "support/network/sockets/SocketNonblocking.h"
+#include "test_support/Watchdog.h"
 
 namespace zubsdk_lib {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using zub_test::LoopbackPeer;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto CALLBACK_WAIT = std::chrono::seconds(5);
+constexpr auto CALLBACK_WAIT = std::chrono::seconds(30);
 
 struct Outcome {
   int32_t code;
@@ -37,7 +38,7 @@ struct Completion {
 
   Outcome wait() {
     if (future.wait_for(CALLBACK_WAIT) != std::future_status::ready) {
-      ADD_FAILURE() << "no callback within 5 s";
+      ADD_FAILURE() << "no callback within 30 s";
       return {99, "", 0};
     }
     return future.get();
@@ -91,11 +92,10 @@ TEST(SocketUdpTest, SyncReceiveTimesOut) {
   SocketUdp socket(loopback(0));
   ASSERT_EQ(0, socket.connect_sync(loopback(peer.port())));
   char bytes[16];
+  zub_test::Watchdog watchdog("receive with a time-out of 250 ms");  // a receive that ignores it hangs
   const auto start = Clock::now();
   EXPECT_EQ(-3, socket.sync_receive(bytes, sizeof(bytes), 250));
-  const auto elapsed = Clock::now() - start;
-  EXPECT_GE(elapsed, std::chrono::milliseconds(240));
-  EXPECT_LT(elapsed, std::chrono::seconds(5));
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(240));
 }
 
 TEST(SocketUdpTest, CloseWakesASyncReceiveWithoutLimit) {
@@ -135,9 +135,10 @@ TEST(SocketUdpTest, AsyncRoundTripsWithRepeatedReceives) {
 
   Completion sent;
   ASSERT_EQ(0, socket.async_send("M-SEARCH", loopback(peer.port()), sent.callback()));
-  const auto send_started = Clock::now();
+  // Behind the receive, the send would wait for an answer that only the
+  // send can bring: it completes only when it does not wait.
   const Outcome send_outcome = sent.wait();
-  EXPECT_LT(Clock::now() - send_started, std::chrono::seconds(1));
+  EXPECT_NE(std::future_status::ready, first_answer.future.wait_for(std::chrono::seconds(0)));  // still waiting
   EXPECT_EQ(0, send_outcome.code);
   EXPECT_EQ("", send_outcome.message);
   EXPECT_EQ(8u, send_outcome.bytes);
@@ -192,9 +193,11 @@ TEST(SocketUdpTest, CloseDuringPendingReceiveReportsClosedAndKeepsTheBufferAlive
   }  // the caller's pointer is gone; the pending receive still holds the buffer
   EXPECT_FALSE(watched.expired());
 
-  const auto start = Clock::now();
-  socket.close();
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  {
+    // Nothing is ever sent: a close that waited for the receive would hang.
+    zub_test::Watchdog watchdog("close with a receive pending");
+    socket.close();
+  }
   const Outcome outcome = received.wait();
   EXPECT_EQ(SOCKET_ERROR_CLOSED, outcome.code);
   EXPECT_EQ("socket closed", outcome.message);

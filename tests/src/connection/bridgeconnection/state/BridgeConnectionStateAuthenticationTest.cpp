@@ -21,6 +21,7 @@
 #include "src/domain/object/device/bridge/Bridge.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/LogCapture.h"
+#include "test_support/Watchdog.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/bridge/RecordingMonitorObserver.h"
@@ -358,15 +359,22 @@ TEST_F(BridgeConnectionStateAuthenticationTest, LeavingPairingCancelsTheAttemptI
   EXPECT_EQ(events_heard(), std::vector<E>{zubsdk::CONNECTION_EVENT_DISCONNECTED});
   EXPECT_EQ(pairing_requests().size(), 1u);
 
+  // The held attempt's transfer would end only after ten minutes, and the
+  // bridge lets it go only after the teardown: a teardown that waited for
+  // it would not return before the watchdog fails the test. Every wait of
+  // the states is bounded by the answer-wait limit.
   restart();
+  options->set_receive_timeout(600);
+  options->set_request_timeout(600);
   fake->hold();
   enter(IBridgeConnection::WAITING_FOR_AUTHENTICATION);
   ASSERT_TRUE(fake->wait_for(1, is_pairing));
-  const auto start = std::chrono::steady_clock::now();
-  connection->go_to_state(IBridgeConnection::DISCONNECTED);  // so the bridge does not wait for it
-  bridge.reset();  // destroys the connection
-  connection = nullptr;
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 3 * WAIT_LIMIT);
+  {
+    zub_test::Watchdog watchdog("teardown mid-pairing", std::chrono::seconds(120));
+    connection->go_to_state(IBridgeConnection::DISCONNECTED);  // so the bridge does not wait for it
+    bridge.reset();  // destroys the connection
+    connection = nullptr;
+  }
   fake->release();
 }
 

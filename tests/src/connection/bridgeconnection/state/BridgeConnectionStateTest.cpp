@@ -15,6 +15,7 @@
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/Gate.h"
+#include "test_support/Watchdog.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
 
 namespace zub_test {
@@ -94,7 +95,7 @@ class BridgeConnectionStateTest : public ::testing::Test {
   void SetUp() override {
     options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>("127.0.0.1", "app", "device");
     zubsdk::ConnectionTimings timings;
-    timings.answer_wait_limit = std::chrono::milliseconds(5000);
+    timings.answer_wait_limit = answer_wait_limit;
     timings.dispatcher_wait = std::chrono::milliseconds(100);
     options->set_timings(timings);
     connection = std::make_unique<ScriptedConnection>(options.get());
@@ -110,6 +111,9 @@ class BridgeConnectionStateTest : public ::testing::Test {
     return events;
   }
 
+  // How long a state waits for an earlier thread of its own, also at
+  // teardown (set before SetUp).
+  std::chrono::milliseconds answer_wait_limit{5000};
   std::unique_ptr<zubsdk::LocalBridgeConnectionOptions> options;
   ConnectionEventRecorder listener;
   std::unique_ptr<ScriptedConnection> connection;
@@ -230,10 +234,22 @@ TEST_F(BridgeConnectionStateTest, ActivateOfTheRunningActivationDoesNothing) {
   EXPECT_EQ(inits.load(), 1);
 }
 
+// Teardown waits for a state's thread at most the answer-wait limit; here
+// that is ten minutes, so a teardown that is not woken when the thread ends
+// sits it out and the watchdog fails the test.
+class BridgeConnectionStateTeardownTest : public BridgeConnectionStateTest {
+ protected:
+  void SetUp() override {
+    answer_wait_limit = std::chrono::minutes(10);
+    BridgeConnectionStateTest::SetUp();
+  }
+};
+
 // Teardown: states that never ran return at once; a thread blocked in its
 // event loop ends; a thread that is inside a handler when teardown begins
 // finishes it (its transition now does nothing) before teardown returns.
-TEST_F(BridgeConnectionStateTest, TeardownEndsEveryThreadAndSkipsInactiveStates) {
+TEST_F(BridgeConnectionStateTeardownTest, TeardownEndsEveryThreadAndSkipsInactiveStates) {
+  zub_test::Watchdog watchdog("teardown with a handler held");
   ScriptedState& authenticated = connection->state(IBridgeConnection::AUTHENTICATED);
   std::atomic<bool> restoring_ran{false};
   connection->state(IBridgeConnection::RESTORING_CONNECTION).on_thread_start = [&](ScriptedState&) {
@@ -258,16 +274,13 @@ TEST_F(BridgeConnectionStateTest, TeardownEndsEveryThreadAndSkipsInactiveStates)
 
   std::thread releaser([&] {
     // Let the handler go on once teardown has cleared the table.
-    EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, 5000), zubsdk::RETURN_CODE_ERROR);
+    EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, 60000), zubsdk::RETURN_CODE_ERROR);
     release_handler.open();
   });
-  const auto start = std::chrono::steady_clock::now();
   connection->tear_down();
-  const auto took = std::chrono::steady_clock::now() - start;
   releaser.join();
   EXPECT_TRUE(handler_finished.load());
   EXPECT_FALSE(moved_after_teardown.load());
-  EXPECT_LT(took, std::chrono::seconds(4));
   EXPECT_FALSE(restoring_ran.load());
 }
 
