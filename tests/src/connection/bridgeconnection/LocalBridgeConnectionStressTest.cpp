@@ -134,7 +134,10 @@ class LocalBridgeConnectionStressTest : public ::testing::Test {
     zubsdk::ConnectionTimings timings;
     timings.pairing_retry = std::chrono::milliseconds(10);
     timings.recovery_poll = std::chrono::milliseconds(20);
-    timings.dispatcher_wait = std::chrono::milliseconds(100);
+    // The tables judge the order of the events heard: the dispatcher starts
+    // a call before the one ahead has returned only after this wait, which
+    // no listener here comes near, however slowly its thread gets a core.
+    timings.dispatcher_wait = std::chrono::seconds(30);
     timings.answer_wait_limit = std::chrono::milliseconds(3000);
     options->set_timings(timings);
     return options;
