@@ -1,5 +1,10 @@
 #include "src/domain/object/resource/Group.h"
 
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
 #include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/domain/object/IDomainObjectOperator.h"
 #include "src/domain/object/device/bridge/IBridge.h"
@@ -36,13 +41,15 @@ std::unique_ptr<C> child_copy(const C* child, IDomainObject* parent) {
   return copy;
 }
 
-bool contains(const Group::LightIdentifiers& list, const clip::String& identifier) {
-  for (const clip::String* entry : list.get()) {
-    if (entry != nullptr && *entry == identifier) {
-      return true;
-    }
+std::atomic<std::uint64_t> group_light_entries_examined{0};
+
+// The index key of an identifier: unset and set texts never share one, and
+// equal identifiers (as clip::String compares them) always do.
+std::string listed_key(const clip::String& identifier) {
+  if (identifier == clip::None()) {
+    return std::string(1, '\0');
   }
-  return false;
+  return std::string(1, '\1') + identifier.get();
 }
 
 // Takes every element matching out of array and deletes it; answers how many.
@@ -83,6 +90,10 @@ bool lists_differ(const clip::Array<E>* mine, const clip::Array<E>* theirs, Diff
 }
 
 }  // namespace
+
+std::uint64_t Group::get_light_entries_examined() {
+  return group_light_entries_examined.load(std::memory_order_relaxed);
+}
 
 Group::Group() : BridgeResource(DOMAIN_TYPE_GROUP, nullptr, nullptr) {}
 
@@ -148,12 +159,27 @@ Group::Identifiers Group::identifiers_for(const clip::String* identifier, const 
                                                                              get_parent());
 }
 
+bool Group::lists(const clip::String& identifier) const {
+  if (_listed == nullptr) {
+    _listed = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+    const zubsdk_lib::Vector<clip::String*> entries = _light_identifiers->get();
+    _listed->reserve(entries.size());
+    for (const clip::String* entry : entries) {
+      if (entry != nullptr) {
+        ++(*_listed)[listed_key(*entry)];
+      }
+    }
+    group_light_entries_examined.fetch_add(entries.size(), std::memory_order_relaxed);
+  }
+  return _listed->count(listed_key(identifier)) != 0;
+}
+
 bool Group::lists_all(const Identifiers& identifiers) const {
   if (_light_identifiers == nullptr) {
     return false;
   }
   for (const clip::String* identifier : identifiers) {
-    if (!contains(*_light_identifiers, *identifier)) {
+    if (!lists(*identifier)) {
       return false;
     }
   }
@@ -161,6 +187,7 @@ bool Group::lists_all(const Identifiers& identifiers) const {
 }
 
 void Group::remove_listed(const Identifiers& identifiers) {
+  forget_listed();
   for (const clip::String* identifier : identifiers) {
     erase_matching(*_light_identifiers,
                    [identifier](const clip::String* entry) { return entry != nullptr && *entry == *identifier; });
@@ -177,6 +204,9 @@ void Group::append(const Identifiers& identifiers) {
   }
   for (const clip::String* identifier : identifiers) {
     _light_identifiers->add(identifier);
+    if (_listed != nullptr && identifier != nullptr) {
+      ++(*_listed)[listed_key(*identifier)];
+    }
   }
 }
 
@@ -216,6 +246,7 @@ bool Group::has_light_identifier(const clip::String* identifier, const IBridgeSt
 
 void Group::replace_light_identifiers(const LightIdentifiers* identifiers, bool expanded,
                                       const IBridgeState* bridge_state) {
+  forget_listed();
   const zubsdk_lib::Vector<clip::String*> given =
       identifiers == nullptr ? zubsdk_lib::Vector<clip::String*>() : identifiers->get();
   if (given.empty()) {
@@ -231,8 +262,17 @@ void Group::replace_light_identifiers(const LightIdentifiers* identifiers, bool 
     return;
   }
   if (_light_identifiers != nullptr && _light_locations != nullptr) {
+    // A set of the new identifiers: a walk of them per held entry would be
+    // quadratic in a long list.
+    std::unordered_map<std::string, std::size_t> kept;
+    kept.reserve(given.size());
+    for (const clip::String* identifier : given) {
+      if (identifier != nullptr) {
+        ++kept[listed_key(*identifier)];
+      }
+    }
     for (const clip::String* entry : _light_identifiers->get()) {
-      if (entry != nullptr && !contains(*identifiers, *entry)) {
+      if (entry != nullptr && kept.count(listed_key(*entry)) == 0) {
         remove_location_of(entry);
       }
     }
@@ -276,6 +316,7 @@ void Group::set_lights(const Lights* lights) {
 }
 
 void Group::clear_lights() {
+  forget_listed();
   _light_identifiers.reset();
   _light_locations.reset();
 }

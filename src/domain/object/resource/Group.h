@@ -30,13 +30,18 @@
 // valid until the attribute changes. The group state and the stream have the
 // group as parent.
 //
-// Threads: not locked (see IDomainObject.h). A group stored in a bridge state
+// Threads: not locked (see IDomainObject.h); the lookups (has_light and the
+// like) build an index on first use, so even they must not run on two
+// threads at once. A group stored in a bridge state
 // is changed under that state's lock, which its lookups take again
 // (recursively) when compound identifiers are expanded.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "src/domain/object/resource/BridgeResource.h"
 #include "src/domain/object/resource/GroupLightLocation.h"
@@ -143,6 +148,10 @@ class Group : public BridgeResource {
   // Drops the light list and the locations (both absent).
   void clear_lights();
 
+  // How many light-list entries the lookups of all groups have examined since
+  // the process started (any thread): a measure of their work for tests.
+  static std::uint64_t get_light_entries_examined();
+
   // ------------------------------------------------------------ locations
 
   // The first location of that light identifier (owned by the group), or null.
@@ -228,7 +237,18 @@ class Group : public BridgeResource {
   // Replaces the location of light_identifier by a copy of location naming it.
   void put_location(const GroupLightLocation& location, const clip::String* light_identifier);
 
+  // Whether the light list holds an entry equal to identifier: a lookup in
+  // the index below (built from the list on first use).
+  bool lists(const clip::String& identifier) const;
+  // Drops the index; every change of the list but an append calls it.
+  void forget_listed() const { _listed.reset(); }
+
   std::unique_ptr<LightIdentifiers> _light_identifiers;
+  // How many entries of the light list hold each identifier (keyed by
+  // listed_key), built on the first lookup and kept while entries are only
+  // appended: so completing a group light by light costs one lookup per
+  // light rather than a walk of the list. Not copied.
+  mutable std::unique_ptr<std::unordered_map<std::string, std::size_t>> _listed;
   std::unique_ptr<clip::GroupType> _group_type;
   std::unique_ptr<clip::GroupClass> _group_class;
   std::unique_ptr<clip::String> _model_id;

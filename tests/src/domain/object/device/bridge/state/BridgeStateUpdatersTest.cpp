@@ -31,6 +31,8 @@ namespace {
 
 using namespace zubsdk;
 using Events = std::vector<BridgeStateUpdatedEvent>;
+
+const clip::String GROUP_ZERO(GROUP_0_IDENTIFIER);
 using UpdateState = clip::Enumeration<clip::DeviceSoftwareUpdateStateType>;
 
 constexpr auto NONE = BRIDGE_STATE_CACHE_TYPE_NONE;
@@ -679,6 +681,32 @@ TEST(BridgeStateUpdatersTest, SceneRecordsAreAlwaysMerged) {
   EXPECT_EQ(stored(state, DOMAIN_TYPE_SCENE, "1"), held);  // merged in place, not replaced
   EXPECT_EQ(merge(state, *ModelSamples::scene(1), REMOVE), Events{SCENES});
   EXPECT_EQ(stored(state, DOMAIN_TYPE_SCENE, "1"), nullptr);
+}
+
+// Group "0" gains every light of a poll; each light's membership is a
+// lookup, not a walk of the list it has so far. Counted as the light-list
+// entries the lookups examine, over a first poll and a steady one of many
+// lights; walking the list would examine about lights^2 / 2.
+TEST(BridgeStateUpdatersTest, GroupZeroCompletionExaminesEachLightAFewTimesNotEveryOther) {
+  const int lights = 4000;
+  zubsdk_lib::UniqueVectorPtr<IDomainObject> owned;
+  BridgeState::ObjectList list;
+  for (int i = 1; i <= lights; ++i) {
+    std::unique_ptr<LightPoint> light = ModelSamples::light_point(i);
+    list.push_back(light.get());
+    owned.push_back(light.release());
+  }
+  BridgeState state;
+  const std::uint64_t before = Group::get_light_entries_examined();
+  state.update(list, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  state.update(list, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  const std::uint64_t examined = Group::get_light_entries_examined() - before;
+  EXPECT_LE(examined, static_cast<std::uint64_t>(8 * lights)) << "entries examined for " << lights << " lights";
+  const std::unique_ptr<IBridgeResource> zero = state.get_resource(DOMAIN_TYPE_GROUP, &GROUP_ZERO);
+  const auto* group_zero = dynamic_cast<const Group*>(zero.get());
+  ASSERT_NE(group_zero, nullptr);
+  ASSERT_NE(group_zero->get_light_identifiers(), nullptr);
+  EXPECT_EQ(group_zero->get_light_identifiers()->get().size(), static_cast<std::size_t>(lights));
 }
 
 }  // namespace
