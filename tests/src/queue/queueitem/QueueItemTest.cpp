@@ -173,6 +173,16 @@ TEST_F(QueueItemTest, AnswersTable) {
       {"too long", ZUB_PARSER_TYPE_DEFAULT_RESPONSE, std::string(QueueItem::MAXIMUM_BODY_SIZE + 1, ' '),
        RETURN_CODE_RESPONSE_CORRUPT},
       {"not JSON", ZUB_PARSER_TYPE_DEFAULT_RESPONSE, "{\"a\":", RETURN_CODE_RESPONSE_CORRUPT},
+      // A peer's answer nested 100,000 levels deep: refused, never recursed over.
+      {"objects nested 100,000 deep", ZUB_PARSER_TYPE_DEFAULT_RESPONSE,
+       [] {
+         std::string text;
+         for (int i = 0; i < 100000; ++i) text += "{\"a\":";
+         return text + "1" + std::string(100000, '}');
+       }(),
+       RETURN_CODE_RESPONSE_CORRUPT},
+      {"arrays nested 100,000 deep", ZUB_PARSER_TYPE_DEFAULT_RESPONSE,
+       std::string(100000, '[') + std::string(100000, ']'), RETURN_CODE_RESPONSE_CORRUPT},
       {"no parser", ZUB_PARSER_TYPE_NONE, "not even JSON", RETURN_CODE_SUCCESS},
       {"clip error", ZUB_PARSER_TYPE_DEFAULT_RESPONSE,
        R"([{"error":{"type":7,"address":"/lights/1","description":"bad"}}])", RETURN_CODE_ERROR},
