@@ -101,6 +101,9 @@ ReturnCode Sdk::set_bridge_discovery_url(const char* url) {
     return RETURN_CODE_NULL_PARAMETER;
   }
   settings().bridge_discovery_url = url;
+  // Discovery reads the cloud list from its own configuration: the setting
+  // reaches it here.
+  BridgeDiscoveryConfiguration::set_bridge_discovery_url(url);
   return RETURN_CODE_SUCCESS;
 }
 

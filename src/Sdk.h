@@ -35,7 +35,8 @@ class Sdk {
   // "1.21.0".
   static const char* get_version();
 
-  // Stored and handed back only; discovery keeps its own configuration.
+  // The base URL of the discovery site; setting it also sets the discovery
+  // configuration's URL, from which bridge discovery reads the cloud list.
   static const char* get_bridge_discovery_url();
   static const char* get_remote_api_url();
   // "/v2/bridges", appended to the remote API URL for remote bridges.

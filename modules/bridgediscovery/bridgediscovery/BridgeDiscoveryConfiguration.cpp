@@ -1,5 +1,6 @@
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryConfiguration.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "support/logging/Log.h"
@@ -8,6 +9,83 @@ namespace zubsdk {
 
 namespace log = zubsdk_lib::log;
 
+namespace {
+
+// The same defaults as the SDK settings: HTTPS base URLs without a trailing
+// slash.
+constexpr char DISCOVERY_DEFAULT_BRIDGE_DISCOVERY_URL[] = "https://discovery.cloud.example.com";
+constexpr char DISCOVERY_DEFAULT_REMOTE_API_URL[] = "https://api.gateway.example.org";
+constexpr char DISCOVERY_REMOTE_PATH_BRIDGES[] = "/v2/bridges";
+constexpr char DISCOVERY_CONFIGURATION_VERSION[] = "undefined";
+constexpr unsigned int DISCOVERY_DEFAULT_THREAD_POOL_SIZE = 10;
+
+std::atomic<unsigned int> discovery_thread_pool_size{DISCOVERY_DEFAULT_THREAD_POOL_SIZE};
+
+void log_discovery_configuration_error(const char* text) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
+
+}  // namespace
+
+BridgeDiscoveryConfiguration::UrlSettings& BridgeDiscoveryConfiguration::urls() {
+  static UrlSettings settings{{}, DISCOVERY_DEFAULT_BRIDGE_DISCOVERY_URL, DISCOVERY_DEFAULT_REMOTE_API_URL};
+  return settings;
+}
+
+const char* BridgeDiscoveryConfiguration::get_version() { return DISCOVERY_CONFIGURATION_VERSION; }
+
+const char* BridgeDiscoveryConfiguration::get_bridge_discovery_url() {
+  UrlSettings& settings = urls();
+  std::lock_guard<std::mutex> lock(settings.mutex);
+  return settings.bridge_discovery_url.c_str();
+}
+
+const char* BridgeDiscoveryConfiguration::get_remote_api_url() {
+  UrlSettings& settings = urls();
+  std::lock_guard<std::mutex> lock(settings.mutex);
+  return settings.remote_api_url.c_str();
+}
+
+const char* BridgeDiscoveryConfiguration::get_remote_path_bridges() { return DISCOVERY_REMOTE_PATH_BRIDGES; }
+
+std::string BridgeDiscoveryConfiguration::copy_bridge_discovery_url() {
+  UrlSettings& settings = urls();
+  std::lock_guard<std::mutex> lock(settings.mutex);
+  return settings.bridge_discovery_url;
+}
+
+std::string BridgeDiscoveryConfiguration::copy_remote_api_url() {
+  UrlSettings& settings = urls();
+  std::lock_guard<std::mutex> lock(settings.mutex);
+  return settings.remote_api_url;
+}
+
+ReturnCode BridgeDiscoveryConfiguration::set_bridge_discovery_url(const char* url) {
+  if (url == nullptr) {
+    log_discovery_configuration_error("Sdk: bridge discovery url is null");
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  UrlSettings& settings = urls();
+  std::lock_guard<std::mutex> lock(settings.mutex);
+  settings.bridge_discovery_url = url;
+  return RETURN_CODE_SUCCESS;
+}
+
+ReturnCode BridgeDiscoveryConfiguration::set_remote_api_url(const char* url) {
+  if (url == nullptr) {
+    log_discovery_configuration_error("Sdk: remote api url is null");
+    return RETURN_CODE_NULL_PARAMETER;
+  }
+  UrlSettings& settings = urls();
+  std::lock_guard<std::mutex> lock(settings.mutex);
+  settings.remote_api_url = url;
+  return RETURN_CODE_SUCCESS;
+}
+
+unsigned int BridgeDiscoveryConfiguration::get_thread_pool_size() { return discovery_thread_pool_size.load(); }
+
+void BridgeDiscoveryConfiguration::set_thread_pool_size(unsigned int size) { discovery_thread_pool_size.store(size); }
+
 BridgeDiscoveryConfiguration::ProxySettings& BridgeDiscoveryConfiguration::proxy() {
   static ProxySettings settings;
   return settings;
@@ -15,7 +93,7 @@ BridgeDiscoveryConfiguration::ProxySettings& BridgeDiscoveryConfiguration::proxy
 
 ReturnCode BridgeDiscoveryConfiguration::set_proxy(const char* address, unsigned int port) {
   if (address == nullptr) {
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << "Sdk: proxy address is null" << log::endl;
+    log_discovery_configuration_error("Sdk: proxy address is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   ProxySettings& settings = proxy();

@@ -89,6 +89,7 @@ int32_t HttpRequest::do_request_internal(const std::string& method, const std::s
   params.connect_timeout = get_connect_timeout();
   params.receive_timeout = get_receive_timeout();
   params.request_timeout = get_request_timeout();
+  params.max_body_size = get_max_body_size();
   params.log = get_log();
   params.log_component = component;
   params.security_level = security_level;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,11 @@ class HttpRequestBase : public IHttpRequest {
   void set_receive_timeout(int32_t seconds) override { _receive_timeout = seconds; }
   int32_t get_request_timeout() const override { return _request_timeout; }
   void set_request_timeout(int32_t seconds) override { _request_timeout = seconds; }
+  // The most bytes of answer body a transfer reads (0, the default: only the
+  // transport's own HTTP_MAX_ANSWER_SIZE); a longer body fails the transfer
+  // (HttpRequestParams).
+  std::size_t get_max_body_size() const { return _max_body_size; }
+  void set_max_body_size(std::size_t bytes) { _max_body_size = bytes; }
   std::string get_proxy_address() const override { return _proxy_address; }
   int32_t get_proxy_port() const override { return _proxy_port; }
   void set_proxy(const std::string& address, int32_t port) override;
@@ -84,6 +90,7 @@ class HttpRequestBase : public IHttpRequest {
   int32_t _connect_timeout;
   int32_t _receive_timeout;
   int32_t _request_timeout;
+  std::size_t _max_body_size = 0;
   const bool _log;
   std::string _proxy_address;
   int32_t _proxy_port = 0;

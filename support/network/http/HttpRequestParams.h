@@ -29,6 +29,10 @@ struct HttpRequestParams {
   int32_t connect_timeout = 0;  // seconds
   int32_t receive_timeout = 0;  // seconds
   int32_t request_timeout = 0;  // seconds; 0: no limit on the whole transfer
+  // The most bytes of answer body read, when below HTTP_MAX_ANSWER_SIZE; a
+  // longer body ends the transfer with HTTP_REQUEST_ERROR_OTHER and no body.
+  // 0: HTTP_MAX_ANSWER_SIZE only.
+  std::size_t max_body_size = 0;
   bool log = false;
   log::LogComponentType log_component = log::LOG_COMPONENT_TYPE_SUPPRESSED;
   HttpRequestSecurityLevel security_level = HTTP_REQUEST_SECURITY_LEVEL_NORMAL;

@@ -8,6 +8,7 @@ HttpRequestTask::HttpRequestTask(const std::string& url, const Options* options)
     _request->set_connect_timeout(options->connect_timeout);
     _request->set_receive_timeout(options->receive_timeout);
     _request->set_request_timeout(options->request_timeout);
+    _request->set_max_body_size(options->max_body_size);
     if (options->use_proxy) _request->set_proxy(options->proxy_address, options->proxy_port);
   }
 }

@@ -7,6 +7,7 @@
 // after its completion has run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,7 @@ class HttpRequestTask : public Task {
     int32_t connect_timeout = 15;  // seconds
     int32_t receive_timeout = 30;  // seconds
     int32_t request_timeout = 0;   // seconds; 0: no limit
+    std::size_t max_body_size = 0;  // bytes of answer body; 0: the transport's own limit
     bool use_proxy = false;
     std::string proxy_address;
     int32_t proxy_port = 0;

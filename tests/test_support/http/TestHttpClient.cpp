@@ -142,6 +142,7 @@ zubsdk_lib::IHttpClient::Handle TestHttpClient::start_request(const HttpRequestP
   record.connect_timeout = params.connect_timeout;
   record.receive_timeout = params.receive_timeout;
   record.request_timeout = params.request_timeout;
+  record.max_body_size = params.max_body_size;
   record.proxy_address = params.proxy_address;
   record.proxy_port = params.proxy_port;
   record.security_level = params.security_level;

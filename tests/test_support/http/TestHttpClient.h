@@ -61,6 +61,7 @@ struct RecordedHttpRequest {
   int32_t connect_timeout = 0;
   int32_t receive_timeout = 0;
   int32_t request_timeout = 0;
+  size_t max_body_size = 0;
   std::string proxy_address;
   int32_t proxy_port = 0;
   zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL;

@@ -158,7 +158,10 @@ void CurlRequest::set_body_options(const HttpRequestParams& params) {
   }
 }
 
-std::size_t CurlRequest::body_limit(const HttpRequestParams&) { return HTTP_MAX_ANSWER_SIZE; }
+std::size_t CurlRequest::body_limit(const HttpRequestParams& params) {
+  if (params.max_body_size != 0 && params.max_body_size < HTTP_MAX_ANSWER_SIZE) return params.max_body_size;
+  return HTTP_MAX_ANSWER_SIZE;
+}
 
 size_t CurlRequest::write_callback(char* data, size_t size, size_t count, void* target) {
   const size_t length = size * count;

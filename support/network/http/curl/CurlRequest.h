@@ -83,7 +83,8 @@ class CurlRequest {
     bool over_limit = false;
   };
 
-  // The most of an answer's body a transfer made from params keeps.
+  // The most of an answer's body a transfer made from params keeps: its
+  // max_body_size when one is set below HTTP_MAX_ANSWER_SIZE, else that.
   static std::size_t body_limit(const HttpRequestParams& params);
 
   // Appends size * count bytes to the ReceivedText at target and reports

@@ -44,6 +44,9 @@ void echo(const httplib::Request& request, httplib::Response& response) {
   response.set_content(request.method + " " + request.body, "text/plain");
 }
 
+// Larger than one read of the transport, so a limit is met in mid-body.
+constexpr size_t LARGE_BODY_SIZE = 300000;
+
 class CurlHttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,6 +79,9 @@ class CurlHttpClientTest : public ::testing::Test {
       const httplib::MultipartFormData part = request.get_file_value("file");
       response.set_header("X-Content-Type", request.get_header_value("Content-Type"));
       response.set_content(part.name + "|" + part.filename + "|" + part.content, "application/octet-stream");
+    });
+    http.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string(LARGE_BODY_SIZE, 'x'), "text/plain");
     });
     http.Get("/port", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(std::to_string(request.remote_port), "text/plain");
@@ -134,6 +140,27 @@ TEST_F(CurlHttpClientTest, StatusesAreNotTransportErrors) {
   EXPECT_EQ(bad.code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
   EXPECT_EQ(bad.status, 400u);
   EXPECT_EQ(bad.body, "bad");
+}
+
+TEST_F(CurlHttpClientTest, ABodyPastTheMaximumEndsTheTransferWithoutABody) {
+  const struct {
+    size_t max_body_size;
+    HttpRequestError::ErrorCode code;
+    size_t body_size;
+  } cases[] = {
+      {0, HttpRequestError::HTTP_REQUEST_ERROR_NONE, LARGE_BODY_SIZE},
+      {LARGE_BODY_SIZE, HttpRequestError::HTTP_REQUEST_ERROR_NONE, LARGE_BODY_SIZE},
+      {LARGE_BODY_SIZE - 1, HttpRequestError::HTTP_REQUEST_ERROR_OTHER, 0},
+      {1000, HttpRequestError::HTTP_REQUEST_ERROR_OTHER, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("maximum " + std::to_string(c.max_body_size));
+    zubsdk_lib::HttpRequestParams params = make_params(_server.get_url("/large"));
+    params.max_body_size = c.max_body_size;
+    const CurlOutcome outcome = run_transfer(_client, params);
+    EXPECT_EQ(outcome.code, c.code);
+    EXPECT_EQ(outcome.body.size(), c.body_size);
+  }
 }
 
 TEST_F(CurlHttpClientTest, RedirectGivesTheFinalAnswerWithItsOwnHeaders) {

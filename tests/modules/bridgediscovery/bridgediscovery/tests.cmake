@@ -1,0 +1,10 @@
+# Discovery tests: every executable installs DiscoveryTestGuard, so nothing
+# they start reaches beyond loopback.
+zub_add_test(bridge_discovery_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryTest.cpp)
+zub_add_test(bridge_discovery_lifetime_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryLifetimeTest.cpp)
+zub_add_test(bridge_discovery_configuration_test SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryConfigurationTest.cpp)
+zub_add_test(bridge_discovery_method_util_test SOURCES ${ZUB_TEST_DIR}/method/BridgeDiscoveryMethodUtilTest.cpp)
+# Real HTTP against simulators on 127.0.0.2 to 127.0.0.4.
+zub_add_test(bridge_discovery_check_ip_test TSAN SOURCES ${ZUB_TEST_DIR}/method/CheckIpTest.cpp)
+# The test HTTP client is process-wide: an executable of its own.
+zub_add_test(bridge_discovery_check_ip_wait_test SOURCES ${ZUB_TEST_DIR}/method/CheckIpWaitTest.cpp)
