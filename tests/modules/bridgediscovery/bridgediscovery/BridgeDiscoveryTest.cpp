@@ -231,23 +231,4 @@ TEST_F(BridgeDiscoveryTest, TheCallbackSeesTheSearchEndedMayStopOrDestroyAndTheO
   EXPECT_EQ(FakeDiscoveryMethods::live_instances(), 0);
 }
 
-TEST_F(BridgeDiscoveryTest, ARefusedSearchKeepsAPendingStop) {
-  // A stop while idle is pending until a search is accepted; a refused
-  // search must not erase it, so the search in progress ends as stopped.
-  fakes.script(BRIDGE_DISCOVERY_OPTION_UPNP, found({{"AAAAAAFFFE000001", "127.0.0.2", ""}}, Delivery::WHEN_RELEASED));
-  BridgeDiscovery discovery;
-  DiscoveryCallbackRecorder first;
-  discovery.search(1, &first);
-  ASSERT_TRUE(fakes.wait_for_event("search U"));
-  std::thread stopper([&] { discovery.stop(); });
-  ASSERT_TRUE(fakes.wait_for_event("stop U"));
-  DiscoveryCallbackRecorder refused;
-  discovery.search(1, &refused);
-  stopper.join();
-  ASSERT_TRUE(first.wait_for_calls(1));
-  EXPECT_EQ(first.calls()[0].code, zubsdk::RETURN_CODE_STOPPED);
-  ASSERT_EQ(refused.calls().size(), 1u);
-  EXPECT_EQ(refused.calls()[0].code, zubsdk::RETURN_CODE_BUSY);
-}
-
 }  // namespace

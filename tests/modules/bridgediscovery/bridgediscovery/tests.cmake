@@ -8,3 +8,4 @@ zub_add_test(bridge_discovery_method_util_test SOURCES ${ZUB_TEST_DIR}/method/Br
 zub_add_test(bridge_discovery_check_ip_test TSAN SOURCES ${ZUB_TEST_DIR}/method/CheckIpTest.cpp)
 # The test HTTP client is process-wide: an executable of its own.
 zub_add_test(bridge_discovery_check_ip_wait_test SOURCES ${ZUB_TEST_DIR}/method/CheckIpWaitTest.cpp)
+zub_add_test(bridge_discovery_method_base_test TSAN SOURCES ${ZUB_TEST_DIR}/method/BridgeDiscoveryMethodBaseTest.cpp)
