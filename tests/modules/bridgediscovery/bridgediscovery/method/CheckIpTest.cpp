@@ -49,9 +49,10 @@ class CheckIpTest : public ::testing::Test {
   // Runs a CheckIPTask for ip to its end.
   static BridgeDiscoveryIpCheckResult run_task(const std::string& ip) {
     auto task = std::make_shared<zubsdk::CheckIPTask>(ip);
-    zub_test::Gate finished;
-    task->run([&finished](zubsdk_lib::Task*) { finished.open(); });
-    EXPECT_TRUE(finished.wait(std::chrono::seconds(30)));
+    // Shared: the executor's thread may still be inside open() when the wait ends.
+    auto finished = std::make_shared<zub_test::Gate>();
+    task->run([finished](zubsdk_lib::Task*) { finished->open(); });
+    EXPECT_TRUE(finished->wait(std::chrono::seconds(30)));
     return task->result();
   }
 

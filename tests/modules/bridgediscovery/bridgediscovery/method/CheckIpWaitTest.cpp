@@ -66,9 +66,10 @@ TEST(CheckIpWaitTest, TheTimeoutsAndBodyLimitReachTheTransport) {
   BridgeDiscoveryMethodUtil::check_ip("127.0.0.2", nullptr);
 
   auto task = std::make_shared<zubsdk::CheckIPTask>("127.0.0.2");
-  zub_test::Gate finished;
-  task->run([&finished](zubsdk_lib::Task*) { finished.open(); });
-  ASSERT_TRUE(finished.wait(std::chrono::seconds(20)));
+  // Shared: the executor's thread may still be inside open() when the wait ends.
+  auto finished = std::make_shared<zub_test::Gate>();
+  task->run([finished](zubsdk_lib::Task*) { finished->open(); });
+  ASSERT_TRUE(finished->wait(std::chrono::seconds(20)));
 
   const auto requests = client.get_requests();
   ASSERT_EQ(requests.size(), 4u);
