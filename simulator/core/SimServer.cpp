@@ -11,6 +11,17 @@ SimServer::~SimServer() { stop(); }
 int SimServer::start(const std::string& address, int port, std::string* error) {
   stop();
   _server = std::make_unique<httplib::Server>();
+  // A request with neither a length nor a chunked body has no body. The
+  // library would read one until the client closes and answer 400 when its
+  // read times out, which is what a plain `curl -X POST` of a control met:
+  // such a request is answered here, before any body is read.
+  _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    _handler(request, response);
+    return httplib::Server::HandlerResponse::Handled;
+  });
   _server->Get(".*", _handler);
   _server->Post(".*", _handler);
   _server->Put(".*", _handler);

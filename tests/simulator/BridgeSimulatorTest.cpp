@@ -1,14 +1,15 @@
 // The simulator over real HTTP on loopback, with the small model.
 #include "simulator/core/BridgeSimulator.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
@@ -61,6 +62,43 @@ class BridgeSimulatorTest : public ::testing::Test {
   BridgeSimulator simulator{BridgeModel::small()};
   std::unique_ptr<httplib::Client> client;
 };
+
+// One request written by hand on a fresh loopback connection, without a
+// Content-Length header (as `curl -X POST` sends a control without data):
+// the answer's status (0 when none came) and body. Reads until the server
+// closes, at most 20 s.
+struct RawAnswer {
+  int status = 0;
+  std::string body;
+};
+RawAnswer raw_request_without_length(int port, const std::string& method, const std::string& path) {
+  RawAnswer answer;
+  const int socket_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket_fd < 0) return answer;
+  timeval timeout{20, 0};
+  ::setsockopt(socket_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string received;
+  if (::connect(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+    const std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+    if (::send(socket_fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+      char buffer[4096];
+      ssize_t got = 0;
+      while ((got = ::recv(socket_fd, buffer, sizeof(buffer), 0)) > 0) received.append(buffer, static_cast<size_t>(got));
+    }
+  }
+  ::close(socket_fd);
+  static const std::regex STATUS_LINE(R"(^HTTP/1\.[01] (\d{3}))");
+  std::smatch match;
+  if (std::regex_search(received, match, STATUS_LINE)) answer.status = std::stoi(match[1]);
+  const size_t body_start = received.find("\r\n\r\n");
+  if (body_start != std::string::npos) answer.body = received.substr(body_start + 4);
+  return answer;
+}
 
 // The error type of a one-entry CLIP error answer, 0 for anything else.
 int error_type(const Json& answer) {
@@ -374,6 +412,52 @@ TEST_F(BridgeSimulatorTest, ControlsChangeTheBridgeBehindItsClientsBacks) {
     EXPECT_NE(request.path.compare(0, 5, "/sim/"), 0) << request.path;
   }
   EXPECT_EQ(send("GET", "/sim/stats")["requests"], simulator.get_requests().size());
+}
+
+// Every control answers a request that carries no body and no length
+// header: the ones that need no body obey it, the ones that need one refuse
+// it with their own reason (not the server's bare 400 after a read time-out).
+TEST_F(BridgeSimulatorTest, EveryControlAnswersARequestWithoutContentLength) {
+  struct Row {
+    const char* method;
+    std::string path;
+    int status;
+    const char* answer_member;  // "ok" for an obeyed control, "error" for a reasoned refusal
+  };
+  const Row rows[] = {
+      {"POST", "/sim/linkbutton", 200, "ok"},
+      {"DELETE", "/sim/linkbutton", 200, "ok"},
+      {"POST", "/sim/faults", 400, "error"},
+      {"PUT", "/sim/delay", 400, "error"},
+      {"GET", "/sim/requests", 200, nullptr},
+      {"DELETE", "/sim/requests", 200, "ok"},
+      {"GET", "/sim/stats", 200, "requests"},
+      {"DELETE", std::string("/sim/users/") + USER, 200, "ok"},
+      {"PUT", "/sim/lights/1/state", 400, "error"},
+      {"PUT", "/sim/lights/1", 400, "error"},
+      {"DELETE", "/sim/lights/4", 200, "ok"},
+      {"POST", "/sim/restart", 200, "ok"},  // last: stops listening for a while
+  };
+  bool pressed_seen = false;
+  for (const Row& row : rows) {
+    const RawAnswer answer = raw_request_without_length(simulator.get_port(), row.method, row.path);
+    EXPECT_EQ(row.status, answer.status) << row.method << " " << row.path << ": " << answer.body;
+    const Json body = Json::parse(answer.body, nullptr, false);
+    if (row.answer_member != nullptr) {
+      EXPECT_TRUE(body.is_object() && body.contains(row.answer_member))
+          << row.method << " " << row.path << ": " << answer.body;
+    } else {
+      EXPECT_TRUE(body.is_array()) << row.method << " " << row.path << ": " << answer.body;
+    }
+    if (row.path == "/sim/linkbutton" && std::string(row.method) == "POST") pressed_seen = simulator.get_config().link_button;
+  }
+  // The controls that were obeyed changed the bridge.
+  EXPECT_TRUE(pressed_seen);
+  EXPECT_FALSE(simulator.get_config().link_button);
+  const auto users = simulator.get_users();
+  EXPECT_EQ(users.end(), std::find(users.begin(), users.end(), std::string(USER)));
+  EXPECT_FALSE(simulator.get_model().resources["lights"].contains("4"));
+  EXPECT_TRUE(simulator.wait_until_restarted(std::chrono::seconds(20)));
 }
 
 TEST_F(BridgeSimulatorTest, ControlsAreServedToLoopbackClientsOnly) {
