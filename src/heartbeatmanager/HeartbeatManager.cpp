@@ -289,6 +289,17 @@ void HeartbeatManager::perform_heartbeat(HeartbeatType type, unsigned int interv
   const std::string connection_string = get_connection_string();
   log_debug("HeartbeatManager: perform_heartbeat: perform heartbeat for heartbeat type: " + name +
             ", inverval: " + std::to_string(interval_ms) + ", connection string: " + connection_string);
+  // While the connection is not authenticated its requests go out without a
+  // user name (pairing) or ask whether the user name holds: a recurring poll
+  // then reads nothing and its answer would only judge the user name. It
+  // waits, its last execution untouched, so it runs once authenticated
+  // again. One-shot polls run: the states check the user name with them.
+  if (interval_ms != 0 && type != HEARTBEAT_TYPE_CONNECTION_RECOVERY && _connection != nullptr &&
+      !_connection->get_is_authenticated()) {
+    log_debug("HeartbeatManager: perform_heartbeat: heartbeat skipped, because the connection is not "
+              "authenticated, heartbeat type: " + name + ", connection string: " + connection_string);
+    return;
+  }
   if (!determine_whether_to_execute_and_reschedule(type)) return;
   log_debug("HeartbeatManager: perform_heartbeat: execute heartbeat for heartbeat type: " + name +
             ", inverval: " + std::to_string(interval_ms) + ", connection string: " + connection_string);

@@ -6,7 +6,9 @@
 // the connection's states from inside (internal); a type stays polled until
 // both sides that hold it have stopped it. While the connection-recovery
 // heartbeat runs, every other type is skipped and the recovery poll's own
-// results are dropped (the states judge its request themselves).
+// results are dropped (the states judge its request themselves). While the
+// connection is not authenticated (pairing, checking the user name) the
+// recurring polls of every other type are skipped; one-shot polls run.
 //
 // Timing: the scheduler ticks every ConnectionTimings::heartbeat_tick of the
 // connection's options, and no interval is shorter than heartbeat_floor

@@ -3,12 +3,14 @@
 // is pressed, the new user name is stored, and a second bridge object in
 // fast mode connects from what the first stored without asking the bridge
 // anything before its first poll. The paired bridge is among the known ones.
+// A user deauthorised under a running heartbeat pairs again exactly once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
+#include "src/heartbeatmanager/IHeartbeatManager.h"
 #include "src/knownbridges/KnownBridges.h"
 #include "test_support/e2e/ConnectedBridge.h"
 
@@ -68,6 +70,51 @@ TEST_F(PairingRoadTest, PairsOnceTheLinkButtonIsPressedAndAFastConnectAsksNothin
   ASSERT_TRUE(simulator.wait_for(1, [](const zubsim::SimRequest&) { return true; }, WAIT));
   const auto sent = simulator.get_requests();
   EXPECT_EQ("/api/" + stored, sent[0].path) << "the first request is the poll of the full state";
+}
+
+// The road of a slow bridge: the application polls lights and groups every
+// 250 ms, every answer takes 300 ms, the user is deauthorised and the link
+// button pressed once. While pairing, the polls would go out without a user
+// name; one still under way as pairing succeeds answers "unauthorized user",
+// which must not send the fresh user name back to pairing (with the button
+// still pressed that makes a second user and leaves the first behind).
+TEST_F(PairingRoadTest, ADeauthorisedUserUnderAHeartbeatPairsAgainOnce) {
+  connect();
+  simulator.set_delay(std::chrono::milliseconds(300));
+  zubsdk::IHeartbeatManager* manager = connection->get_heartbeat_manager();
+  ASSERT_NE(nullptr, manager);
+  ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, manager->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 250));
+  const std::string lights_of_user = std::string("/api/") + USER + "/lights";
+  ASSERT_TRUE(simulator.wait_for(1, [&](const zubsim::SimRequest& r) { return r.path == lights_of_user; }, WAIT));
+
+  ASSERT_TRUE(simulator.remove_user(USER));
+  ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED));
+  simulator.press_link_button();
+  ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED, 2));
+
+  // The road settles: three polls of the lights under a user name after the
+  // new pairing. Polls of one heartbeat never overlap, so the poll that was
+  // under way as pairing succeeded has been answered and judged by then.
+  simulator.clear_requests();
+  auto polls_lights_as_a_user = [](const zubsim::SimRequest& r) {
+    static const std::string PREFIX = "/api/";
+    static const std::string SUFFIX = "/lights";
+    return r.method == "GET" && r.path.size() > PREFIX.size() + SUFFIX.size() &&
+           r.path.compare(0, PREFIX.size(), PREFIX) == 0 &&
+           r.path.compare(r.path.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) == 0;
+  };
+  ASSERT_TRUE(simulator.wait_for(3, polls_lights_as_a_user, WAIT));
+
+  const auto users = simulator.get_users();
+  ASSERT_EQ(1u, users.size()) << "one pairing, one user";
+  EXPECT_EQ(users[0], zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID));
+  const auto all = events();
+  EXPECT_EQ(1, std::count(all.begin(), all.end(), zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED));
+  EXPECT_EQ(2, std::count(all.begin(), all.end(), zubsdk::CONNECTION_EVENT_AUTHENTICATED));
+  EXPECT_EQ(zubsdk::IBridgeConnection::AUTHENTICATED, connection->get_state());
+  for (const zubsim::SimRequest& request : simulator.get_requests()) {
+    EXPECT_FALSE(request.method == "POST" && request.path == "/api") << "no pairing after the first succeeded";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 zub_add_test(e2e_address_check_test SOURCES ${ZUB_TEST_DIR}/AddressCheckRoadTest.cpp LIBS zubsim_core)
 zub_add_test(e2e_light_state_road_test SOURCES ${ZUB_TEST_DIR}/LightStateRoadTest.cpp LIBS zubsim_core)
 zub_add_test(e2e_heartbeat_road_test SOURCES ${ZUB_TEST_DIR}/HeartbeatRoadTest.cpp LIBS zubsim_core)
-zub_add_test(e2e_pairing_road_test SOURCES ${ZUB_TEST_DIR}/PairingRoadTest.cpp LIBS zubsim_core)
+zub_add_test(e2e_pairing_road_test TSAN SOURCES ${ZUB_TEST_DIR}/PairingRoadTest.cpp LIBS zubsim_core)
 zub_add_test(e2e_soak_test TSAN SOURCES ${ZUB_TEST_DIR}/SoakTest.cpp LIBS zubsim_core)
 # Through FakePortal: sets the remote API URL and the token calls' time-outs
 # for itself.

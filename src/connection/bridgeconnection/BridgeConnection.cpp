@@ -326,6 +326,33 @@ void BridgeConnection::handle_clip_errors(const zubsdk_lib::Vector<const Error*>
   });
 }
 
+BridgeConnection::RequestTag BridgeConnection::get_request_tag() {
+  RequestTag tag;
+  with_current_state([&](BridgeConnectionState& state) {
+    tag.state = _current_state.load();
+    // A state not yet current has not taken its new activation number.
+    tag.activation = state._current.load() ? state._activation.load() : 0;
+  });
+  return tag;
+}
+
+void BridgeConnection::handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors, const RequestTag& tag) {
+  with_current_state([&](BridgeConnectionState& state) {
+    if (tag.activation == 0 || tag.state != _current_state.load() || !state._current.load() ||
+        tag.activation != state._activation.load()) {
+      log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+               << "BridgeConnection: handle_clip_errors: answer of a request made before the state "
+               << state.get_name() << " began, not judged" << log::endl;
+      return;
+    }
+    UniqueVectorPtr<const Error> clones;
+    for (const Error* error : errors) {
+      if (error != nullptr) clones.push_back(error->clone());
+    }
+    state.handle_clip_errors(std::move(clones));
+  });
+}
+
 void BridgeConnection::start_executor() { _executor.start(); }
 
 void BridgeConnection::stop_executor() { _executor.stop(); }

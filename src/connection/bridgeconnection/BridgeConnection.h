@@ -121,8 +121,21 @@ class BridgeConnection : public IBridgeConnection {
   virtual void send_connection_event(ConnectionEvent event);
   // errors go to the connection callback only.
   virtual void send_connection_error(zubsdk_lib::UniqueVectorPtr<const Error> errors);
+  // Which activation of which state was current when a request was made.
+  // The answer of a request made under one activation is no verdict on a
+  // later one: a poll sent without a user name while pairing must not
+  // judge the user name that pairing produced.
+  struct RequestTag {
+    State state = DISCONNECTED;
+    uint64_t activation = 0;  // 0: no activation was current (mid-transition); matches none
+  };
+  // The tag of a request made now.
+  RequestTag get_request_tag();
   // Clones of errors go to the current state.
   virtual void handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors);
+  // As above for the errors of a request made under tag: dropped (debug
+  // line) unless that activation is still the current one.
+  void handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors, const RequestTag& tag);
   // 0 once the current state is state; RETURN_CODE_REQUEST_TIMED_OUT after
   // timeout_ms; RETURN_CODE_ERROR when the state table is torn down first.
   virtual ReturnCode wait_for_state(State state, int timeout_ms);

@@ -93,10 +93,16 @@ void handle_answer(Exchange& exchange, ReturnCode code, zubsdk_lib::UniqueVector
   exchange.answered.notify_all();
 }
 
+BridgeConnection::RequestTag request_tag_of_connection(IBridgeConnection* connection) {
+  auto* const own = dynamic_cast<BridgeConnection*>(connection);
+  return own != nullptr ? own->get_request_tag() : BridgeConnection::RequestTag();
+}
+
 }  // namespace
 
 Retriever::Retriever(IBridgeConnection* connection, bool parse_as_collection, bool ignore_connection_state)
     : _connection(connection),
+      _request_tag(request_tag_of_connection(connection)),
       _parse_as_collection(parse_as_collection),
       _ignore_connection_state(ignore_connection_state) {}
 
@@ -216,7 +222,7 @@ ParseResult Retriever::parse_with(const zubsdk_lib::JSONNode& node, ZubParserTyp
 
 void Retriever::handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors) {
   if (auto* const connection = dynamic_cast<BridgeConnection*>(_connection)) {
-    connection->handle_clip_errors(errors);
+    connection->handle_clip_errors(errors, _request_tag);
   }
 }
 

@@ -13,6 +13,10 @@
 // its own share of what it writes, so an answer after an early return is
 // harmless.
 //
+// A retriever's CLIP errors are a verdict on the connection's state as it
+// was when the retriever was made (the library makes one per fetch): they
+// reach the state only while that state's activation is still current.
+//
 // Ownership: the connection is borrowed and must outlive the retriever.
 // Threads: see IRetriever.
 #pragma once
@@ -20,6 +24,7 @@
 #include <cstddef>
 #include <string>
 
+#include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "src/retrieverprovider/retriever/IRetriever.h"
 
 namespace zubsdk {
@@ -51,11 +56,15 @@ class Retriever : public IRetriever {
   RetrieveResult to_result(ParseResult parsed, bool fetched);
 
   // Hands errors to the connection's handle_clip_errors (when it is the
-  // library's BridgeConnection).
+  // library's BridgeConnection), tagged with the state this retriever was
+  // made in.
   void handle_clip_errors(const zubsdk_lib::Vector<const Error*>& errors);
 
  private:
   IBridgeConnection* const _connection;  // borrowed
+  // The state the connection was in when this retriever was made (for the
+  // library's own connections).
+  const BridgeConnection::RequestTag _request_tag;
   const bool _parse_as_collection;
   const bool _ignore_connection_state;
 };
