@@ -1,7 +1,10 @@
 // The project's main job: an application that links the SDK like any other.
 // It starts the bundled bridge simulator (or uses a running bridge given with
-// --bridge HOST:PORT), reads the bridge's public configuration, connects and
-// pairs (pressing the simulator's link button when asked), prints the model,
+// --bridge HOST:PORT), reads the bridge's public configuration for its id
+// (falling back to the device description's serial number, and for a bridge
+// that tells neither to the full configuration read once paired), connects
+// and pairs (pressing the simulator's link button when asked), prints the
+// model,
 // changes light 1 and waits until a lights-and-groups poll shows the change,
 // then disconnects, destroys the bridge and stops the simulator. Any failure,
 // or a run longer than 60 s, ends it with a message and a non-zero status,
@@ -14,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -44,6 +48,7 @@
 #include "src/persistence/Persistence.h"
 #include "support/Version.h"
 #include "support/logging/Log.h"
+#include "support/network/http/HttpRequest.h"
 
 #ifndef ZUB_BRIDGE_SIM_PATH
 #define ZUB_BRIDGE_SIM_PATH "zubsdk-bridge-sim"
@@ -83,8 +88,13 @@ void stop_simulator() {
   std::exit(1);
 }
 
-// Starts the simulator and answers its port, read from its first line.
-int start_simulator(const std::string& program) {
+// Starts the simulator with arguments and answers its port, read from its
+// first line.
+int start_simulator(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   int output[2];
   if (pipe(output) != 0) fail("cannot make a pipe");
   simulator_pid = fork();
@@ -93,7 +103,7 @@ int start_simulator(const std::string& program) {
     dup2(output[1], STDOUT_FILENO);
     close(output[0]);
     close(output[1]);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     std::fprintf(stderr, "main job: cannot run %s\n", program.c_str());
     _exit(127);
   }
@@ -254,6 +264,60 @@ bool press_link_button(const std::string& bridge) {
   return pressed;
 }
 
+// The bridge id a MAC address or a serial number stands for: 12 letters or
+// digits (colons left out) upper-cased with "FFFE" after the sixth; any
+// other text is no id ("").
+std::string bridge_id_from_mac(const std::string& text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c == ':') continue;
+    if (!std::isalnum(static_cast<unsigned char>(c))) return "";
+    digits.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
+  return digits.size() == 12 ? digits.substr(0, 6) + "FFFE" + digits.substr(6) : "";
+}
+
+// The bridge id from the device description at "/description.xml": its
+// serial number, as an address check reads it. "" when the bridge serves no
+// description or the description has no usable serial number.
+std::string bridge_id_from_description(const std::string& address) {
+  zubsdk_lib::HttpRequest request("http://" + address + "/description.xml", 2, 2, 15, false);
+  std::mutex mutex;  // guards done and body; the request's destruction waits for a running completion
+  std::condition_variable answered;
+  bool done = false;
+  std::string body;
+  request.do_get([&](const zubsdk_lib::HttpRequestError& error, const zubsdk_lib::IHttpResponse& response) {
+    std::string read;
+    if (error.get_code() == zubsdk_lib::HttpRequestError::HTTP_REQUEST_ERROR_NONE &&
+        response.get_status_code() == 200 && response.get_body() != nullptr) {
+      read.assign(response.get_body(), response.get_body_size());
+    }
+    const std::lock_guard<std::mutex> lock(mutex);
+    body = std::move(read);
+    done = true;
+    answered.notify_all();
+  });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    // The request's own time-outs end it well before this.
+    if (!answered.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) return "";
+  }
+  const std::string open = "<serialNumber>";
+  const size_t start = body.find(open);
+  const size_t end = start == std::string::npos ? std::string::npos : body.find("</serialNumber>", start);
+  if (end == std::string::npos) return "";
+  return bridge_id_from_mac(body.substr(start + open.size(), end - start - open.size()));
+}
+
+// The id the bridge's own full configuration tells (its "bridgeid", or one
+// made from its "mac" when it has none), "" when the model holds none yet.
+std::string bridge_id_from_model(zubsdk::Bridge& bridge) {
+  const std::unique_ptr<zubsdk::BridgeConfiguration> configuration = bridge.get_state()->get_bridge_config();
+  if (configuration == nullptr) return "";
+  const zubsdk::clip::String* id = configuration->get_unique_id();
+  return id != nullptr && *id != zubsdk::clip::None() && id->get() != nullptr ? id->get() : "";
+}
+
 std::string flag_of(const zubsdk::clip::Boolean* value) {
   return value != nullptr && *value != zubsdk::clip::None() ? (value->get() ? "on" : "off") : "-";
 }
@@ -321,24 +385,22 @@ constexpr unsigned int LIGHTS_AND_GROUPS_INTERVAL_MS = 1000;
 // state.
 constexpr int POLLS_TO_SEE_CHANGE = 3;
 
-// Steps 2 to 6 against the bridge at address, whose public configuration
-// was read. 0 on success; otherwise a message was printed.
-int run_bridge(const std::string& address, const zubsdk::BridgeConfiguration& configuration) {
+// Steps 2 to 6 against the bridge at address, whose id was found before
+// (unique_id) or, when it is empty, is read from the full configuration once
+// paired. 0 on success; otherwise a message was printed.
+int run_bridge(const std::string& address, const std::string& unique_id) {
   const auto problem = [](const char* message) {
     std::fprintf(stderr, "main job: %s\n", message);
     return 1;
   };
-  const zubsdk::clip::String* unique_id = configuration.get_unique_id();
-  if (unique_id == nullptr || *unique_id == zubsdk::clip::None() || unique_id->get() == nullptr) {
-    return problem("the bridge told no id");
-  }
 
   ConnectionListener connection_listener;  // outlives the bridge
   StateListener state_listener;            // outlives the bridge
   ResponseListener response;               // outlives the bridge
   int status = 0;
   {
-    auto bridge = std::make_unique<zubsdk::Bridge>(unique_id->get());
+    // A bridge whose id is not known yet is made without one.
+    auto bridge = std::make_unique<zubsdk::Bridge>(unique_id.empty() ? nullptr : unique_id.c_str());
     const zubsdk::LocalBridgeConnectionOptions options(address.c_str(), "zubsdk-main-job", "main-job-device");
     auto connection = std::make_unique<zubsdk::LocalBridgeConnection>(&options);
     connection->add_bridge_connection_listener(&connection_listener);
@@ -364,6 +426,11 @@ int run_bridge(const std::string& address, const zubsdk::BridgeConfiguration& co
       }
       if (state_listener.events.wait_for({zubsdk::BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}, 0, STEP_LIMIT) == 0) {
         return problem("the model was not initialised");
+      }
+      if (unique_id.empty()) {
+        const std::string paired_id = bridge_id_from_model(*bridge);
+        if (paired_id.empty()) return problem("the bridge told no id");
+        std::printf("bridge id %s, from the full configuration\n", paired_id.c_str());
       }
 
       // 4. The model.
@@ -438,13 +505,16 @@ int run_bridge(const std::string& address, const zubsdk::BridgeConfiguration& co
 int main(int argc, char** argv) {
   std::string bridge;
   std::string simulator = ZUB_BRIDGE_SIM_PATH;
+  std::vector<std::string> simulator_arguments;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--bridge") == 0 && i + 1 < argc) {
       bridge = argv[++i];
     } else if (std::strcmp(argv[i], "--simulator") == 0 && i + 1 < argc) {
       simulator = argv[++i];
+    } else if (std::strcmp(argv[i], "--simulator-arg") == 0 && i + 1 < argc) {
+      simulator_arguments.push_back(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: %s [--bridge HOST:PORT] [--simulator PATH]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--bridge HOST:PORT] [--simulator PATH] [--simulator-arg ARG]...\n", argv[0]);
       return 2;
     }
   }
@@ -484,7 +554,7 @@ int main(int argc, char** argv) {
 
   // 1. The bridge: the simulator, or the running one given.
   if (bridge.empty()) {
-    const int port = start_simulator(simulator);
+    const int port = start_simulator(simulator, simulator_arguments);
     bridge = "127.0.0.1:" + std::to_string(port);
     std::printf("simulator listening on %s\n", bridge.c_str());
   }
@@ -497,9 +567,22 @@ int main(int argc, char** argv) {
   }
   std::printf("bridge \"%s\", id %s\n", text_of(configuration->get_name()).c_str(),
               text_of(configuration->get_unique_id()).c_str());
+  // Bridges of older firmware tell no id here: the device description's
+  // serial number gives it, and failing that the full configuration does
+  // once paired.
+  const zubsdk::clip::String* told = configuration->get_unique_id();
+  std::string unique_id = told != nullptr && *told != zubsdk::clip::None() && told->get() != nullptr ? told->get() : "";
+  if (unique_id.empty()) {
+    unique_id = bridge_id_from_description(bridge);
+    if (!unique_id.empty()) {
+      std::printf("bridge id %s, from the device description\n", unique_id.c_str());
+    } else {
+      std::printf("the bridge told no id: pairing first\n");
+    }
+  }
 
   // 2-6. Connect, pair, read, change a light, disconnect.
-  if (run_bridge(bridge, *configuration) != 0) return finish(1);
+  if (run_bridge(bridge, unique_id) != 0) return finish(1);
 
   std::printf("main job done\n");
   return finish(0);

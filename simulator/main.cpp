@@ -29,6 +29,10 @@ Options:
                            rule, a schedule, a resource link, capabilities and
                            time zones; large has hundreds of each
   --link-button=pressed    start with the link button pressed (for 30 s)
+  --legacy-config          answer as a bridge of older firmware: the public
+                           configuration holds only "name" and "swversion",
+                           the full one reports no "bridgeid" (its "mac"
+                           only), and there is no device description
   --enforce-rate-limits    answer CLIP error 901 to a request that would send
                            more than 25 radio messages in 1000 ms or 9 group
                            messages in 3000 ms (otherwise such requests are
@@ -42,6 +46,8 @@ Address check: GET /api/nouser/config answers the public configuration (name,
 bridge id, MAC, API version) to anyone; GET /description.xml answers the
 device description (XML) whose serial number is the bridge id without its
 "fffe" infix (or the MAC without colons when the bridge reports no id).
+With --legacy-config the public configuration tells no id, and
+/description.xml answers 404: the id is only in the full configuration.
 
 Controls, served to loopback clients only (JSON bodies, {"ok":true} answers):
   POST   /sim/linkbutton                 press the link button for 30 s
@@ -76,6 +82,7 @@ struct Options {
   std::string model = "small";
   bool link_button = false;
   bool enforce_rate_limits = false;
+  bool legacy_config = false;
 };
 
 bool is_loopback(const std::string& address) {
@@ -107,6 +114,8 @@ int parse(int argc, char** argv, Options* options) {
       return 2;
     } else if (std::strcmp(argument, "--enforce-rate-limits") == 0) {
       options->enforce_rate_limits = true;
+    } else if (std::strcmp(argument, "--legacy-config") == 0) {
+      options->legacy_config = true;
     } else if ((value = value_of(argument, "--port"))) {
       if (!parse_port(*value, &options->port)) {
         std::fprintf(stderr, "zubsdk-bridge-sim: --port wants a number from 1 to 65535\n");
@@ -149,6 +158,10 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  if (options.legacy_config) {
+    model->config.legacy_config = true;
+    model->config.bridge_id.reset();
+  }
   zubsim::BridgeSimulator simulator(std::move(*model));
   simulator.set_request_log_limit(REQUEST_LOG_LIMIT);
   simulator.set_enforce_rate_limits(options.enforce_rate_limits);

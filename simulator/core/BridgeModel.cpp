@@ -47,6 +47,10 @@ std::optional<BridgeModel> BridgeModel::named(const std::string& name) {
 Json BridgeModel::config_json(bool full, const std::string& address) const {
   Json json = Json::object();
   json["name"] = config.name;
+  if (config.legacy_config && !full) {
+    json["swversion"] = config.sw_version;
+    return json;
+  }
   json["datastoreversion"] = "90";
   json["swversion"] = config.sw_version.has_value() ? Json(*config.sw_version) : Json(nullptr);
   json["apiversion"] = config.api_version.has_value() ? Json(*config.api_version) : Json(nullptr);

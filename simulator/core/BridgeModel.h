@@ -30,6 +30,9 @@ struct BridgeConfig {
   std::string utc = "2026-01-01T12:00:00";
   std::vector<std::string> users;
   bool link_button = false;
+  // Answers as a bridge of older firmware does: the public configuration
+  // holds only "name" and "swversion", and there is no device description.
+  bool legacy_config = false;
   // What GET "/backup" answers: binary, NUL bytes included.
   std::string backup_data = std::string("ZBK\0\x01\0backup-of-test-bridge", 27);
 };
@@ -49,8 +52,9 @@ struct BridgeModel {
   // "small" or "large"; nullopt for another name.
   static std::optional<BridgeModel> named(const std::string& name);
 
-  // The configuration: the short form any client may read, or the full one
-  // (network values, link button, whitelist) for a user. address is the
+  // The configuration: the short form any client may read (only name and
+  // software version with config.legacy_config), or the full one (network
+  // values, link button, whitelist) for a user. address is the
   // listening "host:port", reported when config.ip_address is empty.
   Json config_json(bool full, const std::string& address) const;
   // GET "/api/<user>": every collection and the full configuration.

@@ -406,6 +406,7 @@ SimAnswer restore_backup(RouteContext& context) {
 // The device description an address check reads when the public
 // configuration holds no bridge id.
 SimAnswer get_description(RouteContext& context) {
+  if (context.model.config.legacy_config) return SimAnswer{404, "not found", "text/plain"};
   return SimAnswer{200, DeviceDescription::xml(context.model.config, context.host), DeviceDescription::CONTENT_TYPE};
 }
 

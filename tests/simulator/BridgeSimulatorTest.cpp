@@ -26,6 +26,7 @@
 
 namespace {
 
+using zubsim::BridgeConfig;
 using zubsim::BridgeModel;
 using zubsim::BridgeSimulator;
 using zubsim::Json;
@@ -344,6 +345,25 @@ TEST_F(BridgeSimulatorTest, DeviceDescriptionCarriesTheSerialNumberTheAddressChe
   int status = 0;
   EXPECT_EQ(error_type(send("POST", "/description.xml", "{}", &status)), 4);
   EXPECT_EQ(status, 404);
+}
+
+// A bridge of older firmware tells anyone its name and software version
+// only and serves no description: its id is in the full configuration, as
+// its MAC address when it reports no "bridgeid".
+TEST_F(BridgeSimulatorTest, ALegacyBridgeTellsItsIdOnlyToAUser) {
+  simulator.update_model([](BridgeModel& model) {
+    model.config.legacy_config = true;
+    model.config.bridge_id.reset();
+  });
+  const BridgeConfig config = simulator.get_config();
+  EXPECT_EQ(send("GET", "/api/nouser/config"), Json({{"name", config.name}, {"swversion", config.sw_version}}));
+  httplib::Result description = client->Get("/description.xml");
+  ASSERT_TRUE(description);
+  EXPECT_EQ(404, description->status);
+  const Json full = send("GET", api("/config"));
+  EXPECT_EQ(full["mac"], config.mac);
+  EXPECT_FALSE(full.contains("bridgeid"));
+  EXPECT_EQ(send("GET", api(""))["config"]["mac"], config.mac);
 }
 
 TEST_F(BridgeSimulatorTest, ChangesShowAtOnceInTheModel) {
