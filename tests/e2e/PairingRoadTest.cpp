@@ -78,24 +78,20 @@ TEST_F(PairingRoadTest, PairsOnceTheLinkButtonIsPressedAndAFastConnectAsksNothin
 // name; one still under way as pairing succeeds answers "unauthorized user",
 // which must not send the fresh user name back to pairing (with the button
 // still pressed that makes a second user and leaves the first behind).
+// Whether such a poll is under way is up to the request queue's timing, so
+// the road is run several times.
 TEST_F(PairingRoadTest, ADeauthorisedUserUnderAHeartbeatPairsAgainOnce) {
+  // Pairing attempts a second apart, as by default: the polls then keep the
+  // request queue busy.
+  zubsdk::ConnectionTimings timings = options->get_timings();
+  timings.pairing_retry = std::chrono::milliseconds(1000);
+  options->set_timings(timings);
   connect();
   simulator.set_delay(std::chrono::milliseconds(300));
   zubsdk::IHeartbeatManager* manager = connection->get_heartbeat_manager();
   ASSERT_NE(nullptr, manager);
   ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, manager->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 250));
-  const std::string lights_of_user = std::string("/api/") + USER + "/lights";
-  ASSERT_TRUE(simulator.wait_for(1, [&](const zubsim::SimRequest& r) { return r.path == lights_of_user; }, WAIT));
-
-  ASSERT_TRUE(simulator.remove_user(USER));
-  ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED));
-  simulator.press_link_button();
-  ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED, 2));
-
-  // The road settles: three polls of the lights under a user name after the
-  // new pairing. Polls of one heartbeat never overlap, so the poll that was
-  // under way as pairing succeeded has been answered and judged by then.
-  simulator.clear_requests();
+  // A poll of the lights under some user name, not the pairing's "/api/lights".
   auto polls_lights_as_a_user = [](const zubsim::SimRequest& r) {
     static const std::string PREFIX = "/api/";
     static const std::string SUFFIX = "/lights";
@@ -103,17 +99,35 @@ TEST_F(PairingRoadTest, ADeauthorisedUserUnderAHeartbeatPairsAgainOnce) {
            r.path.compare(0, PREFIX.size(), PREFIX) == 0 &&
            r.path.compare(r.path.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) == 0;
   };
-  ASSERT_TRUE(simulator.wait_for(3, polls_lights_as_a_user, WAIT));
+  ASSERT_TRUE(simulator.wait_for(1, polls_lights_as_a_user, WAIT));
 
-  const auto users = simulator.get_users();
-  ASSERT_EQ(1u, users.size()) << "one pairing, one user";
-  EXPECT_EQ(users[0], zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID));
-  const auto all = events();
-  EXPECT_EQ(1, std::count(all.begin(), all.end(), zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED));
-  EXPECT_EQ(2, std::count(all.begin(), all.end(), zubsdk::CONNECTION_EVENT_AUTHENTICATED));
-  EXPECT_EQ(zubsdk::IBridgeConnection::AUTHENTICATED, connection->get_state());
-  for (const zubsim::SimRequest& request : simulator.get_requests()) {
-    EXPECT_FALSE(request.method == "POST" && request.path == "/api") << "no pairing after the first succeeded";
+  constexpr int ROUNDS = 4;
+  for (int round = 1; round <= ROUNDS; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const auto before = simulator.get_users();
+    ASSERT_EQ(1u, before.size());
+    ASSERT_TRUE(simulator.remove_user(before[0]));
+    ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED, static_cast<size_t>(round)));
+    simulator.press_link_button();
+    ASSERT_TRUE(heard(zubsdk::CONNECTION_EVENT_AUTHENTICATED, static_cast<size_t>(round) + 1));
+
+    // The road settles: three polls of the lights under a user name after
+    // the new pairing. Polls of one heartbeat never overlap, so a poll that
+    // was under way as pairing succeeded has been answered and judged by then.
+    simulator.clear_requests();
+    ASSERT_TRUE(simulator.wait_for(3, polls_lights_as_a_user, WAIT));
+
+    const auto users = simulator.get_users();
+    ASSERT_EQ(1u, users.size()) << "one pairing, one user";
+    EXPECT_EQ(users[0], zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID));
+    const auto all = events();
+    EXPECT_EQ(round, std::count(all.begin(), all.end(), zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED));
+    EXPECT_EQ(round + 1, std::count(all.begin(), all.end(), zubsdk::CONNECTION_EVENT_AUTHENTICATED));
+    EXPECT_EQ(zubsdk::IBridgeConnection::AUTHENTICATED, connection->get_state());
+    for (const zubsim::SimRequest& request : simulator.get_requests()) {
+      EXPECT_FALSE(request.method == "POST" && request.path == "/api/") << "no pairing after the one that succeeded";
+    }
+    simulator.set_link_button(false);
   }
 }
 
