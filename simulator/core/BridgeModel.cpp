@@ -48,7 +48,7 @@ Json BridgeModel::config_json(bool full, const std::string& address) const {
   Json json = Json::object();
   json["name"] = config.name;
   if (config.legacy_config && !full) {
-    json["swversion"] = config.sw_version;
+    json["swversion"] = config.sw_version.has_value() ? Json(*config.sw_version) : Json(nullptr);
     return json;
   }
   json["datastoreversion"] = "90";

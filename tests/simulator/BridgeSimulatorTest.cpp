@@ -356,7 +356,7 @@ TEST_F(BridgeSimulatorTest, ALegacyBridgeTellsItsIdOnlyToAUser) {
     model.config.bridge_id.reset();
   });
   const BridgeConfig config = simulator.get_config();
-  EXPECT_EQ(send("GET", "/api/nouser/config"), Json({{"name", config.name}, {"swversion", config.sw_version}}));
+  EXPECT_EQ(send("GET", "/api/nouser/config"), Json({{"name", config.name}, {"swversion", config.sw_version.value_or("")}}));
   httplib::Result description = client->Get("/description.xml");
   ASSERT_TRUE(description);
   EXPECT_EQ(404, description->status);
