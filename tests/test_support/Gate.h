@@ -10,11 +10,11 @@ namespace zub_test {
 
 class Gate {
  public:
+  // Notifies while holding the lock: a waiter that sees the gate open may
+  // destroy it at once, so open() must be done with it by then.
   void open() {
-    {
-      std::lock_guard<std::mutex> lock(_mutex);
-      _open = true;
-    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _open = true;
     _changed.notify_all();
   }
 
