@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -47,6 +50,24 @@ std::string own_executable() {
   char path[4096];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
   return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+}
+
+ProgramEnd rerun_self(const std::string& test_filter, const std::string& marker_variable,
+                      std::vector<std::string> prefix) {
+  std::vector<std::string> arguments = std::move(prefix);
+  arguments.push_back("env");
+  arguments.push_back(marker_variable + "=1");
+  arguments.push_back(own_executable());
+  arguments.push_back("--gtest_filter=" + test_filter);
+  return run_program_to_end(std::move(arguments));
+}
+
+bool is_rerun(const char* marker_variable) { return std::getenv(marker_variable) != nullptr; }
+
+std::string current_test_filter() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (info == nullptr) return std::string();
+  return std::string(info->test_suite_name()) + "." + info->name();
 }
 
 }  // namespace zub_test

@@ -28,4 +28,17 @@ ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet = f
 // The path of the running test executable; empty when it cannot be read.
 std::string own_executable();
 
+// Runs this test executable again with --gtest_filter=test_filter and
+// marker_variable=1 in its environment, behind prefix (for example
+// {"unshare", "-rn"}; empty: directly), and tells how it ended. The child
+// sees the marker through is_rerun and runs the test's body itself.
+ProgramEnd rerun_self(const std::string& test_filter, const std::string& marker_variable,
+                      std::vector<std::string> prefix = {});
+
+// Whether this process is such a re-run (marker_variable is set).
+bool is_rerun(const char* marker_variable);
+
+// "Suite.Name" of the running gtest test.
+std::string current_test_filter();
+
 }  // namespace zub_test

@@ -1,6 +1,7 @@
 // Internal knobs of bridge discovery, process-wide, for tests that run
 // discovery against servers of their own: the port of the address checks
-// and the time-outs of their requests. The defaults are the values
+// and the time-outs of their requests, the SSDP search's window and target,
+// and the IP scan's probe deadline. The defaults are the values
 // discovery uses; the library itself never changes them.
 //
 // Threads: any; every value is read and written under one mutex.
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace zubsdk {
 
@@ -38,6 +40,21 @@ class BridgeDiscoveryTuning {
   // 15 / 8 / 15: the requests of CheckIPTask (http_options).
   static Timeouts get_http_options_timeouts();
   static void set_http_options_timeouts(Timeouts timeouts);
+
+  // 8000: how long the SSDP search collects answers, in milliseconds.
+  static uint32_t get_upnp_window_ms();
+  static void set_upnp_window_ms(uint32_t window_ms);
+
+  // Where the SSDP search datagram goes: "239.255.255.250", 1900. Any other
+  // target is sent to as a plain unicast address (answerers on loopback).
+  static std::string get_ssdp_target_ip();
+  static unsigned int get_ssdp_target_port();
+  static void set_ssdp_target(const std::string& ip, unsigned int port);
+
+  // 2000: how long the IP scan's pre-check waits for one port probe to
+  // connect, in milliseconds. The probes go to the address-check port.
+  static uint32_t get_probe_timeout_ms();
+  static void set_probe_timeout_ms(uint32_t timeout_ms);
 
   // Every knob back to its default.
   static void reset();

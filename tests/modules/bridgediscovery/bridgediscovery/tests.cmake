@@ -9,3 +9,5 @@ zub_add_test(bridge_discovery_check_ip_test TSAN SOURCES ${ZUB_TEST_DIR}/method/
 # The test HTTP client is process-wide: an executable of its own.
 zub_add_test(bridge_discovery_check_ip_wait_test SOURCES ${ZUB_TEST_DIR}/method/CheckIpWaitTest.cpp)
 zub_add_test(bridge_discovery_method_base_test TSAN SOURCES ${ZUB_TEST_DIR}/method/BridgeDiscoveryMethodBaseTest.cpp)
+# The IP scan's pre-check probes on loopback; two cases re-run the executable.
+zub_add_test(bridge_discovery_ipscan_pre_check_test TSAN SOURCES ${ZUB_TEST_DIR}/method/ipscan/BridgeDiscoveryIpscanPreCheckTest.cpp)
