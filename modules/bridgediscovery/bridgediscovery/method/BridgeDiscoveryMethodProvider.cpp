@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "modules/bridgediscovery/bridgediscovery/method/upnp/BridgeDiscoveryUpnp.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -21,11 +22,12 @@ DiscoveryMethodFactorySlot& discovery_method_factory_slot() {
   return slot;
 }
 
-// The methods themselves are not part of this build yet: every bit answers
-// null, which discovery logs and skips.
+// A method not part of this build yet answers null, which discovery logs
+// and skips.
 IBridgeDiscoveryMethod* make_built_in_discovery_method(BridgeDiscoveryOption option) {
   switch (option) {
     case BRIDGE_DISCOVERY_OPTION_UPNP:
+      return new BridgeDiscoveryUpnp();
     case BRIDGE_DISCOVERY_OPTION_NUPNP:
     case BRIDGE_DISCOVERY_OPTION_IPSCAN:
       log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE

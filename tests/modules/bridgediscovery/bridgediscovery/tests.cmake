@@ -11,3 +11,7 @@ zub_add_test(bridge_discovery_check_ip_wait_test SOURCES ${ZUB_TEST_DIR}/method/
 zub_add_test(bridge_discovery_method_base_test TSAN SOURCES ${ZUB_TEST_DIR}/method/BridgeDiscoveryMethodBaseTest.cpp)
 # The IP scan's pre-check probes on loopback; two cases re-run the executable.
 zub_add_test(bridge_discovery_ipscan_pre_check_test TSAN SOURCES ${ZUB_TEST_DIR}/method/ipscan/BridgeDiscoveryIpscanPreCheckTest.cpp)
+# The SSDP search: loopback responders everywhere, and multicast in the
+# network-namespace lab (the executable re-runs its lab tests under
+# "unshare -rn"; they skip where that is refused).
+zub_add_test(bridge_discovery_upnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/upnp/BridgeDiscoveryUpnpTest.cpp)

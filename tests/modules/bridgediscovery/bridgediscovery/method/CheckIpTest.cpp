@@ -38,7 +38,7 @@ class CheckIpTest : public ::testing::Test {
     sims[1].set_bridge_id(std::string("02AB34FFFE0B1D2F"));
     zubsdk::BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned>(port));
   }
-  void TearDown() override { zubsdk::BridgeDiscoveryTuning::reset(); }
+  void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
   static std::vector<std::string> paths(const zubsim::BridgeSimulator& sim) {
     std::vector<std::string> list;

@@ -48,7 +48,7 @@ class ReachableLoopbackHosts {
     }
     BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned int>(port));
   }
-  ~ReachableLoopbackHosts() { BridgeDiscoveryTuning::reset(); }
+  ~ReachableLoopbackHosts() { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
   bool ready() const {
     return std::all_of(_ports.begin(), _ports.end(), [](const auto& port) { return port->get_port() > 0; });

@@ -1,0 +1,227 @@
+#include "modules/bridgediscovery/bridgediscovery/method/upnp/BridgeDiscoveryUpnp.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryTuning.h"
+#include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryConst.h"
+#include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryMethodUtil.h"
+#include "modules/bridgediscovery/bridgediscovery/method/upnp/SsdpAnswerCollector.h"
+#include "support/chrono/Timer.h"
+#include "support/logging/Log.h"
+
+namespace zubsdk {
+
+namespace log = zubsdk_lib::log;
+
+namespace {
+
+enum UpnpSendState { UPNP_SEND_WAITING = 0, UPNP_SEND_SENT = 1, UPNP_SEND_FAILED = 2 };
+enum UpnpReceiveState { UPNP_RECEIVE_WAITING = 0, UPNP_RECEIVE_HANDLED = 1, UPNP_RECEIVE_FAILED = 2 };
+
+void log_upnp_debug(const char* text) {
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
+
+void log_upnp_error(const char* text) {
+  log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
+
+const std::regex& upnp_root_device_regex() {
+  static const std::regex REGEX(bridge_discovery_const::UPNP_RESPONSE_REGEX);
+  return REGEX;
+}
+
+const std::regex& upnp_bridge_id_regex() {
+  static const std::regex REGEX(bridge_discovery_const::UPNP_RESPONSE_REGEX_19);
+  return REGEX;
+}
+
+std::string upnp_upper_case(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+void add_upnp_result(zubsdk_lib::Vector<BridgeDiscoveryResult*>& results, const std::string& unique_id,
+                     const std::string& ip, const std::string& api_version) {
+  results.push_back(new BridgeDiscoveryResult(unique_id.c_str(), ip.c_str(), api_version.c_str()));
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+           << "BridgeDiscoveryUpnp: parsed result -> unique id: " << unique_id << ", ip: " << ip
+           << ", api version: " << api_version << log::endl;
+}
+
+}  // namespace
+
+BridgeDiscoveryUpnp::~BridgeDiscoveryUpnp() {
+  log_upnp_debug("BridgeDiscoveryUpnp: destructor");
+  stop();
+}
+
+std::unique_ptr<zubsdk_lib::SocketUdp> BridgeDiscoveryUpnp::init_socket() {
+  log_upnp_debug("BridgeDiscoveryUpnp: initialize socket");
+  log_upnp_debug("BridgeDiscoveryUpnp: get network interface");
+  std::unique_ptr<zubsdk_lib::NetworkInterface> interface =
+      BridgeDiscoveryMethodUtil::get_first_private_network_interface();
+  std::unique_ptr<zubsdk_lib::SocketUdp> socket;
+  if (!interface) {
+    log_upnp_error("BridgeDiscoveryUpnp: no valid network interface available");
+  } else {
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+             << "BridgeDiscoveryUpnp: binding to ip: " << interface->get_ip() << log::endl;
+    socket = std::make_unique<zubsdk_lib::SocketUdp>(zubsdk_lib::SocketAddress(interface->get_ip(), 0));
+    // Failures of these three are not fatal: without the group membership
+    // (no multicast route, for one) the search still goes out from the
+    // bound address and the answers come back to it.
+    socket->set_reuse_address(1);
+    socket->set_broadcast(1);
+    socket->join_group(zubsdk_lib::SocketAddress(bridge_discovery_const::UDP_SOCKET_IP, 0));
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+             << "BridgeDiscoveryUpnp: initialize socket -> join group: " << bridge_discovery_const::UDP_SOCKET_IP
+             << log::endl;
+    if (socket->bind() != 0) socket.reset();
+  }
+  log_upnp_debug("BridgeDiscoveryUpnp: socket initialized");
+  return socket;
+}
+
+zubsdk_lib::Vector<BridgeDiscoveryResult*> BridgeDiscoveryUpnp::parse_results(const std::string& text) {
+  zubsdk_lib::Vector<BridgeDiscoveryResult*> results;
+  std::string::const_iterator begin = text.begin();
+  const std::string::const_iterator end = text.end();
+  std::smatch match;
+  while (std::regex_search(begin, end, match, upnp_root_device_regex())) {
+    const std::string unique_id = match[5].matched
+                                      ? upnp_upper_case(match[5].str())
+                                      : BridgeDiscoveryMethodUtil::get_unique_bridge_id_from_mac(match[3].str());
+    add_upnp_result(results, unique_id, match[1].str(), match[2].str());
+    begin = match[0].second;
+  }
+  // What follows the last root-device answer: answers whose bridge-id line
+  // follows the SERVER line, the id taken as received.
+  while (std::regex_search(begin, end, match, upnp_bridge_id_regex())) {
+    add_upnp_result(results, match[3].str(), match[1].str(), match[2].str());
+    begin = match[0].second;
+  }
+  return results;
+}
+
+void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
+  zubsdk_lib::Vector<BridgeDiscoveryResult*> results;
+  std::unique_ptr<zubsdk_lib::SocketUdp> socket = init_socket();
+  if (!socket) {
+    log_upnp_error("BridgeDiscoveryUpnp: socket could not be initialized");
+    finish_search(callback, results);
+    return;
+  }
+
+  // Written by the receive step while this thread waits, read after the
+  // socket's threads were joined.
+  SsdpAnswerCollector collector;
+  auto buffer = std::make_shared<std::string>();
+  int send_state = UPNP_SEND_WAITING;        // guarded by _mutex
+  int receive_state = UPNP_RECEIVE_WAITING;  // guarded by _mutex
+
+  // The end of the window is not a stop request: the search reports 0.
+  zubsdk_lib::Timer window(BridgeDiscoveryTuning::get_upnp_window_ms(), [this] {
+    std::lock_guard<std::mutex> lock(_mutex);
+    log_upnp_debug("BridgeDiscoveryUpnp: timeout timer expired, so stop searching");
+    _state = STATE_STOPPING;
+    _condition.notify_all();
+  });
+  window.start();
+
+  if (_state.load() != STATE_STOPPING) {
+    const std::string target_ip = BridgeDiscoveryTuning::get_ssdp_target_ip();
+    const unsigned int target_port = BridgeDiscoveryTuning::get_ssdp_target_port();
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+             << "BridgeDiscoveryUpnp: sending discovery message -> ip: " << target_ip
+             << ",port: " << static_cast<int64_t>(target_port) << log::endl;
+    const int32_t started = socket->async_send(
+        bridge_discovery_const::UPNP_REQUEST_MESSAGE, zubsdk_lib::SocketAddress(target_ip, target_port),
+        [this, &send_state](const zubsdk_lib::SocketError& error, uint32_t bytes) {
+          std::lock_guard<std::mutex> lock(_mutex);
+          if (error.get_code() == 0) {
+            send_state = UPNP_SEND_SENT;
+            log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+                     << "BridgeDiscoveryUpnp: callback called; sending ok, bytes:" << static_cast<int64_t>(bytes)
+                     << log::endl;
+          } else {
+            send_state = UPNP_SEND_FAILED;
+            log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE
+                     << "BridgeDiscoveryUpnp: callback called; sending failed, bytes:" << static_cast<int64_t>(bytes)
+                     << log::endl;
+          }
+          _condition.notify_all();
+        });
+    std::unique_lock<std::mutex> lock(_mutex);
+    if (started != 0) {
+      // No callback will come.
+      send_state = UPNP_SEND_FAILED;
+      log_upnp_error("BridgeDiscoveryUpnp: callback called; sending failed, bytes:0");
+    }
+    log_upnp_debug("BridgeDiscoveryUpnp: block until callback received or search has been stopped");
+    _condition.wait(lock, [&] { return send_state != UPNP_SEND_WAITING || _state.load() == STATE_STOPPING; });
+  }
+
+  bool sent;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    sent = send_state == UPNP_SEND_SENT;
+  }
+  if (sent) {
+    log_upnp_debug("BridgeDiscoveryUpnp: receiving responses");
+    while (_state.load() != STATE_STOPPING) {
+      {
+        std::lock_guard<std::mutex> lock(_mutex);
+        receive_state = UPNP_RECEIVE_WAITING;
+      }
+      const int32_t started = socket->async_receive(
+          buffer, RECEIVE_SIZE,
+          [this, &receive_state, &collector, buffer_view = buffer.get()](const zubsdk_lib::SocketError& error,
+                                                                          uint32_t bytes) {
+            int outcome = UPNP_RECEIVE_HANDLED;
+            if (error.get_code() == 0) {
+              if (!buffer_view->empty()) {
+                log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK
+                         << "BridgeDiscoveryUpnp: received response: " << *buffer_view
+                         << ", bytes:" << static_cast<int64_t>(bytes) << log::endl;
+                collector.add(*buffer_view);
+                buffer_view->clear();
+              }
+            } else if (error.get_code() < 0) {
+              log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+                       << "BridgeDiscoveryUpnp: receiving responses failed, bytes:" << static_cast<int64_t>(bytes)
+                       << log::endl;
+              outcome = UPNP_RECEIVE_FAILED;
+            }
+            std::lock_guard<std::mutex> lock(_mutex);
+            receive_state = outcome;
+            _condition.notify_all();
+          });
+      std::unique_lock<std::mutex> lock(_mutex);
+      if (started != 0) {
+        // No receive runs: wait for the end of the window or a stop.
+        _condition.wait(lock, [&] { return _state.load() == STATE_STOPPING; });
+        break;
+      }
+      _condition.wait(lock,
+                      [&] { return receive_state != UPNP_RECEIVE_WAITING || _state.load() == STATE_STOPPING; });
+    }
+  }
+
+  log_upnp_debug("BridgeDiscoveryUpnp: close socket");
+  socket->close();  // joins the send and receive threads
+  log_upnp_debug("BridgeDiscoveryUpnp: stop timer");
+  window.stop();
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+           << "BridgeDiscoveryUpnp: parse results: " << collector.text() << log::endl;
+  results = parse_results(collector.text());
+  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+           << "BridgeDiscoveryUpnp: done searching; calling callback -> " << static_cast<int64_t>(results.size())
+           << " results found" << log::endl;
+  finish_search(callback, results);
+}
+
+}  // namespace zubsdk

@@ -1,0 +1,53 @@
+// The SSDP search (option bit 1): one M-SEARCH datagram to the UPnP group
+// from the chosen interface, every answer collected for a window of 8 s,
+// then the bridges read from the answers themselves (address, API version
+// and id; no HTTP request). An answer is taken at its word; the port of its
+// LOCATION is not kept, so a bridge is reported by its address only.
+//
+// One search at a time (BridgeDiscoveryMethodBase). A search ends at the
+// end of its window (code 0) or on stop (code -303, with what the answers
+// received so far give).
+//
+// Threads of one search: the search thread; the window timer's thread; the
+// socket's send and receive threads. _mutex (of the base) guards the state
+// and the send and receive states; the search thread waits on _condition,
+// which the timer, the send step, the receive step and stop notify.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryResult.h"
+#include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryMethodBase.h"
+#include "support/network/sockets/SocketUdp.h"
+#include "support/std/Vector.h"
+
+namespace zubsdk {
+
+class BridgeDiscoveryUpnp : public BridgeDiscoveryMethodBase {
+ public:
+  // The most one receive takes of a datagram; the rest is lost.
+  static constexpr uint32_t RECEIVE_SIZE = 512;
+
+  BridgeDiscoveryUpnp() = default;
+  // Logs "BridgeDiscoveryUpnp: destructor" and stops a running search.
+  ~BridgeDiscoveryUpnp() override;
+
+  int get_type() const override { return 1; }
+
+  // A socket on the chosen interface's address (a port of the system's
+  // choice) that has joined the SSDP group; null when no interface
+  // qualifies or the bind fails.
+  static std::unique_ptr<zubsdk_lib::SocketUdp> init_socket();
+
+  // The bridges of the collected answers, in the order found: first every
+  // root-device answer, then, in what follows the last of them, answers
+  // whose bridge-id line follows the SERVER line. New objects the caller
+  // owns.
+  static zubsdk_lib::Vector<BridgeDiscoveryResult*> parse_results(const std::string& text);
+
+ protected:
+  void thread_search(IBridgeDiscoveryCallback* callback) override;
+};
+
+}  // namespace zubsdk
