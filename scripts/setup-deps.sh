@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, every package the SDK needs to build and test.
 # Installs only what is missing, so running it twice is harmless.
+# With --windows it also installs the mingw-w64 cross compiler and wine, which
+# scripts/test-windows.sh needs (about 1 GB installed, so not by default).
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   default-jdk-headless iproute2
 )
+if [ "${1:-}" = "--windows" ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine64 util-linux)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

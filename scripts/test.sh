@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the test tree with AddressSanitizer and UBSan and runs every test,
-# then runs the concurrency tests again in a ThreadSanitizer tree.
+# then runs the concurrency tests again in a ThreadSanitizer tree, then
+# cross-builds the Windows layer and runs its tests under wine
+# (scripts/test-windows.sh).
 # At the end (also after a failure) it prints how long each phase took, wall
 # and CPU time (user + system of the phase's processes), so every CI log shows
 # where the time goes. scripts/ci-time.sh runs this from a clean clone on two
@@ -90,4 +92,6 @@ phase "TSan tests"
 (cd build/tsan && "${no_aslr[@]}" ctest --output-on-failure -j"$jobs") || status=1
 phase "ASan tests"
 (cd build/asan && ctest --output-on-failure -j"$jobs") || status=1
+phase "Windows layer"
+bash scripts/test-windows.sh || status=1
 exit $status

@@ -37,7 +37,7 @@ std::string DateFormatter::to_string(const Date& date, const Timezone& timezone)
 
 bool DateFormatter::parse_fields(const std::string& text, std::tm* fields) const {
   *fields = std::tm{};
-  return ::strptime(text.c_str(), _format.c_str(), fields) != nullptr;
+  return zubsdk_lib::parse_time(text.c_str(), _format.c_str(), fields);
 }
 
 std::unique_ptr<Date> DateFormatter::from_string(const std::string& text) const {

@@ -45,4 +45,9 @@ std::tm localtime(std::time_t seconds) {
   return result;
 }
 
+bool parse_time(const char* text, const char* format, std::tm* time) {
+  std::lock_guard<std::mutex> lock(time_conversion_mutex());
+  return ::strptime(text, format, time) != nullptr;
+}
+
 }  // namespace zubsdk_lib

@@ -2,9 +2,12 @@
 //
 // The C library's calendar functions share hidden state (the time-zone
 // settings read from TZ, and for gmtime/localtime a static result buffer), so
-// every calendar conversion of the library goes through these four, which
-// hold one process-wide mutex around the platform call. Any thread may call
-// them, also during static initialisation and destruction.
+// every calendar conversion of the library goes through these, which hold one
+// process-wide mutex around the platform call. Any thread may call them, also
+// during static initialisation and destruction.
+//
+// Platform code: the POSIX body is TimeConversion.cpp beside this header; the
+// Windows body maps them onto the C runtime's own names.
 #pragma once
 
 #include <ctime>
@@ -23,5 +26,10 @@ std::time_t mktime(std::tm* time);
 // cannot convert it.
 std::tm gmtime(std::time_t seconds);
 std::tm localtime(std::time_t seconds);
+
+// Reads text by format (strptime's conversions) into *time, which the caller
+// has cleared. True when the format matched; text after the match is
+// ignored.
+bool parse_time(const char* text, const char* format, std::tm* time);
 
 }  // namespace zubsdk_lib

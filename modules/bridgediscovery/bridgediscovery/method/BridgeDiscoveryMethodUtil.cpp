@@ -13,7 +13,6 @@
 #include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryConst.h"
 #include "support/json/JSONWorker.h"
 #include "support/logging/Log.h"
-#include "support/network/Network.h"
 #include "support/network/http/HttpRequest.h"
 #include "support/std/util/StringUtil.h"
 
@@ -41,11 +40,6 @@ std::string discovery_upper_case(std::string text) {
 const std::regex& description_check_regex() {
   static const std::regex REGEX(bridge_discovery_const::IPCHECK_HTTP_RESPONSE_REGEX);
   return REGEX;
-}
-
-bool is_qualifying_interface(const zubsdk_lib::NetworkInterface& interface) {
-  return interface.get_inet_type() == zubsdk_lib::NETWORK_INET_TYPE_IPV4 && !interface.is_loopback() &&
-         interface.is_up() && BridgeDiscoveryMethodUtil::is_candidate_interface_name(interface.get_name());
 }
 
 // The texts of one request of check_ip.
@@ -105,29 +99,6 @@ void run_check_ip_request(const std::string& ip, const std::atomic<bool>* stop, 
 }
 
 }  // namespace
-
-std::unique_ptr<zubsdk_lib::NetworkInterface> BridgeDiscoveryMethodUtil::get_first_private_network_interface() {
-  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-           << "BridgeDiscoveryMethodUtil: get network interfaces" << log::endl;
-  const zubsdk_lib::Vector<zubsdk_lib::NetworkInterface> interfaces = zubsdk_lib::Network::get_network_interfaces();
-  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-           << "BridgeDiscoveryMethodUtil: network interfaces retrieved; check results" << log::endl;
-  return get_first_private_network_interface(interfaces);
-}
-
-std::unique_ptr<zubsdk_lib::NetworkInterface> BridgeDiscoveryMethodUtil::get_first_private_network_interface(
-    const zubsdk_lib::Vector<zubsdk_lib::NetworkInterface>& interfaces) {
-  const zubsdk_lib::NetworkInterface* first_qualifying = nullptr;
-  for (const zubsdk_lib::NetworkInterface& interface : interfaces) {
-    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "BridgeDiscoveryMethodUtil: ip: "
-             << interface.get_ip() << ", name: " << interface.get_name() << log::endl;
-    if (!is_qualifying_interface(interface)) continue;
-    if (interface.is_private()) return std::make_unique<zubsdk_lib::NetworkInterface>(interface);
-    if (first_qualifying == nullptr) first_qualifying = &interface;
-  }
-  if (first_qualifying == nullptr) return nullptr;
-  return std::make_unique<zubsdk_lib::NetworkInterface>(*first_qualifying);
-}
 
 std::vector<std::string> BridgeDiscoveryMethodUtil::list_ips_from_subnets(const std::vector<std::string>& ips) {
   std::vector<std::string> list;

@@ -1,0 +1,40 @@
+# The Windows target (configured with cmake/toolchains/mingw-w64-x86_64.cmake).
+#
+# Debian offers no mingw-w64 builds of libcurl, SQLite or mbed TLS, so the
+# whole library cannot be cross-built here. This target builds the Windows
+# layer (platform/windows) with the portable sources its bodies stand on, as
+# the static library zubsdk_windows_layer, and its tests, which CTest runs
+# under wine (the toolchain's CMAKE_CROSSCOMPILING_EMULATOR).
+message(STATUS "Windows target: building only zubsdk_windows_layer and its tests; the library, the simulator "
+               "and the other tests need libcurl, SQLite and mbed TLS, which have no mingw-w64 builds here")
+
+find_package(Threads REQUIRED)
+
+file(GLOB ZUB_WINDOWS_PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/windows/*.cpp)
+set(ZUB_WINDOWS_PORTABLE_SOURCES
+  support/logging/Log.cpp
+  support/logging/Logger.cpp
+  support/logging/LoggerConsole.cpp
+  support/logging/LoggerFile.cpp
+  support/date/Date.cpp
+  support/date/DateFormatter.cpp
+  support/network/NetworkInterface.cpp
+  support/network/sockets/SocketInitializer.cpp
+  modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryInterfaceChoice.cpp)
+list(TRANSFORM ZUB_WINDOWS_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+
+add_library(zubsdk_windows_layer STATIC ${ZUB_WINDOWS_PLATFORM_SOURCES} ${ZUB_WINDOWS_PORTABLE_SOURCES})
+target_include_directories(zubsdk_windows_layer PUBLIC ${PROJECT_SOURCE_DIR})
+target_compile_definitions(zubsdk_windows_layer PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_compile_options(zubsdk_windows_layer PRIVATE -Wall -Wextra)
+target_link_libraries(zubsdk_windows_layer PUBLIC Threads::Threads iphlpapi ws2_32)
+
+if(ZUB_BUILD_TESTS)
+  enable_testing()
+  # GoogleTest is built from Debian's sources with the cross compiler.
+  set(ZUB_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources to cross-build")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ZUB_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  include(${PROJECT_SOURCE_DIR}/tests/windows/tests.cmake)
+endif()

@@ -1,0 +1,19 @@
+# The Windows layer's tests: one cross-built executable, linked statically so
+# that wine needs no mingw runtime DLLs, run by CTest under wine. Only the
+# Windows target (cmake/ZubWindows.cmake) builds them.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  return()
+endif()
+
+add_executable(windows_layer_test
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SocketTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InterfaceChoiceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeConversionTest.cpp
+  ${PROJECT_SOURCE_DIR}/tests/test_support/LogCapture.cpp)
+target_include_directories(windows_layer_test PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_options(windows_layer_test PRIVATE -Wall -Wextra)
+target_link_libraries(windows_layer_test PRIVATE zubsdk_windows_layer gtest gtest_main)
+target_link_options(windows_layer_test PRIVATE -static)
+add_test(NAME windows_layer_test COMMAND windows_layer_test)
+set_tests_properties(windows_layer_test PROPERTIES TIMEOUT 300)
