@@ -20,7 +20,9 @@ set(ZUB_WINDOWS_PORTABLE_SOURCES
   support/date/DateFormatter.cpp
   support/network/NetworkInterface.cpp
   support/network/sockets/SocketInitializer.cpp
-  modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryInterfaceChoice.cpp)
+  modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryInterfaceChoice.cpp
+  modules/bridgediscovery/bridgediscovery/method/ipscan/BridgeDiscoveryIpscanPreCheck.cpp
+  modules/bridgediscovery/bridgediscovery/method/ipscan/BridgeDiscoveryIpscanPreCheckNoop.cpp)
 list(TRANSFORM ZUB_WINDOWS_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 
 add_library(zubsdk_windows_layer STATIC ${ZUB_WINDOWS_PLATFORM_SOURCES} ${ZUB_WINDOWS_PORTABLE_SOURCES})

@@ -10,6 +10,7 @@ add_executable(windows_layer_test
   ${CMAKE_CURRENT_LIST_DIR}/SocketTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceChoiceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeConversionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IpscanPreCheckTest.cpp
   ${PROJECT_SOURCE_DIR}/tests/test_support/LogCapture.cpp)
 target_include_directories(windows_layer_test PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_compile_options(windows_layer_test PRIVATE -Wall -Wextra)
