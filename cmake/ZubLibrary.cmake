@@ -1,14 +1,17 @@
 # libzubsdk.so is built from every source file below the library's folders.
 # New files are picked up without editing this list (CONFIGURE_DEPENDS).
-# Folders whose code belongs to another build (the Windows and Apple layers,
-# the Java binding's JNI glue) are left out here and built by their own targets.
+# Folders whose code belongs to another build (the Windows and Apple layers)
+# are left out here; the Java binding's own folder joins in cmake/ZubJava.cmake.
 file(GLOB_RECURSE ZUB_LIBRARY_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/support/*.cpp
   ${PROJECT_SOURCE_DIR}/src/*.cpp
   ${PROJECT_SOURCE_DIR}/color_space_conversion/*.cpp
   ${PROJECT_SOURCE_DIR}/modules/*.cpp
   ${PROJECT_SOURCE_DIR}/platform/linux/*.cpp)
-list(FILTER ZUB_LIBRARY_SOURCES EXCLUDE REGEX "/support/jni/")
+if(NOT ZUB_JAVA)
+  # The Java VM holder needs the JNI headers, which only the Java build finds.
+  list(FILTER ZUB_LIBRARY_SOURCES EXCLUDE REGEX "/support/jni/")
+endif()
 
 add_library(zubsdk SHARED ${ZUB_LIBRARY_SOURCES})
 set_target_properties(zubsdk PROPERTIES

@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper;
+
+/** The crash reporter callback contract. */
+public interface CrashReporterCallback {
+}

@@ -1,0 +1,26 @@
+package com.tarnell.lighting.zub.sdk.wrapper.connection;
+
+/** The bridge connection type, as numbered by the native library. */
+public enum BridgeConnectionType {
+    UNKNOWN(-1);
+
+    private final int value;
+
+    BridgeConnectionType(int value) {
+        this.value = value;
+    }
+
+    public int getValue() {
+        return value;
+    }
+
+    /** The constant of a number; UNKNOWN for -1 and for any number not listed. */
+    public static BridgeConnectionType fromValue(int value) {
+        for (BridgeConnectionType candidate : values()) {
+            if (candidate.value == value) {
+                return candidate;
+            }
+        }
+        return UNKNOWN;
+    }
+}

@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.connection;
+
+/** The oauth token pair. */
+public class OAuthTokenPair {
+}

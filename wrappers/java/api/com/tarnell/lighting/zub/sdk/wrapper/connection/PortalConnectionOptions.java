@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.connection;
+
+/** The portal connection options. */
+public class PortalConnectionOptions {
+}

@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.connection;
+
+/** The queue options. */
+public class QueueOptions {
+}

@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.connection;
+
+/** The remote bridge connection. */
+public class RemoteBridgeConnection extends BridgeConnection {
+}

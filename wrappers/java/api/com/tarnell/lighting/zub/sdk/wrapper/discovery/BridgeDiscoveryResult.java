@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.discovery;
+
+/** The bridge discovery result. */
+public class BridgeDiscoveryResult {
+}

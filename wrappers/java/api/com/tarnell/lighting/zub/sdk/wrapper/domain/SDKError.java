@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain;
+
+/** The sdkerror. */
+public class SDKError extends ZubError {
+}

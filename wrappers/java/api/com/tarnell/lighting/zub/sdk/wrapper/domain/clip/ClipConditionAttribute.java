@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
+
+/** The clip condition attribute. */
+public class ClipConditionAttribute {
+}

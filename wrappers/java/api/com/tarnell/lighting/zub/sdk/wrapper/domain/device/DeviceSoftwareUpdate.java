@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain.device;
+
+/** The device software update. */
+public class DeviceSoftwareUpdate {
+}

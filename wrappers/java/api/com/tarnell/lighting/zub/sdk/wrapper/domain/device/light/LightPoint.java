@@ -1,0 +1,7 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain.device.light;
+
+import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
+
+/** The light point. */
+public class LightPoint extends Device {
+}

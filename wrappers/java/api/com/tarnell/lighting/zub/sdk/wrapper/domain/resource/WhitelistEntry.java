@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
+
+/** The whitelist entry. */
+public class WhitelistEntry extends BridgeResource {
+}

@@ -1,0 +1,26 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain.resource.rule;
+
+/** The rule status, as numbered by the native library. */
+public enum RuleStatus {
+    UNKNOWN(-1);
+
+    private final int value;
+
+    RuleStatus(int value) {
+        this.value = value;
+    }
+
+    public int getValue() {
+        return value;
+    }
+
+    /** The constant of a number; UNKNOWN for -1 and for any number not listed. */
+    public static RuleStatus fromValue(int value) {
+        for (RuleStatus candidate : values()) {
+            if (candidate.value == value) {
+                return candidate;
+            }
+        }
+        return UNKNOWN;
+    }
+}

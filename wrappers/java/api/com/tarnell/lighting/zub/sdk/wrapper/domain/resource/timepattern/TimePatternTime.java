@@ -1,0 +1,5 @@
+package com.tarnell.lighting.zub.sdk.wrapper.domain.resource.timepattern;
+
+/** The time pattern time. */
+public class TimePatternTime {
+}
