@@ -26,3 +26,85 @@ function(zub_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS tsan)
   endif()
 endfunction()
+
+# Java binding tests (only with ZUB_JAVA). The JDK 17 -Xcheck:jni only warns
+# about a JNI call made with an exception pending, an exception left
+# unchecked or too many local references, so those warnings fail a test.
+set(ZUB_JNI_FAIL_REGEX "WARNING in native method|WARNING: JNI local refs|FATAL ERROR in native method")
+set(ZUB_JAVA_TEST_DIR ${PROJECT_SOURCE_DIR}/tests/java)
+set(ZUB_JUNIT_CONSOLE_JAR /usr/share/java/junit-platform-console-standalone.jar)
+# A Java launcher must load the ASan runtime first (it refuses to start
+# otherwise), the VM handles SIGSEGV itself, and LeakSanitizer's tracer
+# fails under the launcher: leaks are checked in the embedded-VM host tests.
+set(ZUB_JAVA_ASAN_ENVIRONMENT "")
+if(ZUB_SANITIZE MATCHES "address")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                  OUTPUT_VARIABLE zub_asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(ZUB_JAVA_ASAN_ENVIRONMENT "LD_PRELOAD=${zub_asan_runtime}" "ASAN_OPTIONS=handle_segv=0:detect_leaks=0")
+endif()
+
+# zub_add_java_test(<name> CLASSES <fully.qualified.TestClass>... [TIMEOUT s])
+# One CTest test running the given JUnit 5 classes in a real JVM with the
+# library and the test probe.
+function(zub_add_java_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "CLASSES" ${ARGN})
+  if(ZUB_TSAN_ONLY OR NOT ZUB_JAVA)
+    return()
+  endif()
+  set(select "")
+  foreach(class ${T_CLASSES})
+    list(APPEND select --select-class ${class})
+  endforeach()
+  add_test(NAME ${name}
+    COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -Xmx512m
+      -Dzubsdk.library=$<TARGET_FILE:zubsdk>
+      -Dzubsdk.probe=$<TARGET_FILE:zub_java_probe>
+      -Dzubsdk.api.jar=${ZUB_JAVA_API_JAR}
+      -Dzubsdk.test.jar=${ZUB_JAVA_TEST_JAR}
+      -jar ${ZUB_JUNIT_CONSOLE_JAR} --disable-banner --disable-ansi-colors --fail-if-no-tests
+      -cp ${ZUB_JAVA_API_JAR}:${ZUB_JAVA_TEST_JAR} ${select})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+    FAIL_REGULAR_EXPRESSION "${ZUB_JNI_FAIL_REGEX}")
+  if(ZUB_JAVA_ASAN_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZUB_JAVA_ASAN_ENVIRONMENT}")
+  endif()
+endfunction()
+
+# zub_add_java_host_test(<name> [TSAN] SOURCES ... [LIBS ...])
+# A GoogleTest executable that hosts one JVM (tests/test_support/java): the
+# class path holds the API and test jars, and the library the executable
+# links is loaded into it through Java.
+function(zub_add_java_host_test name)
+  cmake_parse_arguments(T "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZUB_JAVA)
+    return()
+  endif()
+  set(tsan "")
+  if(T_TSAN)
+    set(tsan TSAN)
+  endif()
+  set(timeout "")
+  if(T_TIMEOUT)
+    set(timeout TIMEOUT ${T_TIMEOUT})
+  endif()
+  zub_add_test(${name} ${tsan} ${timeout} SOURCES ${T_SOURCES}
+    LIBS zub_java_host_support JNI::JVM JNI::JNI zubsdk_jni_headers ${T_LIBS})
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  add_dependencies(${name} zub_java_test_jar)
+  set(environment "")
+  if(ZUB_SANITIZE MATCHES "address")
+    set(environment "ASAN_OPTIONS=handle_segv=0:detect_leaks=1:abort_on_error=1"
+                    "LSAN_OPTIONS=suppressions=${ZUB_JAVA_TEST_DIR}/lsan-jvm.supp")
+  elseif(ZUB_SANITIZE MATCHES "thread")
+    set(environment "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${ZUB_JAVA_TEST_DIR}/tsan-jvm.supp")
+  endif()
+  set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${ZUB_JNI_FAIL_REGEX}")
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config ccache
   libsqlite3-dev libcurl4-openssl-dev libssl-dev libmbedtls-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  default-jdk-headless iproute2
+  default-jdk-headless junit5 iproute2
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64 util-linux)

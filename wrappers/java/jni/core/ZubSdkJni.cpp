@@ -101,8 +101,38 @@ JNIEnv* getJNIEnv(bool* attached) {
 
 JavaVM* getJavaVM() { return g_vm; }
 
-bool check_java_sdk_version_compatible_with(JNIEnv* env, const char* native_version) {
+bool check_java_sdk_version_compatible_with(JNIEnv* env, const char* java_version, const char* native_version) {
   static const char kLocalBuild[] = "local.build";
+  if (java_version == nullptr) {
+    static const char kText[] = "Java SDK version cannot be retrieved for comparison, fatal error!";
+    log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR, kText);
+    throw_zubsdk_runtime_exception(env, kText);
+    return false;
+  }
+  if (std::strcmp(java_version, kLocalBuild) != 0) {
+    if (std::strcmp(java_version, native_version) != 0) {
+      log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR,
+                          zubsdk_lib::jni::string_format(
+                              "Java SDK version %s does not match binary version %s, fatal error!", java_version,
+                              native_version));
+      throw_zubsdk_runtime_exception(env, "Java SDK version does not match binary version, fatal error!");
+      return false;
+    }
+    return true;
+  }
+  log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_WARNING,
+                      "Java SDK version indicated a local build. This is only acceptable for SDK development "
+                      "environments!");
+  if (std::strstr(native_version, "local") == nullptr) {
+    static const char kText[] = "SDK Binary version is not a local build, fatal error!";
+    log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR, kText);
+    throw_zubsdk_runtime_exception(env, kText);
+    return false;
+  }
+  return true;
+}
+
+bool check_java_sdk_version_compatible(JNIEnv* env) {
   std::string java_version;
   bool java_version_present = false;
   jclass version_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/SDKVersion");
@@ -126,37 +156,8 @@ bool check_java_sdk_version_compatible_with(JNIEnv* env, const char* native_vers
   if (env->ExceptionCheck()) {
     env->ExceptionClear();
   }
-  if (!java_version_present) {
-    static const char kText[] = "Java SDK version cannot be retrieved for comparison, fatal error!";
-    log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR, kText);
-    throw_zubsdk_runtime_exception(env, kText);
-    return false;
-  }
-  if (java_version != kLocalBuild) {
-    if (java_version != native_version) {
-      log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR,
-                          zubsdk_lib::jni::string_format(
-                              "Java SDK version %s does not match binary version %s, fatal error!",
-                              java_version.c_str(), native_version));
-      throw_zubsdk_runtime_exception(env, "Java SDK version does not match binary version, fatal error!");
-      return false;
-    }
-    return true;
-  }
-  log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_WARNING,
-                      "Java SDK version indicated a local build. This is only acceptable for SDK development "
-                      "environments!");
-  if (std::strstr(native_version, "local") == nullptr) {
-    static const char kText[] = "SDK Binary version is not a local build, fatal error!";
-    log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR, kText);
-    throw_zubsdk_runtime_exception(env, kText);
-    return false;
-  }
-  return true;
-}
-
-bool check_java_sdk_version_compatible(JNIEnv* env) {
-  return check_java_sdk_version_compatible_with(env, zubsdk::Sdk::get_version());
+  return check_java_sdk_version_compatible_with(env, java_version_present ? java_version.c_str() : nullptr,
+                                                zubsdk::Sdk::get_version());
 }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {

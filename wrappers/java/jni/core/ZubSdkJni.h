@@ -28,6 +28,6 @@ JavaVM* getJavaVM();
 // when it threw (the exception is pending).
 bool check_java_sdk_version_compatible(JNIEnv* env);
 
-// The check against a given native release string (the library's own in
-// check_java_sdk_version_compatible).
-bool check_java_sdk_version_compatible_with(JNIEnv* env, const char* native_version);
+// The check itself, given the Java release string (null when it could not
+// be read) and the native one.
+bool check_java_sdk_version_compatible_with(JNIEnv* env, const char* java_version, const char* native_version);

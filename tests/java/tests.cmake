@@ -1,0 +1,53 @@
+# The Java binding's tests: JUnit 5 classes run in a real JVM
+# (zub_add_java_test), GoogleTest executables hosting one JVM
+# (zub_add_java_host_test), plain C++ tests of the session registry, the
+# test probe, and the check that the library exports exactly the natives
+# javac declared.
+if(NOT ZUB_JAVA)
+  return()
+endif()
+
+file(GLOB_RECURSE ZUB_JAVA_TEST_SOURCES CONFIGURE_DEPENDS
+  ${ZUB_TEST_DIR}/junit/*.java ${ZUB_TEST_DIR}/support/*.java)
+add_jar(zub_java_test_jar
+  SOURCES ${ZUB_JAVA_TEST_SOURCES}
+  INCLUDE_JARS zubsdk_jar ${ZUB_JUNIT_CONSOLE_JAR}
+  OUTPUT_NAME zubsdk-tests
+  GENERATE_NATIVE_HEADERS zub_java_probe_headers)
+get_target_property(ZUB_JAVA_TEST_JAR zub_java_test_jar JAR_FILE)
+
+add_library(zub_java_host_support OBJECT
+  ${PROJECT_SOURCE_DIR}/tests/test_support/java/JvmHost.cpp
+  ${PROJECT_SOURCE_DIR}/tests/test_support/java/JniGlobalRefCounter.cpp)
+target_link_libraries(zub_java_host_support PUBLIC zub_test_support JNI::JVM JNI::JNI GTest::gtest)
+target_compile_definitions(zub_java_host_support PRIVATE
+  ZUB_JAVA_CLASS_PATH="${ZUB_JAVA_API_JAR}:${ZUB_JAVA_TEST_JAR}"
+  ZUB_LIBRARY_PATH="$<TARGET_FILE:zubsdk>")
+add_dependencies(zub_java_host_support zub_java_test_jar)
+
+if(NOT ZUB_TSAN_ONLY)
+  add_library(zub_java_probe SHARED ${ZUB_TEST_DIR}/probe/Probe.cpp
+    ${PROJECT_SOURCE_DIR}/tests/test_support/java/JniGlobalRefCounter.cpp)
+  target_include_directories(zub_java_probe PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(zub_java_probe PRIVATE zubsdk zub_java_probe_headers JNI::JNI)
+  add_dependencies(zub_java_probe zub_java_test_jar)
+
+  # Every Java_ symbol the library exports is declared in a javac header,
+  # and every declared native is exported.
+  add_test(NAME java_native_symbols
+    COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:zubsdk>
+      -DHEADER_DIR=${PROJECT_BINARY_DIR}/CMakeFiles/zubsdk_jar.dir/native_headers
+      -P ${ZUB_TEST_DIR}/NativeSymbolsTest.cmake)
+endif()
+
+zub_add_java_test(java_load_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.LoadTest TIMEOUT 600)
+zub_add_java_test(java_utilities_test CLASSES
+  com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeToolsTest
+  com.tarnell.lighting.zub.sdk.wrapper.utilities.SessionMemoryManagerTest)
+
+zub_add_java_host_test(java_frame_host_test SOURCES
+  ${ZUB_TEST_DIR}/jni/ContractTest.cpp
+  ${ZUB_TEST_DIR}/jni/JniFrameTest.cpp)
+
+zub_add_test(java_session_registry_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/SessionRegistryTest.cpp
+  LIBS JNI::JNI zubsdk_jni_headers)
