@@ -19,10 +19,13 @@ install(EXPORT zubsdkTargets NAMESPACE zubsdk:: DESTINATION ${ZUB_PACKAGE_DIR})
 # other as "src/..." and "support/...". The curl transport's headers stay
 # out: they include <curl/curl.h>, and nothing outside the transport needs
 # them, so every installed header compiles with the installed tree alone.
+# The Java VM holder stays out for the same reason (<jni.h>): only the
+# binding inside the library uses it.
 foreach(dir support src color_space_conversion modules)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} DESTINATION ${ZUB_INCLUDE_ROOT}
           FILES_MATCHING PATTERN "*.h"
-          REGEX "/support/network/http/curl$" EXCLUDE)
+          REGEX "/support/network/http/curl$" EXCLUDE
+          REGEX "/support/jni$" EXCLUDE)
 endforeach()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zubsdkConfig.cmake.in
