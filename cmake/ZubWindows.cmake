@@ -10,7 +10,7 @@ message(STATUS "Windows target: building only zubsdk_windows_layer and its tests
 
 find_package(Threads REQUIRED)
 
-file(GLOB ZUB_WINDOWS_PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/windows/*.cpp)
+file(GLOB_RECURSE ZUB_WINDOWS_PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/windows/*.cpp)
 set(ZUB_WINDOWS_PORTABLE_SOURCES
   support/logging/Log.cpp
   support/logging/Logger.cpp
@@ -22,14 +22,19 @@ set(ZUB_WINDOWS_PORTABLE_SOURCES
   support/network/sockets/SocketInitializer.cpp
   modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryInterfaceChoice.cpp
   modules/bridgediscovery/bridgediscovery/method/ipscan/BridgeDiscoveryIpscanPreCheck.cpp
-  modules/bridgediscovery/bridgediscovery/method/ipscan/BridgeDiscoveryIpscanPreCheckNoop.cpp)
+  modules/bridgediscovery/bridgediscovery/method/ipscan/BridgeDiscoveryIpscanPreCheckNoop.cpp
+  src/breakpad/BreakpadBookkeeping.cpp
+  src/breakpad/CrashTest.cpp)
 list(TRANSFORM ZUB_WINDOWS_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 
 add_library(zubsdk_windows_layer STATIC ${ZUB_WINDOWS_PLATFORM_SOURCES} ${ZUB_WINDOWS_PORTABLE_SOURCES})
 target_include_directories(zubsdk_windows_layer PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(zubsdk_windows_layer PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_compile_options(zubsdk_windows_layer PRIVATE -Wall -Wextra)
-target_link_libraries(zubsdk_windows_layer PUBLIC Threads::Threads iphlpapi ws2_32)
+target_link_libraries(zubsdk_windows_layer PUBLIC Threads::Threads iphlpapi ws2_32 dbghelp ole32)
+# CrashTest must crash in the form that ships, so it is compiled optimised in
+# every build type (the file refuses to build otherwise).
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/breakpad/CrashTest.cpp PROPERTIES COMPILE_OPTIONS -O2)
 
 if(ZUB_BUILD_TESTS)
   enable_testing()

@@ -13,6 +13,9 @@
 
 namespace zubsdk {
 
+// Without a crash handler there is nothing more to keep.
+struct Breakpad::PlatformState {};
+
 namespace {
 
 constexpr char LINUX_BOOKKEEPING_SEPARATOR = '/';

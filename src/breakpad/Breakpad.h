@@ -7,13 +7,17 @@
 // Linux body installs no crash handler: it writes no dump and never calls the
 // callback, so that a host which handles SIGSEGV and SIGABRT itself (a Java
 // VM, the sanitizers) keeps its own handlers. It checks that the dump folder
-// is writable and answers the latest dump path an earlier run recorded.
+// is writable and answers the latest dump path an earlier run recorded. The
+// Windows body installs a crash handler for the process that writes a
+// minidump "<folder>\<id>.dmp" on a crash, records its path and tells the
+// callback (see IBreakpadCallback.h for what the callback may do there).
 //
 // Threads: init and deinit are meant to be called from one application thread
 // at a time. A mutex nevertheless guards the process-wide instance pointer,
 // so a stray call from another thread never sees a half-made instance.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "src/breakpad/IBreakpadCallback.h"
@@ -29,7 +33,9 @@ class Breakpad {
   // <folder> is not writable "; both answer RETURN_CODE_WRONG_PARAMETER and
   // leave any earlier reporter in place. Otherwise an earlier reporter is
   // removed with deinit, the new one reads the latest dump path and
-  // RETURN_CODE_SUCCESS is answered. The callback is borrowed (may be null).
+  // RETURN_CODE_SUCCESS is answered; RETURN_CODE_ERROR when the new reporter
+  // cannot be made (its crash handler does not start), and then none is
+  // installed. The callback is borrowed (may be null).
   static ReturnCode init(IBreakpadCallback* callback, const char* dump_folder);
 
   // Removes the process-wide reporter, when there is one.
@@ -64,9 +70,15 @@ class Breakpad {
   const std::string& get_latest_dump_file_path_local() const { return _latest_dump_file_path; }
 
  private:
+  // What the platform body keeps beside the fields below: the Windows crash
+  // handler and everything its crash path needs, made before any crash.
+  // Defined by each body; null where a body keeps nothing.
+  struct PlatformState;
+
   std::string _minidump_path;
   IBreakpadCallback* _callback;  // borrowed, never deleted
   std::string _latest_dump_file_path;
+  std::unique_ptr<PlatformState> _platform;
 };
 
 }  // namespace zubsdk

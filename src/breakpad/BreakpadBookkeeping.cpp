@@ -34,13 +34,8 @@ std::string file_path(const std::string& folder, char separator) {
   return folder + separator + FILE_NAME;
 }
 
-std::optional<std::string> read_latest_dump_path(const std::string& folder, char separator) {
-  std::ifstream file(file_path(folder, separator), std::ios::in | std::ios::binary);
-  if (!file.is_open()) {
-    return std::nullopt;
-  }
-  std::string line;
-  std::getline(file, line);
+std::string latest_dump_path_from_text(const std::string& content, const std::string& folder, char separator) {
+  std::string line = content.substr(0, content.find('\n'));
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
     line.pop_back();
   }
@@ -55,6 +50,16 @@ std::optional<std::string> read_latest_dump_path(const std::string& folder, char
     return std::string();
   }
   return line;
+}
+
+std::optional<std::string> read_latest_dump_path(const std::string& folder, char separator) {
+  std::ifstream file(file_path(folder, separator), std::ios::in | std::ios::binary);
+  if (!file.is_open()) {
+    return std::nullopt;
+  }
+  std::string line;
+  std::getline(file, line);
+  return latest_dump_path_from_text(line, folder, separator);
 }
 
 bool write_latest_dump_path(const std::string& folder, char separator, const std::string& path) {

@@ -32,6 +32,10 @@ std::string file_path(const std::string& folder, char separator);
 // opened.
 std::optional<std::string> read_latest_dump_path(const std::string& folder, char separator);
 
+// The latest dump path in content, the file's whole text, by the rule of
+// read_latest_dump_path: for bodies that read the file themselves.
+std::string latest_dump_path_from_text(const std::string& content, const std::string& folder, char separator);
+
 // Replaces the file's content with path, without a line end. False when the
 // file cannot be opened or written.
 bool write_latest_dump_path(const std::string& folder, char separator, const std::string& path);

@@ -11,10 +11,15 @@ add_executable(windows_layer_test
   ${CMAKE_CURRENT_LIST_DIR}/InterfaceChoiceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeConversionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IpscanPreCheckTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BreakpadTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowsTestMain.cpp
   ${PROJECT_SOURCE_DIR}/tests/test_support/LogCapture.cpp)
 target_include_directories(windows_layer_test PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_compile_options(windows_layer_test PRIVATE -Wall -Wextra)
-target_link_libraries(windows_layer_test PRIVATE zubsdk_windows_layer gtest gtest_main)
+target_link_libraries(windows_layer_test PRIVATE zubsdk_windows_layer gtest shell32)
 target_link_options(windows_layer_test PRIVATE -static)
 add_test(NAME windows_layer_test COMMAND windows_layer_test)
-set_tests_properties(windows_layer_test PROPERTIES TIMEOUT 300)
+# One real crash and one dump without a crash, each of which takes wine's
+# dbghelp up to about a minute on a loaded machine (the crash test itself
+# waits up to 180 s for its child).
+set_tests_properties(windows_layer_test PROPERTIES TIMEOUT 900)
