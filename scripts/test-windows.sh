@@ -60,7 +60,7 @@ bash scripts/setup-deps.sh --windows
 
 jobs=$(nproc)
 ((jobs > 4)) && jobs=4
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake -DZUB_JAVA=OFF \
   -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/windows -j"$jobs"
 
