@@ -51,3 +51,5 @@ zub_add_java_host_test(java_frame_host_test SOURCES
 
 zub_add_test(java_session_registry_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/SessionRegistryTest.cpp
   LIBS JNI::JNI zubsdk_jni_headers)
+
+zub_add_java_host_test(java_clip_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/ClipConvertersTest.cpp)

@@ -1,5 +1,8 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
-/** The http error. */
+/** An HTTP failure: the status code and its message. */
 public class HttpError extends ZubError {
+    public HttpError(int code, String message) {
+        super(code, message);
+    }
 }

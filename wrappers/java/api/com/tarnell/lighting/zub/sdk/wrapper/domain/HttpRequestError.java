@@ -1,5 +1,8 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
-/** The http request error. */
+/** A request that could not be made: the transport's error code and its message. */
 public class HttpRequestError extends ZubError {
+    public HttpRequestError(int code, String message) {
+        super(code, message);
+    }
 }

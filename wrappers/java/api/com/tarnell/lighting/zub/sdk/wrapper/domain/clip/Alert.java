@@ -2,7 +2,10 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
 /** The alert, as numbered by the native library. */
 public enum Alert {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(1),
+    SELECT(2),
+    LSELECT(3);
 
     private final int value;
 

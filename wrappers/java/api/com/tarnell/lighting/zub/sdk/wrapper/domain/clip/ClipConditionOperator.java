@@ -2,7 +2,17 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
 /** The clip condition operator, as numbered by the native library. */
 public enum ClipConditionOperator {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    EQ(1),
+    GT(2),
+    LT(3),
+    DX(4),
+    DDX(5),
+    STABLE(6),
+    NOT_STABLE(7),
+    IN(8),
+    NOT_IN(9);
 
     private final int value;
 

@@ -2,7 +2,10 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
 /** The color mode, as numbered by the native library. */
 public enum ColorMode {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    HUE_SATURATION(1),
+    XY(2),
+    COLOR_TEMPERATURE(3);
 
     private final int value;
 

@@ -2,7 +2,9 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
 /** The effect, as numbered by the native library. */
 public enum Effect {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    COLOR_LOOP(1);
 
     private final int value;
 

@@ -2,7 +2,11 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
 /** The portal connection state, as numbered by the native library. */
 public enum PortalConnectionState {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    DISCONNECTED(1),
+    CONNECTING(2),
+    CONNECTED(3);
 
     private final int value;
 

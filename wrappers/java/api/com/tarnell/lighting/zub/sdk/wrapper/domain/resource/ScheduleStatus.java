@@ -2,7 +2,11 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
 /** The schedule status, as numbered by the native library. */
 public enum ScheduleStatus {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    ENABLED(1),
+    DISABLED(2),
+    ERRORS(3);
 
     private final int value;
 

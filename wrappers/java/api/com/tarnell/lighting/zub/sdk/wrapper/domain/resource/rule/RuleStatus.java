@@ -2,7 +2,13 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.resource.rule;
 
 /** The rule status, as numbered by the native library. */
 public enum RuleStatus {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    ENABLED(1),
+    DISABLED(2),
+    LOOP_ERROR(3),
+    RESOURCE_DELETED(4),
+    ERRORS(5);
 
     private final int value;
 
