@@ -32,6 +32,9 @@ target_include_directories(zubsdk_windows_layer PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(zubsdk_windows_layer PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_compile_options(zubsdk_windows_layer PRIVATE -Wall -Wextra)
 target_link_libraries(zubsdk_windows_layer PUBLIC Threads::Threads iphlpapi ws2_32 dbghelp ole32)
+# No unity batches here: the Windows headers define macros ("interface",
+# "min", ...) that would reach the portable files batched after them.
+set_target_properties(zubsdk_windows_layer PROPERTIES UNITY_BUILD OFF)
 # CrashTest must crash in the form that ships, so it is compiled optimised in
 # every build type (the file refuses to build otherwise).
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/breakpad/CrashTest.cpp PROPERTIES COMPILE_OPTIONS -O2)

@@ -34,6 +34,9 @@ if [ "${1:-}" = "--run-tests" ]; then
   # No display, no Mono or Gecko installers, no desktop menu entries.
   unset DISPLAY WAYLAND_DISPLAY
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # Whatever wine would keep in the user's folders stays in the prefix.
+  export XDG_CONFIG_HOME="$WINEPREFIX/xdg-config" XDG_DATA_HOME="$WINEPREFIX/xdg-data"
+  export XDG_CACHE_HOME="$WINEPREFIX/xdg-cache"
   stop_wine() {
     local status=$?
     "$wine_dir/wineserver" -k 2>/dev/null || true

@@ -18,6 +18,7 @@ target_include_directories(windows_layer_test PRIVATE ${PROJECT_SOURCE_DIR}/test
 target_compile_options(windows_layer_test PRIVATE -Wall -Wextra)
 target_link_libraries(windows_layer_test PRIVATE zubsdk_windows_layer gtest shell32)
 target_link_options(windows_layer_test PRIVATE -static)
+set_target_properties(windows_layer_test PROPERTIES UNITY_BUILD OFF)
 add_test(NAME windows_layer_test COMMAND windows_layer_test)
 # One real crash and one dump without a crash, each of which takes wine's
 # dbghelp up to about a minute on a loaded machine (the crash test itself

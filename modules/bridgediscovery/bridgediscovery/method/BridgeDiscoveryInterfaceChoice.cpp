@@ -1,6 +1,7 @@
 // The choice of the interface to search from. It stands apart from the
 // other helpers so that a build with no HTTP client (the Windows layer's
-// tests) can link it.
+// tests) can link it. ("interface" is a macro of the Windows headers, so it
+// names nothing here.)
 #include <memory>
 
 #include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryMethodUtil.h"
@@ -11,9 +12,9 @@ namespace zubsdk {
 
 namespace {
 
-bool is_discovery_qualifying_interface(const zubsdk_lib::NetworkInterface& interface) {
-  return interface.get_inet_type() == zubsdk_lib::NETWORK_INET_TYPE_IPV4 && !interface.is_loopback() &&
-         interface.is_up() && BridgeDiscoveryMethodUtil::is_candidate_interface_name(interface.get_name());
+bool is_discovery_qualifying_interface(const zubsdk_lib::NetworkInterface& candidate) {
+  return candidate.get_inet_type() == zubsdk_lib::NETWORK_INET_TYPE_IPV4 && !candidate.is_loopback() &&
+         candidate.is_up() && BridgeDiscoveryMethodUtil::is_candidate_interface_name(candidate.get_name());
 }
 
 }  // namespace
@@ -31,13 +32,13 @@ std::unique_ptr<zubsdk_lib::NetworkInterface> BridgeDiscoveryMethodUtil::get_fir
 std::unique_ptr<zubsdk_lib::NetworkInterface> BridgeDiscoveryMethodUtil::get_first_private_network_interface(
     const zubsdk_lib::Vector<zubsdk_lib::NetworkInterface>& interfaces) {
   const zubsdk_lib::NetworkInterface* first_qualifying = nullptr;
-  for (const zubsdk_lib::NetworkInterface& interface : interfaces) {
+  for (const zubsdk_lib::NetworkInterface& candidate : interfaces) {
     zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_DEBUG << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE
-                         << "BridgeDiscoveryMethodUtil: ip: " << interface.get_ip()
-                         << ", name: " << interface.get_name() << zubsdk_lib::log::endl;
-    if (!is_discovery_qualifying_interface(interface)) continue;
-    if (interface.is_private()) return std::make_unique<zubsdk_lib::NetworkInterface>(interface);
-    if (first_qualifying == nullptr) first_qualifying = &interface;
+                         << "BridgeDiscoveryMethodUtil: ip: " << candidate.get_ip()
+                         << ", name: " << candidate.get_name() << zubsdk_lib::log::endl;
+    if (!is_discovery_qualifying_interface(candidate)) continue;
+    if (candidate.is_private()) return std::make_unique<zubsdk_lib::NetworkInterface>(candidate);
+    if (first_qualifying == nullptr) first_qualifying = &candidate;
   }
   if (first_qualifying == nullptr) return nullptr;
   return std::make_unique<zubsdk_lib::NetworkInterface>(*first_qualifying);
