@@ -17,12 +17,15 @@ if [ "${1:-}" = "--in-namespace" ]; then
   # gateway a peer that answers nothing.
   adapter_ip=192.0.2.10
   ip link set lo up
-  ip link add zub-win0 type veth peer name zub-win1
-  ip addr add "$adapter_ip/24" dev zub-win0
-  ip link set zub-win0 up
-  ip link set zub-win1 up
-  ip route add default via 192.0.2.1 dev zub-win0
-  export ZUB_WINDOWS_TEST_ADAPTER_IP=$adapter_ip
+  if ip link add zub-win0 type veth peer name zub-win1 2>/dev/null; then
+    ip addr add "$adapter_ip/24" dev zub-win0
+    ip link set zub-win0 up
+    ip link set zub-win1 up
+    ip route add default via 192.0.2.1 dev zub-win0
+    export ZUB_WINDOWS_TEST_ADAPTER_IP=$adapter_ip
+  else
+    echo "No veth pair could be made; the real adapter listing is checked without a known answer"
+  fi
   shift
 fi
 
@@ -55,11 +58,15 @@ if [ "${1:-}" = "--run-tests" ]; then
   exit 0
 fi
 
-if ! command -v apt-get >/dev/null 2>&1 && ! command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1; then
-  echo "Windows layer not tested: apt-get is missing, so the mingw-w64 compiler and wine cannot be installed"
-  exit 0
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || [ ! -x /usr/lib/wine/wine64 ]; then
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Windows layer not tested: apt-get is missing, so the mingw-w64 compiler and wine cannot be installed"
+    exit 0
+  fi
 fi
-bash scripts/setup-deps.sh --windows
+if command -v apt-get >/dev/null 2>&1; then
+  bash scripts/setup-deps.sh --windows
+fi
 
 jobs=$(nproc)
 ((jobs > 4)) && jobs=4
