@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "src/domain/object/ClipAction.h"
+#include "src/domain/object/ClipCondition.h"
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/error/ClipError.h"
 #include "src/domain/object/error/HttpError.h"
@@ -19,6 +21,7 @@
 #include "test_support/LogCapture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
+#include "wrappers/java/jni/clip/ClipActionConditionConverters.h"
 #include "wrappers/java/jni/clip/ClipResponseConverter.h"
 #include "wrappers/java/jni/clip/ClipValueConverters.h"
 #include "wrappers/java/jni/core/JniHolders.h"
@@ -385,6 +388,73 @@ TEST_F(ClipConverters, ErrorKindsAndAnUnknownKind) {
   jobject clip_java = env->GetObjectArrayElement(array, 0);
   EXPECT_EQ("/lights/9/state", java_text(env, object_of(env, clip_java, "getAddress", "()Ljava/lang/String;")));
   EXPECT_EQ(1u, capture.count_containing("Error - Unrecognized error type found: 8"));
+}
+
+TEST_F(ClipConverters, ActionRoundTripAndItsType) {
+  cl::String address("/groups/1/action");
+  cl::String method("PUT");
+  cl::String body("{\"on\":true}");
+  cl::String user("user");
+  zubsdk::ClipAction action(&address, &method, &body, zubsdk::CLIP_ACTION_TYPE_UPDATE_DEVICE_CONFIGURATION, &user,
+                            nullptr, nullptr, nullptr);
+  jobject java = zubsdk::jni::ClipAction_N2J(env, &action, 5);
+  ASSERT_NE(nullptr, java);
+  EXPECT_EQ(2, int_of(env, java, "getActionType"));
+  EXPECT_EQ("user", java_text(env, object_of(env, java, "getUsername", "()Ljava/lang/String;")));
+  EXPECT_EQ(-1, int_of(env, java, "getBodyObjectType"));
+  std::unique_ptr<zubsdk::ClipAction> back(zubsdk::jni::ClipAction_J2N(env, java));
+  ASSERT_NE(nullptr, back);
+  EXPECT_TRUE(*back->get_address() == *action.get_address());
+  EXPECT_TRUE(*back->get_method() == method);
+  EXPECT_TRUE(*back->get_body() == body);
+
+  // The type is written also when it is the "none" kind.
+  zubsdk::ClipAction plain;
+  EXPECT_EQ(0, int_of(env, zubsdk::jni::ClipAction_N2J(env, &plain, 5), "getActionType"));
+}
+
+TEST_F(ClipConverters, ActionWithUnsupportedBodyObjectKeepsTheRest) {
+  cl::String address("/lights/1/state");
+  cl::String method("PUT");
+  zubsdk::ClipResponse unsupported;
+  zubsdk::ClipAction action(&address, &method, nullptr, zubsdk::CLIP_ACTION_TYPE_UPDATE_DEVICE_STATE, nullptr, nullptr,
+                            nullptr, &unsupported);
+  zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
+  jobject java = zubsdk::jni::ClipAction_N2J(env, &action, 5);
+  ASSERT_NE(nullptr, java);
+  EXPECT_EQ(nullptr, object_of(env, java, "getBodyObject", "()Ljava/lang/Object;"));
+  EXPECT_EQ(-1, int_of(env, java, "getBodyObjectType"));
+  EXPECT_EQ("PUT", java_text(env, object_of(env, java, "getMethod", "()Ljava/lang/String;")));
+  EXPECT_EQ(1u, capture.count_containing("ClipAction - ClipAction: body_object of unsupported type 2 - cannot translate"));
+}
+
+TEST_F(ClipConverters, ConditionRoundTripAndAttribute) {
+  cl::String address("/sensors/7/state/buttonevent");
+  cl::String value("1002");
+  cl::ClipConditionOperator eq(cl::CLIP_CONDITION_OPERATOR_TYPE_EQ);
+  zubsdk::ClipConditionAttribute attribute{zubsdk::CLIP_CONDITION_ATTRIBUTE_VALUE_TYPE_INTEGER, "state/buttonevent"};
+  zubsdk::ClipCondition condition(&address, &eq, &value, &attribute, nullptr, nullptr);
+  jobject java = zubsdk::jni::ClipCondition_N2J(env, &condition, 5);
+  ASSERT_NE(nullptr, java);
+  EXPECT_EQ(1, int_of(env, java, "getOperatorAsInt"));
+  jobject java_attribute =
+      object_of(env, java, "getAttribute", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/ClipConditionAttribute;");
+  ASSERT_NE(nullptr, java_attribute);
+  EXPECT_EQ("state/buttonevent", java_text(env, object_of(env, java_attribute, "getPath", "()Ljava/lang/String;")));
+  EXPECT_EQ(2, int_of(env, java_attribute, "getValueType"));
+  std::unique_ptr<zubsdk::ClipCondition> back(zubsdk::jni::ClipCondition_J2N(env, java));
+  ASSERT_NE(nullptr, back);
+  EXPECT_TRUE(*back->get_address() == *condition.get_address());
+  EXPECT_TRUE(*back->get_value() == value);
+  ASSERT_NE(nullptr, back->get_operator());
+  EXPECT_TRUE(*back->get_operator() == eq);
+
+  // Without an operator none is written, and none comes back.
+  zubsdk::ClipCondition bare(&address, nullptr, &value, nullptr, nullptr, nullptr);
+  jobject java_bare = zubsdk::jni::ClipCondition_N2J(env, &bare, 5);
+  EXPECT_EQ(-1, int_of(env, java_bare, "getOperatorAsInt"));
+  back.reset(zubsdk::jni::ClipCondition_J2N(env, java_bare));
+  EXPECT_TRUE(back->get_operator() == nullptr || *back->get_operator() == cl::None());
 }
 
 }  // namespace

@@ -98,15 +98,15 @@ jobject Error_N2J(JNIEnv* env, const Error* error) {
                            zubsdk_lib::jni::string_format("Start translate error type: %i", type));
   switch (error->get_type()) {
     case DOMAIN_TYPE_CLIP_ERROR:
-      return ClipError_N2J(env, static_cast<const ClipError*>(error));
+      return ClipError_N2J(env, dynamic_cast<const ClipError*>(error));
     case DOMAIN_TYPE_HTTP_ERROR:
-      return HttpError_N2J(env, static_cast<const HttpError*>(error));
+      return HttpError_N2J(env, dynamic_cast<const HttpError*>(error));
     case DOMAIN_TYPE_HTTP_REQUEST_ERROR:
-      return HttpRequestError_N2J(env, static_cast<const HttpRequestError*>(error));
+      return HttpRequestError_N2J(env, dynamic_cast<const HttpRequestError*>(error));
     case DOMAIN_TYPE_PORTAL_CONNECTION_ERROR:
-      return PortalConnectionError_N2J(env, static_cast<const PortalConnectionError*>(error));
+      return PortalConnectionError_N2J(env, dynamic_cast<const PortalConnectionError*>(error));
     case DOMAIN_TYPE_SDK_ERROR:
-      return SDKError_N2J(env, static_cast<const SDKError*>(error));
+      return SDKError_N2J(env, dynamic_cast<const SDKError*>(error));
     default:
       log_error_converter_line(zubsdk_lib::log::LOG_TYPE_ERROR,
                                zubsdk_lib::jni::string_format("Unrecognized error type found: %i", type));

@@ -1,0 +1,29 @@
+// Converters of devices, resources and states that the action, condition
+// and callback converters call. Until the device and resource converters
+// exist, each answers null (so what it would fill stays unwritten).
+// Results are new local references the caller owns.
+#pragma once
+
+#include <jni.h>
+
+namespace zubsdk {
+
+class IBridgeResource;
+class IDevice;
+class LightState;
+class Scene;
+class SensorState;
+
+namespace jni {
+
+// A new Java device of the bridge session key.
+jobject Device_N2J(JNIEnv* env, const IDevice* device, jlong key);
+// A new Java resource of the bridge session key.
+jobject Resource_N2J(JNIEnv* env, const IBridgeResource* resource, jlong key);
+// The filling form: updates existing (a new object when it is null).
+jobject Scene_N2J(JNIEnv* env, const Scene* scene, jobject existing, jlong key);
+jobject LightState_N2J(JNIEnv* env, const LightState* state);
+jobject SensorState_N2J(JNIEnv* env, const SensorState* state);
+
+}  // namespace jni
+}  // namespace zubsdk
