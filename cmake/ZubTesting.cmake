@@ -106,5 +106,47 @@ function(zub_add_java_host_test name)
   set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${ZUB_JNI_FAIL_REGEX}")
   if(environment)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+# Test executables with Objective-C code, beside zub_add_test:
+#
+#   zub_add_objc_test(<name> [TSAN] SOURCES a.mm b.cpp [LIBS extra...])
+#
+# Linked by the project's C++ compiler (the GCC-built library needs GCC's
+# shared sanitizer runtimes), with the binding, the shims (exactly once) and
+# the Objective-C test support, whose main() runs GoogleTest. One CTest test
+# per executable; no discovery at build time, which would run the binary
+# under the sanitizer while building.
+if(ZUB_OBJC)
+  set(ZUB_OBJC_SUPPRESSIONS_DIR ${PROJECT_SOURCE_DIR}/wrappers/objc/platform/linux)
+  if(ZUB_SANITIZE STREQUAL "thread")
+    # The runtime and GNUstep take their own locks in an order TSan reports as
+    # an inversion at start-up; races in our code are still reported.
+    set(ZUB_OBJC_TEST_ENVIRONMENT
+      "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${ZUB_OBJC_SUPPRESSIONS_DIR}/tsan.supp")
+  else()
+    # The Objective-C runtime's own tables are never freed; only libobjc is
+    # suppressed, never GNUstep base, through which every object is allocated.
+    set(ZUB_OBJC_TEST_ENVIRONMENT
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+      "LSAN_OPTIONS=suppressions=${ZUB_OBJC_SUPPRESSIONS_DIR}/lsan.supp")
+  endif()
+endif()
+
+function(zub_add_objc_test name)
+  cmake_parse_arguments(T "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZUB_OBJC OR (ZUB_TSAN_ONLY AND NOT T_TSAN))
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE zub_objc_test_support zubsdk_objc zub_objc_shim zub_test_support
+                        GTest::gtest GTest::gmock ${T_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX UNITY_BUILD OFF)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${ZUB_OBJC_TEST_ENVIRONMENT}")
+  if(T_TSAN)
+    set_tests_properties(${name} PROPERTIES LABELS tsan)
   endif()
 endfunction()

@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev libmbedtls-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   default-jdk-headless junit5 iproute2
+  clang-14 libgnustep-base-dev libblocksruntime-dev gobjc-12
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64 util-linux)

@@ -70,7 +70,7 @@ fi
 
 jobs=$(nproc)
 ((jobs > 4)) && jobs=4
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake -DZUB_JAVA=OFF \
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake -DZUB_JAVA=OFF -DZUB_OBJC=OFF \
   -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/windows -j"$jobs"
 

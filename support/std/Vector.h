@@ -25,6 +25,11 @@
 
 namespace zubsdk_lib {
 
+// Throws std::bad_alloc. Defined out of line so that this header also
+// compiles where C++ exceptions are off (the Objective-C++ binding): the throw
+// happens in the library, and unwinds through the caller's frames unchanged.
+[[noreturn]] void throw_vector_bad_alloc();
+
 template <typename T>
 class Vector {
  public:
@@ -224,7 +229,7 @@ class Vector {
     if constexpr (IS_PLAIN) {
       void* storage = std::malloc(static_cast<std::size_t>(n) * sizeof(T));
       if (storage == nullptr) {
-        throw std::bad_alloc();
+        throw_vector_bad_alloc();
       }
       return static_cast<T*>(storage);
     } else {
@@ -256,7 +261,7 @@ class Vector {
       if (offset == 0 && _storage != nullptr && new_capacity > 0) {
         void* grown = std::realloc(_storage, static_cast<std::size_t>(new_capacity) * sizeof(T));
         if (grown == nullptr) {
-          throw std::bad_alloc();
+          throw_vector_bad_alloc();
         }
         _storage = static_cast<T*>(grown);
         _capacity = new_capacity;

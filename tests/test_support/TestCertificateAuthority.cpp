@@ -48,13 +48,14 @@ void add_extension(X509* certificate, X509* issuer, int nid, const char* value) 
 
 // A certificate for key, named common_name, not yet signed; its issuer name
 // is taken from issuer (itself when null).
-CertificatePtr make_certificate(EVP_PKEY* key, const std::string& common_name, X509* issuer, long serial) {
+CertificatePtr make_certificate(EVP_PKEY* key, const std::string& common_name, X509* issuer, long serial,
+                                const CertificateValidity& validity = CertificateValidity()) {
   CertificatePtr certificate(X509_new());
   authority_require(certificate != nullptr, "X509_new");
   X509_set_version(certificate.get(), 2);
   ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), serial);
-  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 3600);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), validity.not_before_offset_seconds);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validity.not_after_offset_seconds);
   X509_set_pubkey(certificate.get(), key);
   X509_NAME* name = X509_get_subject_name(certificate.get());
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name.c_str()),
@@ -113,11 +114,12 @@ TestCertificateAuthority::TestCertificateAuthority(const std::string& common_nam
 }
 
 TestServerCertificate TestCertificateAuthority::issue_server_certificate(
-    const std::string& ip_address, const std::vector<std::string>& dns_names) const {
+    const std::string& ip_address, const std::vector<std::string>& dns_names,
+    const CertificateValidity& validity) const {
   CertificatePtr root = read_certificate(_root.certificate_pem);
   KeyPtr root_key = read_key(_root.private_key_pem);
   KeyPtr key = make_key();
-  CertificatePtr server = make_certificate(key.get(), ip_address, root.get(), next_serial());
+  CertificatePtr server = make_certificate(key.get(), ip_address, root.get(), next_serial(), validity);
   add_extension(server.get(), root.get(), NID_basic_constraints, "critical,CA:FALSE");
   add_extension(server.get(), root.get(), NID_key_usage, "critical,digitalSignature,keyEncipherment");
   add_extension(server.get(), root.get(), NID_ext_key_usage, "serverAuth");
@@ -127,6 +129,16 @@ TestServerCertificate TestCertificateAuthority::issue_server_certificate(
   add_extension(server.get(), root.get(), NID_authority_key_identifier, "keyid:always");
   authority_require(X509_sign(server.get(), root_key.get(), EVP_sha256()) > 0, "X509_sign (server)");
   return {to_pem(server.get()), to_pem(key.get())};
+}
+
+std::vector<uint8_t> certificate_der(const std::string& certificate_pem) {
+  CertificatePtr certificate = read_certificate(certificate_pem);
+  unsigned char* der = nullptr;
+  const int length = i2d_X509(certificate.get(), &der);
+  authority_require(length > 0, "i2d_X509");
+  std::vector<uint8_t> bytes(der, der + length);
+  OPENSSL_free(der);
+  return bytes;
 }
 
 }  // namespace zub_test

@@ -1,0 +1,103 @@
+# The Objective-C binding's toolchain on Linux: clang 14 for Objective-C and
+# Objective-C++ with the GCC runtime (libobjc of GCC 12), GNUstep base and
+# libBlocksRuntime, in manual retain/release. C and C++ stay on the project's
+# compiler; every executable with Objective-C code is linked by it too, so the
+# GCC-built library and the clang-built objects share GCC's shared sanitizer
+# runtimes.
+#
+# Included from the top-level CMakeLists.txt: languages enabled in a
+# subdirectory would be invisible to tests/.
+#
+#   zub_objc_platform  INTERFACE: defines, include folders, flags, libraries
+#   zub_objc_shim      STATIC: weak references and captured objects (linked
+#                      exactly once by every executable with Objective-C code)
+#   zubsdk_objc        STATIC: the binding (wrappers/objc)
+
+if(NOT CMAKE_OBJC_COMPILER)
+  find_program(ZUB_CLANG14 clang-14 REQUIRED)
+  set(CMAKE_OBJC_COMPILER ${ZUB_CLANG14})
+endif()
+if(NOT CMAKE_OBJCXX_COMPILER)
+  find_program(ZUB_CLANGXX14 clang++-14 REQUIRED)
+  set(CMAKE_OBJCXX_COMPILER ${ZUB_CLANGXX14})
+endif()
+enable_language(OBJC OBJCXX)
+if(NOT CMAKE_OBJCXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_OBJC_COMPILER_ID STREQUAL "Clang")
+  # GCC's Objective-C has no blocks, literals, @autoreleasepool or __weak.
+  message(FATAL_ERROR "ZUB_OBJC needs clang for Objective-C and Objective-C++ "
+                      "(found ${CMAKE_OBJC_COMPILER_ID} / ${CMAKE_OBJCXX_COMPILER_ID}); "
+                      "configure with -DZUB_OBJC=OFF to build without the binding")
+endif()
+set(CMAKE_OBJCXX_STANDARD 17)
+set(CMAKE_OBJCXX_STANDARD_REQUIRED ON)
+set(CMAKE_OBJCXX_EXTENSIONS OFF)
+if(CCACHE_PROGRAM)
+  set(CMAKE_OBJC_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_OBJCXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_path(ZUB_GNUSTEP_INCLUDE_DIR Foundation/Foundation.h PATHS /usr/include/GNUstep REQUIRED)
+find_library(ZUB_GNUSTEP_BASE_LIBRARY gnustep-base REQUIRED)
+find_library(ZUB_BLOCKS_RUNTIME_LIBRARY BlocksRuntime REQUIRED)
+# GCC's Objective-C runtime lives in GCC's private folder.
+execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=libobjc.so
+                OUTPUT_VARIABLE ZUB_OBJC_RUNTIME_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=include
+                OUTPUT_VARIABLE ZUB_GCC_INCLUDE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT EXISTS "${ZUB_OBJC_RUNTIME_LIBRARY}" OR NOT EXISTS "${ZUB_GCC_INCLUDE_DIR}/objc/runtime.h")
+  message(FATAL_ERROR "GCC's Objective-C runtime is missing: install gobjc (scripts/setup-deps.sh)")
+endif()
+
+set(ZUB_OBJC_SHIM_INCLUDE_DIR ${PROJECT_SOURCE_DIR}/wrappers/objc/platform/linux/include)
+# The order matters: -fno-cxx-exceptions must come after -fexceptions, which
+# would otherwise turn C++ exceptions back on in .mm files (a catch there
+# compiles and never matches). The two -Xclang options make __weak work under
+# manual retain/release with the GCC runtime; weak_table.mm provides the
+# entry points they call.
+set(ZUB_OBJC_COMMON_FLAGS
+  -fexceptions -fobjc-exceptions -fobjc-runtime=gcc -fblocks -fno-objc-arc
+  -fconstant-string-class=NSConstantString
+  "SHELL:-Xclang -fobjc-runtime-has-weak" "SHELL:-Xclang -fobjc-weak"
+  -Werror=objc-property-implementation
+  "SHELL:-idirafter ${ZUB_GCC_INCLUDE_DIR}")
+set(ZUB_OBJC_DEFINES GNUSTEP GNUSTEP_BASE_LIBRARY=1 GNU_RUNTIME=1 _NATIVE_OBJC_EXCEPTIONS)
+
+add_library(zub_objc_platform INTERFACE)
+target_compile_definitions(zub_objc_platform INTERFACE ${ZUB_OBJC_DEFINES})
+target_include_directories(zub_objc_platform SYSTEM INTERFACE ${ZUB_GNUSTEP_INCLUDE_DIR})
+target_include_directories(zub_objc_platform INTERFACE ${ZUB_OBJC_SHIM_INCLUDE_DIR})
+target_compile_options(zub_objc_platform INTERFACE
+  "$<$<COMPILE_LANGUAGE:OBJC,OBJCXX>:${ZUB_OBJC_COMMON_FLAGS}>"
+  "$<$<COMPILE_LANGUAGE:OBJCXX>:-fno-cxx-exceptions>")
+# libBlocksRuntime before GNUstep: GNUstep exports a _Block_copy of its own
+# that never runs copy helpers, and lacks _NSConcreteGlobalBlock.
+target_link_libraries(zub_objc_platform INTERFACE
+  ${ZUB_BLOCKS_RUNTIME_LIBRARY} ${ZUB_GNUSTEP_BASE_LIBRARY} ${ZUB_OBJC_RUNTIME_LIBRARY}
+  ${CMAKE_DL_LIBS} Threads::Threads)
+
+# Guard: with the flags in the wrong order a catch in a .mm compiles and never
+# matches at run time. Compiling one must fail.
+set(ZUB_OBJC_TRY_FLAGS "")
+foreach(flag IN LISTS ZUB_OBJC_COMMON_FLAGS)
+  string(REPLACE "SHELL:" "" flag "${flag}")
+  separate_arguments(flag UNIX_COMMAND "${flag}")
+  list(APPEND ZUB_OBJC_TRY_FLAGS ${flag})
+endforeach()
+list(APPEND ZUB_OBJC_TRY_FLAGS -fno-cxx-exceptions -isystem ${ZUB_GNUSTEP_INCLUDE_DIR})
+foreach(define IN LISTS ZUB_OBJC_DEFINES)
+  list(APPEND ZUB_OBJC_TRY_FLAGS -D${define})
+endforeach()
+set(ZUB_OBJC_TRY_SOURCE ${CMAKE_BINARY_DIR}/CMakeFiles/zub_objc_catch_check.mm)
+file(WRITE ${ZUB_OBJC_TRY_SOURCE} "int main() { try { } catch (...) { } return 0; }\n")
+try_compile(ZUB_OBJC_CATCH_COMPILES ${CMAKE_BINARY_DIR}/CMakeFiles/zub_objc_catch_check
+  SOURCES ${ZUB_OBJC_TRY_SOURCE}
+  COMPILE_DEFINITIONS ${ZUB_OBJC_TRY_FLAGS}
+  OUTPUT_VARIABLE ZUB_OBJC_CATCH_OUTPUT)
+if(ZUB_OBJC_CATCH_COMPILES OR NOT ZUB_OBJC_CATCH_OUTPUT MATCHES "cannot use 'try' with exceptions disabled")
+  # Also fails when the check could not compile for another reason, so that
+  # a broken check never passes silently.
+  message(FATAL_ERROR "A C++ catch compiles in Objective-C++ with the binding's flags: "
+                      "C++ exceptions must be off there (-fno-cxx-exceptions after -fexceptions)")
+endif()
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/wrappers/objc ${CMAKE_BINARY_DIR}/wrappers/objc)

@@ -1,0 +1,58 @@
+// main() of every Objective-C test executable: GoogleTest inside an
+// autorelease pool, with the storage location set once for the process.
+#import <Foundation/Foundation.h>
+
+#include <gtest/gtest.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define ZUB_OBJC_TEST_HAS_LSAN 1
+#endif
+#endif
+
+#include "src/persistence/Persistence.h"
+
+namespace {
+
+class ObjcStorageEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { zubsdk::Persistence::set_storage_location(":memory:", "objc-test-device"); }
+};
+
+// GNUstep base makes some objects once, on a class's first use, and keeps
+// them where the leak checker cannot see them (NSArray's first use leaves one
+// such 24-byte block). The classes the binding uses are used once here, with
+// leak checking off, so that a leak reported later is a test's own.
+void warm_up_foundation() {
+#ifdef ZUB_OBJC_TEST_HAS_LSAN
+  __lsan_disable();
+#endif
+  @autoreleasepool {
+    NSArray* list = [NSArray arrayWithObjects:@"a", @"b", nil];
+    NSMutableArray* growing = [NSMutableArray arrayWithArray:list];
+    [growing addObject:[NSString stringWithFormat:@"%d-%@", 7, [list componentsJoinedByString:@","]]];
+    NSDictionary* map = [NSDictionary dictionaryWithObject:growing forKey:@"k"];
+    NSMutableDictionary* mutable_map = [NSMutableDictionary dictionaryWithDictionary:map];
+    [mutable_map setObject:[NSNumber numberWithDouble:2.5] forKey:@"d"];
+    [mutable_map setObject:@(YES) forKey:@"b"];
+    [mutable_map setObject:[NSData dataWithBytes:"x" length:1] forKey:@"x"];
+    (void)[[mutable_map description] length];
+  }
+#ifdef ZUB_OBJC_TEST_HAS_LSAN
+  __lsan_enable();
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int result = 0;
+  warm_up_foundation();
+  @autoreleasepool {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ObjcStorageEnvironment());
+    result = RUN_ALL_TESTS();
+  }
+  return result;
+}
