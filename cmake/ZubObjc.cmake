@@ -60,6 +60,8 @@ set(ZUB_OBJC_COMMON_FLAGS
   "SHELL:-Xclang -fobjc-runtime-has-weak" "SHELL:-Xclang -fobjc-weak"
   -Werror=objc-property-implementation
   "SHELL:-idirafter ${ZUB_GCC_INCLUDE_DIR}")
+# Objective-C++ adds C++ exceptions off, last.
+set(ZUB_OBJCXX_FLAGS ${ZUB_OBJC_COMMON_FLAGS} -fno-cxx-exceptions)
 set(ZUB_OBJC_DEFINES GNUSTEP GNUSTEP_BASE_LIBRARY=1 GNU_RUNTIME=1 _NATIVE_OBJC_EXCEPTIONS)
 
 add_library(zub_objc_platform INTERFACE)
@@ -67,8 +69,8 @@ target_compile_definitions(zub_objc_platform INTERFACE ${ZUB_OBJC_DEFINES})
 target_include_directories(zub_objc_platform SYSTEM INTERFACE ${ZUB_GNUSTEP_INCLUDE_DIR})
 target_include_directories(zub_objc_platform INTERFACE ${ZUB_OBJC_SHIM_INCLUDE_DIR})
 target_compile_options(zub_objc_platform INTERFACE
-  "$<$<COMPILE_LANGUAGE:OBJC,OBJCXX>:${ZUB_OBJC_COMMON_FLAGS}>"
-  "$<$<COMPILE_LANGUAGE:OBJCXX>:-fno-cxx-exceptions>")
+  "$<$<COMPILE_LANGUAGE:OBJC>:${ZUB_OBJC_COMMON_FLAGS}>"
+  "$<$<COMPILE_LANGUAGE:OBJCXX>:${ZUB_OBJCXX_FLAGS}>")
 # libBlocksRuntime before GNUstep: GNUstep exports a _Block_copy of its own
 # that never runs copy helpers, and lacks _NSConcreteGlobalBlock.
 target_link_libraries(zub_objc_platform INTERFACE
@@ -76,14 +78,14 @@ target_link_libraries(zub_objc_platform INTERFACE
   ${CMAKE_DL_LIBS} Threads::Threads)
 
 # Guard: with the flags in the wrong order a catch in a .mm compiles and never
-# matches at run time. Compiling one must fail.
+# matches at run time. Compiling one with the Objective-C++ flags must fail.
 set(ZUB_OBJC_TRY_FLAGS "")
-foreach(flag IN LISTS ZUB_OBJC_COMMON_FLAGS)
+foreach(flag IN LISTS ZUB_OBJCXX_FLAGS)
   string(REPLACE "SHELL:" "" flag "${flag}")
   separate_arguments(flag UNIX_COMMAND "${flag}")
   list(APPEND ZUB_OBJC_TRY_FLAGS ${flag})
 endforeach()
-list(APPEND ZUB_OBJC_TRY_FLAGS -fno-cxx-exceptions -isystem ${ZUB_GNUSTEP_INCLUDE_DIR})
+list(APPEND ZUB_OBJC_TRY_FLAGS -isystem ${ZUB_GNUSTEP_INCLUDE_DIR})
 foreach(define IN LISTS ZUB_OBJC_DEFINES)
   list(APPEND ZUB_OBJC_TRY_FLAGS -D${define})
 endforeach()
