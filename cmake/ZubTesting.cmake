@@ -106,6 +106,9 @@ function(zub_add_java_host_test name)
   set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${ZUB_JNI_FAIL_REGEX}")
   if(environment)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
 # Test executables with Objective-C code, beside zub_add_test:
 #
 #   zub_add_objc_test(<name> [TSAN] SOURCES a.mm b.cpp [LIBS extra...])
