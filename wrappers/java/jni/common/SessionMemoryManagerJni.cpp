@@ -5,6 +5,7 @@
 #include "com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager.h"
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/bridge/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 
 namespace {
@@ -17,7 +18,7 @@ void log_session_memory_manager_line(const std::string& text) {
 }  // namespace
 
 extern "C" JNIEXPORT void JNICALL
-Java_com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager_destroyNativeSession(JNIEnv*, jclass,
+Java_com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager_destroyNativeSession(JNIEnv* env, jclass,
                                                                                                jlong key) {
   std::shared_ptr<zubsdk::jni::IJNI_Session> session = zubsdk::jni::findSessionByKey(key);
   if (!session) {
@@ -27,6 +28,9 @@ Java_com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager_destroy
   }
   log_session_memory_manager_line(
       zubsdk_lib::jni::string_format("Cleaning up session %lli", static_cast<long long>(key)));
+  if (auto* bridge_session = dynamic_cast<zubsdk::jni::BridgeSession*>(session.get())) {
+    bridge_session->releaseBridgeReference(env);
+  }
   session->setCleanable(true);
   session.reset();
   zubsdk::jni::cleanupSessions();

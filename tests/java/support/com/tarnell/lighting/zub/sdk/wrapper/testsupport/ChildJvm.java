@@ -35,7 +35,14 @@ public final class ChildJvm {
         command.add(ProcessHandle.current().info().command().orElse("java"));
         command.add("-Xcheck:jni");
         command.add("-Xmx256m");
-        command.add("-Dzubsdk.library=" + System.getProperty("zubsdk.library"));
+        if (mode.equals("unload")) {
+            // The child loads the library itself, in a loader of its own; the API classes that
+            // the load initialises must not load it again in theirs.
+            command.add("-Dzubsdk.test.library=" + System.getProperty("zubsdk.library"));
+            command.add("-Dzubsdk.library=");
+        } else {
+            command.add("-Dzubsdk.library=" + System.getProperty("zubsdk.library"));
+        }
         command.add("-cp");
         command.add(mode.equals("unload") ? testJar() + java.io.File.pathSeparator + apiJar() : testJar());
         command.add(LoadChild.class.getName());

@@ -92,7 +92,7 @@ public final class LoadChild {
         ClassLoader loader = new IsolatingLoader(LoadChild.class.getClassLoader());
         try {
             Class<?> host = loader.loadClass(HostLibrary.class.getName());
-            host.getMethod("load", String.class).invoke(null, System.getProperty("zubsdk.library"));
+            host.getMethod("load", String.class).invoke(null, System.getProperty("zubsdk.test.library"));
         } catch (java.lang.reflect.InvocationTargetException e) {
             if (queue != null) {
                 System.out.println("FAILED " + e.getCause());

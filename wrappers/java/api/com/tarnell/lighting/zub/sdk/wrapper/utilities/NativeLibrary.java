@@ -1,16 +1,20 @@
 package com.tarnell.lighting.zub.sdk.wrapper.utilities;
 
-/** Loads the native library once; every class with native methods calls {@link #load} first. */
+/**
+ * Loads the native library once; every class with native methods calls {@link #load} first. The system
+ * property zubsdk.library names the file to load; unset, the library is searched on java.library.path; set
+ * to the empty string, nothing is loaded, for a host that loads the library itself.
+ */
 public final class NativeLibrary {
-    /** A system property naming the library file to load instead of searching java.library.path. */
+    /** The system property naming the library file. */
     public static final String PATH_PROPERTY = "zubsdk.library";
 
     static {
         String path = System.getProperty(PATH_PROPERTY);
-        if (path != null && !path.isEmpty()) {
-            System.load(path);
-        } else {
+        if (path == null) {
             System.loadLibrary("zubsdk");
+        } else if (!path.isEmpty()) {
+            System.load(path);
         }
     }
 

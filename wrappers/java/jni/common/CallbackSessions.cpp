@@ -1,0 +1,253 @@
+#include "wrappers/java/jni/common/CallbackSessions.h"
+
+#include <string>
+
+#include "support/jni/JniSupport.h"
+#include "support/logging/Log.h"
+#include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/clip/ClipResponseConverter.h"
+#include "wrappers/java/jni/core/ClassCache.h"
+#include "wrappers/java/jni/core/JniHolders.h"
+#include "wrappers/java/jni/core/ZubSdkJni.h"
+#include "wrappers/java/jni/error/ErrorConverters.h"
+#include "wrappers/java/jni/util/JniCalls.h"
+#include "wrappers/java/jni/util/JniExceptions.h"
+#include "wrappers/java/jni/util/StringUtil.h"
+#include "wrappers/java/jni/util/Util.h"
+
+namespace zubsdk {
+namespace jni {
+
+namespace {
+
+const char kBridgeResponseTag[] = "BridgeResponseCallbackSession";
+const char kRequestCallbackTag[] = "RequestCallbackSession";
+
+void log_callback_session_line(zubsdk_lib::log::LogType type, const char* tag, const char* text) {
+  zubsdk_lib::log::log << type << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER << tag << " - " << text
+                       << zubsdk_lib::log::endl;
+}
+
+// A global reference to whatever reference is given (weak ones included);
+// null for null or a collected object.
+jobject callback_session_global(JNIEnv* env, jobject reference) {
+  if (env == nullptr || reference == nullptr) {
+    return nullptr;
+  }
+  return newCountedGlobalRef(env, reference);
+}
+
+void delete_callback_session_global(JNIEnv* env, jobject& reference) {
+  if (env != nullptr && reference != nullptr && env->GetObjectRefType(reference) == JNIGlobalRefType) {
+    deleteCountedGlobalRef(env, reference);
+  }
+  reference = nullptr;
+}
+
+// The null and invalid checks every delivery starts with; true to go on.
+bool callback_reference_usable(JNIEnv* env, jobject callback, const char* tag) {
+  if (callback == nullptr) {
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, tag,
+                              "JNI Callback reference was null, cancelling callback execution");
+    return false;
+  }
+  if (env->GetObjectRefType(callback) == JNIInvalidRefType) {
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, tag,
+                              "JNI Callback reference became invalid, cancelling callback execution");
+    return false;
+  }
+  return true;
+}
+
+jobject resolve_java_return_code(JNIEnv* env, ReturnCode code) {
+  if (zubsdk_lib::jni::g_cls_ref_tools == nullptr) {
+    return nullptr;
+  }
+  jmethodID resolve = env->GetStaticMethodID(zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
+                                             "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;");
+  if (resolve == nullptr) {
+    clearPendingException(env, kBridgeResponseTag, "resolveReturnCode");
+    return nullptr;
+  }
+  jobject java_code = env->CallStaticObjectMethod(zubsdk_lib::jni::g_cls_ref_tools, resolve, static_cast<jint>(code));
+  if (clearPendingException(env, kBridgeResponseTag, "resolveReturnCode")) {
+    return nullptr;
+  }
+  return java_code;
+}
+
+// An array as a java/util/List; the array's local reference is deleted.
+jobject callback_session_list(JNIEnv* env, jobjectArray array) {
+  jobject list = util::jArrayTojList(env, array);
+  if (array != nullptr) {
+    env->DeleteLocalRef(array);
+  }
+  return list;
+}
+
+// Marks a session cleanable when the delivery's scope ends, whichever way it
+// ends: a session whose callback is gone would otherwise stay registered for
+// good. Nothing of the session may be touched after that, since the next
+// cleanup may destroy it.
+class MarkCleanableOnExit {
+ public:
+  explicit MarkCleanableOnExit(std::atomic<bool>& flag) : _flag(flag) {}
+  ~MarkCleanableOnExit() { _flag = true; }
+  MarkCleanableOnExit(const MarkCleanableOnExit&) = delete;
+  MarkCleanableOnExit& operator=(const MarkCleanableOnExit&) = delete;
+
+ private:
+  std::atomic<bool>& _flag;
+};
+
+void delete_callback_session_local(JNIEnv* env, jobject reference) {
+  if (reference != nullptr) {
+    env->DeleteLocalRef(reference);
+  }
+}
+
+}  // namespace
+
+void BridgeResponseCallbackLambda::operator()(IBridge* bridge, ReturnCode code,
+                                              zubsdk_lib::UniqueVectorPtr<const ClipResponse> responses,
+                                              zubsdk_lib::UniqueVectorPtr<const Error> errors) {
+  _session->handle_responses(bridge, code, responses, errors);
+}
+
+BridgeResponseCallbackSession::BridgeResponseCallbackSession(JNIEnv* env, jobject callback, jobject java_bridge,
+                                                             std::shared_ptr<std::mutex> bridge_mutex)
+    : _callback(callback_session_global(env, callback)),
+      _java_bridge(callback_session_global(env, java_bridge)),
+      _bridge_mutex(std::move(bridge_mutex)),
+      _lambda(this) {}
+
+BridgeResponseCallbackSession::~BridgeResponseCallbackSession() = default;
+
+void BridgeResponseCallbackSession::destroy() {
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "destroy start");
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  delete_callback_session_global(env, _callback);
+  delete_callback_session_global(env, _java_bridge);
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "destroy finish");
+}
+
+void BridgeResponseCallbackSession::deliver(JNIEnv* env, jobject java_bridge, ReturnCode code,
+                                            const zubsdk_lib::Vector<const ClipResponse*>& responses,
+                                            const zubsdk_lib::Vector<const Error*>& errors) {
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "Enter callback");
+  MarkCleanableOnExit mark(_cleanable);
+  if (!callback_reference_usable(env, _callback, kBridgeResponseTag)) {
+    return;
+  }
+  jobject java_code = resolve_java_return_code(env, code);
+  jobject response_list = callback_session_list(env, ClipResponseList_N2J(env, responses));
+  jobject error_list = callback_session_list(env, ErrorList_N2J(env, errors));
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "Calling Java callback");
+  callVoidMethod(env, _callback, "handleInternalCallback",
+                 "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Lcom/tarnell/lighting/zub/sdk/wrapper/domain/"
+                 "ReturnCode;Ljava/util/List;Ljava/util/List;)V",
+                 kBridgeResponseTag, java_bridge, java_code, response_list, error_list);
+  delete_callback_session_local(env, java_code);
+  delete_callback_session_local(env, response_list);
+  delete_callback_session_local(env, error_list);
+}
+
+jobject BridgeResponseCallbackSession::refresh_java_bridge(JNIEnv* env, IBridge* bridge) {
+  if (_java_bridge == nullptr) {
+    return nullptr;
+  }
+  jobject java_bridge = newCountedGlobalRef(env, _java_bridge);
+  if (java_bridge != nullptr && bridge != nullptr) {
+    if (_bridge_mutex) {
+      std::lock_guard<std::mutex> lock(*_bridge_mutex);
+      Bridge_N2J(env, java_bridge, bridge);
+    } else {
+      Bridge_N2J(env, java_bridge, bridge);
+    }
+  }
+  return java_bridge;
+}
+
+void BridgeResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode code,
+                                                     const zubsdk_lib::Vector<const ClipResponse*>& responses,
+                                                     const zubsdk_lib::Vector<const Error*>& errors) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  jobject java_bridge = refresh_java_bridge(env, bridge);
+  deliver(env, java_bridge, code, responses, errors);
+  deleteCountedGlobalRef(env, java_bridge);
+}
+
+void BridgeResponseCallbackSession::dispatch(jobject callback, jobject java_bridge, ReturnCode code) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  // A temporary session: its global references go when it does, here.
+  BridgeResponseCallbackSession temporary(env, callback, java_bridge, nullptr);
+  temporary.dispatch(code);
+  temporary.destroy();
+}
+
+void BridgeResponseCallbackSession::dispatch(jobject callback, ReturnCode code) { dispatch(callback, nullptr, code); }
+
+void BridgeResponseCallbackSession::dispatch(ReturnCode code) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  zubsdk_lib::Vector<const ClipResponse*> no_responses;
+  zubsdk_lib::Vector<const Error*> no_errors;
+  deliver(env, _java_bridge, code, no_responses, no_errors);
+}
+
+void RequestCallback::operator()(zubsdk_lib::UniqueVectorPtr<const Error> errors,
+                                 const zubsdk_lib::IHttpResponse& response) {
+  _session->onRequestCallback(errors, response);
+}
+
+RequestCallbackSession::RequestCallbackSession(JNIEnv* env, jobject callback)
+    : _callback(callback_session_global(env, callback)), _request_callback(this) {}
+
+RequestCallbackSession::~RequestCallbackSession() = default;
+
+void RequestCallbackSession::destroy() {
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "destroy");
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  delete_callback_session_global(env, _callback);
+}
+
+void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Error*>& errors,
+                                               const zubsdk_lib::IHttpResponse& response) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "Enter callback");
+  MarkCleanableOnExit mark(_cleanable);
+  if (!callback_reference_usable(env, _callback, kRequestCallbackTag)) {
+    return;
+  }
+  const char* body = response.get_body();
+  jbyteArray body_bytes = stringutil::StringToByteArray(env, body != nullptr ? body : "");
+  jobject java_response = constructObject(env, g_cls_ref_http_response, "(I[B)V", kRequestCallbackTag,
+                                          static_cast<jint>(response.get_status_code()), body_bytes);
+  delete_callback_session_local(env, body_bytes);
+  jobject error_list = callback_session_list(env, ErrorList_N2J(env, errors));
+  callVoidMethod(env, _callback, "onInternalCallback",
+                 "(Ljava/util/List;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/ZubHTTPResponse;)V",
+                 kRequestCallbackTag, error_list, java_response);
+  delete_callback_session_local(env, error_list);
+  delete_callback_session_local(env, java_response);
+}
+
+}  // namespace jni
+}  // namespace zubsdk

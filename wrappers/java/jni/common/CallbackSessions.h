@@ -1,0 +1,147 @@
+// Callback sessions carry one asynchronous answer of the core back to a Java
+// callback object: a bridge operation's responses and errors
+// (BridgeResponseCallbackSession) and a raw HTTP request's answer
+// (RequestCallbackSession). The native that starts the operation makes the
+// session, stores it in the registry (which owns it) and hands the core the
+// session's embedded callback object, which stays valid until the session
+// is destroyed.
+//
+// A delivery runs on the core's thread: it attaches that thread to the VM
+// for the delivery, converts the results, calls the Java callback and marks
+// the session cleanable, also when the Java callback is missing, invalid or
+// throws (its exception is logged and cleared; the thread goes on). The Java
+// bridge is refreshed under the bridge session's bridge mutex, which the
+// creating native hands over.
+#pragma once
+
+#include <jni.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "src/connection/IRequestCallback.h"
+#include "src/domain/object/IBridgeResponseCallback.h"
+#include "src/domain/types/ReturnCode.h"
+#include "support/network/http/IHttpRequest.h"
+#include "support/std/Vector.h"
+#include "wrappers/java/jni/common/IJNI_Session.h"
+
+namespace zubsdk {
+namespace jni {
+
+class BridgeResponseCallbackSession;
+
+// The core's view of a BridgeResponseCallbackSession: calling it moves the
+// answer into the session's handle_responses.
+class BridgeResponseCallbackLambda : public IBridgeResponseCallback {
+ public:
+  explicit BridgeResponseCallbackLambda(BridgeResponseCallbackSession* session) : _session(session) {}
+  void operator()(IBridge* bridge, ReturnCode code, zubsdk_lib::UniqueVectorPtr<const ClipResponse> responses,
+                  zubsdk_lib::UniqueVectorPtr<const Error> errors) override;
+
+ private:
+  BridgeResponseCallbackSession* _session;  // the owner
+};
+
+class BridgeResponseCallbackSession : public IJNI_Session {
+ public:
+  // Makes global references of callback (may be null) and of the Java bridge
+  // behind java_bridge (a weak or other reference; may be null).
+  // bridge_mutex guards refreshes of that Java bridge (may be null without a
+  // bridge).
+  BridgeResponseCallbackSession(JNIEnv* env, jobject callback, jobject java_bridge,
+                                std::shared_ptr<std::mutex> bridge_mutex);
+  ~BridgeResponseCallbackSession() override;
+
+  bool isCleanable() override { return _cleanable; }
+  void destroy() override;
+  void setCleanable(bool cleanable) override { _cleanable = cleanable; }
+  // Callback sessions are never found by key.
+  int64_t getKey() override { return 0; }
+  void setKey(int64_t) override {}
+
+  jobject getCallbackInstance() const { return _callback; }
+  void setCallbackInstance(jobject callback) { _callback = callback; }
+
+  // The object handed to the core.
+  IBridgeResponseCallback* get_callback() { return &_lambda; }
+
+  // Called by the core on its thread: refreshes the Java bridge from bridge
+  // and delivers.
+  virtual void handle_responses(IBridge* bridge, ReturnCode code,
+                                const zubsdk_lib::Vector<const ClipResponse*>& responses,
+                                const zubsdk_lib::Vector<const Error*>& errors);
+
+  // Answers at once, on the calling thread, with empty lists: a call refused
+  // before it reached the core. The callback and bridge are references valid
+  // on this thread (either may be null).
+  static void dispatch(jobject callback, jobject java_bridge, ReturnCode code);
+  static void dispatch(jobject callback, ReturnCode code);
+  // The same with this session's callback and Java bridge.
+  void dispatch(ReturnCode code);
+
+ protected:
+  // Steps of a delivery, on the calling thread with env.
+  void deliver(JNIEnv* env, jobject java_bridge, ReturnCode code,
+               const zubsdk_lib::Vector<const ClipResponse*>& responses,
+               const zubsdk_lib::Vector<const Error*>& errors);
+  // Refreshes the session's Java bridge from bridge under the bridge mutex;
+  // answers a new global reference to it (null without one).
+  jobject refresh_java_bridge(JNIEnv* env, IBridge* bridge);
+
+ private:
+  std::atomic<bool> _cleanable{false};
+  jobject _callback = nullptr;     // global; written at construction and in destroy
+  jobject _java_bridge = nullptr;  // global; likewise
+  std::shared_ptr<std::mutex> _bridge_mutex;
+  BridgeResponseCallbackLambda _lambda;
+};
+
+class RequestCallbackSession;
+
+// The core's view of a RequestCallbackSession.
+class RequestCallback : public IRequestCallback {
+ public:
+  explicit RequestCallback(RequestCallbackSession* session) : _session(session) {}
+  void operator()(zubsdk_lib::UniqueVectorPtr<const Error> errors, const zubsdk_lib::IHttpResponse& response) override;
+
+ private:
+  RequestCallbackSession* _session;  // the owner
+};
+
+class RequestCallbackSession : public IJNI_Session {
+ public:
+  // Makes a global reference of callback (may be null).
+  RequestCallbackSession(JNIEnv* env, jobject callback);
+  ~RequestCallbackSession() override;
+
+  bool isCleanable() override { return _cleanable; }
+  void destroy() override;
+  void setCleanable(bool cleanable) override { _cleanable = cleanable; }
+  int64_t getKey() override { return _key; }
+  void setKey(int64_t key) override { _key = key; }
+
+  jobject getCallbackInstance() const { return _callback; }
+  void setCallbackInstance(jobject callback) { _callback = callback; }
+
+  // The connection's request (borrowed; the connection owns it).
+  zubsdk_lib::IHttpRequest* getHttpRequest() const { return _request; }
+  void setHttpRequest(zubsdk_lib::IHttpRequest* request) { _request = request; }
+  IRequestCallback* getRequestCallback() { return &_request_callback; }
+
+  // Delivers the answer: a ZubHTTPResponse of the status code and the body's
+  // bytes, and the errors as a list.
+  void onRequestCallback(const zubsdk_lib::Vector<const Error*>& errors, const zubsdk_lib::IHttpResponse& response);
+
+ private:
+  std::atomic<bool> _cleanable{false};
+  std::atomic<int64_t> _key{0};
+  jobject _callback = nullptr;  // global
+  zubsdk_lib::IHttpRequest* _request = nullptr;
+  RequestCallback _request_callback;
+};
+
+}  // namespace jni
+}  // namespace zubsdk
