@@ -1,5 +1,6 @@
 #include "simulator/core/ServingThread.h"
 
+#include <pthread.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -61,6 +62,9 @@ class ServingThreadTaskQueue : public httplib::TaskQueue {
   }
 
   void work() {
+    // Named, so tests that count a process's threads can leave the
+    // simulator's own out: the pool grows with the load.
+    pthread_setname_np(pthread_self(), ServingThread::THREAD_NAME);
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
       ++_idle;

@@ -35,6 +35,8 @@ class ServingThread {
   static constexpr size_t SERVER_THREADS = 32;
   // The most handler threads the server grows to while connections wait.
   static constexpr size_t MAX_SERVER_THREADS = 1024;
+  // The name of every handler thread (as the kernel shows it).
+  static constexpr const char* THREAD_NAME = "zubsim-serve";
   // How long a connection may send nothing in the middle of a request.
   static constexpr time_t READ_TIMEOUT_SECONDS = 2;
 

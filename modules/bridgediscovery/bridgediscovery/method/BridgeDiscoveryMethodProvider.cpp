@@ -3,12 +3,11 @@
 #include <mutex>
 #include <utility>
 
+#include "modules/bridgediscovery/bridgediscovery/method/ipscan/BridgeDiscoveryIpscan.h"
+#include "modules/bridgediscovery/bridgediscovery/method/nupnp/BridgeDiscoveryNupnp.h"
 #include "modules/bridgediscovery/bridgediscovery/method/upnp/BridgeDiscoveryUpnp.h"
-#include "support/logging/Log.h"
 
 namespace zubsdk {
-
-namespace log = zubsdk_lib::log;
 
 namespace {
 
@@ -22,18 +21,14 @@ DiscoveryMethodFactorySlot& discovery_method_factory_slot() {
   return slot;
 }
 
-// A method not part of this build yet answers null, which discovery logs
-// and skips.
 IBridgeDiscoveryMethod* make_built_in_discovery_method(BridgeDiscoveryOption option) {
   switch (option) {
     case BRIDGE_DISCOVERY_OPTION_UPNP:
       return new BridgeDiscoveryUpnp();
     case BRIDGE_DISCOVERY_OPTION_NUPNP:
+      return new BridgeDiscoveryNupnp();
     case BRIDGE_DISCOVERY_OPTION_IPSCAN:
-      log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE
-               << "BridgeDiscoveryMethodProvider: discovery method not available: " << static_cast<int>(option)
-               << log::endl;
-      return nullptr;
+      return new BridgeDiscoveryIpscan();
   }
   return nullptr;
 }

@@ -15,3 +15,8 @@ zub_add_test(bridge_discovery_ipscan_pre_check_test TSAN SOURCES ${ZUB_TEST_DIR}
 # network-namespace lab (the executable re-runs its lab tests under
 # "unshare -rn"; they skip where that is refused).
 zub_add_test(bridge_discovery_upnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/upnp/BridgeDiscoveryUpnpTest.cpp)
+# The cloud-list search: FakeDiscoveryList and simulators on 127.0.0.2-4.
+zub_add_test(bridge_discovery_nupnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/nupnp/BridgeDiscoveryNupnpTest.cpp)
+# The IP scan: simulators on loopback everywhere, and a /24 in the
+# network-namespace lab.
+zub_add_test(bridge_discovery_ipscan_test TSAN SOURCES ${ZUB_TEST_DIR}/method/ipscan/BridgeDiscoveryIpscanTest.cpp)

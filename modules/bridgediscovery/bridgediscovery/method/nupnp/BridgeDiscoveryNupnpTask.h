@@ -1,0 +1,58 @@
+// The cloud-list search as a task tree: a GET of the discovery service's
+// list ("<discovery url>/api/nupnp"), then one CheckIPTask per listed
+// address, all in flight together. The task is done when every check has
+// finished (or at once for an empty list), or when it is cancelled.
+//
+// Every step runs on the tree's one executor worker, one after another, so
+// the address and result lists need no lock; they are read after the task
+// is done (cancel waits for the worker's current step).
+//
+// A listed address is used only when it is dotted IPv4 (four decimal
+// octets, 0-255, nothing else): the list comes from outside and may pass a
+// proxy, and anything else would aim the check at another host, port or
+// path. Other entries are logged and skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryIpCheckResult.h"
+#include "support/network/http/HttpRequestError.h"
+#include "support/network/http/IHttpResponse.h"
+#include "support/threading/Task.h"
+
+namespace zubsdk {
+
+class BridgeDiscoveryNupnpTask : public zubsdk_lib::Task {
+ public:
+  explicit BridgeDiscoveryNupnpTask(const std::string& url);
+  // Cancels the task first.
+  ~BridgeDiscoveryNupnpTask() override;
+
+  // The addresses of the list's answer. Both pointers may be null. The
+  // answer is read only when the request completed (whatever its HTTP
+  // status): the members "internalipaddress" of the elements of a root
+  // array, or of the members of a root object, in order.
+  static std::vector<std::string> parse_nupnp_response(const zubsdk_lib::HttpRequestError* error,
+                                                       const zubsdk_lib::IHttpResponse* response);
+
+  // Whether text is dotted IPv4: four decimal octets 0-255 without leading
+  // zeros, and nothing else.
+  static bool is_dotted_ipv4(const std::string& text);
+
+  // The check results, in the order the checks finished.
+  const std::vector<BridgeDiscoveryIpCheckResult>& get_result() const { return _results; }
+
+ protected:
+  // Starts the list request and returns.
+  void execute() override;
+
+ private:
+  void on_list(const zubsdk_lib::HttpRequestError* error, const zubsdk_lib::IHttpResponse* response);
+
+  const std::string _url;
+  std::vector<std::string> _ips;
+  std::vector<BridgeDiscoveryIpCheckResult> _results;
+};
+
+}  // namespace zubsdk
