@@ -51,9 +51,12 @@ void Task::cancel() {
     std::lock_guard<std::mutex> lock(_mutex);
     executor = _executor;
   }
+  // The sub-tasks are released only once the executor's running step has
+  // ended: that step may be a sub-task's own code (a completion that holds
+  // only the finished request task, not the sub-task that made it).
+  std::vector<std::shared_ptr<Task>> sub_tasks;
   if (executor) {
-    executor->stop([this] {
-      std::vector<std::shared_ptr<Task>> sub_tasks;
+    executor->stop([this, &sub_tasks] {
       {
         std::lock_guard<std::mutex> lock(_mutex);
         sub_tasks.swap(_sub_tasks);
@@ -64,6 +67,7 @@ void Task::cancel() {
       }
     });
   }
+  sub_tasks.clear();
   done();
 }
 

@@ -1,5 +1,14 @@
 # Discovery tests: every executable installs DiscoveryTestGuard, so nothing
 # they start reaches beyond loopback.
+
+# Simulators answering many first requests at once: see the suppressions
+# file. The options are those of scripts/test.sh plus the file.
+function(zub_use_httplib_tsan_suppressions name)
+  if(ZUB_SANITIZE STREQUAL "thread" AND TEST ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/test_support/tsan/uninstrumented-httplib.supp")
+  endif()
+endfunction()
 zub_add_test(bridge_discovery_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryTest.cpp)
 zub_add_test(bridge_discovery_lifetime_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryLifetimeTest.cpp)
 zub_add_test(bridge_discovery_configuration_test SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryConfigurationTest.cpp)
@@ -17,6 +26,8 @@ zub_add_test(bridge_discovery_ipscan_pre_check_test TSAN SOURCES ${ZUB_TEST_DIR}
 zub_add_test(bridge_discovery_upnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/upnp/BridgeDiscoveryUpnpTest.cpp)
 # The cloud-list search: FakeDiscoveryList and simulators on 127.0.0.2-4.
 zub_add_test(bridge_discovery_nupnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/nupnp/BridgeDiscoveryNupnpTest.cpp)
+zub_use_httplib_tsan_suppressions(bridge_discovery_nupnp_test)
 # The IP scan: simulators on loopback everywhere, and a /24 in the
 # network-namespace lab.
 zub_add_test(bridge_discovery_ipscan_test TSAN SOURCES ${ZUB_TEST_DIR}/method/ipscan/BridgeDiscoveryIpscanTest.cpp)
+zub_use_httplib_tsan_suppressions(bridge_discovery_ipscan_test)
