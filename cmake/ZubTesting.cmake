@@ -9,6 +9,27 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every test parses GoogleTest, gmock and the same standard headers; they are
+# parsed once into a precompiled header that each test executable reuses.
+# The PCH target is compiled with exactly the tests' options, which reuse
+# requires. It holds third-party and standard headers only, so a test still
+# includes what it uses, and editing a project header never rebuilds it.
+option(ZUB_TEST_PCH "Precompile the test executables' common headers" ON)
+if(ZUB_TEST_PCH)
+  # An executable like the tests, so that it is compiled as position-
+  # independent executable code, as they are (GCC ignores a PCH made with
+  # other code-generation flags).
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zub_test_pch.cpp "int main() { return 0; }\n")
+  add_executable(zub_test_pch ${CMAKE_CURRENT_BINARY_DIR}/zub_test_pch.cpp)
+  target_link_libraries(zub_test_pch PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock)
+  target_compile_options(zub_test_pch PRIVATE -Wall -Wextra)
+  set_target_properties(zub_test_pch PROPERTIES UNITY_BUILD OFF)
+  target_precompile_headers(zub_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <functional> <map>
+    <memory> <mutex> <set> <string> <thread> <utility> <vector>)
+endif()
+
 function(zub_add_test name)
   cmake_parse_arguments(T "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(ZUB_TSAN_ONLY AND NOT T_TSAN)
@@ -17,6 +38,9 @@ function(zub_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  if(ZUB_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM zub_test_pch)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libsqlite3-dev libcurl4-openssl-dev libssl-dev libmbedtls-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev lld
   default-jdk-headless junit5 iproute2
   clang-14 libgnustep-base-dev libblocksruntime-dev gobjc-12
 )

@@ -23,7 +23,7 @@ namespace {
 
 using PathMethods = BridgePathMethodConstructor;
 
-void log_error(const std::string& text) {
+void log_action_builder_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -69,7 +69,7 @@ ClipActionBuilder& ClipActionBuilder::set_username(const clip::String* username)
 }
 
 void ClipActionBuilder::fail(const std::string& text) {
-  log_error(text);
+  log_action_builder_error(text);
   _error = true;
 }
 
@@ -214,7 +214,7 @@ std::unique_ptr<clip::Array<ClipAction>> ClipActionBuilder::build(const BridgeVe
     built.push_back(owned.back().get());
   }
   if (_error) {
-    log_error("ClipActionBuilder::build: returning nullptr, because of previous error.");
+    log_action_builder_error("ClipActionBuilder::build: returning nullptr, because of previous error.");
     return nullptr;
   }
   auto result = std::make_unique<clip::Array<ClipAction>>(built);
@@ -238,7 +238,7 @@ const char* ClipActionBuilder::method_to_string(IBridgeConnection::RequestType m
 
 bool ClipActionBuilder::serialize(const BridgeVersion* version, const IDomainObject* object, std::string* out) {
   if (object == nullptr) {
-    log_error("ClipActionBuilder::serialize: domain object (state, configuration or resource) not defined");
+    log_action_builder_error("ClipActionBuilder::serialize: domain object (state, configuration or resource) not defined");
     return false;
   }
   const bool scene = object->is_of_type(DOMAIN_TYPE_SCENE);

@@ -15,7 +15,7 @@ namespace zubsdk {
 namespace {
 
 // The key of a success entry is its address after "/schedules/<id>".
-constexpr int ANSWER_KEY_DEPTH = 2;
+constexpr int SCHEDULE_ANSWER_KEY_DEPTH = 2;
 
 void schedule_parser_log_error(const char* message) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
@@ -144,7 +144,7 @@ ParseResult ScheduleParser::parse(const zubsdk_lib::JSONNode& node) {
 ParseResult ScheduleParser::parse_response(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
   ParseResult result =
-      parser_util::parse_response(&_answer_table, get_error_parser(), node, ANSWER_KEY_DEPTH, &_identifier, true);
+      parser_util::parse_response(&_answer_table, get_error_parser(), node, SCHEDULE_ANSWER_KEY_DEPTH, &_identifier, true);
   if (result.get_domain_object_count() == 0) {
     return result;
   }

@@ -15,7 +15,7 @@
 namespace zubsdk_lib {
 namespace {
 
-constexpr int64_t MARCH_FIRST_2017_MS = 1488377109000;  // 2017-03-01T14:05:09Z
+constexpr int64_t FORMATTER_MARCH_FIRST_2017_MS = 1488377109000;  // 2017-03-01T14:05:09Z
 
 // The process runs five hours east of UTC unless a test sets another zone.
 using DateFormatterTest = zub_test::FixedTimezoneTest;
@@ -24,13 +24,13 @@ TEST_F(DateFormatterTest, WritesUtcWithTheDefaultFormat) {
   DateFormatter formatter;
   EXPECT_EQ(formatter.get_format(), "%Y-%m-%dT%H:%M:%S");
   EXPECT_EQ(formatter.to_string(Date(uint64_t{0})), "1970-01-01T00:00:00");
-  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS + 999)), "2017-03-01T14:05:09");
-  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS), Timezone::utc()), "2017-03-01T14:05:09");
+  EXPECT_EQ(formatter.to_string(Date(FORMATTER_MARCH_FIRST_2017_MS + 999)), "2017-03-01T14:05:09");
+  EXPECT_EQ(formatter.to_string(Date(FORMATTER_MARCH_FIRST_2017_MS), Timezone::utc()), "2017-03-01T14:05:09");
 }
 
 TEST_F(DateFormatterTest, EveryZoneButUtcMeansTheProcessLocalTime) {
   const DateFormatter formatter;
-  const Date date(MARCH_FIRST_2017_MS);
+  const Date date(FORMATTER_MARCH_FIRST_2017_MS);
   EXPECT_EQ(formatter.to_string(date, Timezone::local()), "2017-03-01T19:05:09");
   EXPECT_EQ(formatter.to_string(date, Timezone("Europe/Amsterdam")), "2017-03-01T19:05:09");
   EXPECT_EQ(formatter.to_string(date, Timezone("utc")), "2017-03-01T19:05:09");
@@ -38,11 +38,11 @@ TEST_F(DateFormatterTest, EveryZoneButUtcMeansTheProcessLocalTime) {
 
 TEST_F(DateFormatterTest, CustomFormatsAndOverlongResults) {
   DateFormatter formatter("%d/%m/%Y %H-%M");
-  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS)), "01/03/2017 14-05");
+  EXPECT_EQ(formatter.to_string(Date(FORMATTER_MARCH_FIRST_2017_MS)), "01/03/2017 14-05");
   formatter.set_format(std::string(49, 'x'));
-  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS)), std::string(49, 'x'));
+  EXPECT_EQ(formatter.to_string(Date(FORMATTER_MARCH_FIRST_2017_MS)), std::string(49, 'x'));
   formatter.set_format(std::string(50, 'x'));
-  EXPECT_EQ(formatter.to_string(Date(MARCH_FIRST_2017_MS)), "");
+  EXPECT_EQ(formatter.to_string(Date(FORMATTER_MARCH_FIRST_2017_MS)), "");
 }
 
 TEST_F(DateFormatterTest, ReadsUtcAndAnswersNullForTextThatDoesNotMatch) {
@@ -51,8 +51,8 @@ TEST_F(DateFormatterTest, ReadsUtcAndAnswersNullForTextThatDoesNotMatch) {
     std::optional<int64_t> ms;  // nullopt: no date
   };
   const Case cases[] = {
-      {"2017-03-01T14:05:09", MARCH_FIRST_2017_MS},
-      {"2017-03-01T14:05:09Z", MARCH_FIRST_2017_MS},  // text after the match is ignored
+      {"2017-03-01T14:05:09", FORMATTER_MARCH_FIRST_2017_MS},
+      {"2017-03-01T14:05:09Z", FORMATTER_MARCH_FIRST_2017_MS},  // text after the match is ignored
       {"1970-01-01T00:00:00", 0},
       {"1969-12-31T23:59:59", 0},  // before 1970: the epoch
       {"1900-01-01T00:00:00", 0},
@@ -108,7 +108,7 @@ TEST_F(DateFormatterTest, ConcurrentFormattingGivesConsistentResults) {
     threads.emplace_back([&wrong, t] {
       const DateFormatter formatter;
       for (int i = 0; i < 500; ++i) {
-        const Date date(static_cast<uint64_t>(MARCH_FIRST_2017_MS + (t * 500 + i) * 1000LL));
+        const Date date(static_cast<uint64_t>(FORMATTER_MARCH_FIRST_2017_MS + (t * 500 + i) * 1000LL));
         const std::string utc = formatter.to_string(date, Timezone::utc());
         const std::string local = formatter.to_string(date, Timezone::local());
         const auto back = formatter.from_string(utc);

@@ -19,7 +19,7 @@ bool Network::_default_network_interface_set = false;
 
 namespace {
 
-void log_debug(const std::string& message) {
+void log_network_debug(const std::string& message) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << message << log::endl;
 }
 
@@ -57,7 +57,7 @@ bool address_text(const ifaddrs& entry, std::string& ip, NetworkInetType& inet_t
 }  // namespace
 
 Vector<NetworkInterface> Network::get_network_interfaces() {
-  log_debug("Network: get all network interfaces");
+  log_network_debug("Network: get all network interfaces");
   Vector<NetworkInterface> result;
   {
     std::lock_guard<std::mutex> lock(_default_mutex);
@@ -75,16 +75,16 @@ Vector<NetworkInterface> Network::get_network_interfaces() {
   }
   std::unique_ptr<ifaddrs, IfAddrsDeleter> list(raw_list);
 
-  log_debug("Network: network interfaces retrieved; check for results");
+  log_network_debug("Network: network interfaces retrieved; check for results");
   for (const ifaddrs* entry = list.get(); entry != nullptr; entry = entry->ifa_next) {
     const std::string name = entry->ifa_name != nullptr ? entry->ifa_name : "";
-    log_debug("Network: interface found, name: " + name);
+    log_network_debug("Network: interface found, name: " + name);
     std::string ip;
     NetworkInetType inet_type = NETWORK_INET_TYPE_IPV4;
     if (!address_text(*entry, ip, inet_type)) {
       continue;
     }
-    log_debug("Network: network interface found, ip: " + ip + ", name: " + name);
+    log_network_debug("Network: network interface found, ip: " + ip + ", name: " + name);
     result.push_back(NetworkInterface(ip, inet_type, name, (entry->ifa_flags & IFF_UP) != 0,
                                       (entry->ifa_flags & IFF_LOOPBACK) != 0));
   }

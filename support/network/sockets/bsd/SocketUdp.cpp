@@ -26,7 +26,7 @@ namespace {
 
 constexpr int RECEIVE_WAIT_SLICE_MS = 100;
 
-void log_debug(const std::string& message) {
+void log_socket_debug(const std::string& message) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << message << log::endl;
 }
 
@@ -118,7 +118,7 @@ void SocketUdp::Impl::send_datagram(const std::string& data, const SocketAddress
       std::shared_lock<std::shared_mutex> lock(descriptor_lock);
       if (!opened) {
         error = CLOSED_ERROR;
-        log_debug("SocketUdp: socket closed");
+        log_socket_debug("SocketUdp: socket closed");
         break;
       }
       const std::size_t offset = data.size() - remaining;
@@ -126,7 +126,7 @@ void SocketUdp::Impl::send_datagram(const std::string& data, const SocketAddress
                                   reinterpret_cast<const sockaddr*>(&target), sizeof(target));
       if (sent <= 0) {
         error = SocketError(failure_message("sendto()"), SOCKET_ERROR_FAILURE);
-        log_debug("SocketUdp: sending data failed , msg: " + error.get_message());
+        log_socket_debug("SocketUdp: sending data failed , msg: " + error.get_message());
         break;
       }
       remaining -= static_cast<std::size_t>(sent);
@@ -147,13 +147,13 @@ void SocketUdp::Impl::receive_datagram(const std::shared_ptr<std::string>& buffe
   uint32_t count = 0;
   if (size == 0) {
     error = SocketError("buffer length is 0", SOCKET_ERROR_FAILURE);
-    log_debug("SocketUdp: buffer length is 0");
+    log_socket_debug("SocketUdp: buffer length is 0");
   } else {
     std::string datagram(std::min(size, MAX_DATAGRAM_SIZE), '\0');
     for (;;) {
       if (!opened) {
         error = CLOSED_ERROR;
-        log_debug("SocketUdp: socket closed");
+        log_socket_debug("SocketUdp: socket closed");
         break;
       }
       std::shared_lock<std::shared_mutex> lock(descriptor_lock);
@@ -168,7 +168,7 @@ void SocketUdp::Impl::receive_datagram(const std::shared_ptr<std::string>& buffe
       }
       if (ready < 0) {
         error = SocketError(failure_message("select()"), SOCKET_ERROR_FAILURE);
-        log_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
+        log_socket_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
         break;
       }
       if (!opened) {
@@ -177,13 +177,13 @@ void SocketUdp::Impl::receive_datagram(const std::shared_ptr<std::string>& buffe
       const ssize_t received = recv(descriptor, &datagram[0], datagram.size(), 0);
       if (received < 0) {
         error = SocketError(failure_message("recv()"), SOCKET_ERROR_FAILURE);
-        log_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
+        log_socket_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
         break;
       }
       buffer->assign(datagram.data(), static_cast<std::size_t>(received));
       count = static_cast<uint32_t>(received);
       if (received > 0) {
-        log_debug("SocketUdp: received data: " + *buffer);
+        log_socket_debug("SocketUdp: received data: " + *buffer);
       }
       break;
     }
@@ -257,7 +257,7 @@ int32_t SocketUdp::bind() {
     return -1;
   }
   if (::bind(_impl->descriptor, reinterpret_cast<const sockaddr*>(&_impl->local), sizeof(_impl->local)) != 0) {
-    log_debug("SocketUdp: bind failed, msg: " + failure_message("bind()"));
+    log_socket_debug("SocketUdp: bind failed, msg: " + failure_message("bind()"));
     return -1;
   }
   _impl->bound = true;
@@ -350,43 +350,43 @@ int32_t SocketUdp::async_receive(std::shared_ptr<std::string>, uint32_t, SocketA
 
 int32_t SocketUdp::sync_receive(char* bytes, uint32_t size, uint32_t timeout_ms) {
   if (!_impl->opened) {
-    log_debug("SocketUdp: socket not open");
+    log_socket_debug("SocketUdp: socket not open");
     return -1;
   }
   if (!_impl->connected) {
-    log_debug("SocketUdp: socket not connected");
+    log_socket_debug("SocketUdp: socket not connected");
     return -1;
   }
   if (size == 0) {
-    log_debug("SocketUdp: buffer length is 0");
+    log_socket_debug("SocketUdp: buffer length is 0");
     return -1;
   }
   std::shared_lock<std::shared_mutex> lock(_impl->descriptor_lock);
   if (!_impl->opened) {
-    log_debug("SocketUdp: socket not open");
+    log_socket_debug("SocketUdp: socket not open");
     return -1;
   }
   const int timeout = timeout_ms == 0 ? -1 : static_cast<int>(std::min<uint32_t>(timeout_ms, INT_MAX));
   const int ready = wait_readable(_impl->descriptor, timeout);
   if (ready == 0) {
-    log_debug("SocketUdp: socket timed out");
+    log_socket_debug("SocketUdp: socket timed out");
     return -3;
   }
   if (ready < 0) {
     if (errno == EINTR) {
-      log_debug("SocketUdp: socket busy");
+      log_socket_debug("SocketUdp: socket busy");
       return -4;
     }
-    log_debug("SocketUdp: receiving data failed , msg: " + failure_message("select()"));
+    log_socket_debug("SocketUdp: receiving data failed , msg: " + failure_message("select()"));
     return -1;
   }
   const ssize_t received = recv(_impl->descriptor, bytes, size, 0);
   if (received < 0) {
-    log_debug("SocketUdp: receiving data failed , msg: " + failure_message("recv()"));
+    log_socket_debug("SocketUdp: receiving data failed , msg: " + failure_message("recv()"));
     return -1;
   }
   if (received > 0) {
-    log_debug("SocketUdp: received data: " + std::string(bytes, static_cast<std::size_t>(received)));
+    log_socket_debug("SocketUdp: received data: " + std::string(bytes, static_cast<std::size_t>(received)));
   }
   return static_cast<int32_t>(received);
 }

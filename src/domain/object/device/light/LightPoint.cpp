@@ -12,7 +12,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-void log_core_error(const char* text) {
+void log_light_point_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -59,7 +59,7 @@ LightPoint::~LightPoint() { end_fetch(); }
 ReturnCode LightPoint::set_state(const IDeviceState* state) {
   const auto* light_state = dynamic_cast<const LightState*>(state);
   if (state != nullptr && (light_state == nullptr || !state->is_of_type(DOMAIN_TYPE_LIGHT_STATE))) {
-    log_core_error("LightPoint: state doesn't have the correct type");
+    log_light_point_error("LightPoint: state doesn't have the correct type");
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
   if (light_state == _state.get()) {
@@ -76,7 +76,7 @@ ReturnCode LightPoint::set_configuration(const IDeviceConfiguration* configurati
   const auto* light_configuration = dynamic_cast<const LightConfiguration*>(configuration);
   if (configuration != nullptr &&
       (light_configuration == nullptr || !configuration->is_of_type(DOMAIN_TYPE_LIGHT_CONFIGURATION))) {
-    log_core_error("LightPoint: configuration doesn't have the correct type");
+    log_light_point_error("LightPoint: configuration doesn't have the correct type");
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
   if (light_configuration == _configuration.get()) {
@@ -108,7 +108,7 @@ const clip::String* LightPoint::get_manufacturer_name() const {
 void LightPoint::update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                               IBridgeResponseCallback* callback, bool use_delta) {
   if (state == nullptr) {
-    log_core_error("LightPoint: state is null");
+    log_light_point_error("LightPoint: state is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }
@@ -125,7 +125,7 @@ void LightPoint::update_configuration(const IDeviceConfiguration* configuration,
                                       BridgeConnectionType connection_type, IBridgeResponseCallback* callback,
                                       bool use_delta) {
   if (configuration == nullptr) {
-    log_core_error("LightPoint: config is null");
+    log_light_point_error("LightPoint: config is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }
