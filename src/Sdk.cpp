@@ -43,12 +43,12 @@ struct Settings {
 };
 
 // Created on first use, so any static initialiser may read the settings.
-Settings& settings() {
+Settings& sdk_settings() {
   static Settings instance;
   return instance;
 }
 
-void log_error(const char* text) {
+void log_sdk_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -89,18 +89,18 @@ void append_number(const char* first, const char* last, std::vector<std::uint64_
 
 const char* Sdk::get_version() { return VERSION; }
 
-const char* Sdk::get_bridge_discovery_url() { return settings().bridge_discovery_url.c_str(); }
+const char* Sdk::get_bridge_discovery_url() { return sdk_settings().bridge_discovery_url.c_str(); }
 
-const char* Sdk::get_remote_api_url() { return settings().remote_api_url.c_str(); }
+const char* Sdk::get_remote_api_url() { return sdk_settings().remote_api_url.c_str(); }
 
 const char* Sdk::get_remote_path_bridges() { return REMOTE_PATH_BRIDGES; }
 
 ReturnCode Sdk::set_bridge_discovery_url(const char* url) {
   if (url == nullptr) {
-    log_error("Sdk: bridge discovery url is null");
+    log_sdk_error("Sdk: bridge discovery url is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
-  settings().bridge_discovery_url = url;
+  sdk_settings().bridge_discovery_url = url;
   // Discovery reads the cloud list from its own configuration: the setting
   // reaches it here.
   BridgeDiscoveryConfiguration::set_bridge_discovery_url(url);
@@ -109,19 +109,19 @@ ReturnCode Sdk::set_bridge_discovery_url(const char* url) {
 
 ReturnCode Sdk::set_remote_api_url(const char* url) {
   if (url == nullptr) {
-    log_error("Sdk: remote api url is null");
+    log_sdk_error("Sdk: remote api url is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
-  settings().remote_api_url = url;
+  sdk_settings().remote_api_url = url;
   return RETURN_CODE_SUCCESS;
 }
 
 ReturnCode Sdk::set_proxy(const char* address, unsigned int port) {
   if (address == nullptr) {
-    log_error("Sdk: proxy address is null");
+    log_sdk_error("Sdk: proxy address is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
-  Settings& s = settings();
+  Settings& s = sdk_settings();
   std::lock_guard<std::mutex> lock(s.proxy_mutex);
   s.proxy_address = address;
   s.proxy_port = port;
@@ -131,7 +131,7 @@ ReturnCode Sdk::set_proxy(const char* address, unsigned int port) {
 }
 
 void Sdk::clear_proxy_settings() {
-  Settings& s = settings();
+  Settings& s = sdk_settings();
   std::lock_guard<std::mutex> lock(s.proxy_mutex);
   s.proxy_address.clear();
   s.proxy_port = 0;
@@ -140,7 +140,7 @@ void Sdk::clear_proxy_settings() {
 }
 
 std::unique_ptr<char[]> Sdk::get_proxy_address() {
-  Settings& s = settings();
+  Settings& s = sdk_settings();
   std::lock_guard<std::mutex> lock(s.proxy_mutex);
   auto copy = std::make_unique<char[]>(s.proxy_address.size() + 1);
   std::memcpy(copy.get(), s.proxy_address.c_str(), s.proxy_address.size() + 1);
@@ -148,13 +148,13 @@ std::unique_ptr<char[]> Sdk::get_proxy_address() {
 }
 
 unsigned int Sdk::get_proxy_port() {
-  Settings& s = settings();
+  Settings& s = sdk_settings();
   std::lock_guard<std::mutex> lock(s.proxy_mutex);
   return s.proxy_port;
 }
 
 bool Sdk::proxy_is_set() {
-  Settings& s = settings();
+  Settings& s = sdk_settings();
   std::lock_guard<std::mutex> lock(s.proxy_mutex);
   return s.use_proxy;
 }

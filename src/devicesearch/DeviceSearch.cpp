@@ -46,7 +46,7 @@ constexpr const char* SEARCH_PATH = "/lights";
 constexpr const char* START_BLOCKED = "DeviceSearch: Start blocked, already running. Use extend() to prolong search.";
 constexpr const char* STOPPED = "Device search was stopped";
 
-void log_error(const std::string& text) {
+void log_device_search_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -66,7 +66,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> read_json(const char* body, std::size_t si
   if (text.size() <= MAXIMUM_BODY_SIZE && zubsdk_lib::JSONValidator::is_valid(text)) {
     node = zubsdk_lib::JSONWorker::parse(text);
   }
-  if (node == nullptr) log_error("DeviceSearch: invalid json");
+  if (node == nullptr) log_device_search_error("DeviceSearch: invalid json");
   return node;
 }
 
@@ -161,7 +161,7 @@ void DeviceSearch::start(IBridgeConnection* connection, IFoundDevicesCallback* c
     }
   }
   if (blocked) {
-    log_error(START_BLOCKED);
+    log_device_search_error(START_BLOCKED);
     FoundDevicesDispatcher::dispatch_finished(callback, _bridge, RETURN_CODE_BUSY, START_BLOCKED);
     return;
   }
@@ -208,7 +208,7 @@ void DeviceSearch::clean_up_pending_request_locked(std::unique_lock<std::mutex>&
     // (which waits for a handler already under way) cannot wait on us.
     _request->cancel();
     if (!_request_handled.wait_for(lock, answer_wait_limit(), [this] { return _request_done.load(); })) {
-      log_error("DeviceSearch: the pending search command did not end in time");
+      log_device_search_error("DeviceSearch: the pending search command did not end in time");
     }
   }
   _request.reset();
@@ -298,14 +298,14 @@ void DeviceSearch::clean_up() {
 
 void DeviceSearch::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedEvent event) {
   if (bridge != _bridge) {
-    log_error("DeviceSearch: got update for wrong bridge");
+    log_device_search_error("DeviceSearch: got update for wrong bridge");
     return;
   }
   if (event != BRIDGE_STATE_UPDATED_EVENT_DEVICE_SEARCH_STATUS) return;
   IBridgeState* const state = _bridge->get_state();
   const std::unique_ptr<DeviceSearchStatus> status = state != nullptr ? state->get_device_search_status() : nullptr;
   if (status == nullptr) {
-    log_error(
+    log_device_search_error(
         "DeviceSearch::on_bridge_state_updated: the device search status object, retrieved from the bridge state, "
         "is null");
     return;
@@ -317,7 +317,7 @@ void DeviceSearch::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedEv
     if (device != nullptr) {
       devices.push_back(device.release());
     } else if (info.identifier != nullptr && info.identifier->get() != nullptr) {
-      log_error(std::string("DeviceSearch::on_bridge_state_updated: found device (id ") + info.identifier->get() + ", type " +
+      log_device_search_error(std::string("DeviceSearch::on_bridge_state_updated: found device (id ") + info.identifier->get() + ", type " +
                 std::to_string(static_cast<int>(info.type)) + ") could not be retrieved");
     }
   }
@@ -349,7 +349,7 @@ std::unique_ptr<IDevice> DeviceSearch::get_device(DomainType type, const clip::S
     parser_type = ZUB_PARSER_TYPE_SENSOR_GENERIC;
   } else if (type != DOMAIN_TYPE_LIGHT) {
     const char* name = EnumNames::lookup(type);
-    log_error(std::string("DeviceSearch::get_device: got unsupported device type ") +
+    log_device_search_error(std::string("DeviceSearch::get_device: got unsupported device type ") +
               (name != nullptr ? name : log::LOG_NULLPTR));
     return nullptr;
   }
@@ -398,7 +398,7 @@ std::unique_ptr<IDevice> DeviceSearch::get_device(DomainType type, const clip::S
   std::unique_lock<std::mutex> lock(mutex);
   if (!answered.wait_for(lock, answer_wait_limit(), [&] { return done; })) {
     lock.unlock();
-    log_error("DeviceSearch::get_device: no answer in time");
+    log_device_search_error("DeviceSearch::get_device: no answer in time");
     // Returns once the handler, if it runs at all, has returned.
     if (request != nullptr) request->cancel();
     lock.lock();

@@ -23,11 +23,11 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-void log_debug(const std::string& text) {
+void log_heartbeat_manager_debug(const std::string& text) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
-void log_error(const std::string& text) {
+void log_heartbeat_manager_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -36,12 +36,12 @@ std::int64_t now_ms() {
       .count();
 }
 
-std::string name_of(HeartbeatType type) {
+std::string heartbeat_manager_name_of(HeartbeatType type) {
   const char* name = EnumNames::lookup(type);
   return name != nullptr ? name : log::LOG_NULLPTR;
 }
 
-std::string name_of(BridgeStateCacheType type) {
+std::string heartbeat_manager_name_of(BridgeStateCacheType type) {
   const char* name = EnumNames::lookup(type);
   return name != nullptr ? name : log::LOG_NULLPTR;
 }
@@ -93,13 +93,13 @@ ReturnCode HeartbeatManager::start_heartbeat(HeartbeatType type, unsigned int in
   if (_connection == nullptr) return RETURN_CODE_NOT_ALLOWED;  // detached: nothing polls any more
   if (type != HEARTBEAT_TYPE_CONNECTION_RECOVERY) {
     if (!_connection->get_is_authenticated()) {
-      log_error("HeartbeatManager: Cannot start heartbeat on a not authenticated connection.");
+      log_heartbeat_manager_error("HeartbeatManager: Cannot start heartbeat on a not authenticated connection.");
       return RETURN_CODE_NOT_ALLOWED;
     }
   } else {
     _connection_recovery.store(true);
   }
-  log_debug("HeartbeatManager: start heartbeat for type: " + name_of(type) + ", interval: " +
+  log_heartbeat_manager_debug("HeartbeatManager: start heartbeat for type: " + heartbeat_manager_name_of(type) + ", interval: " +
             std::to_string(interval_ms) + ", connection string: " + get_connection_string());
   {
     std::lock_guard<std::mutex> tasks(_task_mutex);
@@ -113,7 +113,7 @@ ReturnCode HeartbeatManager::start_heartbeat(HeartbeatType type, unsigned int in
 ReturnCode HeartbeatManager::perform_one_heartbeat(BridgeStateCacheType cache_type) {
   std::lock_guard<std::mutex> operation(_operation_mutex);
   if (_connection == nullptr) return RETURN_CODE_SUCCESS;
-  log_debug("HeartbeatManager: perform_one_heartbeat: perform one heartbeat for cache type: " + name_of(cache_type) +
+  log_heartbeat_manager_debug("HeartbeatManager: perform_one_heartbeat: perform one heartbeat for cache type: " + heartbeat_manager_name_of(cache_type) +
             ", connection string: " + get_connection_string());
   {
     std::lock_guard<std::mutex> tasks(_task_mutex);
@@ -125,9 +125,9 @@ ReturnCode HeartbeatManager::perform_one_heartbeat(BridgeStateCacheType cache_ty
 
 ReturnCode HeartbeatManager::stop_heartbeat(HeartbeatType type, bool internal) {
   std::lock_guard<std::mutex> operation(_operation_mutex);
-  const std::string name = name_of(type);
+  const std::string name = heartbeat_manager_name_of(type);
   const std::string connection_string = get_connection_string();
-  log_debug("HeartbeatManager: stop_heartbeat: stop heartbeat for type: " + name +
+  log_heartbeat_manager_debug("HeartbeatManager: stop_heartbeat: stop heartbeat for type: " + name +
             ", connection string: " + connection_string);
   if (type == HEARTBEAT_TYPE_CONNECTION_RECOVERY) _connection_recovery.store(false);
 
@@ -136,7 +136,7 @@ ReturnCode HeartbeatManager::stop_heartbeat(HeartbeatType type, bool internal) {
   if (found == _tasks.end()) {
     // Nothing of the type is polled; a leftover scheduler task goes too.
     if (_scheduler->get_task(type) == nullptr) {
-      log_debug("HeartbeatManager: stop_heartbeat: scheduler task could not be found, type: " + name +
+      log_heartbeat_manager_debug("HeartbeatManager: stop_heartbeat: scheduler task could not be found, type: " + name +
                 ", connection string: " + connection_string);
     }
     _scheduler->remove_task(type);
@@ -156,11 +156,11 @@ ReturnCode HeartbeatManager::stop_heartbeat(HeartbeatType type, bool internal) {
   }
   const bool still_held = task.internal || task.external;
   if (!still_held) {
-    log_debug("HeartbeatManager: stop_heartbeat: remove task for type: " + name +
+    log_heartbeat_manager_debug("HeartbeatManager: stop_heartbeat: remove task for type: " + name +
               ", connection string: " + connection_string);
     _tasks.erase(found);
   } else {
-    log_debug(
+    log_heartbeat_manager_debug(
         "HeartbeatManager: stop_heartbeat: heartbeat could not be completely stopped, because it's still running for "
         "internal/external and will be stopped if both from internal and external have called stop_heartbeat, "
         "type: " +
@@ -168,7 +168,7 @@ ReturnCode HeartbeatManager::stop_heartbeat(HeartbeatType type, bool internal) {
   }
 
   if (_scheduler->get_task(type) == nullptr) {
-    log_debug("HeartbeatManager: stop_heartbeat: scheduler task could not be found, type: " + name +
+    log_heartbeat_manager_debug("HeartbeatManager: stop_heartbeat: scheduler task could not be found, type: " + name +
               ", connection string: " + connection_string);
   } else if (!still_held) {
     _scheduler->remove_task(type);
@@ -189,14 +189,14 @@ ReturnCode HeartbeatManager::stop_all_heartbeats() {
 }
 
 void HeartbeatManager::stop_all_heartbeats_locked() {
-  log_debug("HeartbeatManager: stop_all_heartbeats: stop all heartbeats, connection string: " +
+  log_heartbeat_manager_debug("HeartbeatManager: stop_all_heartbeats: stop all heartbeats, connection string: " +
             get_connection_string());
   {
     std::lock_guard<std::mutex> tasks(_task_mutex);
     _scheduler->remove_all_tasks();
   }
   if (_scheduler->is_running()) {
-    log_debug("HeartbeatManager: stop_all_heartbeats: stop scheduler, connection string: " + get_connection_string());
+    log_heartbeat_manager_debug("HeartbeatManager: stop_all_heartbeats: stop scheduler, connection string: " + get_connection_string());
     // Outside the task-map lock: a poll in progress takes it, and stopping
     // waits for that poll (at most its retriever's answer-wait limit).
     _scheduler->stop();
@@ -235,7 +235,7 @@ void HeartbeatManager::schedule_heartbeat_locked(HeartbeatType type, unsigned in
     task.external = true;
     task.external_interval_ms = interval_ms;
     if (internal_was_set) {
-      log_debug(
+      log_heartbeat_manager_debug(
           "HeartbeatManager: schedule_heartbeat: not rescheduled, because it is probably started from internal and "
           "the interval has been changed from external, connection string: " +
           get_connection_string());
@@ -255,7 +255,7 @@ void HeartbeatManager::schedule_one_heartbeat_locked(HeartbeatType type, bool re
   } else {
     HeartbeatTask& task = found->second;
     if (task.internal && !internal) {
-      log_debug(
+      log_heartbeat_manager_debug(
           "HeartbeatManager: schedule_one_heartbeat: not rescheduled, because it is probably started from internal "
           "and the interval has been changed from external, connection string: " +
           get_connection_string());
@@ -279,15 +279,15 @@ void HeartbeatManager::add_recurring_task_locked(HeartbeatType type, unsigned in
 void HeartbeatManager::start_scheduler_locked(const char* log_text) {
   if (_scheduler->is_running()) return;
   _scheduler->start();
-  log_debug(log_text + get_connection_string());
+  log_heartbeat_manager_debug(log_text + get_connection_string());
 }
 
 // --------------------------------------------------------------------- polls
 
 void HeartbeatManager::perform_heartbeat(HeartbeatType type, unsigned int interval_ms) {
-  const std::string name = name_of(type);
+  const std::string name = heartbeat_manager_name_of(type);
   const std::string connection_string = get_connection_string();
-  log_debug("HeartbeatManager: perform_heartbeat: perform heartbeat for heartbeat type: " + name +
+  log_heartbeat_manager_debug("HeartbeatManager: perform_heartbeat: perform heartbeat for heartbeat type: " + name +
             ", inverval: " + std::to_string(interval_ms) + ", connection string: " + connection_string);
   // While the connection is not authenticated its requests go out without a
   // user name (pairing) or ask whether the user name holds: a recurring poll
@@ -296,12 +296,12 @@ void HeartbeatManager::perform_heartbeat(HeartbeatType type, unsigned int interv
   // again. One-shot polls run: the states check the user name with them.
   if (interval_ms != 0 && type != HEARTBEAT_TYPE_CONNECTION_RECOVERY && _connection != nullptr &&
       !_connection->get_is_authenticated()) {
-    log_debug("HeartbeatManager: perform_heartbeat: heartbeat skipped, because the connection is not "
+    log_heartbeat_manager_debug("HeartbeatManager: perform_heartbeat: heartbeat skipped, because the connection is not "
               "authenticated, heartbeat type: " + name + ", connection string: " + connection_string);
     return;
   }
   if (!determine_whether_to_execute_and_reschedule(type)) return;
-  log_debug("HeartbeatManager: perform_heartbeat: execute heartbeat for heartbeat type: " + name +
+  log_heartbeat_manager_debug("HeartbeatManager: perform_heartbeat: execute heartbeat for heartbeat type: " + name +
             ", inverval: " + std::to_string(interval_ms) + ", connection string: " + connection_string);
 
   std::shared_ptr<IRetriever> retriever =
@@ -311,12 +311,12 @@ void HeartbeatManager::perform_heartbeat(HeartbeatType type, unsigned int interv
     _retrievers[type] = retriever;
   }
   if (retriever == nullptr) {
-    log_debug("HeartbeatManager: perform_heartbeat: no retriever found for type: " + name +
+    log_heartbeat_manager_debug("HeartbeatManager: perform_heartbeat: no retriever found for type: " + name +
               ", connection string: " + connection_string);
   } else {
     handle_result(type, retriever->retrieve());
   }
-  log_debug("HeartbeatManager: perform_heartbeat: done executing heartbeat for type: " + name +
+  log_heartbeat_manager_debug("HeartbeatManager: perform_heartbeat: done executing heartbeat for type: " + name +
             ", connection string: " + connection_string);
 }
 
@@ -324,26 +324,26 @@ void HeartbeatManager::handle_result(HeartbeatType type, RetrieveResult result) 
   // The states judge the recovery poll's request themselves.
   if (type == HEARTBEAT_TYPE_CONNECTION_RECOVERY && _connection_recovery.load()) return;
   const BridgeStateCacheType cache_type = HeartbeatManagerUtil::get_cache_type(type);
-  const std::string cache_name = name_of(cache_type);
+  const std::string cache_name = heartbeat_manager_name_of(cache_type);
   if (result.code == RETURN_CODE_RESPONSE_CORRUPT) {
-    log_error(
+    log_heartbeat_manager_error(
         "HeartbeatManager: perform_heartbeat: bridge state not updated, because the response was corrupt - Fatal "
         "error, disconnecting");
     if (auto* connection = dynamic_cast<BridgeConnection*>(_connection)) {
       connection->fatal_disconnect(RETURN_CODE_RESPONSE_CORRUPT, "Bridge response corrupt, SDK cannot parse.");
     }
   } else if (result.code != RETURN_CODE_SUCCESS) {
-    log_error(
+    log_heartbeat_manager_error(
         "HeartbeatManager: perform_heartbeat: bridge state not updated, because the retriever returned an error, "
         "cache type: " +
         cache_name + ", connection string: " + get_connection_string());
   } else {
-    log_debug("HeartbeatManager: perform_heartbeat: update the bridge state, cache type:" + cache_name +
+    log_heartbeat_manager_debug("HeartbeatManager: perform_heartbeat: update the bridge state, cache type:" + cache_name +
               ", connection string: " + get_connection_string());
     if (_should_update_bridge_state.load()) {
       update_bridge_state(cache_type, std::move(result));
     } else {
-      log_debug(
+      log_heartbeat_manager_debug(
           "HeartbeatManager: perform_heartbeat: bridge state not updated, because that option has been disabled, "
           "cache type:" +
           cache_name + ", connection string: " + get_connection_string());
@@ -362,21 +362,21 @@ bool HeartbeatManager::determine_whether_to_execute_and_reschedule(HeartbeatType
     const std::string connection_string = get_connection_string();
     unsigned int interval = 0;
     if (task.internal) {
-      log_debug("HeartbeatManager: determine_interval_to_use: use internal interval, connection string" +
+      log_heartbeat_manager_debug("HeartbeatManager: determine_interval_to_use: use internal interval, connection string" +
                 connection_string);
       interval = task.internal_interval_ms;
     } else {
-      log_debug("HeartbeatManager: determine_interval_to_use: use external interval, connection string" +
+      log_heartbeat_manager_debug("HeartbeatManager: determine_interval_to_use: use external interval, connection string" +
                 connection_string);
       interval = task.external_interval_ms;
     }
     const std::int64_t elapsed = now - task.last_execution_ms;
     if (elapsed < static_cast<std::int64_t>(interval)) {
-      const std::string name = name_of(type);
-      log_debug("HeartbeatManager: determine_execution: heartbeat is not going to be executed, because it's executed " +
+      const std::string name = heartbeat_manager_name_of(type);
+      log_heartbeat_manager_debug("HeartbeatManager: determine_execution: heartbeat is not going to be executed, because it's executed " +
                 std::to_string(elapsed) + "ms ago, heartbeat type: " + name + ", connection string" +
                 connection_string);
-      log_debug("HeartbeatManager: determine_execution: reschedule heartbeat for heartbeat type: " + name +
+      log_heartbeat_manager_debug("HeartbeatManager: determine_execution: reschedule heartbeat for heartbeat type: " + name +
                 ", connection string: " + connection_string);
       if (_scheduler->is_running()) {
         // Realigns the recurring poll to the last execution.
@@ -386,7 +386,7 @@ bool HeartbeatManager::determine_whether_to_execute_and_reschedule(HeartbeatType
           _scheduler->add_task(copy, task.last_execution_ms + copy.get_interval_ms());
         }
       } else {
-        log_debug("HeartbeatManager: determine_execution: heartbeat not rescheduled for heartbeat type: " + name +
+        log_heartbeat_manager_debug("HeartbeatManager: determine_execution: heartbeat not rescheduled for heartbeat type: " + name +
                   ", because the scheduler is not running, connection string" + connection_string);
       }
       found->second = task;

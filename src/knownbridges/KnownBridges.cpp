@@ -26,7 +26,7 @@ std::recursive_mutex& known_bridges_mutex() {
   return *mutex;
 }
 
-bool has_text(const char* text) { return text != nullptr && text[0] != '\0'; }
+bool known_bridges_has_text(const char* text) { return text != nullptr && text[0] != '\0'; }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void KnownBridges::update_bridge_connected(const char* unique_id, const char* ip
   const zubsdk_lib::Date now;
   zubsdk_lib::Vector<KnownBridge> bridges;
   KnownBridge* const found = get_bridge(unique_id != nullptr ? unique_id : "", bridges);
-  if (!has_text(ip_address)) {
+  if (!known_bridges_has_text(ip_address)) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
              << "KnownBridges::update_bridge_connected: Cannot update with empty IP address." << log::endl;
     return;
@@ -87,7 +87,7 @@ ReturnCode KnownBridges::remove_from_known_bridges(const char* id) {
 }
 
 ReturnCode KnownBridges::forget_bridge(const char* id) {
-  if (!has_text(id)) {
+  if (!known_bridges_has_text(id)) {
     return RETURN_CODE_WRONG_PARAMETER;
   }
   const ReturnCode results[] = {remove_from_known_bridges(id), remove_bridge_state(id), remove_whitelist_entry(id)};

@@ -25,7 +25,7 @@ void listen(IBridgeConnection* connection, IBridgeConnectionCallback* listener, 
   }
 }
 
-const char* text_of(const clip::String* value) { return value != nullptr ? value->get() : nullptr; }
+const char* bridges_updater_text_of(const clip::String* value) { return value != nullptr ? value->get() : nullptr; }
 
 }  // namespace
 
@@ -117,12 +117,12 @@ void KnownBridgesUpdater::update() {
   }
   const std::unique_ptr<BridgeConfiguration> configuration =
       _state != nullptr ? _state->get_bridge_config() : nullptr;
-  const char* unique_id = configuration != nullptr ? text_of(configuration->get_unique_id()) : nullptr;
+  const char* unique_id = configuration != nullptr ? bridges_updater_text_of(configuration->get_unique_id()) : nullptr;
   if (unique_id != nullptr) {
     const BridgeNetworkConfiguration* network = configuration->get_network_configuration();
-    const char* ip_address = network != nullptr ? text_of(network->get_ip_address()) : nullptr;
+    const char* ip_address = network != nullptr ? bridges_updater_text_of(network->get_ip_address()) : nullptr;
     KnownBridges::update_bridge_connected(unique_id, ip_address != nullptr ? ip_address : "",
-                                          text_of(configuration->get_name()));
+                                          bridges_updater_text_of(configuration->get_name()));
   }
   _full_config_received = false;
   if (_local_connected) {

@@ -8,7 +8,7 @@ namespace zubsdk {
 
 namespace {
 
-std::string key_of(std::string bridge_id) {
+std::string data_persistence_key_of(std::string bridge_id) {
   std::transform(bridge_id.begin(), bridge_id.end(), bridge_id.begin(),
                  [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
   return bridge_id;
@@ -17,11 +17,11 @@ std::string key_of(std::string bridge_id) {
 }  // namespace
 
 void BridgeBackupDataPersistence::persist(const std::string& bridge_id, const std::string& data) {
-  GenericDataPersistence::persist(DB_NAME, key_of(bridge_id), data);
+  GenericDataPersistence::persist(DB_NAME, data_persistence_key_of(bridge_id), data);
 }
 
 std::string BridgeBackupDataPersistence::retrieve(const std::string& bridge_id) {
-  return GenericDataPersistence::retrieve(DB_NAME, key_of(bridge_id));
+  return GenericDataPersistence::retrieve(DB_NAME, data_persistence_key_of(bridge_id));
 }
 
 }  // namespace zubsdk

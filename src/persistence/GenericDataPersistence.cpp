@@ -18,7 +18,7 @@ namespace {
 
 namespace log = zubsdk_lib::log;
 
-std::mutex& db_mutex() {
+std::mutex& data_persistence_db_mutex() {
   static std::mutex* const mutex = new std::mutex();  // guards nothing but the pairing of data and size entries
   return *mutex;
 }
@@ -27,7 +27,7 @@ std::string entry_name(const std::string& key, const std::string& entry) {
   return key.empty() ? entry : key + KEY_SEPERATOR + entry;
 }
 
-void log_line(log::LogType type, const char* text) {
+void log_data_persistence_line(log::LogType type, const char* text) {
   log::log << type << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -36,21 +36,21 @@ void log_code(const char* text, zubsdk_lib::DbResult code) {
 }
 
 // The shared database of name, or null (logged) when it cannot be used.
-std::shared_ptr<zubsdk_lib::Db> open_db(const std::string& name) {
+std::shared_ptr<zubsdk_lib::Db> data_persistence_open_db(const std::string& name) {
   std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(name);
   if (!db) {
-    log_line(log::LOG_TYPE_ERROR, "GenericDataPersistence: database could not be initialized");
+    log_data_persistence_line(log::LOG_TYPE_ERROR, "GenericDataPersistence: database could not be initialized");
     return nullptr;
   }
-  log_line(log::LOG_TYPE_DEBUG, "GenericDataPersistence: database initialized");
+  log_data_persistence_line(log::LOG_TYPE_DEBUG, "GenericDataPersistence: database initialized");
   return db;
 }
 
 }  // namespace
 
 void GenericDataPersistence::persist(const std::string& db_name, const std::string& key, const std::string& value) {
-  std::lock_guard<std::mutex> lock(db_mutex());
-  std::shared_ptr<zubsdk_lib::Db> db = open_db(db_name);
+  std::lock_guard<std::mutex> lock(data_persistence_db_mutex());
+  std::shared_ptr<zubsdk_lib::Db> db = data_persistence_open_db(db_name);
   if (!db) {
     return;
   }
@@ -64,7 +64,7 @@ void GenericDataPersistence::persist(const std::string& db_name, const std::stri
     log_code("GenericDataPersistence: data could not be persisted, code: ", result);
     return;
   }
-  log_line(log::LOG_TYPE_DEBUG, "GenericDataPersistence: bridge data persisted in db");
+  log_data_persistence_line(log::LOG_TYPE_DEBUG, "GenericDataPersistence: bridge data persisted in db");
 }
 
 void GenericDataPersistence::persist(const std::string& db_name, const std::string& value) {
@@ -72,9 +72,9 @@ void GenericDataPersistence::persist(const std::string& db_name, const std::stri
 }
 
 std::string GenericDataPersistence::retrieve(const std::string& db_name, const std::string& key) {
-  std::lock_guard<std::mutex> lock(db_mutex());
+  std::lock_guard<std::mutex> lock(data_persistence_db_mutex());
   std::string data;
-  std::shared_ptr<zubsdk_lib::Db> db = open_db(db_name);
+  std::shared_ptr<zubsdk_lib::Db> db = data_persistence_open_db(db_name);
   if (!db) {
     return data;
   }
@@ -91,7 +91,7 @@ std::string GenericDataPersistence::retrieve(const std::string& db_name, const s
   }
   uint64_t size = 0;
   if (zubsdk_lib::to_unsigned_int64(size_text.c_str(), &size) != zubsdk_lib::INTEGER_CONVERSION_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "GenericDataPersistence: backup size could not be converted to integer");
+    log_data_persistence_line(log::LOG_TYPE_ERROR, "GenericDataPersistence: backup size could not be converted to integer");
   }
   if (data.size() != size) {
     log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << "GenericDataPersistence: data size("

@@ -39,17 +39,17 @@ struct RunningScope {
   const IQueueItem* outer_item;
 };
 
-std::string name_of(BridgeConnectionType type) {
+std::string queue_name_of(BridgeConnectionType type) {
   const char* name = EnumNames::lookup(type);
   return name != nullptr ? name : std::to_string(static_cast<int>(type));
 }
 
-std::string name_of(QueueItemType type) {
+std::string queue_name_of(QueueItemType type) {
   const char* name = EnumNames::lookup(type);
   return name != nullptr ? name : std::to_string(static_cast<int>(type));
 }
 
-std::string name_of(ReturnCode code) {
+std::string queue_name_of(ReturnCode code) {
   const char* name = EnumNames::lookup(code);
   return name != nullptr ? name : std::to_string(static_cast<int>(code));
 }
@@ -203,7 +203,7 @@ ReturnCode Queue::push(bool front, const std::shared_ptr<IQueueItem>& item, Brid
   item->set_callback_dispatcher(_callback_dispatcher);
   const auto refuse_stopped = [&] {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-             << "Queue: add: queue was stopped; canceling queue item with type " << name_of(item->get_type())
+             << "Queue: add: queue was stopped; canceling queue item with type " << queue_name_of(item->get_type())
              << log::endl;
     item->cancel();
     return RETURN_CODE_NOT_ALLOWED;
@@ -215,7 +215,7 @@ ReturnCode Queue::push(bool front, const std::shared_ptr<IQueueItem>& item, Brid
   QueueItemExecutor* const executor = get_queue_item_executor(connection_type);
   if (executor == nullptr) {
     log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE
-             << "Queue: add: no executor found for connection type: " << name_of(connection_type) << log::endl;
+             << "Queue: add: no executor found for connection type: " << queue_name_of(connection_type) << log::endl;
     item->cancel();
     return RETURN_CODE_WRONG_PARAMETER;
   }
@@ -229,7 +229,7 @@ ReturnCode Queue::push(bool front, const std::shared_ptr<IQueueItem>& item, Brid
       transaction->commit();
     }
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-             << "Queue: add: prepared and committed transaction, type: " << name_of(item->get_type()) << log::endl;
+             << "Queue: add: prepared and committed transaction, type: " << queue_name_of(item->get_type()) << log::endl;
     return RETURN_CODE_SUCCESS;
   }
   {
@@ -237,8 +237,8 @@ ReturnCode Queue::push(bool front, const std::shared_ptr<IQueueItem>& item, Brid
     if (!_stopped) {
       executor->pending.insert(item, front);
       log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "Queue: add: added queue item with type "
-               << name_of(item->get_type()) << " to executor with connection type "
-               << name_of(executor->connection_type) << log::endl;
+               << queue_name_of(item->get_type()) << " to executor with connection type "
+               << queue_name_of(executor->connection_type) << log::endl;
       _condition.notify_all();
       return RETURN_CODE_SUCCESS;
     }
@@ -255,7 +255,7 @@ ReturnCode Queue::prepare_item(IQueueItem& item, BridgeConnectionType connection
   item.set_cache_type(cache_type, false);
   if (item.prepare(_bridge, this, executor.connection_type) == RETURN_CODE_ERROR) {
     log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE
-             << "Queue: add: queue item could not be prepared for connection type: " << name_of(connection_type)
+             << "Queue: add: queue item could not be prepared for connection type: " << queue_name_of(connection_type)
              << log::endl;
     item.cancel();
     return RETURN_CODE_ERROR;
@@ -279,7 +279,7 @@ ReturnCode Queue::remove(const std::shared_ptr<IQueueItem>& item) {
       if (executor->pending.erase(item)) {
         log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
                  << "Queue: remove: discard queue item with from executor with connection type "
-                 << name_of(executor->connection_type) << log::endl;
+                 << queue_name_of(executor->connection_type) << log::endl;
         found = true;
         break;
       }
@@ -288,7 +288,7 @@ ReturnCode Queue::remove(const std::shared_ptr<IQueueItem>& item) {
       if (position != executing.end()) {
         log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
                  << "Queue: remove: canceling queue item on executor with connection type "
-                 << name_of(executor->connection_type) << log::endl;
+                 << queue_name_of(executor->connection_type) << log::endl;
         if (executor->rate_waiting == item) {
           // Nothing was sent: the executor thread drops it when it wakes.
           executor->rate_waiting = nullptr;
@@ -359,7 +359,7 @@ QueueItemList Queue::take_items_to_cancel(QueueItemExecutor& executor, const cha
   QueueItemList items;
   for (const auto& item : executor.executing) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "Queue: " << action
-             << ": canceling queue item on executor with connection type " << name_of(executor.connection_type)
+             << ": canceling queue item on executor with connection type " << queue_name_of(executor.connection_type)
              << log::endl;
     items.push_back(item);
   }
@@ -373,7 +373,7 @@ QueueItemList Queue::take_items_to_cancel(QueueItemExecutor& executor, const cha
   QueueItemList pending = executor.pending.release();
   for (auto& item : pending) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "Queue: " << action
-             << ": discard queue item with from executor with connection type " << name_of(executor.connection_type)
+             << ": discard queue item with from executor with connection type " << queue_name_of(executor.connection_type)
              << log::endl;
     items.push_back(std::move(item));
   }
@@ -385,7 +385,7 @@ void Queue::thread_method(QueueItemExecutor* executor) {
   const BridgeConnectionType type = executor->connection_type;
   std::unique_lock<std::mutex> lock(_mutex);
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-           << "Queue: thread_method: process started for connection type " << name_of(type) << log::endl;
+           << "Queue: thread_method: process started for connection type " << queue_name_of(type) << log::endl;
   while (!_stopped) {
     if (_paused || executor->pending.empty()) {
       _condition.wait(lock, [&] { return _stopped || (!_paused && !executor->pending.empty()); });
@@ -393,7 +393,7 @@ void Queue::thread_method(QueueItemExecutor* executor) {
     }
     if (executor->options.get_optimizer_enabled()) {
       log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-               << "Queue: thread_method: start optimizing for queue with connection type " << name_of(type)
+               << "Queue: thread_method: start optimizing for queue with connection type " << queue_name_of(type)
                << log::endl;
       QueueItemList superseded = _optimizer->optimize(executor->pending.list());
       if (!superseded.empty()) {
@@ -427,7 +427,7 @@ void Queue::thread_method(QueueItemExecutor* executor) {
     }
   }
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << "Queue: process stopped for connection type "
-           << name_of(type) << log::endl;
+           << queue_name_of(type) << log::endl;
 }
 
 bool Queue::wait_for_send_time(std::unique_lock<std::mutex>& lock, QueueItemExecutor& executor,
@@ -472,7 +472,7 @@ ReturnCode Queue::execute_item(QueueItemExecutor& executor, const std::shared_pt
       log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE
                << "Queue: execute task: queue item could not be deleted from the list of executing queue items, "
                   "because it was not found..., queue item type "
-               << name_of(item->get_type()) << ", connection type: " << name_of(executor.connection_type)
+               << queue_name_of(item->get_type()) << ", connection type: " << queue_name_of(executor.connection_type)
                << log::endl;
     }
     if (code == RETURN_CODE_BRIDGE_QUEUE_FULL && !executor.options.get_ignore_sending_too_fast()) {
@@ -481,9 +481,9 @@ ReturnCode Queue::execute_item(QueueItemExecutor& executor, const std::shared_pt
   }
   _condition.notify_all();
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-           << "Queue: execute task: done executing queue item with result: " << name_of(code)
-           << ", queue item type " << name_of(item->get_type())
-           << ", connection type: " << name_of(executor.connection_type)
+           << "Queue: execute task: done executing queue item with result: " << queue_name_of(code)
+           << ", queue item type " << queue_name_of(item->get_type())
+           << ", connection type: " << queue_name_of(executor.connection_type)
            << ", wait for response: " << (wait_for_response ? 1 : 0) << log::endl;
   return code;
 }

@@ -30,7 +30,7 @@ std::atomic<QueueItemProvider::TestHook*> test_hook{nullptr};  // borrowed; set 
 using Maker = std::shared_ptr<IQueueItem> (*)(const IDomainObject*, BridgeConnectionType, IBridgeResponseCallback*);
 
 template <typename T>
-std::shared_ptr<IQueueItem> make(const IDomainObject* object, BridgeConnectionType allowed,
+std::shared_ptr<IQueueItem> item_provider_make(const IDomainObject* object, BridgeConnectionType allowed,
                                  IBridgeResponseCallback* callback) {
   return std::make_shared<T>(object, allowed, callback);
 }
@@ -42,23 +42,23 @@ std::shared_ptr<IQueueItem> make_retriever(const IDomainObject* /*object*/, Brid
 
 // Indexed by QueueItemType; null: no item of that type.
 const Maker MAKERS[] = {
-    make<GetDomainObjectQueueItem>,  // 0 GET_DOMAIN_OBJECT
-    make<CreateDomainObjectQueueItem>,  // 1 CREATE_DOMAIN_OBJECT
-    make<CreateWhitelistQueueItem>,  // 2 CREATE_WHITELIST
-    make<UpdateDomainObjectQueueItem>,  // 3 UPDATE_DOMAIN_OBJECT
-    make<UpdateDeviceStateQueueItem>,  // 4 UPDATE_DEVICE_STATE
-    make<UpdateDeviceConfigurationQueueItem>,  // 5 UPDATE_DEVICE_CONFIGURATION
+    item_provider_make<GetDomainObjectQueueItem>,  // 0 GET_DOMAIN_OBJECT
+    item_provider_make<CreateDomainObjectQueueItem>,  // 1 CREATE_DOMAIN_OBJECT
+    item_provider_make<CreateWhitelistQueueItem>,  // 2 CREATE_WHITELIST
+    item_provider_make<UpdateDomainObjectQueueItem>,  // 3 UPDATE_DOMAIN_OBJECT
+    item_provider_make<UpdateDeviceStateQueueItem>,  // 4 UPDATE_DEVICE_STATE
+    item_provider_make<UpdateDeviceConfigurationQueueItem>,  // 5 UPDATE_DEVICE_CONFIGURATION
     nullptr,  // 6 UPDATE_BRIDGE_CONFIGURATION: only for an operation
-    make<UpdateCompoundLightConfigurationQueueItem>,  // 7 UPDATE_COMPOUND_LIGHT_CONFIGURATION_QUEUE_ITEM
-    make<UpdateSceneStateQueueItem>,  // 8 UPDATE_SCENE_STATE
-    make<DeleteDomainObjectQueueItem>,  // 9 DELETE_DOMAIN_OBJECT
-    make<ApplyGroupStateQueueItem>,  // 10 APPLY_GROUP_STATE
-    make<ApplyGroupSceneQueueItem>,  // 11 APPLY_GROUP_SCENE
-    make<TransactionalQueueItem>,  // 12 TRANSACTIONAL
-    make<TransactionalCreateSceneQueueItem>,  // 13 TRANSACTIONAL_CREATE_SCENE_QUEUE_ITEM
-    make<TransactionalUpdateSceneQueueItem>,  // 14 TRANSACTIONAL_UPDATE_SCENE_QUEUE_ITEM
-    make<TransactionalUpdateCompoundLightStateQueueItem>,  // 15 ..._UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
-    make<TransactionalDeleteCompoundLightQueueItem>,  // 16 ..._DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
+    item_provider_make<UpdateCompoundLightConfigurationQueueItem>,  // 7 UPDATE_COMPOUND_LIGHT_CONFIGURATION_QUEUE_ITEM
+    item_provider_make<UpdateSceneStateQueueItem>,  // 8 UPDATE_SCENE_STATE
+    item_provider_make<DeleteDomainObjectQueueItem>,  // 9 DELETE_DOMAIN_OBJECT
+    item_provider_make<ApplyGroupStateQueueItem>,  // 10 APPLY_GROUP_STATE
+    item_provider_make<ApplyGroupSceneQueueItem>,  // 11 APPLY_GROUP_SCENE
+    item_provider_make<TransactionalQueueItem>,  // 12 TRANSACTIONAL
+    item_provider_make<TransactionalCreateSceneQueueItem>,  // 13 TRANSACTIONAL_CREATE_SCENE_QUEUE_ITEM
+    item_provider_make<TransactionalUpdateSceneQueueItem>,  // 14 TRANSACTIONAL_UPDATE_SCENE_QUEUE_ITEM
+    item_provider_make<TransactionalUpdateCompoundLightStateQueueItem>,  // 15 ..._UPDATE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
+    item_provider_make<TransactionalDeleteCompoundLightQueueItem>,  // 16 ..._DELETE_COMPOUND_LIGHT_STATE_QUEUE_ITEM
     make_retriever,  // 17 RETRIEVER
 };
 
@@ -104,7 +104,7 @@ std::shared_ptr<IQueueItem> QueueItemProvider::get_item_for_bridge_config(const 
   if (operation != OPERATION_TYPE_UPDATE) {
     return nullptr;
   }
-  return make<UpdateBridgeConfigurationQueueItem>(object, allowed, callback);
+  return item_provider_make<UpdateBridgeConfigurationQueueItem>(object, allowed, callback);
 }
 
 std::shared_ptr<IQueueItem> QueueItemProvider::get_item_for_compound_light(const IDomainObject* object,

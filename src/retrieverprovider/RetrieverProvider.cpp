@@ -9,7 +9,7 @@ namespace zubsdk {
 namespace {
 
 template <typename T>
-std::unique_ptr<IRetriever> make(IBridgeConnection* connection) {
+std::unique_ptr<IRetriever> retriever_provider_make(IBridgeConnection* connection) {
   return std::make_unique<T>(connection);
 }
 
@@ -17,12 +17,12 @@ using Maker = std::unique_ptr<IRetriever> (*)(IBridgeConnection*);
 
 // Indexed by RetrieverType.
 constexpr Maker MAKERS[] = {
-    make<FullConfigRetriever>,          make<BridgeConfigurationRetriever>,
-    make<GroupsRetriever>,              make<LightsRetriever>,
-    make<LightsAndGroupsRetriever>,     make<ScenesRetriever>,
-    make<SensorsAndSwitchesRetriever>,  make<RulesRetriever>,
-    make<SchedulesRetriever>,           make<ResourceLinksRetriever>,
-    make<DeviceSearchStatusRetriever>,  make<HeartbeatBridgeConfigurationRetriever>,
+    retriever_provider_make<FullConfigRetriever>,          retriever_provider_make<BridgeConfigurationRetriever>,
+    retriever_provider_make<GroupsRetriever>,              retriever_provider_make<LightsRetriever>,
+    retriever_provider_make<LightsAndGroupsRetriever>,     retriever_provider_make<ScenesRetriever>,
+    retriever_provider_make<SensorsAndSwitchesRetriever>,  retriever_provider_make<RulesRetriever>,
+    retriever_provider_make<SchedulesRetriever>,           retriever_provider_make<ResourceLinksRetriever>,
+    retriever_provider_make<DeviceSearchStatusRetriever>,  retriever_provider_make<HeartbeatBridgeConfigurationRetriever>,
 };
 
 }  // namespace

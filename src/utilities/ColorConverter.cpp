@@ -30,7 +30,7 @@ const CColorSpaceMappingWarp7* shared_mapping() {
 
 GPoint to_point(const CIE_xy& xy) { return GPoint(xy.x, xy.y); }
 
-void log_error(const char* message) {
+void log_color_converter_error(const char* message) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_COLOR << message << log::endl;
 }
 
@@ -248,11 +248,11 @@ const ColorConverter::ColorData* ColorConverter::convert(ColorSpaceType wanted) 
     return &_result;
   }
   if (!is_color_space(_source.get_type())) {
-    log_error("Color::recalculate - Unsupported color space as source");
+    log_color_converter_error("Color::recalculate - Unsupported color space as source");
     return nullptr;
   }
   if (!known_target) {
-    log_error("Color::recalculate - target space is unknown.");
+    log_color_converter_error("Color::recalculate - target space is unknown.");
     return nullptr;
   }
   const ColorData* input = &_source;
@@ -292,7 +292,7 @@ const ColorConverter::Step* ColorConverter::get_chain(ColorSpaceType source, Col
 
 void ColorConverter::hsl_to_rgb(const ColorData& input) {
   if (input.get_hsl() == nullptr) {
-    log_error("ColorConverter:hsl_to_rgb - HSL source is null");
+    log_color_converter_error("ColorConverter:hsl_to_rgb - HSL source is null");
     return;
   }
   const HSL hsl = *input.get_hsl();
@@ -308,7 +308,7 @@ void ColorConverter::hsl_to_rgb(const ColorData& input) {
 
 void ColorConverter::hsv_to_rgb(const ColorData& input) {
   if (input.get_hsv() == nullptr) {
-    log_error("ColorConverter:hsv_to_rgb - HSV source is null");
+    log_color_converter_error("ColorConverter:hsv_to_rgb - HSV source is null");
     return;
   }
   const HSV hsv = *input.get_hsv();
@@ -324,7 +324,7 @@ void ColorConverter::hsv_to_rgb(const ColorData& input) {
 
 void ColorConverter::rgb_to_hsv(const ColorData& input) {
   if (input.get_rgb() == nullptr) {
-    log_error("ColorConverter:rgb_to_hsv - RGB source is null");
+    log_color_converter_error("ColorConverter:rgb_to_hsv - RGB source is null");
     return;
   }
   const RGBx rgb = *input.get_rgb();
@@ -347,7 +347,7 @@ void ColorConverter::rgb_to_hsv(const ColorData& input) {
 
 void ColorConverter::rgb_to_hsl(const ColorData& input) {
   if (input.get_rgb() == nullptr) {
-    log_error("ColorConverter:rgb_to_hsl - RGB source is null");
+    log_color_converter_error("ColorConverter:rgb_to_hsl - RGB source is null");
     return;
   }
   const RGBx rgb = *input.get_rgb();
@@ -370,7 +370,7 @@ void ColorConverter::rgb_to_hsl(const ColorData& input) {
 
 void ColorConverter::rgb_to_xy(const ColorData& input) {
   if (input.get_rgb() == nullptr) {
-    log_error("ColorConverter:rgb_to_xy - RGB source is null");
+    log_color_converter_error("ColorConverter:rgb_to_xy - RGB source is null");
     return;
   }
   const RGBx rgb = *input.get_rgb();
@@ -396,7 +396,7 @@ void ColorConverter::rgb_to_xy(const ColorData& input) {
 
 void ColorConverter::xy_to_rgb(const ColorData& input) {
   if (input.get_xy() == nullptr) {
-    log_error("ColorConverter:xy_to_rgb - XY source is null");
+    log_color_converter_error("ColorConverter:xy_to_rgb - XY source is null");
     return;
   }
   const CIE_xy xy = *input.get_xy();
@@ -415,7 +415,7 @@ void ColorConverter::xy_to_rgb(const ColorData& input) {
 
 void ColorConverter::xy_to_ct(const ColorData& input) {
   if (input.get_xy() == nullptr) {
-    log_error("ColorConverter:xy_to_ct - XY source is null");
+    log_color_converter_error("ColorConverter:xy_to_ct - XY source is null");
     return;
   }
   const CIE_xy xy = *input.get_xy();
@@ -435,7 +435,7 @@ void ColorConverter::xy_to_ct(const ColorData& input) {
 
 void ColorConverter::ct_to_xy(const ColorData& input) {
   if (input.get_kelvin() == nullptr) {
-    log_error("ColorConverter:ct_to_xy - CT source is null");
+    log_color_converter_error("ColorConverter:ct_to_xy - CT source is null");
     return;
   }
   const double kelvin = *input.get_kelvin();

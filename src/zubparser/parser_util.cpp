@@ -19,7 +19,7 @@ const DeviceSoftwareUpdateState DEVICE_SOFTWARE_UPDATE_STATE_UNKNOWN{clip::DEVIC
 
 constexpr const char SECOND_DATE_FORMAT[] = "%m/%d/%Y%T%H:%M:%S";
 
-void log_error(const char* message, std::string_view bridge_text) {
+void log_parser_util_error(const char* message, std::string_view bridge_text) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
                        << quote_for_log(bridge_text) << zubsdk_lib::log::endl;
 }
@@ -48,7 +48,7 @@ std::unique_ptr<E> get_object_from_map(const clip::EnumerationReadingMap<E>& map
   const std::string text = node.as_string();
   const clip::EnumerationMember<E>* entry = map.find(text);
   if (entry == nullptr) {
-    log_error("ParserUtil::get_object_from_map: Could not find map entry to resolve ", text);
+    log_parser_util_error("ParserUtil::get_object_from_map: Could not find map entry to resolve ", text);
     return nullptr;
   }
   return std::unique_ptr<E>(entry->member->clone());
@@ -65,14 +65,14 @@ std::unique_ptr<E> get_object_from_simple_map(const clip::EnumerationReadingMap<
   const std::string text = node.as_string();
   const clip::EnumerationMember<E>* entry = map.find(text);
   if (entry == nullptr) {
-    log_error("ParserUtil::get_object_from_simple_map: Could not find map entry to resolve ", text);
+    log_parser_util_error("ParserUtil::get_object_from_simple_map: Could not find map entry to resolve ", text);
     return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : nullptr;
   }
   return std::make_unique<E>(entry->number);
 }
 
 template <typename T, typename Convert>
-T* store(Storage<T>* storage, const JSONNode& value, Convert convert) {
+T* parser_util_store(Storage<T>* storage, const JSONNode& value, Convert convert) {
   *storage = convert(value);
   return storage->get();
 }
@@ -92,7 +92,7 @@ std::unique_ptr<ClipResponse> string_response(const std::string& name, const cli
 
 // A value as text: a string's value, a number's or Boolean's literal, an
 // object or array as compact JSON.
-std::string text_of(const JSONNode& value) {
+std::string parser_util_text_of(const JSONNode& value) {
   return value.is_object() || value.is_array() ? value.write() : value.as_string();
 }
 
@@ -252,7 +252,7 @@ std::unique_ptr<clip::Date> to_date(const JSONNode& node) {
     date = zubsdk_lib::DateFormatter(SECOND_DATE_FORMAT).from_string(text);
   }
   if (date == nullptr) {
-    log_error("ParserUtil::to_date: unable to parse date ", text);
+    log_parser_util_error("ParserUtil::to_date: unable to parse date ", text);
     return nullptr;
   }
   return std::make_unique<clip::Date>(*date);
@@ -332,61 +332,61 @@ std::unique_ptr<SystemSoftwareUpdateVersion> to_system_software_update_version(c
 
 // --- setters ----------------------------------------------------------------------------
 
-clip::Boolean* set_boolean(Storage<clip::Boolean>* s, const JSONNode& v) { return store(s, v, to_boolean); }
-clip::Integer* set_integer(Storage<clip::Integer>* s, const JSONNode& v) { return store(s, v, to_integer); }
-clip::Double* set_double(Storage<clip::Double>* s, const JSONNode& v) { return store(s, v, to_double); }
+clip::Boolean* set_boolean(Storage<clip::Boolean>* s, const JSONNode& v) { return parser_util_store(s, v, to_boolean); }
+clip::Integer* set_integer(Storage<clip::Integer>* s, const JSONNode& v) { return parser_util_store(s, v, to_integer); }
+clip::Double* set_double(Storage<clip::Double>* s, const JSONNode& v) { return parser_util_store(s, v, to_double); }
 clip::DoublePair* set_double_pair(Storage<clip::DoublePair>* s, const JSONNode& v) {
-  return store(s, v, to_double_pair);
+  return parser_util_store(s, v, to_double_pair);
 }
-clip::Effect* set_effect(Storage<clip::Effect>* s, const JSONNode& v) { return store(s, v, to_effect); }
-clip::GroupType* set_group_type(Storage<clip::GroupType>* s, const JSONNode& v) { return store(s, v, to_group_type); }
+clip::Effect* set_effect(Storage<clip::Effect>* s, const JSONNode& v) { return parser_util_store(s, v, to_effect); }
+clip::GroupType* set_group_type(Storage<clip::GroupType>* s, const JSONNode& v) { return parser_util_store(s, v, to_group_type); }
 clip::GroupClass* set_group_class(Storage<clip::GroupClass>* s, const JSONNode& v) {
-  return store(s, v, to_group_class);
+  return parser_util_store(s, v, to_group_class);
 }
-clip::ProxyMode* set_proxy_mode(Storage<clip::ProxyMode>* s, const JSONNode& v) { return store(s, v, to_proxy_mode); }
-clip::LightMode* set_light_mode(Storage<clip::LightMode>* s, const JSONNode& v) { return store(s, v, to_light_mode); }
-clip::ErrorType* set_error_type(Storage<clip::ErrorType>* s, const JSONNode& v) { return store(s, v, to_error_type); }
+clip::ProxyMode* set_proxy_mode(Storage<clip::ProxyMode>* s, const JSONNode& v) { return parser_util_store(s, v, to_proxy_mode); }
+clip::LightMode* set_light_mode(Storage<clip::LightMode>* s, const JSONNode& v) { return parser_util_store(s, v, to_light_mode); }
+clip::ErrorType* set_error_type(Storage<clip::ErrorType>* s, const JSONNode& v) { return parser_util_store(s, v, to_error_type); }
 clip::ResourceLinkType* set_resource_link_type(Storage<clip::ResourceLinkType>* s, const JSONNode& v) {
-  return store(s, v, to_resource_link_type);
+  return parser_util_store(s, v, to_resource_link_type);
 }
 clip::ConnectionState* set_connection_state(Storage<clip::ConnectionState>* s, const JSONNode& v) {
-  return store(s, v, to_connection_state);
+  return parser_util_store(s, v, to_connection_state);
 }
 clip::SystemSoftwareUpdateStateV1* set_bridge_software_update_state(Storage<clip::SystemSoftwareUpdateStateV1>* s,
                                                                      const JSONNode& v) {
-  return store(s, v, to_bridge_software_update_state);
+  return parser_util_store(s, v, to_bridge_software_update_state);
 }
-clip::Alert* set_alert(Storage<clip::Alert>* s, const JSONNode& v) { return store(s, v, to_alert); }
-clip::ColorMode* set_colormode(Storage<clip::ColorMode>* s, const JSONNode& v) { return store(s, v, to_color_mode); }
+clip::Alert* set_alert(Storage<clip::Alert>* s, const JSONNode& v) { return parser_util_store(s, v, to_alert); }
+clip::ColorMode* set_colormode(Storage<clip::ColorMode>* s, const JSONNode& v) { return parser_util_store(s, v, to_color_mode); }
 clip::PortalConnectionState* set_portal_connection_state(Storage<clip::PortalConnectionState>* s, const JSONNode& v) {
-  return store(s, v, to_portal_connection_state);
+  return parser_util_store(s, v, to_portal_connection_state);
 }
 clip::ScheduleStatus* set_schedule_status(Storage<clip::ScheduleStatus>* s, const JSONNode& v) {
-  return store(s, v, to_schedule_status);
+  return parser_util_store(s, v, to_schedule_status);
 }
 clip::RuleStatus* set_rule_status(Storage<clip::RuleStatus>* s, const JSONNode& v) {
-  return store(s, v, to_rule_status);
+  return parser_util_store(s, v, to_rule_status);
 }
 clip::ClipConditionOperator* set_clip_operator(Storage<clip::ClipConditionOperator>* s, const JSONNode& v) {
-  return store(s, v, to_clip_operator);
+  return parser_util_store(s, v, to_clip_operator);
 }
-clip::Date* set_date(Storage<clip::Date>* s, const JSONNode& v) { return store(s, v, to_date); }
-clip::String* set_string(Storage<clip::String>* s, const JSONNode& v) { return store(s, v, to_string); }
+clip::Date* set_date(Storage<clip::Date>* s, const JSONNode& v) { return parser_util_store(s, v, to_date); }
+clip::String* set_string(Storage<clip::String>* s, const JSONNode& v) { return parser_util_store(s, v, to_string); }
 clip::Array<clip::String>* set_string_array(Storage<clip::Array<clip::String>>* s, const JSONNode& v) {
-  return store(s, v, to_string_array);
+  return parser_util_store(s, v, to_string_array);
 }
 clip::BridgeBackupStatus* set_bridge_backup_status(Storage<clip::BridgeBackupStatus>* s, const JSONNode& v) {
-  return store(s, v, to_bridge_backup_status);
+  return parser_util_store(s, v, to_bridge_backup_status);
 }
 DeviceSoftwareUpdateState* set_device_software_update_state(Storage<DeviceSoftwareUpdateState>* s, const JSONNode& v) {
-  return store(s, v, to_device_software_update_state);
+  return parser_util_store(s, v, to_device_software_update_state);
 }
 SystemSoftwareUpdateState* set_system_software_update_state(Storage<SystemSoftwareUpdateState>* s, const JSONNode& v) {
-  return store(s, v, to_system_software_update_state);
+  return parser_util_store(s, v, to_system_software_update_state);
 }
 SystemSoftwareUpdateVersion* set_system_software_update_version(Storage<SystemSoftwareUpdateVersion>* s,
                                                                 const JSONNode& v) {
-  return store(s, v, to_system_software_update_version);
+  return parser_util_store(s, v, to_system_software_update_version);
 }
 clip::ButtonEvent* set_buttonevent(Storage<clip::ButtonEvent>* s, const JSONNode& v) {
   *s = std::make_unique<clip::ButtonEvent>(static_cast<clip::ButtonEventType>(v.as_int()));
@@ -448,7 +448,7 @@ ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_pars
   std::string quoted_node;  // written once, however many error entries need it
   for (const JSONNode& element : node) {
     if ((!element.is_object() && !element.is_array()) || element.empty()) {
-      log_error("Ignoring empty Json element: ", element.get_name());
+      log_parser_util_error("Ignoring empty Json element: ", element.get_name());
       continue;
     }
     const JSONNode& first = element[0];
@@ -465,7 +465,7 @@ ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_pars
       continue;
     }
     if (first.get_name() != clip::Constants::Value::SUCCESS) {
-      log_error("Got unexpected attribute in response: ", first.get_name());
+      log_parser_util_error("Got unexpected attribute in response: ", first.get_name());
       continue;
     }
     // A non-empty object or array names the changed address by its first
@@ -495,7 +495,7 @@ ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_pars
       }
     }
     if (response == nullptr && keep_unmatched) {
-      response = string_response(member.get_name(), clip::String(text_of(member).c_str()));
+      response = string_response(member.get_name(), clip::String(parser_util_text_of(member).c_str()));
     }
     result.add_domain_object(std::move(response));
   }

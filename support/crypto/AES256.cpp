@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t BLOCK_SIZE = 16;
 
-void log_error(const char* message) {
+void log_aes256_error(const char* message) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_SUPPORT << message << log::endl;
 }
 
@@ -48,7 +48,7 @@ bool crypt_blocks(AesContext& aes, int mode, unsigned char* data, size_t length)
 
 std::string AES256::encrypt(const std::string& key, const std::string& plaintext) {
   if (key.size() != KEY_SIZE) {
-    log_error("AES256::encrypt - invalid key size");
+    log_aes256_error("AES256::encrypt - invalid key size");
     return std::string();
   }
   if (plaintext.empty()) {
@@ -67,7 +67,7 @@ std::string AES256::encrypt(const std::string& key, const std::string& plaintext
   auto* body = reinterpret_cast<unsigned char*>(&blob[1]);
   if (mbedtls_aes_setkey_enc(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
       !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, body, blob.size() - 1)) {
-    log_error("AES256::encrypt - encryption failed");
+    log_aes256_error("AES256::encrypt - encryption failed");
     return std::string();
   }
   return blob;
@@ -80,16 +80,16 @@ std::string AES256::decrypt(const std::string& key, const std::string& blob) {
 
 bool AES256::try_decrypt(const std::string& key, const std::string& blob, std::string& plaintext) {
   if (key.size() != KEY_SIZE) {
-    log_error("AES256::decrypt - invalid key size");
+    log_aes256_error("AES256::decrypt - invalid key size");
     return false;
   }
   if (blob.size() % BLOCK_SIZE != 1) {
-    log_error("AES256::decrypt - cyphertext legth not a multiple of the block size");
+    log_aes256_error("AES256::decrypt - cyphertext legth not a multiple of the block size");
     return false;
   }
   const auto padding = static_cast<unsigned char>(blob[0]);
   if (padding >= BLOCK_SIZE || (padding != 0 && blob.size() == 1)) {
-    log_error("AES256::decrypt - invalid padding");
+    log_aes256_error("AES256::decrypt - invalid padding");
     return false;
   }
 
@@ -97,7 +97,7 @@ bool AES256::try_decrypt(const std::string& key, const std::string& blob, std::s
   AesContext aes;
   if (mbedtls_aes_setkey_dec(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
       !crypt_blocks(aes, MBEDTLS_AES_DECRYPT, reinterpret_cast<unsigned char*>(&body[0]), body.size())) {
-    log_error("AES256::decrypt - decryption failed");
+    log_aes256_error("AES256::decrypt - decryption failed");
     return false;
   }
   // The padding bytes themselves are not checked: a wrong key yields garbage

@@ -9,7 +9,7 @@ namespace zubsdk_lib {
 
 namespace {
 
-std::string text_of(const char* text) { return text ? std::string(text) : std::string(); }
+std::string digest_md5_text_of(const char* text) { return text ? std::string(text) : std::string(); }
 
 }  // namespace
 
@@ -20,9 +20,9 @@ long HTTPDigestMD5::calculate_response(const char* user_name, const char* passwo
   if (output == nullptr || output_length <= RESPONSE_LENGTH) {
     return -1;
   }
-  const std::string ha1 = Hash::md5(text_of(user_name) + ":" + text_of(realm) + ":" + text_of(password), true);
-  const std::string ha2 = Hash::md5(text_of(method) + ":" + text_of(uri), true);
-  const std::string response = Hash::md5(ha1 + ":" + text_of(nonce) + ":" + ha2, true);
+  const std::string ha1 = Hash::md5(digest_md5_text_of(user_name) + ":" + digest_md5_text_of(realm) + ":" + digest_md5_text_of(password), true);
+  const std::string ha2 = Hash::md5(digest_md5_text_of(method) + ":" + digest_md5_text_of(uri), true);
+  const std::string response = Hash::md5(ha1 + ":" + digest_md5_text_of(nonce) + ":" + ha2, true);
 
   std::memcpy(output, response.data(), RESPONSE_LENGTH);
   output[RESPONSE_LENGTH] = '\0';

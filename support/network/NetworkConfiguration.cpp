@@ -40,7 +40,7 @@ PinState& pin_state() {
   return *state;
 }
 
-char to_lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char network_configuration_to_lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The host an http or https URL connects to, read by libcurl's own URL parser
 // as the transport reads it, so that no spelling the transport accepts (a
@@ -65,7 +65,7 @@ std::string host_of(const std::string& url) {
   curl_free(raw_host);
   if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
   if (!host.empty() && host.back() == '.') host.pop_back();
-  for (char& c : host) c = to_lower_ascii(c);
+  for (char& c : host) c = network_configuration_to_lower_ascii(c);
   return host;
 }
 

@@ -18,7 +18,7 @@ struct Settings {
 };
 
 // Created on first use, so the settings are valid during static initialisation.
-Settings& settings() {
+Settings& persistence_settings() {
   static Settings* const instance = new Settings();  // never destroyed: databases may outlive static teardown
   return *instance;
 }
@@ -27,33 +27,33 @@ Settings& settings() {
 
 void Persistence::set_storage_location(const std::string& directory) {
   {
-    std::lock_guard<std::mutex> lock(settings().mutex);
-    settings().storage_location = directory;
+    std::lock_guard<std::mutex> lock(persistence_settings().mutex);
+    persistence_settings().storage_location = directory;
   }
   // Outside the lock: the log takes its own locks and may log itself.
   log::log.set_storage_location(directory);
 }
 
 std::string Persistence::get_storage_location() {
-  std::lock_guard<std::mutex> lock(settings().mutex);
-  return settings().storage_location;
+  std::lock_guard<std::mutex> lock(persistence_settings().mutex);
+  return persistence_settings().storage_location;
 }
 
 void Persistence::enable_encryption(const std::string& key_material) {
   std::string key = Hash::sha256(key_material + std::string(1, '\0'), false);
   assert(key.size() == AES256::KEY_SIZE);
-  std::lock_guard<std::mutex> lock(settings().mutex);
-  settings().encryption_key = std::move(key);
+  std::lock_guard<std::mutex> lock(persistence_settings().mutex);
+  persistence_settings().encryption_key = std::move(key);
 }
 
 void Persistence::disable_encryption() {
-  std::lock_guard<std::mutex> lock(settings().mutex);
-  settings().encryption_key.clear();
+  std::lock_guard<std::mutex> lock(persistence_settings().mutex);
+  persistence_settings().encryption_key.clear();
 }
 
 std::string Persistence::get_encryption_key() {
-  std::lock_guard<std::mutex> lock(settings().mutex);
-  return settings().encryption_key;
+  std::lock_guard<std::mutex> lock(persistence_settings().mutex);
+  return persistence_settings().encryption_key;
 }
 
 }  // namespace zubsdk_lib

@@ -31,7 +31,7 @@ void bridge_connection_log_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
-void log_debug(const char* text) {
+void log_bridge_connection_debug(const char* text) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -166,14 +166,14 @@ bool BridgeConnection::operator==(const IBridgeConnection& other) const {
 ReturnCode BridgeConnection::connect() {
   if (get_bridge() == nullptr) return RETURN_CODE_CONNECTION_NOT_LINKED_TO_BRIDGE;
   if (_options == nullptr || !_options->is_valid()) return RETURN_CODE_INVALID_CONNECTION_OPTIONS;
-  log_debug("BridgeConnection: connect");
+  log_bridge_connection_debug("BridgeConnection: connect");
   ReturnCode result = RETURN_CODE_NOT_ALLOWED;
   with_current_state([&](BridgeConnectionState& state) { result = state.connect(); });
   return result;
 }
 
 void BridgeConnection::disconnect() {
-  log_debug("BridgeConnection: disconnect");
+  log_bridge_connection_debug("BridgeConnection: disconnect");
   zubsdk_lib::UniqueReadLock lock(&_state_table_lock);
   if (!lock.owns_lock() || !_populated) return;
   // Not beside a transition: a state being left hands the disconnect on.
@@ -583,9 +583,9 @@ void BridgeConnection::handle_response(const zubsdk_lib::HttpRequestError& error
 }
 
 void BridgeConnection::load_username_from_persistence(const char* bridge_id) {
-  log_debug("BridgeConnection: attempt to load username from persistence");
+  log_bridge_connection_debug("BridgeConnection: attempt to load username from persistence");
   if (_options->get_user_name() != nullptr) {
-    log_debug("BridgeConnection: username has already been set, will not load from persistence.");
+    log_bridge_connection_debug("BridgeConnection: username has already been set, will not load from persistence.");
     return;
   }
   if (bridge_id == nullptr) return;

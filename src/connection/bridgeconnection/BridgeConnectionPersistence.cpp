@@ -19,15 +19,15 @@ std::mutex& store_mutex() {
   return mutex;
 }
 
-void log_line(log::LogType type, const std::string& text) {
+void log_connection_persistence_line(log::LogType type, const std::string& text) {
   log::log << type << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
 // The database, or null with the error logged.
-std::shared_ptr<zubsdk_lib::Db> open_db() {
+std::shared_ptr<zubsdk_lib::Db> connection_persistence_open_db() {
   std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(DB_NAME);
   if (db == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, std::string("BridgeConnectionPersistence: could not get database for name ") + DB_NAME);
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, std::string("BridgeConnectionPersistence: could not get database for name ") + DB_NAME);
   }
   return db;
 }
@@ -37,26 +37,26 @@ std::shared_ptr<zubsdk_lib::Db> open_db() {
 std::string BridgeConnectionPersistence::retrieve_username_for_bridge_id(const char* id) {
   std::lock_guard<std::mutex> lock(store_mutex());
   if (id == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: unique id was nullptr");
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: unique id was nullptr");
     return "";
   }
-  std::shared_ptr<zubsdk_lib::Db> db = open_db();
+  std::shared_ptr<zubsdk_lib::Db> db = connection_persistence_open_db();
   if (db == nullptr) return "";
-  log_line(log::LOG_TYPE_DEBUG, "BridgeConnectionPersistence: database initialized");
+  log_connection_persistence_line(log::LOG_TYPE_DEBUG, "BridgeConnectionPersistence: database initialized");
   std::string user_name;
   const zubsdk_lib::DbResult result = db->get(id, user_name);
   if (result == zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-    log_line(log::LOG_TYPE_DEBUG,
+    log_connection_persistence_line(log::LOG_TYPE_DEBUG,
              "BridgeConnectionPersistence: usernames could not be loaded, because it doesn't exist in persistence");
     return "";
   }
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: usernames could not be loaded, code: " +
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: usernames could not be loaded, code: " +
                                       std::to_string(static_cast<int>(result)));
     return "";
   }
   if (user_name.empty()) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username length was 0");
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username length was 0");
   }
   return user_name;
 }
@@ -64,24 +64,24 @@ std::string BridgeConnectionPersistence::retrieve_username_for_bridge_id(const c
 ReturnCode BridgeConnectionPersistence::persist_username_for_bridge_id(const char* user_name, const char* id) {
   std::lock_guard<std::mutex> lock(store_mutex());
   if (id == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: unique id was nullptr");
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: unique id was nullptr");
     return RETURN_CODE_NULL_PARAMETER;
   }
   if (user_name == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username was null, cannot persist");
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username was null, cannot persist");
     return RETURN_CODE_NULL_PARAMETER;
   }
-  std::shared_ptr<zubsdk_lib::Db> db = open_db();
+  std::shared_ptr<zubsdk_lib::Db> db = connection_persistence_open_db();
   if (db == nullptr) return RETURN_CODE_INTERNAL;
-  log_line(log::LOG_TYPE_DEBUG, "BridgeConnectionPersistence: database initialized");
+  log_connection_persistence_line(log::LOG_TYPE_DEBUG, "BridgeConnectionPersistence: database initialized");
   std::string stored;
   const bool found = db->get(id, stored) == zubsdk_lib::DB_RESULT_OK;
   if (found && stored == user_name) return RETURN_CODE_SUCCESS;
   if (db->store(id, user_name) != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username could not be stored");
+    log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username could not be stored");
     return RETURN_CODE_INTERNAL;
   }
-  log_line(log::LOG_TYPE_DEBUG, found ? "BridgeConnectionPersistence: username overwritten"
+  log_connection_persistence_line(log::LOG_TYPE_DEBUG, found ? "BridgeConnectionPersistence: username overwritten"
                                       : "BridgeConnectionPersistence: new username stored");
   return RETURN_CODE_SUCCESS;
 }
@@ -89,12 +89,12 @@ ReturnCode BridgeConnectionPersistence::persist_username_for_bridge_id(const cha
 ReturnCode BridgeConnectionPersistence::delete_username_for_bridge_id(const char* id) {
   std::lock_guard<std::mutex> lock(store_mutex());
   if (id == nullptr) return RETURN_CODE_NULL_PARAMETER;
-  std::shared_ptr<zubsdk_lib::Db> db = open_db();
+  std::shared_ptr<zubsdk_lib::Db> db = connection_persistence_open_db();
   if (db == nullptr) return RETURN_CODE_NULL_PARAMETER;
   // The database treats an absent key as removed.
   const zubsdk_lib::DbResult result = db->remove(id);
   if (result == zubsdk_lib::DB_RESULT_OK) return RETURN_CODE_SUCCESS;
-  log_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username could not be removed, code: " +
+  log_connection_persistence_line(log::LOG_TYPE_ERROR, "BridgeConnectionPersistence: username could not be removed, code: " +
                                     std::to_string(static_cast<int>(result)));
   return RETURN_CODE_INTERNAL;
 }

@@ -16,13 +16,13 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-void log_error(const std::string& text) {
+void log_connection_provider_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
 // Null when the options are not of the kind their type names.
 template <typename Connection, typename Options>
-std::unique_ptr<IBridgeConnection> make(const BridgeConnectionOptions* options) {
+std::unique_ptr<IBridgeConnection> connection_provider_make(const BridgeConnectionOptions* options) {
   const auto* typed = dynamic_cast<const Options*>(options);
   if (typed == nullptr) return nullptr;
   return std::make_unique<Connection>(typed);
@@ -34,8 +34,8 @@ struct ConnectionKind {
 };
 
 const ConnectionKind kConnectionKinds[] = {
-    {BRIDGE_CONNECTION_TYPE_LOCAL, make<LocalBridgeConnection, LocalBridgeConnectionOptions>},
-    {BRIDGE_CONNECTION_TYPE_REMOTE, make<RemoteBridgeConnection, RemoteBridgeConnectionOptions>},
+    {BRIDGE_CONNECTION_TYPE_LOCAL, connection_provider_make<LocalBridgeConnection, LocalBridgeConnectionOptions>},
+    {BRIDGE_CONNECTION_TYPE_REMOTE, connection_provider_make<RemoteBridgeConnection, RemoteBridgeConnectionOptions>},
 };
 
 std::unique_ptr<IBridgeConnection> make_connection(const BridgeConnectionOptions* options) {
@@ -48,7 +48,7 @@ std::unique_ptr<IBridgeConnection> make_connection(const BridgeConnectionOptions
 // Links connection to bridge, which then owns it; a refused link destroys it.
 IBridgeConnection* attach(IBridge* bridge, std::unique_ptr<IBridgeConnection> connection) {
   if (connection->set_bridge(bridge) != RETURN_CODE_SUCCESS) {
-    log_error(
+    log_connection_provider_error(
         "BridgeConnectionProvider: bridge has already a connection with the same type, so the connection has no "
         "link to the bridge");
     connection->destroy();
@@ -61,11 +61,11 @@ IBridgeConnection* attach(IBridge* bridge, std::unique_ptr<IBridgeConnection> co
 
 IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* bridge, BridgeConnectionOptions* options) {
   if (bridge == nullptr) {
-    log_error("BridgeConnectionProvider: bridge is null");
+    log_connection_provider_error("BridgeConnectionProvider: bridge is null");
     return nullptr;
   }
   if (options == nullptr) {
-    log_error("BridgeConnectionProvider: connection options is null");
+    log_connection_provider_error("BridgeConnectionProvider: connection options is null");
     return nullptr;
   }
   const BridgeConnectionType type = options->get_connection_type();
@@ -73,7 +73,7 @@ IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* brid
 
   std::unique_ptr<IBridgeConnection> connection = make_connection(options);
   if (connection == nullptr) {
-    log_error("BridgeConnectionProvider: connection type " + std::to_string(static_cast<int>(type)) +
+    log_connection_provider_error("BridgeConnectionProvider: connection type " + std::to_string(static_cast<int>(type)) +
               " is not supported");
     return nullptr;
   }
@@ -82,11 +82,11 @@ IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* brid
 
 IBridgeConnection* BridgeConnectionProvider::get_bridge_connection(IBridge* bridge, PortalConnection* portal) {
   if (bridge == nullptr) {
-    log_error("BridgeConnectionProvider: bridge is nullptr");
+    log_connection_provider_error("BridgeConnectionProvider: bridge is nullptr");
     return nullptr;
   }
   if (portal == nullptr) {
-    log_error("BridgeConnectionProvider: portal connection is null");
+    log_connection_provider_error("BridgeConnectionProvider: portal connection is null");
     return nullptr;
   }
   auto connection = std::make_unique<RemoteBridgeConnection>(portal);

@@ -21,7 +21,7 @@ constexpr ReturnCode RETURN_CODE_GATEWAY_TIMEOUT = static_cast<ReturnCode>(-622)
 std::string authentication_text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
 // Hands the call's errors over to the caller's list (or drops them).
-void take_errors(OAuthTokenRetriever::Result* result, zubsdk_lib::UniqueVectorPtr<const Error>* errors) {
+void portal_authentication_take_errors(OAuthTokenRetriever::Result* result, zubsdk_lib::UniqueVectorPtr<const Error>* errors) {
   if (errors == nullptr) {
     return;
   }
@@ -111,7 +111,7 @@ ReturnCode PortalAuthentication::set_authorization_url(const char* url,
       OAuthTokenRetriever::retrieve(_client_id.c_str(), _client_secret.c_str(), code.c_str(), &_token_pair);
   store_token_pair_locked();
   if (result.code != RETURN_CODE_SUCCESS) {
-    take_errors(&result, errors);
+    portal_authentication_take_errors(&result, errors);
     return RETURN_CODE_AUTHORIZATION_FAILED;
   }
   _token_invalid = false;
@@ -134,7 +134,7 @@ ReturnCode PortalAuthentication::authenticate(zubsdk_lib::UniqueVectorPtr<const 
     OAuthTokenRetriever::Result result =
         OAuthTokenRetriever::refresh(_client_id.c_str(), _client_secret.c_str(), &_token_pair);
     if (result.code != RETURN_CODE_SUCCESS) {
-      take_errors(&result, errors);
+      portal_authentication_take_errors(&result, errors);
       return RETURN_CODE_AUTHORIZATION_FAILED;
     }
     _token_invalid = false;

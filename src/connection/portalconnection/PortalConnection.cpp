@@ -37,7 +37,7 @@ bool is_resend_code(ReturnCode code) {
   }
 }
 
-std::shared_ptr<PortalAuthentication> or_empty(std::shared_ptr<PortalAuthentication> authentication) {
+std::shared_ptr<PortalAuthentication> portal_connection_or_empty(std::shared_ptr<PortalAuthentication> authentication) {
   if (authentication != nullptr) return authentication;
   return std::make_shared<PortalAuthentication>(nullptr, nullptr, nullptr);
 }
@@ -48,7 +48,7 @@ PortalConnection::PortalConnection(PortalConnection* reference, const Connection
                                    std::shared_ptr<PortalAuthentication> authentication, bool owns_authentication)
     : _owns_authentication(owns_authentication || authentication == nullptr),
       _reference(reference),
-      _authentication(or_empty(std::move(authentication))),
+      _authentication(portal_connection_or_empty(std::move(authentication))),
       _executor(options != nullptr ? options->get_max_retry_count() : 0) {}
 
 PortalConnection::~PortalConnection() { _executor.stop(); }

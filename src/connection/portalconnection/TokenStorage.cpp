@@ -20,7 +20,7 @@ constexpr const char* SUFFIX_OAUTH_STATE = "_OATH_STATE";  // the stored form ha
 
 std::string storage_text_or_empty(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
 
-void warn(const char* text, DbResult result) {
+void token_storage_warn(const char* text, DbResult result) {
   log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_NETWORK << text << static_cast<int64_t>(result)
            << log::endl;
 }
@@ -84,12 +84,12 @@ bool TokenStorage::store_token_pair(const char* client_id, const char* account_g
   const std::string hash = hash_for("TokenStorage::store_token_pair: For client ", client_id, account_guid);
   DbResult result = db->store(hash + SUFFIX_REFRESH_TOKEN, pair.get_refresh_token());
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    warn("TokenStorage: DB fault code while storing refresh token, DBResultCode: ", result);
+    token_storage_warn("TokenStorage: DB fault code while storing refresh token, DBResultCode: ", result);
     return false;
   }
   result = db->store(hash + SUFFIX_ACCESS_TOKEN, pair.get_access_token());
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    warn("TokenStorage: DB fault code while storing access token, DBResultCode: ", result);
+    token_storage_warn("TokenStorage: DB fault code while storing access token, DBResultCode: ", result);
     return false;
   }
   return true;
@@ -109,13 +109,13 @@ bool TokenStorage::retrieve_token_pair(const char* client_id, const char* accoun
   if (result != zubsdk_lib::DB_RESULT_OK) {
     ok = false;
     if (result != zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-      warn("TokenStorage: DB fault code while retrieving refresh token, DBResultCode: ", result);
+      token_storage_warn("TokenStorage: DB fault code while retrieving refresh token, DBResultCode: ", result);
     }
   } else {
     result = db->get(hash + SUFFIX_ACCESS_TOKEN, access_token);
     if (result != zubsdk_lib::DB_RESULT_OK) {
       ok = false;
-      warn("TokenStorage: DB fault code while retrieving access token, DBResultCode: ", result);
+      token_storage_warn("TokenStorage: DB fault code while retrieving access token, DBResultCode: ", result);
     }
   }
   if (pair != nullptr) {
@@ -137,13 +137,13 @@ bool TokenStorage::remove_token_pair(const char* client_id, const char* account_
   if (result != zubsdk_lib::DB_RESULT_OK) {
     ok = false;
     if (result != zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-      warn("TokenStorage: DB fault while removing refresh token, DBResultCode: ", result);
+      token_storage_warn("TokenStorage: DB fault while removing refresh token, DBResultCode: ", result);
     }
   }
   result = db->remove(hash + SUFFIX_ACCESS_TOKEN);
   if (result != zubsdk_lib::DB_RESULT_OK) {
     ok = false;
-    warn("TokenStorage: DB fault while removing access token, DBResultCode: ", result);
+    token_storage_warn("TokenStorage: DB fault while removing access token, DBResultCode: ", result);
   }
   return ok;
 }
@@ -157,7 +157,7 @@ bool TokenStorage::store_oauth_state(const char* client_id, const char* account_
   const std::string hash = hash_for("TokenStorage::store_oauth_state: For client ", client_id, account_guid);
   const DbResult result = db->store(hash + SUFFIX_OAUTH_STATE, state);
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    warn("TokenStorage: DB fault code while storing oauth state, DBResultCode: ", result);
+    token_storage_warn("TokenStorage: DB fault code while storing oauth state, DBResultCode: ", result);
     return false;
   }
   return true;
@@ -174,7 +174,7 @@ bool TokenStorage::retrieve_oauth_state(const char* client_id, const char* accou
   const DbResult result = db->get(hash + SUFFIX_OAUTH_STATE, value);
   if (result != zubsdk_lib::DB_RESULT_OK) {
     if (result != zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-      warn("TokenStorage: DB fault code while retrieving oauth state, DBResultCode: ", result);
+      token_storage_warn("TokenStorage: DB fault code while retrieving oauth state, DBResultCode: ", result);
     }
     return false;
   }
@@ -194,7 +194,7 @@ bool TokenStorage::remove_oauth_state(const char* client_id, const char* account
   const DbResult result = remove_existing(*db, hash + SUFFIX_OAUTH_STATE);
   if (result != zubsdk_lib::DB_RESULT_OK) {
     if (result != zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-      warn("TokenStorage: DB fault while removing oauth state, DBResultCode: ", result);
+      token_storage_warn("TokenStorage: DB fault while removing oauth state, DBResultCode: ", result);
     }
     return false;
   }

@@ -27,7 +27,7 @@ void log_action_builder_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
-bool is_set(const clip::String* text) { return text != nullptr && text->get() != nullptr; }
+bool action_builder_is_set(const clip::String* text) { return text != nullptr && text->get() != nullptr; }
 
 using value_copy::copy_of;
 
@@ -142,7 +142,7 @@ ClipActionBuilder& ClipActionBuilder::recall_scene(const clip::String* scene_id,
 
 ClipActionBuilder& ClipActionBuilder::set_group_light_state(const clip::String* group_id,
                                                             const LightState* light_state) {
-  if (!is_set(group_id)) {
+  if (!action_builder_is_set(group_id)) {
     fail("ClipActionBuilder::set_group_light_state: no group ID defined");
     return *this;
   }
@@ -160,7 +160,7 @@ ClipActionBuilder& ClipActionBuilder::create_resource(const IBridgeResource* res
     return *this;
   }
   // A resource that already has its identifier is written to its own path.
-  const auto action = is_set(resource->get_identifier()) ? PathMethods::ACTION_UPDATE : PathMethods::ACTION_CREATE;
+  const auto action = action_builder_is_set(resource->get_identifier()) ? PathMethods::ACTION_UPDATE : PathMethods::ACTION_CREATE;
   auto data = entry(CLIP_ACTION_TYPE_CREATE_RESOURCE, PathMethods::get_resource_path_method(action, resource, nullptr));
   data->body_object.reset(resource->clone());
   return add(std::move(data), "create_resource");
@@ -192,7 +192,7 @@ ClipActionBuilder& ClipActionBuilder::delete_resource(const IBridgeResource* res
 std::unique_ptr<clip::Array<ClipAction>> ClipActionBuilder::build(const BridgeVersion* version) {
   zubsdk_lib::Vector<ClipAction*> built;
   std::vector<std::unique_ptr<ClipAction>> owned;
-  const bool named = is_set(_username.get());
+  const bool named = action_builder_is_set(_username.get());
   for (const auto& data : _actions) {
     if (_error) break;
     const std::string address_text = named ? std::string(ADDRESS_BASE_PATH) + _username->get() + data->path : data->path;

@@ -36,7 +36,7 @@ std::atomic<ClipDomainObjectResolver::TestHook*> test_hook{nullptr};  // borrowe
 // local CLIP: the parsers for either.
 constexpr BridgeConnectionType PARSE_CONNECTION_TYPE = BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE;
 
-void log_error(const char* text) {
+void log_object_resolver_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -151,12 +151,12 @@ bool match_scene_body(std::string_view text, std::string* scene) {
 
 // ------------------------------------------------------------- lookups
 
-BridgeState* model_of(IBridgeState* bridge_state) { return dynamic_cast<BridgeState*>(bridge_state); }
+BridgeState* object_resolver_model_of(IBridgeState* bridge_state) { return dynamic_cast<BridgeState*>(bridge_state); }
 
 // A copy of the stored T of type with identifier, or null.
 template <typename T>
 std::unique_ptr<T> find_copy(IBridgeState* bridge_state, DomainType type, const std::string& identifier) {
-  const BridgeState* model = model_of(bridge_state);
+  const BridgeState* model = object_resolver_model_of(bridge_state);
   if (model == nullptr) return nullptr;
   const clip::String id(identifier.c_str());
   const auto* found = dynamic_cast<const T*>(model->find_domain_object_internal(type, &id));
@@ -173,7 +173,7 @@ std::unique_ptr<T> placeholder(const std::string& identifier) {
 }
 
 const BridgeVersion* version_of(IBridgeState* bridge_state, bool* has_configuration) {
-  const BridgeState* model = model_of(bridge_state);
+  const BridgeState* model = object_resolver_model_of(bridge_state);
   const BridgeConfiguration* configuration = model != nullptr ? model->get_bridge_config_internal() : nullptr;
   *has_configuration = configuration != nullptr;
   return configuration != nullptr ? configuration->get_version() : nullptr;
@@ -225,7 +225,7 @@ std::unique_ptr<Rule> ClipDomainObjectResolver::resolve_rule(IBridgeState* bridg
 std::unique_ptr<LightState> ClipDomainObjectResolver::resolve_light_state(IBridgeState* bridge_state,
                                                                           const std::string& body) {
   if (!zubsdk_lib::JSONValidator::is_valid(body)) {
-    log_error("ClipDomainObjectResolver: could not resolve light state, because the json body is invalid");
+    log_object_resolver_error("ClipDomainObjectResolver: could not resolve light state, because the json body is invalid");
     return nullptr;
   }
   bool has_configuration = false;
@@ -235,7 +235,7 @@ std::unique_ptr<LightState> ClipDomainObjectResolver::resolve_light_state(IBridg
   const std::unique_ptr<IZubParser> parser =
       ZubParserProvider::get_parser(ZUB_PARSER_TYPE_LIGHT_STATE, PARSE_CONNECTION_TYPE, version);
   if (parser == nullptr) {
-    log_error("ClipDomainObjectResolver: could not resolve light state, no parser available");
+    log_object_resolver_error("ClipDomainObjectResolver: could not resolve light state, no parser available");
     return nullptr;
   }
   if (node == nullptr) return nullptr;
@@ -248,7 +248,7 @@ std::unique_ptr<SensorState> ClipDomainObjectResolver::resolve_sensor_state(IBri
                                                                             const Sensor* sensor,
                                                                             const std::string& body) {
   if (!zubsdk_lib::JSONValidator::is_valid(body)) {
-    log_error("ClipDomainObjectResolver: could not resolve sensor state, because the json body is invalid");
+    log_object_resolver_error("ClipDomainObjectResolver: could not resolve sensor state, because the json body is invalid");
     return nullptr;
   }
   bool has_configuration = false;
@@ -260,7 +260,7 @@ std::unique_ptr<SensorState> ClipDomainObjectResolver::resolve_sensor_state(IBri
   const auto* sensor_parser = dynamic_cast<const AbstractSensorParser*>(parser.get());
   AbstractSensorStateParser* state_parser = sensor_parser != nullptr ? sensor_parser->get_state_parser() : nullptr;
   if (state_parser == nullptr) {
-    log_error("ClipDomainObjectResolver: could not resolve sensor state, no parser available");
+    log_object_resolver_error("ClipDomainObjectResolver: could not resolve sensor state, no parser available");
     return nullptr;
   }
   if (node == nullptr) return nullptr;
@@ -301,7 +301,7 @@ void ClipDomainObjectResolver::resolve_domain_objects(ClipAction* action, IBridg
   }
   if (action == nullptr) return;
   if (!is_filled(action->get_address()) || !is_filled(action->get_method()) || !is_filled(action->get_body())) {
-    log_error("ClipDomainObjectResolver: could not resolve domain objects, not all properties are set in the clip "
+    log_object_resolver_error("ClipDomainObjectResolver: could not resolve domain objects, not all properties are set in the clip "
               "action");
     return;
   }

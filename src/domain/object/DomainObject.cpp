@@ -22,7 +22,7 @@ std::atomic<uint64_t> late_end_fetch_count{0};
 
 using value_copy::copy_of;
 
-void log_core_error(const char* text) {
+void log_domain_object_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -136,7 +136,7 @@ ReturnCode DomainObject::replace_internal(const IDomainObject* other) { return u
 void DomainObject::fetch(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) {
   IBridge* const bridge = get_bridge();
   if (bridge == nullptr) {
-    log_core_error("DomainObject: domain object is not linked to a bridge state");
+    log_domain_object_core_error("DomainObject: domain object is not linked to a bridge state");
     BridgeResponseDispatcher::dispatch(callback, nullptr, RETURN_CODE_BRIDGE_NOT_SET);
     return;
   }
@@ -156,7 +156,7 @@ void DomainObject::fetch(IBridge* bridge, BridgeConnectionType connection_type, 
       record.link.reset();
     }
     lock.unlock();  // the callback may fetch this object again
-    log_core_error("DomainObject: object is not linked to a bridge");
+    log_domain_object_core_error("DomainObject: object is not linked to a bridge");
     BridgeResponseDispatcher::dispatch(callback, bridge, RETURN_CODE_BRIDGE_NOT_SET);
     return;
   }

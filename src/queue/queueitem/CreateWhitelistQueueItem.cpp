@@ -17,7 +17,7 @@ namespace zubsdk {
 
 namespace {
 
-const char* text_of(const clip::String* text) {
+const char* queue_item_text_of(const clip::String* text) {
   return text != nullptr && text->get() != nullptr && text->get()[0] != '\0' ? text->get() : nullptr;
 }
 
@@ -57,7 +57,7 @@ void CreateWhitelistQueueItem::update_cache(IBridge* bridge, IBridgeConnection* 
   }
   CreateDomainObjectQueueItem::update_cache(bridge, connection, result, cache_type, updates);
   const auto* const entry = dynamic_cast<const WhitelistEntry*>(get_domain_object());
-  const char* const user_name = entry != nullptr ? text_of(entry->get_user_name()) : nullptr;
+  const char* const user_name = entry != nullptr ? queue_item_text_of(entry->get_user_name()) : nullptr;
   if (user_name == nullptr) {
     return;
   }
@@ -72,11 +72,11 @@ void CreateWhitelistQueueItem::update_cache(IBridge* bridge, IBridgeConnection* 
   if (configuration == nullptr) {
     return;
   }
-  if (const char* unique_id = text_of(configuration->get_unique_id())) {
+  if (const char* unique_id = queue_item_text_of(configuration->get_unique_id())) {
     BridgeConnectionPersistence::persist_username_for_bridge_id(user_name, unique_id);
   }
   const BridgeNetworkConfiguration* const network = configuration->get_network_configuration();
-  if (const char* ip_address = network != nullptr ? text_of(network->get_ip_address()) : nullptr) {
+  if (const char* ip_address = network != nullptr ? queue_item_text_of(network->get_ip_address()) : nullptr) {
     BridgeConnectionPersistence::persist_username_for_bridge_id(user_name, ip_address);
   }
 }

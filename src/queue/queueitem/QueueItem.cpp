@@ -42,12 +42,12 @@ struct QueueItem::Exchange {
 
 namespace {
 
-std::string name_of(BridgeConnectionType type) {
+std::string queue_item_name_of(BridgeConnectionType type) {
   const char* name = EnumNames::lookup(type);
   return name != nullptr ? name : std::to_string(static_cast<int>(type));
 }
 
-std::string name_of(ReturnCode code) {
+std::string queue_item_name_of(ReturnCode code) {
   const char* name = EnumNames::lookup(code);
   return name != nullptr ? name : std::to_string(static_cast<int>(code));
 }
@@ -73,7 +73,7 @@ ReturnCode QueueItem::prepare(IBridge* bridge, IQueue* queue, BridgeConnectionTy
   std::unique_lock<std::mutex> lock(item_mutex());
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
            << ": prepare: queue item has been added to the queue and will be executed on connection with type: "
-           << name_of(connection_type) << log::endl;
+           << queue_item_name_of(connection_type) << log::endl;
   lock.unlock();
   set_execution_result(QueueItemExecutionResult());
   lock.lock();
@@ -363,7 +363,7 @@ QueueItemExecutionResult QueueItem::process_success_response(BridgeConnectionTyp
     }
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
              << ": execute_request_and_handle_response: response parsed successfully, errors: "
-             << parsed_errors.size() << ", result code: " << name_of(result.code) << log::endl;
+             << parsed_errors.size() << ", result code: " << queue_item_name_of(result.code) << log::endl;
   }
   result.errors.insert(result.errors.end(), parsed_errors.begin(), parsed_errors.end());
   return result;
@@ -454,7 +454,7 @@ bool QueueItem::check_bridge_queue_full(const std::vector<std::shared_ptr<const 
 bool QueueItem::schedule_retry(const QueueItemExecutionVars& vars, BridgeConnectionType connection_type) {
   if (get_bridge_connection(vars.bridge, connection_type, vars.ignore_connection_state) == nullptr) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
-             << ": retry: no bridge connection for type: " << name_of(connection_type) << log::endl;
+             << ": retry: no bridge connection for type: " << queue_item_name_of(connection_type) << log::endl;
     return false;
   }
   // A refused retry (a stopped queue) is no retry: this run reports.
@@ -488,7 +488,7 @@ IBridgeConnection* QueueItem::get_bridge_connection(IBridge* bridge, BridgeConne
   if (!connection->get_is_connected()) {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
              << ": get_bridge_connection: connection found, but is connected with a bridge... connection type: "
-             << name_of(connection_type) << log::endl;
+             << queue_item_name_of(connection_type) << log::endl;
     return nullptr;
   }
   return connection;

@@ -42,11 +42,11 @@ struct Exchange {
   std::weak_ptr<IQueueItem> item;  // to read the answer from; the item holds the handler
 };
 
-void log_error(const std::string& text) {
+void log_retriever_error(const std::string& text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
-void take_errors(zubsdk_lib::UniqueVectorPtr<const Error>& from, RetrieveResult* to) {
+void retriever_take_errors(zubsdk_lib::UniqueVectorPtr<const Error>& from, RetrieveResult* to) {
   for (const Error*& error : from) {
     if (error != nullptr) {
       to->errors.push_back(error);
@@ -62,15 +62,15 @@ void handle_answer(Exchange& exchange, ReturnCode code, zubsdk_lib::UniqueVector
   std::lock_guard<std::mutex> lock(exchange.mutex);
   if (code != RETURN_CODE_SUCCESS) {
     exchange.result.code = RETURN_CODE_ERROR;
-    take_errors(errors, &exchange.result);
+    retriever_take_errors(errors, &exchange.result);
   } else {
     const std::shared_ptr<IQueueItem> item = exchange.item.lock();
     const QueueItemExecutionResult execution = item != nullptr ? item->get_execution_result() : QueueItemExecutionResult();
     const zubsdk_lib::IHttpResponse* const response = execution.http_response.get();
     if (errors.size() != 0 || response == nullptr) {
       exchange.result.code = RETURN_CODE_ERROR;
-      take_errors(errors, &exchange.result);
-      log_error("Retriever: could not retrieve data from: " + location + ", resource path: " + path);
+      retriever_take_errors(errors, &exchange.result);
+      log_retriever_error("Retriever: could not retrieve data from: " + location + ", resource path: " + path);
     } else {
       const std::string_view body =
           response->get_body() != nullptr ? std::string_view(response->get_body(), response->get_body_size())
@@ -82,7 +82,7 @@ void handle_answer(Exchange& exchange, ReturnCode code, zubsdk_lib::UniqueVector
       }
       if (parsed == nullptr) {
         exchange.result.code = RETURN_CODE_RESPONSE_CORRUPT;
-        log_error("Retriever: invalid json retrieved from: " + location + ", resource path: " + path);
+        log_retriever_error("Retriever: invalid json retrieved from: " + location + ", resource path: " + path);
       } else {
         exchange.node = std::move(*parsed);
         exchange.result.code = RETURN_CODE_SUCCESS;
@@ -111,13 +111,13 @@ RetrieveResult Retriever::retrieve_data(zubsdk_lib::JSONNode* node) {
   result.code = RETURN_CODE_ERROR;
   const std::string path = get_resource_path();
   if (_connection == nullptr) {
-    log_error("Retriever: connection is null");
+    log_retriever_error("Retriever: connection is null");
     result.code = RETURN_CODE_NO_CONNECTION_AVAILABLE;
     return result;
   }
   const BridgeConnectionOptions* const options = _connection->get_connection_options();
   if (options == nullptr) {
-    log_error("Retriever: connection has no options, resource path: " + path);
+    log_retriever_error("Retriever: connection has no options, resource path: " + path);
     return result;
   }
   // Read now: the handler may run after this call returned, and the
@@ -140,17 +140,17 @@ RetrieveResult Retriever::retrieve_data(zubsdk_lib::JSONNode* node) {
   IDomainObjectOperator* const bridge = as_domain_object_operator(_connection->get_bridge());
   IQueue* const queue = bridge != nullptr ? bridge->get_queue() : nullptr;
   if (queue == nullptr) {
-    log_error("Retriever: no bridge or no request queue, resource path: " + path);
+    log_retriever_error("Retriever: no bridge or no request queue, resource path: " + path);
     return result;
   }
   const auto* const own_queue = dynamic_cast<const Queue*>(queue);
   if (own_queue != nullptr && own_queue->is_callback_thread()) {
     // The answer would be delivered on this very thread, after this call.
-    log_error("Retriever: can not wait for data on the queue's callback thread, resource path: " + path);
+    log_retriever_error("Retriever: can not wait for data on the queue's callback thread, resource path: " + path);
     return result;
   }
   if (queue->add(item) != RETURN_CODE_SUCCESS) {
-    log_error("Retriever: request queue refused the request, resource path: " + path);
+    log_retriever_error("Retriever: request queue refused the request, resource path: " + path);
     return result;
   }
   std::unique_lock<std::mutex> lock(exchange->mutex);
@@ -158,7 +158,7 @@ RetrieveResult Retriever::retrieve_data(zubsdk_lib::JSONNode* node) {
     lock.unlock();
     // Its request is cancelled; the late answer lands in the exchange.
     queue->remove(item);
-    log_error("Retriever: timed out retrieving data from: " + location + ", resource path: " + path);
+    log_retriever_error("Retriever: timed out retrieving data from: " + location + ", resource path: " + path);
     result.code = RETURN_CODE_REQUEST_TIMED_OUT;
     return result;
   }
@@ -203,7 +203,7 @@ ParseResult Retriever::parse_with(const zubsdk_lib::JSONNode& node, ZubParserTyp
   const std::unique_ptr<BridgeConfiguration> configuration =
       state != nullptr ? state->get_bridge_config() : nullptr;
   if (configuration == nullptr) {
-    log_error("Retriever parse: The Bridge or the Bridge Configuration is null.");
+    log_retriever_error("Retriever parse: The Bridge or the Bridge Configuration is null.");
     result.success = false;
     return result;
   }
@@ -213,7 +213,7 @@ ParseResult Retriever::parse_with(const zubsdk_lib::JSONNode& node, ZubParserTyp
   const std::unique_ptr<IZubParser> parser =
       ZubParserProvider::get_parser(parser_type, connection_type, configuration->get_version());
   if (parser == nullptr) {
-    log_error("Retriever parse: requested parser type " + std::to_string(static_cast<int>(parser_type)) +
+    log_retriever_error("Retriever parse: requested parser type " + std::to_string(static_cast<int>(parser_type)) +
               " not found");
     return result;
   }

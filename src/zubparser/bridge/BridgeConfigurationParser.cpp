@@ -30,10 +30,10 @@ constexpr const char* DEFAULT_MODEL_ID = "VRX205";
 constexpr std::size_t MAC_TEXT_LENGTH = 17;
 
 template <typename T>
-bool is_set(const T* value) {
+bool configuration_parser_is_set(const T* value) {
   return value != nullptr && !(*value == clip::None());
 }
-bool is_true(const clip::Boolean* value) { return value != nullptr && *value == true; }
+bool configuration_parser_is_true(const clip::Boolean* value) { return value != nullptr && *value == true; }
 bool is_set_text(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
 std::string upper_cased(std::string_view text) {
@@ -75,7 +75,7 @@ SystemState state_of_v1(const clip::SystemSoftwareUpdateStateV1* v1) {
   return SystemState(STATES[v1->get()]);
 }
 
-bool is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool configuration_parser_is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The id a MAC text gives: its six pairs upper-cased, "FFFE" after the third.
 // Only a text of exactly six hex pairs joined by colons gives one.
@@ -85,7 +85,7 @@ std::unique_ptr<clip::String> bridge_id_from_mac(std::string_view mac) {
   }
   for (std::size_t i = 0; i < MAC_TEXT_LENGTH; ++i) {
     const bool colon_position = i % 3 == 2;
-    if (colon_position ? mac[i] != ':' : !is_hex_digit(mac[i])) {
+    if (colon_position ? mac[i] != ':' : !configuration_parser_is_hex_digit(mac[i])) {
       return nullptr;
     }
   }
@@ -269,7 +269,7 @@ std::unique_ptr<SystemSoftwareUpdate> BridgeConfigurationParser::second_generati
   const std::unique_ptr<TruncatedTimePattern> update_time =
       read_pattern<TruncatedTimePattern>(_auto_install_time.get());
   const bool supported =
-      is_set(_v2_version.get()) && _v2_version->get() == clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V2;
+      configuration_parser_is_set(_v2_version.get()) && _v2_version->get() == clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V2;
   const clip::Boolean is_supported(supported);
   const SystemSoftwareUpdateAutoInstall auto_install(_auto_install_on.get(), update_time.get(), &is_supported);
   return std::make_unique<SystemSoftwareUpdate>(bridge_update.get(), _v2_state.get(), &auto_install, nullptr,
@@ -288,7 +288,7 @@ std::unique_ptr<SystemSoftwareUpdate> BridgeConfigurationParser::first_generatio
   const SystemState state = state_of_v1(_v1_update_state.get());
   const DeviceUpdateState device_state(BridgeStateUtil::map_system_update_state_to_device_update_state(&state));
   const DeviceUpdateState bridge_state =
-      is_true(_device_types_bridge.get()) ? device_state : DeviceUpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN);
+      configuration_parser_is_true(_device_types_bridge.get()) ? device_state : DeviceUpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN);
   const DeviceSoftwareUpdate bridge_update(&bridge_state, nullptr);
   const clip::Boolean not_supported(false);
   const SystemSoftwareUpdateAutoInstall auto_install(nullptr, nullptr, &not_supported);
@@ -411,14 +411,14 @@ ParseResult BridgeConfigurationParser::parse_response(const zubsdk_lib::JSONNode
   std::unique_ptr<clip::Boolean> install;
   if (_v2_install != nullptr) {
     install = std::make_unique<clip::Boolean>(*_v2_install);
-    if (is_true(_v2_install.get())) {
+    if (configuration_parser_is_true(_v2_install.get())) {
       state = std::make_unique<SystemState>(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING);
     }
   }
   // Either generation's check flag; the first generation's wins when both
   // were given.
-  const clip::Boolean* check_for_update = is_set(_v1_check_for_update.get()) ? _v1_check_for_update.get()
-                                          : is_set(_v2_check_for_update.get()) ? _v2_check_for_update.get()
+  const clip::Boolean* check_for_update = configuration_parser_is_set(_v1_check_for_update.get()) ? _v1_check_for_update.get()
+                                          : configuration_parser_is_set(_v2_check_for_update.get()) ? _v2_check_for_update.get()
                                                                                : nullptr;
   if (_v1_update_state != nullptr && !(*_v1_update_state == clip::None())) {
     state = std::make_unique<SystemState>(state_of_v1(_v1_update_state.get()));

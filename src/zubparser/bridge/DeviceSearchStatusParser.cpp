@@ -13,15 +13,15 @@ namespace zubsdk {
 
 namespace {
 
-bool is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
+bool status_parser_is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
 
 bool is_active(const clip::String* last_scan) {
-  return is_set(last_scan) && std::strcmp(last_scan->get(), clip::Constants::Attribute::ACTIVE) == 0;
+  return status_parser_is_set(last_scan) && std::strcmp(last_scan->get(), clip::Constants::Attribute::ACTIVE) == 0;
 }
 
 // The time a "lastscan" text holds, or null (absent, unset, or no date).
 std::unique_ptr<clip::Date> scan_time(const clip::String* last_scan) {
-  if (!is_set(last_scan)) {
+  if (!status_parser_is_set(last_scan)) {
     return nullptr;
   }
   std::unique_ptr<zubsdk_lib::Date> date =

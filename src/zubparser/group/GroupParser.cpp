@@ -20,16 +20,16 @@ namespace pu = parser_util;
 
 constexpr int RESPONSE_KEY_DEPTH = -1;  // /groups/1/name gives name
 
-bool has_type(const clip::GroupType* type, const clip::GroupType& wanted) {
+bool group_parser_has_type(const clip::GroupType* type, const clip::GroupType& wanted) {
   return type != nullptr && !(*type == clip::None()) && type->get() == wanted.get();
 }
 
-bool is_unset(const clip::String* identifier) { return identifier == nullptr || *identifier == clip::None(); }
+bool group_parser_is_unset(const clip::String* identifier) { return identifier == nullptr || *identifier == clip::None(); }
 
 // A held part ("state", "stream", "locations") is read only when it is an
 // object or array: exactly the values whose text passes the JSON validity
 // check. Null otherwise.
-const zubsdk_lib::JSONNode* part_of(const zubsdk_lib::JSONNode& node, const char* key) {
+const zubsdk_lib::JSONNode* group_parser_part_of(const zubsdk_lib::JSONNode& node, const char* key) {
   const zubsdk_lib::JSONNode* part = node.find(key);
   return part != nullptr && (part->is_object() || part->is_array()) ? part : nullptr;
 }
@@ -102,27 +102,27 @@ ParseResult GroupParser::parse(const zubsdk_lib::JSONNode& node) {
   }
   pu::parse(_key_table, node);
 
-  const std::unique_ptr<GroupState> state = first_of<GroupState>(_state_parser.get(), part_of(node, A::STATE));
-  const std::unique_ptr<GroupStream> stream = first_of<GroupStream>(_stream_parser.get(), part_of(node, A::STREAM));
+  const std::unique_ptr<GroupState> state = first_of<GroupState>(_state_parser.get(), group_parser_part_of(node, A::STATE));
+  const std::unique_ptr<GroupStream> stream = first_of<GroupStream>(_stream_parser.get(), group_parser_part_of(node, A::STREAM));
   std::unique_ptr<LightLocations> locations;
-  if (const zubsdk_lib::JSONNode* locations_node = part_of(node, A::LOCATIONS)) {
+  if (const zubsdk_lib::JSONNode* locations_node = group_parser_part_of(node, A::LOCATIONS)) {
     locations = read_locations(*locations_node);
   }
 
   std::unique_ptr<clip::String> unique_id;
   std::unique_ptr<clip::String> model_id;
-  if (has_type(_group_type.get(), clip::GroupType::LUMINAIRE) ||
-      has_type(_group_type.get(), clip::GroupType::LIGHT_SOURCE)) {
+  if (group_parser_has_type(_group_type.get(), clip::GroupType::LUMINAIRE) ||
+      group_parser_has_type(_group_type.get(), clip::GroupType::LIGHT_SOURCE)) {
     unique_id = pu::parse_string_attribute(A::UNIQUE_ID, node);
   }
-  if (has_type(_group_type.get(), clip::GroupType::LUMINAIRE)) {
+  if (group_parser_has_type(_group_type.get(), clip::GroupType::LUMINAIRE)) {
     model_id = pu::parse_string_attribute(A::MODEL_ID, node);
   }
 
   bool complete = true;
   if (_light_identifiers != nullptr) {
     for (const clip::String* identifier : _light_identifiers->get()) {
-      if (is_unset(identifier)) {
+      if (group_parser_is_unset(identifier)) {
         complete = false;
         break;
       }
@@ -149,7 +149,7 @@ ParseResult GroupParser::parse_response(const zubsdk_lib::JSONNode& node) {
   } else {
     identifier = std::move(path_identifier);
   }
-  if (is_unset(identifier.get())) {
+  if (group_parser_is_unset(identifier.get())) {
     return result;
   }
 

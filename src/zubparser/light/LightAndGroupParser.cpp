@@ -15,7 +15,7 @@ namespace {
 
 using A = clip::Constants::Attribute;
 
-void log_error(const char* message) {
+void log_group_parser_error(const char* message) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
                        << zubsdk_lib::log::endl;
 }
@@ -55,7 +55,7 @@ ParseResult LightAndGroupParser::parse(const zubsdk_lib::JSONNode& node) {
       parse_members(_light_parser.get(), *lights, &result);
     }
   } else {
-    log_error("LightAndGroupParser: lights node missing");
+    log_group_parser_error("LightAndGroupParser: lights node missing");
   }
   if (lights_failed) {
     result.take<IDomainObject>();
@@ -70,7 +70,7 @@ ParseResult LightAndGroupParser::parse(const zubsdk_lib::JSONNode& node) {
     }
     parse_members(_group_parser.get(), *groups, &result);
   } else {
-    log_error("LightAndGroupParser: groups node missing");
+    log_group_parser_error("LightAndGroupParser: groups node missing");
   }
   zubsdk_lib::UniqueVectorPtr<IDomainObject> objects = result.take<IDomainObject>();
   MultiSourceLuminaireUtils::filter_and_construct_luminaires(&objects);

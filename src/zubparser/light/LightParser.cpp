@@ -26,7 +26,7 @@ constexpr int LIGHT_PARSER_RESPONSE_KEY_DEPTH = 2;  // the path after resource a
 constexpr const char STREAM_RENDERING[] = "STREAM_RENDERING";
 constexpr const char STREAM_PROXYING[] = "STREAM_PROXYING";
 
-bool is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
+bool light_parser_is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
 
 // The flag a read value gives: its value when present and set, else false.
 bool flag_of(const clip::Boolean* value) { return value != nullptr && !(*value == clip::None()) && value->get(); }
@@ -166,7 +166,7 @@ std::unique_ptr<LightParser::Capabilities> LightParser::parse_capabilities(const
 
 std::unique_ptr<LightInfo> LightParser::create_light_info(const Capabilities* capabilities) const {
   std::unique_ptr<LightInfo> info;
-  if (is_set(_model_id.get()) && is_set(_sw_version.get())) {
+  if (light_parser_is_set(_model_id.get()) && light_parser_is_set(_sw_version.get())) {
     const auto* lights = dynamic_cast<const LightsKnowledgeBase*>(
         KnowledgeBase::instance().get_knowledge_base(KNOWLEDGE_BASE_TYPE_LIGHTS));
     const LightInfo* found = lights != nullptr ? lights->get_light(_model_id->get(), _sw_version->get()) : nullptr;

@@ -18,7 +18,7 @@ using Objects = zubsdk_lib::Vector<IDomainObject*>;
 
 bool multi_source_luminaire_utils_is_set(const clip::String* identifier) { return identifier != nullptr && !(*identifier == clip::None()); }
 
-bool has_type(const Group& group, const clip::GroupType& wanted) {
+bool luminaire_utils_has_type(const Group& group, const clip::GroupType& wanted) {
   const clip::GroupType* type = group.get_group_type();
   return type != nullptr && !(*type == clip::None()) && type->get() == wanted.get();
 }
@@ -150,9 +150,9 @@ void MultiSourceLuminaireUtils::filter_and_construct_luminaires(Objects* objects
     if (group == nullptr) {
       continue;
     }
-    if (has_type(*group, clip::GroupType::LUMINAIRE)) {
+    if (luminaire_utils_has_type(*group, clip::GroupType::LUMINAIRE)) {
       luminaire_groups.push_back(group);
-    } else if (has_type(*group, clip::GroupType::LIGHT_SOURCE)) {
+    } else if (luminaire_utils_has_type(*group, clip::GroupType::LIGHT_SOURCE)) {
       light_source_groups.push_back(group);
     }
   }

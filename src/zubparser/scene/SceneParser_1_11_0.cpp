@@ -21,7 +21,7 @@ namespace {
 using A = clip::Constants::Attribute;
 namespace pu = parser_util;
 
-void log_error(const char* message) {
+void log_scene_parser_error(const char* message) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_CORE << message
                        << zubsdk_lib::log::endl;
 }
@@ -29,13 +29,13 @@ void log_error(const char* message) {
 // A held part ("lightstates", "appdata"): read only when it is an object or
 // array, exactly the values whose text passes the JSON validity check. A
 // part that is present but no such value is logged with message.
-const zubsdk_lib::JSONNode* part_of(const zubsdk_lib::JSONNode& node, const char* key, const char* message) {
+const zubsdk_lib::JSONNode* scene_parser_part_of(const zubsdk_lib::JSONNode& node, const char* key, const char* message) {
   const zubsdk_lib::JSONNode* part = node.find(key);
   if (part == nullptr) {
     return nullptr;
   }
   if (!part->is_object() && !part->is_array()) {
-    log_error(message);
+    log_scene_parser_error(message);
     return nullptr;
   }
   return part;
@@ -85,7 +85,7 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
   pu::parse(_key_table, node);
 
   const zubsdk_lib::JSONNode* light_states =
-      part_of(node, A::LIGHT_STATES, "SceneParser_1_11_0: invalid json for light states");
+      scene_parser_part_of(node, A::LIGHT_STATES, "SceneParser_1_11_0: invalid json for light states");
   std::unique_ptr<Scene::Lights> lights;
   if (_light_identifiers != nullptr) {
     const zubsdk_lib::Vector<clip::String*> identifiers = _light_identifiers->get();
@@ -111,12 +111,12 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
         // An empty state would make the scene refuse this light and every
         // light after it: the light keeps no state instead.
         if (state == nullptr || state->is_empty()) {
-          log_error("SceneParser_1_11_0: light state could not be parsed");
+          log_scene_parser_error("SceneParser_1_11_0: light state could not be parsed");
           continue;
         }
         const auto light = by_identifier.find(member.get_name());
         if (light == by_identifier.end()) {
-          log_error("SceneParser_1_11_0: light state can not be linked to any light");
+          log_scene_parser_error("SceneParser_1_11_0: light state can not be linked to any light");
           continue;
         }
         light->second->set_state(state.get());
@@ -130,7 +130,7 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
   }
 
   std::unique_ptr<SceneAppData> app_data;
-  const zubsdk_lib::JSONNode* app_data_node = part_of(node, A::APP_DATA, "SceneParser_1_11_0: invalid json for app data");
+  const zubsdk_lib::JSONNode* app_data_node = scene_parser_part_of(node, A::APP_DATA, "SceneParser_1_11_0: invalid json for app data");
   if (app_data_node != nullptr && _app_data_parser != nullptr) {
     app_data = _app_data_parser->parse(*app_data_node).take_first_domain_object<SceneAppData>();
   }

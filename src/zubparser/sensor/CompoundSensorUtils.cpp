@@ -33,7 +33,7 @@ void append_amortised(zubsdk_lib::Vector<T*>* vector, T* element) {
   vector->push_back(element);
 }
 
-bool is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
+bool sensor_utils_is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
 
 // The address key in unique_id, or "" when its first bytes hold none.
 std::string find_address(const std::string& unique_id) {
@@ -73,7 +73,7 @@ bool CompoundSensorUtils::check_and_process_sensors(IDomainObject* object, Poten
     return false;
   }
   const clip::String* unique_id = configuration->get_unique_id();
-  if (!is_set(unique_id)) {
+  if (!sensor_utils_is_set(unique_id)) {
     return false;
   }
   std::string key = find_address(unique_id->get());
@@ -92,10 +92,10 @@ bool CompoundSensorUtils::check_and_process_sensors(IDomainObject* object, Poten
   entry.key = key;
   entry.members.push_back(sensor);
   const clip::String* model_id = configuration->get_model_id();
-  const SensorsKnowledgeBase* catalogue = is_set(model_id) ? sensor_catalogue() : nullptr;
+  const SensorsKnowledgeBase* catalogue = sensor_utils_is_set(model_id) ? sensor_catalogue() : nullptr;
   if (catalogue != nullptr) {
     const clip::String* sw_version = configuration->get_sw_version();
-    const char* version = is_set(sw_version) ? sw_version->get() : nullptr;
+    const char* version = sensor_utils_is_set(sw_version) ? sw_version->get() : nullptr;
     if (catalogue->is_compound(model_id->get(), version) == RETURN_CODE_SUCCESS) {
       entry.grouped = true;
       entry.known_compound_model = true;

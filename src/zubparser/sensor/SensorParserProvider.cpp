@@ -20,7 +20,7 @@ using V = clip::Constants::Value;
 using MakeParser = std::unique_ptr<AbstractSensorParser> (*)(BridgeConnectionType, const BridgeVersion*);
 
 template <typename Parser>
-std::unique_ptr<AbstractSensorParser> make(BridgeConnectionType connection_type, const BridgeVersion* version) {
+std::unique_ptr<AbstractSensorParser> parser_provider_make(BridgeConnectionType connection_type, const BridgeVersion* version) {
   return std::make_unique<Parser>(connection_type, version);
 }
 
@@ -31,11 +31,11 @@ struct FamilyWord {
 
 // Looked for in this order: the first word found decides.
 constexpr FamilyWord FAMILY_WORDS[] = {
-    {V::TEMPERATURE, make<TemperatureSensorParser>},   {V::HUMIDITY, make<HumiditySensorParser>},
-    {V::DAYLIGHT, make<DaylightSensorParser>},         {V::LIGHT_LEVEL, make<LightLevelSensorParser>},
-    {V::GENERIC_FLAG, make<GenericFlagSensorParser>},  {V::GENERIC_STATUS, make<GenericStatusSensorParser>},
-    {V::PRESENCE, make<PresenceSensorParser>},         {V::GEOFENCE, make<GeofenceSensorParser>},
-    {V::OPEN_CLOSE, make<OpenCloseSensorParser>},      {V::SWITCH, make<SwitchParser>},
+    {V::TEMPERATURE, parser_provider_make<TemperatureSensorParser>},   {V::HUMIDITY, parser_provider_make<HumiditySensorParser>},
+    {V::DAYLIGHT, parser_provider_make<DaylightSensorParser>},         {V::LIGHT_LEVEL, parser_provider_make<LightLevelSensorParser>},
+    {V::GENERIC_FLAG, parser_provider_make<GenericFlagSensorParser>},  {V::GENERIC_STATUS, parser_provider_make<GenericStatusSensorParser>},
+    {V::PRESENCE, parser_provider_make<PresenceSensorParser>},         {V::GEOFENCE, parser_provider_make<GeofenceSensorParser>},
+    {V::OPEN_CLOSE, parser_provider_make<OpenCloseSensorParser>},      {V::SWITCH, parser_provider_make<SwitchParser>},
 };
 
 }  // namespace

@@ -29,14 +29,14 @@ void add_pattern(const char* key, const ITimePattern* pattern, JSONNode* node) {
 }
 
 template <typename T>
-bool is_set(const T* value) {
+bool configuration_serializer_is_set(const T* value) {
   return value != nullptr && !(*value == clip::None());
 }
 
 void add_software_update(const SystemSoftwareUpdate& update, SerializeOption option, JSONNode* node) {
   const bool all = option == SERIALIZE_OPTION_ALL;
   const auto* version = update.get_version();
-  if (!all && is_set(version) && version->get() == clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V1) {
+  if (!all && configuration_serializer_is_set(version) && version->get() == clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V1) {
     JSONNode swupdate = object_named(A::SW_UPDATE);
     if (update.get_install() != nullptr && *update.get_install() == true) {
       const clip::SystemSoftwareUpdateStateV1 installing(clip::SYSTEM_SOFTWARE_UPDATE_STATE_V1_TYPE_INSTALLING_UPDATES);
@@ -121,14 +121,14 @@ std::unique_ptr<JSONNode> BridgeConfigurationSerializer::serialize(const IDomain
   }
   if (update) {
     const BridgeHomekitAttributes* homekit = configuration->get_homekit_attributes();
-    if (homekit != nullptr && is_set(homekit->get_reset_pairing())) {
+    if (homekit != nullptr && configuration_serializer_is_set(homekit->get_reset_pairing())) {
       JSONNode homekit_node = object_named(A::HOMEKIT);
       serializer_util::add_to_json(A::HOMEKIT_RESET_PAIRING, homekit->get_reset_pairing(), &homekit_node);
       node->push_back(std::move(homekit_node));
     }
   }
   const BridgeBackup* backup = configuration->get_backup();
-  if (backup != nullptr && is_set(backup->get_status())) {
+  if (backup != nullptr && configuration_serializer_is_set(backup->get_status())) {
     JSONNode backup_node = object_named(A::BACKUP);
     serializer_util::add_to_json(A::BACKUP_STATUS, backup->get_status(), &backup_node);
     if (all) {

@@ -21,7 +21,7 @@ using zubsdk_lib::JSONNode;
 
 constexpr const char* GROUP_ZERO = "0";
 
-bool has_identifier(const IDomainObject& object) {
+bool state_serializer_has_identifier(const IDomainObject& object) {
   const clip::String* identifier = object.get_identifier();
   return identifier != nullptr && !(*identifier == clip::None());
 }
@@ -35,7 +35,7 @@ class Writers {
   // identifier, appended to section; nothing for objects without identifier
   // or a null output.
   void write(const IDomainObject& object, ZubSerializerType type, JSONNode* section) {
-    if (type == ZUB_SERIALIZER_TYPE_NONE || !has_identifier(object)) {
+    if (type == ZUB_SERIALIZER_TYPE_NONE || !state_serializer_has_identifier(object)) {
       return;
     }
     IZubSerializer* serializer = get(type);

@@ -14,7 +14,7 @@ namespace {
 using A = clip::Constants::Attribute;
 using serializer_util::add_to_json;
 
-bool is_unset(const clip::String* value) { return value == nullptr || *value == clip::None(); }
+bool group_serializer_is_unset(const clip::String* value) { return value == nullptr || *value == clip::None(); }
 bool holds(const clip::Boolean* value) { return value != nullptr; }
 
 // "lights" as the array writer writes it, with one more "none" for a group
@@ -31,7 +31,7 @@ void add_lights(const Group& group, zubsdk_lib::JSONNode* node) {
   bool holds_unset = false;
   if (!(*lights == clip::None())) {
     for (const clip::String* identifier : lights->get()) {
-      if (is_unset(identifier)) {
+      if (group_serializer_is_unset(identifier)) {
         holds_unset = true;
         array.push_back(zubsdk_lib::JSONNode("", clip::Constants::Value::NONE));
       } else {
@@ -65,7 +65,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> GroupSerializer::serialize(const IDomainOb
   }
   if (all) {
     const clip::String* identifier = group->get_identifier();
-    if (!is_unset(identifier)) {
+    if (!group_serializer_is_unset(identifier)) {
       json->set_name(identifier->get());
     }
     add_to_json(A::MODEL_ID, group->get_model_id(), json);

@@ -15,7 +15,7 @@ namespace {
 using A = clip::Constants::Attribute;
 
 // Appends part under key when it is a non-empty object; false otherwise.
-bool add_part(const char* key, std::unique_ptr<zubsdk_lib::JSONNode> part, zubsdk_lib::JSONNode* node) {
+bool light_serializer_add_part(const char* key, std::unique_ptr<zubsdk_lib::JSONNode> part, zubsdk_lib::JSONNode* node) {
   if (part == nullptr || !part->is_object() || part->empty()) {
     return false;
   }
@@ -47,13 +47,13 @@ void LightSerializer::serialize_all(const LightPoint& light, zubsdk_lib::JSONNod
   if (node == nullptr) {
     return;
   }
-  if (add_part(A::STATE, LightStateSerializer().serialize(light.get_state(), SERIALIZE_OPTION_ALL), node)) {
+  if (light_serializer_add_part(A::STATE, LightStateSerializer().serialize(light.get_state(), SERIALIZE_OPTION_ALL), node)) {
     const clip::String* identifier = light.get_identifier();
     if (identifier != nullptr && !(*identifier == clip::None())) {
       node->set_name(identifier->get());
     }
   }
-  add_part(A::SW_UPDATE,
+  light_serializer_add_part(A::SW_UPDATE,
            DeviceSoftwareUpdateSerializer().serialize(light.get_device_software_update(), SERIALIZE_OPTION_ALL), node);
 }
 

@@ -21,9 +21,9 @@ const Scene* scene_of(const IDomainObject* object) {
   return object != nullptr && object->is_of_type(DOMAIN_TYPE_SCENE) ? dynamic_cast<const Scene*>(object) : nullptr;
 }
 
-bool is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
+bool scene_serializers_is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
-void add_part(const char* key, std::unique_ptr<zubsdk_lib::JSONNode> part, zubsdk_lib::JSONNode* node) {
+void scene_serializers_add_part(const char* key, std::unique_ptr<zubsdk_lib::JSONNode> part, zubsdk_lib::JSONNode* node) {
   if (part != nullptr) {
     part->set_name(key);
     node->push_back(std::move(*part));
@@ -44,7 +44,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> SceneSerializer::serialize(const IDomainOb
   add_to_json(A::TRANSITION_TIME, scene->get_transition_time(), node.get());
   if (option == SERIALIZE_OPTION_ALL) {
     add_to_json(A::ACTIVE, scene->get_is_active(), node.get());
-    if (is_set(scene->get_identifier())) {
+    if (scene_serializers_is_set(scene->get_identifier())) {
       node->set_name(scene->get_identifier()->get());
     }
   }
@@ -69,7 +69,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> SceneSerializer_1_11_0::serialize(const ID
   add_to_json(A::STORE_LIGHT_STATE, scene->get_store_light_state(), node.get());
   const SceneAppData* app_data = scene->get_scene_app_data();
   if (app_data != nullptr && (app_data->get_version() != nullptr || app_data->get_data() != nullptr)) {
-    add_part(A::APP_DATA, SceneAppDataSerializer_1_11_0().serialize(app_data, option), node.get());
+    scene_serializers_add_part(A::APP_DATA, SceneAppDataSerializer_1_11_0().serialize(app_data, option), node.get());
   }
   if (!all) {
     return node;
@@ -83,7 +83,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> SceneSerializer_1_11_0::serialize(const ID
     zubsdk_lib::JSONNode states(zubsdk_lib::JSON_NODE_TYPE_OBJECT);
     states.set_name(A::LIGHT_STATES);
     for (const LightPoint* light : lights->elements()) {
-      if (light == nullptr || light->get_state() == nullptr || !is_set(light->get_identifier())) {
+      if (light == nullptr || light->get_state() == nullptr || !scene_serializers_is_set(light->get_identifier())) {
         continue;
       }
       if (std::unique_ptr<zubsdk_lib::JSONNode> state =

@@ -9,7 +9,7 @@ namespace zubsdk {
 
 namespace {
 
-bool is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
+bool whitelist_serializer_is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> WhitelistSerializer::serialize(const IDoma
     return nullptr;
   }
   const auto* entry = dynamic_cast<const WhitelistEntry*>(object);
-  if (entry == nullptr || !is_set(entry->get_app_name()) || !is_set(entry->get_device_name())) {
+  if (entry == nullptr || !whitelist_serializer_is_set(entry->get_app_name()) || !whitelist_serializer_is_set(entry->get_device_name())) {
     return nullptr;
   }
   const std::string device_type = get_device_type(entry->get_app_name()->get(), entry->get_device_name()->get());
@@ -57,7 +57,7 @@ std::unique_ptr<zubsdk_lib::JSONNode> WhitelistSerializer::serialize(const IDoma
     serializer_util::add_to_json(clip::Constants::Attribute::DEVICE_TYPE, device_type, node.get());
     return node;
   }
-  if (!is_set(entry->get_user_name())) {
+  if (!whitelist_serializer_is_set(entry->get_user_name())) {
     return nullptr;
   }
   node->set_name(entry->get_user_name()->get());

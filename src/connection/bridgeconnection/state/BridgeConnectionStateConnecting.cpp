@@ -24,12 +24,12 @@ namespace {
 constexpr char FIRST_GENERATION_MODEL_ID[] = "VRX205";
 constexpr char UTC_PATTERN[] = "%Y-%m-%dT%H:%M:%S";
 
-void log_debug(const char* text) {
+void log_state_connecting_debug(const char* text) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
 // The text of a value that is present and not None; null otherwise.
-const char* text_of(const clip::String* value) {
+const char* state_connecting_text_of(const clip::String* value) {
   if (value == nullptr || *value == clip::None()) return nullptr;
   return value->get();
 }
@@ -39,7 +39,7 @@ bool equal_ignoring_case(const char* a, const char* b) {
 }
 
 // The bridge's model, when the bridge is the library's.
-BridgeState* model_of(IBridge* bridge) {
+BridgeState* state_connecting_model_of(IBridge* bridge) {
   return bridge != nullptr ? dynamic_cast<BridgeState*>(bridge->get_state()) : nullptr;
 }
 
@@ -85,7 +85,7 @@ BridgeConnectionStateConnecting::BridgeConnectionStateConnecting(BridgeConnectio
 BridgeConnectionStateConnecting::~BridgeConnectionStateConnecting() = default;
 
 void BridgeConnectionStateConnecting::disconnect() {
-  log_debug("BridgeConnectionStateConnecting: disconnect");
+  log_state_connecting_debug("BridgeConnectionStateConnecting: disconnect");
   _canceled.store(true);
 }
 
@@ -97,7 +97,7 @@ bool BridgeConnectionStateConnecting::take_unhandled_disconnect() {
 void BridgeConnectionStateConnecting::init() { _canceled.store(false); }
 
 void BridgeConnectionStateConnecting::activate_internal() {
-  log_debug("BridgeConnectionStateConnecting::activate_internal connecting");
+  log_state_connecting_debug("BridgeConnectionStateConnecting::activate_internal connecting");
   if (BridgeConnectionOptions* options = get_connection_options()) options->enable_username();
   // An earlier disconnect stopped the executor; without it transport
   // failures would no longer be retried.
@@ -171,10 +171,10 @@ BridgeConnectionState::StateEvent BridgeConnectionStateConnecting::perform_slow_
   }
   if (received == nullptr) return STATE_EVENT_CONNECTED;
 
-  BridgeState* model = model_of(get_bridge());
+  BridgeState* model = state_connecting_model_of(get_bridge());
   const auto* local = dynamic_cast<const LocalBridgeConnectionOptions*>(get_connection_options());
-  if (local != nullptr && text_of(received->get_unique_id()) == nullptr) {
-    log_debug("BridgeConnectionState (missing info): using a bridge which does not have a mac in the small config");
+  if (local != nullptr && state_connecting_text_of(received->get_unique_id()) == nullptr) {
+    log_state_connecting_debug("BridgeConnectionState (missing info): using a bridge which does not have a mac in the small config");
     const clip::String address(local->get_ip_address());
     received->DeviceConfiguration::set_unique_id(&address);
     std::unique_ptr<BridgeNetworkConfiguration> network(
@@ -185,21 +185,21 @@ BridgeConnectionState::StateEvent BridgeConnectionStateConnecting::perform_slow_
   } else {
     std::unique_ptr<BridgeConfiguration> current = model != nullptr ? model->get_bridge_config() : nullptr;
     if (!assert_same_bridge(current.get(), received)) {
-      log_debug("BridgeConnectionStateConnecting::perform_slow_connect: bridge unique ID mismatch");
+      log_state_connecting_debug("BridgeConnectionStateConnecting::perform_slow_connect: bridge unique ID mismatch");
       return STATE_EVENT_BRIDGE_UNIQUE_ID_MISMATCH;
     }
   }
   if (model != nullptr) model->update(received, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
-  if (const char* id = text_of(received->get_unique_id())) load_username_from_persistence(id);
+  if (const char* id = state_connecting_text_of(received->get_unique_id())) load_username_from_persistence(id);
   return STATE_EVENT_CONNECTED;
 }
 
 BridgeConnectionState::StateEvent BridgeConnectionStateConnecting::perform_fast_connect(const BridgeState& snapshot) {
-  BridgeState* model = model_of(get_bridge());
+  BridgeState* model = state_connecting_model_of(get_bridge());
   std::unique_ptr<BridgeConfiguration> current = model != nullptr ? model->get_bridge_config() : nullptr;
   std::unique_ptr<BridgeConfiguration> stored = snapshot.get_bridge_config();
   if (!assert_same_bridge(current.get(), stored.get())) {
-    log_debug("BridgeConnectionStateConnecting::perform_fast_connect: bridge unique ID mismatch");
+    log_state_connecting_debug("BridgeConnectionStateConnecting::perform_fast_connect: bridge unique ID mismatch");
     return STATE_EVENT_BRIDGE_UNIQUE_ID_MISMATCH;
   }
   // No heartbeat manager is made here: AUTHENTICATED, entered without one,
@@ -223,8 +223,8 @@ BridgeConnectionState::StateEvent BridgeConnectionStateConnecting::perform_fast_
 
 bool BridgeConnectionStateConnecting::assert_same_bridge(const BridgeConfiguration* current,
                                                          const BridgeConfiguration* received) {
-  const char* current_id = current != nullptr ? text_of(current->get_unique_id()) : nullptr;
-  const char* received_id = received != nullptr ? text_of(received->get_unique_id()) : nullptr;
+  const char* current_id = current != nullptr ? state_connecting_text_of(current->get_unique_id()) : nullptr;
+  const char* received_id = received != nullptr ? state_connecting_text_of(received->get_unique_id()) : nullptr;
   if (current_id == nullptr || received_id == nullptr || equal_ignoring_case(current_id, received_id)) return true;
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
            << "BridgeConnectionStateConnecting::assert_same_bridge: current bridge \"" << current_id
@@ -235,9 +235,9 @@ bool BridgeConnectionStateConnecting::assert_same_bridge(const BridgeConfigurati
 void BridgeConnectionStateConnecting::check_for_v1_bridge_and_update_connection_timeouts() {
   auto* local = dynamic_cast<LocalBridgeConnectionOptions*>(get_connection_options());
   if (local == nullptr) return;
-  BridgeState* model = model_of(get_bridge());
+  BridgeState* model = state_connecting_model_of(get_bridge());
   std::unique_ptr<BridgeConfiguration> configuration = model != nullptr ? model->get_bridge_config() : nullptr;
-  const char* model_id = configuration != nullptr ? text_of(configuration->get_model_id()) : nullptr;
+  const char* model_id = configuration != nullptr ? state_connecting_text_of(configuration->get_model_id()) : nullptr;
   if (model_id == nullptr || std::string(model_id) == FIRST_GENERATION_MODEL_ID) {
     local->configure_default_timeouts_for_v1_bridge();
   }

@@ -27,13 +27,13 @@ using value_copy::store;
 
 namespace {
 
-void log_core_error(const char* text) {
+void log_group_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
 // A copy of child with parent as its parent, or null.
 template <typename C>
-std::unique_ptr<C> child_copy(const C* child, IDomainObject* parent) {
+std::unique_ptr<C> group_child_copy(const C* child, IDomainObject* parent) {
   std::unique_ptr<C> copy = copy_of(child);
   if (copy != nullptr) {
     copy->set_parent(parent);
@@ -110,9 +110,9 @@ Group::Group(const clip::String* identifier, const clip::String* name, const cli
       _model_id(copy_of(model_id)),
       _unique_id(copy_of(unique_id)),
       _recycle(copy_of(recycle)),
-      _group_state(child_copy(group_state, this)),
+      _group_state(group_child_copy(group_state, this)),
       _light_locations(copy_of(light_locations)),
-      _stream(child_copy(stream, this)),
+      _stream(group_child_copy(stream, this)),
       _is_complete(copy_of(is_complete)) {}
 
 Group::Group(const clip::String* identifier, const clip::String* name, const clip::GroupType* group_type,
@@ -142,13 +142,13 @@ void Group::set_recycle(const clip::Boolean* recycle) { store(_recycle, recycle)
 
 void Group::set_group_state(const GroupState* group_state) {
   if (group_state != _group_state.get()) {
-    _group_state = child_copy(group_state, this);
+    _group_state = group_child_copy(group_state, this);
   }
 }
 
 void Group::set_stream(const GroupStream* stream) {
   if (stream != _stream.get()) {
-    _stream = child_copy(stream, this);
+    _stream = group_child_copy(stream, this);
   }
 }
 
@@ -425,7 +425,7 @@ void Group::set_light_locations(const LightLocations* locations, const IBridgeSt
 void Group::apply(const IDomainObject* object, BridgeConnectionType connection_type,
                   IBridgeResponseCallback* callback) const {
   if (object == nullptr) {
-    log_core_error("Group: action is null");
+    log_group_core_error("Group: action is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }
@@ -435,7 +435,7 @@ void Group::apply(const IDomainObject* object, BridgeConnectionType connection_t
   }
   IDomainObject* const parent = get_parent();
   if (parent == nullptr || !parent->is_of_type(DOMAIN_TYPE_BRIDGE_STATE)) {
-    log_core_error("Group: group not linked to a bridge state");
+    log_group_core_error("Group: group not linked to a bridge state");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_BRIDGE_NOT_SET);
     return;
   }
@@ -451,14 +451,14 @@ void Group::apply(const IDomainObject* object, BridgeConnectionType connection_t
   IDomainObjectOperator* const bridge = as_domain_object_operator(dynamic_cast<const IBridge*>(parent->get_parent()));
   IQueue* const queue = bridge == nullptr ? nullptr : bridge->get_queue();
   if (queue == nullptr) {
-    log_core_error("Group: group is not linked to a bridge");
+    log_group_core_error("Group: group is not linked to a bridge");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_BRIDGE_NOT_SET);
     return;
   }
   const std::shared_ptr<IQueueItem> item = QueueItemProvider::get_item(action.get(), OPERATION_TYPE_APPLY, callback,
                                                                        BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE);
   if (item == nullptr) {
-    log_core_error("Group: queue item for applying group state is null");
+    log_group_core_error("Group: queue item for applying group state is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NOT_SUPPORTED);
     return;
   }

@@ -23,13 +23,13 @@ using value_copy::store;
 
 namespace {
 
-void log_core_error(const char* text) {
+void log_scene_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
 // A copy of child with parent as its parent, or null.
 template <typename C>
-std::unique_ptr<C> child_copy(const C* child, IDomainObject* parent) {
+std::unique_ptr<C> scene_child_copy(const C* child, IDomainObject* parent) {
   std::unique_ptr<C> copy = copy_of(child);
   if (copy != nullptr) {
     copy->set_parent(parent);
@@ -48,7 +48,7 @@ bool has_empty_state(const LightPoint* light) {
 // The text identifiers are matched by in hash lookups: the same for two
 // identifiers exactly when clip::is_equal says they are equal. Absent
 // identifiers have no key (they match nothing).
-bool key_of(const clip::String* identifier, std::string& key) {
+bool scene_key_of(const clip::String* identifier, std::string& key) {
   if (identifier == nullptr) {
     return false;
   }
@@ -129,7 +129,7 @@ Scene::Scene(const clip::String* identifier, const clip::String* name, const Lig
       _recycle(copy_of(recycle)),
       _locked(copy_of(locked)),
       _last_updated(copy_of(last_updated)),
-      _app_data(child_copy(app_data, this)),
+      _app_data(scene_child_copy(app_data, this)),
       _picture(copy_of(picture)),
       _store_light_state(copy_of(store_light_state)),
       _version(copy_of(version)) {
@@ -144,7 +144,7 @@ Scene::Scene(CopyTag, const Scene& other)
       _recycle(copy_of(other._recycle.get())),
       _locked(copy_of(other._locked.get())),
       _last_updated(copy_of(other._last_updated.get())),
-      _app_data(child_copy(other._app_data.get(), this)),
+      _app_data(scene_child_copy(other._app_data.get(), this)),
       _picture(copy_of(other._picture.get())),
       _store_light_state(copy_of(other._store_light_state.get())),
       _version(copy_of(other._version.get())) {
@@ -168,7 +168,7 @@ void Scene::set_version(const clip::Integer* version) { store(_version, version)
 
 void Scene::set_scene_app_data(const SceneAppData* app_data) {
   if (app_data != _app_data.get()) {
-    _app_data = child_copy(app_data, this);
+    _app_data = scene_child_copy(app_data, this);
   }
 }
 
@@ -186,12 +186,12 @@ bool Scene::lists_all(const Identifiers& identifiers) const {
   std::unordered_set<std::string> listed;
   std::string key;
   for (const clip::String* entry : _light_identifiers->elements()) {
-    if (key_of(entry, key)) {
+    if (scene_key_of(entry, key)) {
       listed.insert(key);
     }
   }
   for (const clip::String* identifier : identifiers) {
-    if (!key_of(identifier, key) || listed.count(key) == 0) {
+    if (!scene_key_of(identifier, key) || listed.count(key) == 0) {
       return false;
     }
   }
@@ -225,26 +225,26 @@ void Scene::remove_lights_of(const Identifiers& identifiers) {
   std::unordered_set<std::string> doomed;
   std::string key;
   for (const clip::String* identifier : identifiers) {
-    if (key_of(identifier, key)) {
+    if (scene_key_of(identifier, key)) {
       doomed.insert(key);
     }
   }
   _lights->erase_if([&doomed, &key](const LightPoint* light) {
-    return light != nullptr && key_of(light->get_identifier(), key) && doomed.count(key) > 0;
+    return light != nullptr && scene_key_of(light->get_identifier(), key) && doomed.count(key) > 0;
   });
 }
 
 ReturnCode Scene::add_light_internal(const LightPoint* light, bool replace) {
   if (light == nullptr) {
-    log_core_error("Scene: add_light_internal: light is null");
+    log_scene_core_error("Scene: add_light_internal: light is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   if (light->get_identifier() == nullptr) {
-    log_core_error("Scene: add_light_internal: light identifier not set");
+    log_scene_core_error("Scene: add_light_internal: light identifier not set");
     return RETURN_CODE_NULL_PARAMETER;
   }
   if (has_empty_state(light)) {
-    log_core_error("Scene: set_light: light has empty light state");
+    log_scene_core_error("Scene: set_light: light has empty light state");
     return RETURN_CODE_WRONG_PARAMETER;
   }
   if (_lights == nullptr) {
@@ -354,11 +354,11 @@ void Scene::set_state_for_light_internal(const Identifiers& identifiers, const L
 
 ReturnCode Scene::set_state_for_light(const LightPoint* light, const LightState* state) {
   if (light == nullptr) {
-    log_core_error("Scene: set_state_for_light: light is null");
+    log_scene_core_error("Scene: set_state_for_light: light is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   if (state != nullptr && state->is_empty()) {
-    log_core_error("Scene: set_state_for_light: light has empty light state");
+    log_scene_core_error("Scene: set_state_for_light: light has empty light state");
     return RETURN_CODE_WRONG_PARAMETER;
   }
   set_state_for_light_internal(CompoundLightUtil::extract_identifiers_for_compound_light(light), state);
@@ -368,11 +368,11 @@ ReturnCode Scene::set_state_for_light(const LightPoint* light, const LightState*
 ReturnCode Scene::set_state_for_light_identifier(const clip::String* identifier, const LightState* state,
                                                  const IBridgeState* bridge_state) {
   if (identifier == nullptr) {
-    log_core_error("Scene: set_state_for_light_identifier: light identifier state null");
+    log_scene_core_error("Scene: set_state_for_light_identifier: light identifier state null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   if (state != nullptr && state->is_empty()) {
-    log_core_error("Scene: set_state_for_light_identifier: light has empty light state");
+    log_scene_core_error("Scene: set_state_for_light_identifier: light has empty light state");
     return RETURN_CODE_WRONG_PARAMETER;
   }
   set_state_for_light_internal(identifiers_for(identifier, bridge_state), state);
@@ -483,7 +483,7 @@ void Scene::recall(BridgeConnectionType connection_type, IBridgeResponseCallback
   const std::unique_ptr<IBridgeResource> resource = state->get_resource(DOMAIN_TYPE_GROUP, &group_0_identifier);
   const auto* group_0 = dynamic_cast<const Group*>(resource.get());
   if (group_0 == nullptr) {
-    log_core_error("Scene: recall: the bridge state holds no group 0");
+    log_scene_core_error("Scene: recall: the bridge state holds no group 0");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_ITEM_NOT_FOUND);
     return;
   }
@@ -559,19 +559,19 @@ void Scene::update_lights_internal(const Lights& lights) {
   if (_lights != nullptr) {
     std::unordered_set<std::string> kept;
     for (const LightPoint* light : lights.elements()) {
-      if (light != nullptr && key_of(light->get_identifier(), key)) {
+      if (light != nullptr && scene_key_of(light->get_identifier(), key)) {
         kept.insert(key);
       }
     }
     _lights->erase_if([&kept, &key](const LightPoint* light) {
-      return light == nullptr || !key_of(light->get_identifier(), key) || kept.count(key) == 0;
+      return light == nullptr || !scene_key_of(light->get_identifier(), key) || kept.count(key) == 0;
     });
   }
   // The first light of each identifier, as get_light finds it.
   std::unordered_map<std::string, LightPoint*> by_identifier;
   if (_lights != nullptr) {
     for (LightPoint* light : _lights->elements()) {
-      if (key_of(light->get_identifier(), key)) {
+      if (scene_key_of(light->get_identifier(), key)) {
         by_identifier.emplace(key, light);
       }
     }
@@ -580,7 +580,7 @@ void Scene::update_lights_internal(const Lights& lights) {
     if (light == nullptr) {
       continue;
     }
-    const bool keyed = key_of(light->get_identifier(), key);
+    const bool keyed = scene_key_of(light->get_identifier(), key);
     const auto found = keyed ? by_identifier.find(key) : by_identifier.end();
     if (found != by_identifier.end()) {
       LightPoint* held = found->second;

@@ -23,7 +23,7 @@ constexpr char RANDOMIZED_CHUNK[] = "A([0-9]{2}):([0-9]{2}):([0-9]{2})";     // 
 constexpr char WEEKLY_CHUNK[] = "W([0-9]{1,3})";                             // weekday mask
 constexpr char RECURRING_CHUNCK[] = "R([0-9]{0,2})";                         // repeat count, may be empty
 
-std::string join(std::initializer_list<const char*> pieces) {
+std::string pattern_factory_join(std::initializer_list<const char*> pieces) {
   std::string text;
   for (const char* piece : pieces) {
     text += piece;
@@ -70,39 +70,39 @@ Form form(const std::string& expression, Make make) {
 // same text, the earlier one wins.
 const std::vector<Form>& forms() {
   static const std::vector<Form> table = {
-      form(join({"^", DATE_CHUNK, TIME_CHUNK, "$"}),  // ABSOLUTE_TIME
+      form(pattern_factory_join({"^", DATE_CHUNK, TIME_CHUNK, "$"}),  // ABSOLUTE_TIME
            [](const Groups& g) -> ITimePattern* { return new AbsoluteTimePattern(date_at(g, 0)); }),
-      form(join({"^", TIME_CHUNK, "$"}),  // TRUNCATED_TIME
+      form(pattern_factory_join({"^", TIME_CHUNK, "$"}),  // TRUNCATED_TIME
            [](const Groups& g) -> ITimePattern* { return new TruncatedTimePattern(time_at(g, 0)); }),
-      form(join({"^", DATE_CHUNK, TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RANDOMIZED_TIME
+      form(pattern_factory_join({"^", DATE_CHUNK, TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RANDOMIZED_TIME
            [](const Groups& g) -> ITimePattern* { return new RandomizedTimePattern(date_at(g, 0), time_at(g, 6)); }),
-      form(join({"^", WEEKLY_CHUNK, "/", TIME_CHUNK, "$"}),  // RECURRING_TIME
+      form(pattern_factory_join({"^", WEEKLY_CHUNK, "/", TIME_CHUNK, "$"}),  // RECURRING_TIME
            [](const Groups& g) -> ITimePattern* { return new RecurringTimePattern(time_at(g, 1), g[0]); }),
-      form(join({"^", WEEKLY_CHUNK, "/$"}),  // RECURRING_TIME_2: at midnight
+      form(pattern_factory_join({"^", WEEKLY_CHUNK, "/$"}),  // RECURRING_TIME_2: at midnight
            [](const Groups& g) -> ITimePattern* { return new RecurringTimePattern(TimePatternTime{}, g[0]); }),
-      form(join({"^", WEEKLY_CHUNK, "/", TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RECURRING_RANDOMIZED_TIME
+      form(pattern_factory_join({"^", WEEKLY_CHUNK, "/", TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RECURRING_RANDOMIZED_TIME
            [](const Groups& g) -> ITimePattern* {
              return new RecurringRandomizedTimePattern(time_at(g, 1), g[0], time_at(g, 4));
            }),
-      form(join({"^", WEEKLY_CHUNK, "/", RANDOMIZED_CHUNK, "$"}),  // RECURRING_RANDOMIZED_TIME_2: at midnight
+      form(pattern_factory_join({"^", WEEKLY_CHUNK, "/", RANDOMIZED_CHUNK, "$"}),  // RECURRING_RANDOMIZED_TIME_2: at midnight
            [](const Groups& g) -> ITimePattern* {
              return new RecurringRandomizedTimePattern(TimePatternTime{}, g[0], time_at(g, 1));
            }),
-      form(join({"^", TIME_CHUNK, "/", TIME_CHUNK, "$"}),  // TIME_INTERVAL
+      form(pattern_factory_join({"^", TIME_CHUNK, "/", TIME_CHUNK, "$"}),  // TIME_INTERVAL
            [](const Groups& g) -> ITimePattern* { return new TimeIntervalPattern(time_at(g, 0), time_at(g, 3)); }),
-      form(join({"^", WEEKLY_CHUNK, "/", TIME_CHUNK, "/", TIME_CHUNK, "$"}),  // RECURRING_TIME_INTERVAL
+      form(pattern_factory_join({"^", WEEKLY_CHUNK, "/", TIME_CHUNK, "/", TIME_CHUNK, "$"}),  // RECURRING_TIME_INTERVAL
            [](const Groups& g) -> ITimePattern* {
              return new RecurringTimeIntervalPattern(time_at(g, 1), time_at(g, 4), g[0]);
            }),
-      form(join({"^", WEEKLY_CHUNK, "/", DAY_CHUNK, "$"}),  // DAY_INTERVAL
+      form(pattern_factory_join({"^", WEEKLY_CHUNK, "/", DAY_CHUNK, "$"}),  // DAY_INTERVAL
            [](const Groups& g) -> ITimePattern* { return new DayIntervalPattern(day_at(g, 1), day_at(g, 3), g[0]); }),
-      form(join({"^P", TIME_CHUNK, "$"}),  // TIMER
+      form(pattern_factory_join({"^P", TIME_CHUNK, "$"}),  // TIMER
            [](const Groups& g) -> ITimePattern* { return new TimerPattern(time_at(g, 0)); }),
-      form(join({"^P", TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RANDOMIZED_TIMER
+      form(pattern_factory_join({"^P", TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RANDOMIZED_TIMER
            [](const Groups& g) -> ITimePattern* { return new RandomizedTimerPattern(time_at(g, 0), time_at(g, 3)); }),
-      form(join({"^", RECURRING_CHUNCK, "/P", TIME_CHUNK, "$"}),  // RECURRING_TIMER
+      form(pattern_factory_join({"^", RECURRING_CHUNCK, "/P", TIME_CHUNK, "$"}),  // RECURRING_TIMER
            [](const Groups& g) -> ITimePattern* { return new RecurringTimerPattern(time_at(g, 1), g[0]); }),
-      form(join({"^", RECURRING_CHUNCK, "/P", TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RECURRING_RANDOMIZED_TIMER
+      form(pattern_factory_join({"^", RECURRING_CHUNCK, "/P", TIME_CHUNK, RANDOMIZED_CHUNK, "$"}),  // RECURRING_RANDOMIZED_TIMER
            [](const Groups& g) -> ITimePattern* {
              return new RecurringRandomizedTimerPattern(time_at(g, 1), g[0], time_at(g, 4));
            }),

@@ -19,7 +19,7 @@ namespace {
 constexpr int CLIP_ERROR_TYPE_CREATE_ON_UPDATE = 801;
 
 // An identifier for the log: "" when absent or unset (an unset one has no text).
-std::string text_of(const clip::String* text) {
+std::string scene_queue_item_text_of(const clip::String* text) {
   return text != nullptr && text->get() != nullptr ? text->get() : std::string();
 }
 
@@ -71,7 +71,7 @@ void TransactionalSceneQueueItem::prepare_update_scene_state_commit(const Scene&
                                                                     const QueueItemConfig& config) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
            << ": prepare_update_scene_state_commit: prepare queue item for light with id: "
-           << text_of(light.get_identifier()) << " and scene with id: " << text_of(scene.get_identifier())
+           << scene_queue_item_text_of(light.get_identifier()) << " and scene with id: " << scene_queue_item_text_of(scene.get_identifier())
            << log::endl;
   // The item copies the state and reads its parents (the light, in the
   // scene) when it is made.

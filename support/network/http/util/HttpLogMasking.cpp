@@ -8,7 +8,7 @@ namespace {
 
 constexpr char MASK[] = "***";
 
-char to_lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char log_masking_to_lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Where the lower-case segment marker starts in text at or after from, in any
 // case of its letters (a bridge serves "/API/<user>/..." as well); npos when
@@ -19,7 +19,7 @@ size_t find_ignoring_case(const std::string& text, const char* marker, size_t fr
        position = text.find(marker[0], position + 1)) {
     if (text.size() - position < length) return std::string::npos;
     size_t i = 1;
-    while (i < length && to_lower_ascii(text[position + i]) == marker[i]) ++i;
+    while (i < length && log_masking_to_lower_ascii(text[position + i]) == marker[i]) ++i;
     if (i == length) return position;
   }
   return std::string::npos;

@@ -11,7 +11,7 @@ bool is_unreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-bool is_hex_digit(char byte) {
+bool url_encoder_is_hex_digit(char byte) {
   return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
 }
 
@@ -22,8 +22,8 @@ std::string encode(const std::string& text, bool keep_escapes) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char byte = text[i];
     const auto c = static_cast<unsigned char>(byte);
-    const bool escape = keep_escapes && byte == '%' && i + 2 < text.size() && is_hex_digit(text[i + 1]) &&
-                        is_hex_digit(text[i + 2]);
+    const bool escape = keep_escapes && byte == '%' && i + 2 < text.size() && url_encoder_is_hex_digit(text[i + 1]) &&
+                        url_encoder_is_hex_digit(text[i + 2]);
     if (is_unreserved(c) || escape) {
       encoded += byte;
     } else {

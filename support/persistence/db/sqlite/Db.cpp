@@ -32,7 +32,7 @@ constexpr const char SELECT_STATEMENT[] = "SELECT value FROM keyvalue WHERE key 
 constexpr const char INSERT_STATEMENT[] = "INSERT OR REPLACE INTO keyvalue VALUES(?, ?)";
 constexpr const char DELETE_STATEMENT[] = "DELETE FROM keyvalue WHERE key = ?";
 
-void log_error(const char* message) {
+void log_db_error(const char* message) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_SUPPORT << message << log::endl;
 }
 
@@ -101,7 +101,7 @@ DbResult Db::init() {
     return DB_RESULT_OK;
   }
   if (!_impl->openable) {
-    log_error(("Db: init: could not open db, no file name in location: \"" + _impl->location + "\"").c_str());
+    log_db_error(("Db: init: could not open db, no file name in location: \"" + _impl->location + "\"").c_str());
     return DB_RESULT_OPEN_FAILED;
   }
   const int open_code = sqlite3_open_v2(_impl->location.c_str(), &_impl->db,
@@ -159,7 +159,7 @@ DbResult Db::get(const std::string& key, std::string& value) {
     } else if (!AES256::try_decrypt(encryption_key, stored, value)) {
       // A row written without encryption, or damaged: say so rather than
       // hand out an empty value as if it had been stored.
-      log_error("Db: get: stored value could not be decrypted");
+      log_db_error("Db: get: stored value could not be decrypted");
       result = DB_RESULT_STATEMENT_FAILED;
     }
   }

@@ -28,7 +28,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-bool has_text(const char* text) { return text != nullptr && text[0] != '\0'; }
+bool bridge_has_text(const char* text) { return text != nullptr && text[0] != '\0'; }
 
 bool bridge_is_set(const clip::String* value) { return value != nullptr && value->get() != nullptr; }
 
@@ -53,12 +53,12 @@ Bridge::Bridge(const char* bridge_id) : Bridge(bridge_id, nullptr) {
 
 Bridge::Bridge(const char* bridge_id, std::unique_ptr<IQueue> queue)
     : Device(DOMAIN_TYPE_BRIDGE, nullptr), _queue(std::move(queue)) {
-  if (has_text(bridge_id)) {
+  if (bridge_has_text(bridge_id)) {
     _state = KnownBridges::retrieve_bridge_state(bridge_id);
   }
   if (_state == nullptr) {
     _state = std::make_unique<BridgeState>(BridgeState::ObjectList(), false);
-    if (has_text(bridge_id)) {
+    if (bridge_has_text(bridge_id)) {
       const clip::String unique_id(bridge_id);
       std::lock_guard<std::recursive_mutex> lock(_state->get_model_mutex());
       // The configuration's own set_unique_id is disabled; the bridge's id

@@ -10,7 +10,7 @@ namespace log = zubsdk_lib::log;
 
 namespace {
 
-void log_core_error(const char* text) {
+void log_compound_light_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -126,7 +126,7 @@ void CompoundLight::set_device_software_update(const DeviceSoftwareUpdate* softw
 void CompoundLight::update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                                  IBridgeResponseCallback* callback, bool use_delta) {
   if (state == nullptr) {
-    log_core_error("CompoundLight: state is null");
+    log_compound_light_core_error("CompoundLight: state is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }
@@ -143,7 +143,7 @@ void CompoundLight::update_configuration(const IDeviceConfiguration* configurati
                                          BridgeConnectionType connection_type, IBridgeResponseCallback* callback,
                                          bool use_delta) {
   if (configuration == nullptr) {
-    log_core_error("CompoundLight: configuration is null");
+    log_compound_light_core_error("CompoundLight: configuration is null");
     BridgeResponseDispatcher::dispatch(callback, get_bridge(), RETURN_CODE_NULL_PARAMETER);
     return;
   }

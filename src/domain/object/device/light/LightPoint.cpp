@@ -33,7 +33,7 @@ int32_t light_type_of(const LightState* state) {
 }
 
 // The text a configuration getter reads, or null without a configuration.
-const clip::String* text_of(const LightConfiguration* configuration,
+const clip::String* light_point_text_of(const LightConfiguration* configuration,
                             const clip::String* (DeviceConfiguration::*getter)() const) {
   return configuration == nullptr ? nullptr : (configuration->*getter)();
 }
@@ -90,19 +90,19 @@ ReturnCode LightPoint::set_configuration(const IDeviceConfiguration* configurati
 }
 
 const clip::String* LightPoint::get_name() const {
-  return text_of(_configuration.get(), &DeviceConfiguration::get_name);
+  return light_point_text_of(_configuration.get(), &DeviceConfiguration::get_name);
 }
 
 const clip::String* LightPoint::get_model_id() const {
-  return text_of(_configuration.get(), &DeviceConfiguration::get_model_id);
+  return light_point_text_of(_configuration.get(), &DeviceConfiguration::get_model_id);
 }
 
 const clip::String* LightPoint::get_sw_version() const {
-  return text_of(_configuration.get(), &DeviceConfiguration::get_sw_version);
+  return light_point_text_of(_configuration.get(), &DeviceConfiguration::get_sw_version);
 }
 
 const clip::String* LightPoint::get_manufacturer_name() const {
-  return text_of(_configuration.get(), &DeviceConfiguration::get_manufacturer_name);
+  return light_point_text_of(_configuration.get(), &DeviceConfiguration::get_manufacturer_name);
 }
 
 void LightPoint::update_state(const IDeviceState* state, BridgeConnectionType connection_type,

@@ -19,7 +19,7 @@ using value_copy::copy_of;
 
 // Stores a copy of value in field unless value is the held pointer.
 template <typename V>
-void store(std::unique_ptr<V>& field, const V* value) {
+void light_state_store(std::unique_ptr<V>& field, const V* value) {
   if (value != field.get()) {
     field = copy_of(value);
   }
@@ -51,11 +51,11 @@ void log_core_warning(const char* text) {
 }
 
 // Present and holding a number.
-bool is_set(const clip::Integer* value) { return value != nullptr && *value != clip::None(); }
+bool light_state_is_set(const clip::Integer* value) { return value != nullptr && *value != clip::None(); }
 
 // A pair counts as set only with both components there and set: a pair built
 // from a list with a null element has a missing component.
-bool is_set(const clip::DoublePair* xy) {
+bool light_state_is_set(const clip::DoublePair* xy) {
   if (xy == nullptr || *xy == clip::None()) {
     return false;
   }
@@ -108,32 +108,32 @@ LightState::LightState(const clip::Boolean* reachable, const clip::Boolean* on, 
 LightState::~LightState() { end_fetch(); }
 
 LightState* LightState::set_on(const clip::Boolean* on) {
-  store(_on, on);
+  light_state_store(_on, on);
   return this;
 }
 
 LightState* LightState::set_transition_time(const clip::Integer* transition_time) {
-  store(_transition_time, transition_time);
+  light_state_store(_transition_time, transition_time);
   return this;
 }
 
 LightState* LightState::set_alert(const clip::Alert* alert) {
-  store(_alert, alert);
+  light_state_store(_alert, alert);
   return this;
 }
 
 LightState* LightState::set_brightness(const clip::Integer* brightness) {
-  store(_brightness, brightness);
+  light_state_store(_brightness, brightness);
   return this;
 }
 
 LightState* LightState::set_effect(const clip::Effect* effect) {
-  store(_effect, effect);
+  light_state_store(_effect, effect);
   return this;
 }
 
 LightState* LightState::set_hue(const clip::Integer* hue) {
-  store(_hue, hue);
+  light_state_store(_hue, hue);
   if (_hue != nullptr) {
     require_color_mode(clip::ColorMode::HUE_SATURATION);
   }
@@ -141,7 +141,7 @@ LightState* LightState::set_hue(const clip::Integer* hue) {
 }
 
 LightState* LightState::set_saturation(const clip::Integer* saturation) {
-  store(_saturation, saturation);
+  light_state_store(_saturation, saturation);
   if (_saturation != nullptr) {
     require_color_mode(clip::ColorMode::HUE_SATURATION);
   }
@@ -149,7 +149,7 @@ LightState* LightState::set_saturation(const clip::Integer* saturation) {
 }
 
 LightState* LightState::set_xy(const clip::DoublePair* xy) {
-  store(_xy, xy);
+  light_state_store(_xy, xy);
   if (_xy != nullptr) {
     require_color_mode(clip::ColorMode::XY);
   }
@@ -157,42 +157,42 @@ LightState* LightState::set_xy(const clip::DoublePair* xy) {
 }
 
 LightState* LightState::set_ct(const clip::Integer* ct) {
-  store(_ct, ct);
+  light_state_store(_ct, ct);
   if (_ct != nullptr) {
     require_color_mode(clip::ColorMode::COLOR_TEMPERATURE);
   }
   return this;
 }
 
-void LightState::set_color_mode(const clip::ColorMode* color_mode) { store(_color_mode, color_mode); }
+void LightState::set_color_mode(const clip::ColorMode* color_mode) { light_state_store(_color_mode, color_mode); }
 
 LightState* LightState::set_brightness_increment(const clip::Integer* brightness_increment) {
-  store(_brightness_increment, brightness_increment);
+  light_state_store(_brightness_increment, brightness_increment);
   return this;
 }
 
 LightState* LightState::set_hue_increment(const clip::Integer* hue_increment) {
-  store(_hue_increment, hue_increment);
+  light_state_store(_hue_increment, hue_increment);
   return this;
 }
 
 LightState* LightState::set_saturation_increment(const clip::Integer* saturation_increment) {
-  store(_saturation_increment, saturation_increment);
+  light_state_store(_saturation_increment, saturation_increment);
   return this;
 }
 
 LightState* LightState::set_xy_increment(const clip::DoublePair* xy_increment) {
-  store(_xy_increment, xy_increment);
+  light_state_store(_xy_increment, xy_increment);
   return this;
 }
 
 LightState* LightState::set_ct_increment(const clip::Integer* ct_increment) {
-  store(_ct_increment, ct_increment);
+  light_state_store(_ct_increment, ct_increment);
   return this;
 }
 
 LightState* LightState::set_light_mode(const clip::LightMode* light_mode) {
-  store(_light_mode, light_mode);
+  light_state_store(_light_mode, light_mode);
   return this;
 }
 
@@ -254,7 +254,7 @@ void LightState::get_model_and_swversion_from_parent(const char** model_id, cons
 Color LightState::get_color() const {
   // An unset brightness holds no number: it counts as full, like an absent
   // one, instead of reading the unset field as a dark colour.
-  const double brightness = is_set(_brightness.get()) ? _brightness->get() / FULL_BRIGHTNESS : 1.0;
+  const double brightness = light_state_is_set(_brightness.get()) ? _brightness->get() / FULL_BRIGHTNESS : 1.0;
   const char* model_id = nullptr;
   const char* sw_version = nullptr;
   get_model_and_swversion_from_parent(&model_id, &sw_version);
@@ -267,13 +267,13 @@ Color LightState::get_color() const {
   }
   switch (_color_mode->get()) {
     case clip::COLOR_MODE_TYPE_COLOR_TEMPERATURE:
-      if (is_set(_ct.get())) {
+      if (light_state_is_set(_ct.get())) {
         // The int constructor: ct is in mired.
         return Color(static_cast<int>(_ct->get()), brightness, model_id, sw_version);
       }
       return Color(DEFAULT_RGB, model_id, sw_version);
     case clip::COLOR_MODE_TYPE_XY:
-      if (is_set(_xy.get())) {
+      if (light_state_is_set(_xy.get())) {
         const zubsdk_lib::Vector<clip::Double*> components = _xy->get();
         return Color(Color::ColorXY{components[0]->get(), components[1]->get()}, brightness, model_id, sw_version);
       }

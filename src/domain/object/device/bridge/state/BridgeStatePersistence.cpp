@@ -21,34 +21,34 @@ constexpr const char* CLIP_VERSION_SUFFIX = "_bridge_version";
 constexpr const char* DATASTORE_VERSION_SUFFIX = "_bridge_datastore_version";
 constexpr const char* FIRMWARE_SUFFIX = "_bridge_fw";
 
-std::mutex& db_mutex() {
+std::mutex& state_persistence_db_mutex() {
   static std::mutex mutex;  // _db_mutex: held for every operation's store access
   return mutex;
 }
 
-void log_line(log::LogType type, const std::string& text) {
+void log_state_persistence_line(log::LogType type, const std::string& text) {
   log::log << type << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
 std::string code_text(zubsdk_lib::DbResult result) { return std::to_string(static_cast<int>(result)); }
 
 // The database, or null with the error logged.
-std::shared_ptr<zubsdk_lib::Db> open_db() {
+std::shared_ptr<zubsdk_lib::Db> state_persistence_open_db() {
   std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME);
   if (db == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, std::string("BridgeStatePersistence: could not get database for name ") +
+    log_state_persistence_line(log::LOG_TYPE_ERROR, std::string("BridgeStatePersistence: could not get database for name ") +
                                       BridgeStatePersistence::DB_NAME);
     return nullptr;
   }
-  log_line(log::LOG_TYPE_DEBUG, "BridgeStatePersistence: database initialized");
+  log_state_persistence_line(log::LOG_TYPE_DEBUG, "BridgeStatePersistence: database initialized");
   return db;
 }
 
-bool is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
+bool state_persistence_is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
 // A version text as stored: "" for an absent one, and for one that is
 // present but unset (a bridge answering null or "none"): it has no text.
-std::string stored_text(const clip::String* value) { return is_set(value) ? std::string(value->get()) : ""; }
+std::string stored_text(const clip::String* value) { return state_persistence_is_set(value) ? std::string(value->get()) : ""; }
 
 }  // namespace
 
@@ -58,31 +58,31 @@ void BridgeStatePersistence::persist(const BridgeState* state) {
   }
   // The model lock before the store's mutex: updates come here holding it.
   std::lock_guard<std::recursive_mutex> model_lock(state->get_model_mutex());
-  std::lock_guard<std::mutex> lock(db_mutex());
+  std::lock_guard<std::mutex> lock(state_persistence_db_mutex());
   const BridgeConfiguration* configuration = state->get_bridge_config_internal();
-  if (configuration == nullptr || !is_set(configuration->get_unique_id()) || configuration->get_version() == nullptr) {
-    log_line(log::LOG_TYPE_WARNING,
+  if (configuration == nullptr || !state_persistence_is_set(configuration->get_unique_id()) || configuration->get_version() == nullptr) {
+    log_state_persistence_line(log::LOG_TYPE_WARNING,
              "BridgeStatePersistence: could not persist bridge state, no mac address and/or version available/");
     return;
   }
-  std::shared_ptr<zubsdk_lib::Db> db = open_db();
+  std::shared_ptr<zubsdk_lib::Db> db = state_persistence_open_db();
   if (db == nullptr) {
     return;
   }
   const std::unique_ptr<char[]> json = BridgeStateUtil::to_json_string(state);
   if (json == nullptr) {
-    log_line(log::LOG_TYPE_ERROR,
+    log_state_persistence_line(log::LOG_TYPE_ERROR,
              "BridgeStatePersistence: could not persist bridge state, because bridge state could be serialized");
     return;
   }
   const std::string key = configuration->get_unique_id()->get();
   const zubsdk_lib::DbResult result = db->store(key, json.get());
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
     return;
   }
   if (persist_bridge_version(key, *configuration->get_version(), db.get())) {
-    log_line(log::LOG_TYPE_DEBUG, "BridgeStatePersistence: bridge state persisted in db");
+    log_state_persistence_line(log::LOG_TYPE_DEBUG, "BridgeStatePersistence: bridge state persisted in db");
   }
 }
 
@@ -92,12 +92,12 @@ bool BridgeStatePersistence::persist_bridge_version(const std::string& key, cons
     return false;
   }
   db->store(key + CLIP_VERSION_SUFFIX, stored_text(version.get_clip_version()));
-  if (is_set(version.get_datastore_version())) {
+  if (state_persistence_is_set(version.get_datastore_version())) {
     db->store(key + DATASTORE_VERSION_SUFFIX, version.get_datastore_version()->get());
   }
   const zubsdk_lib::DbResult result = db->store(key + FIRMWARE_SUFFIX, stored_text(version.get_firmware_version()));
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
     return false;
   }
   return true;
@@ -111,14 +111,14 @@ std::unique_ptr<BridgeVersion> BridgeStatePersistence::retrieve_bridge_version(z
   std::string clip_version;
   zubsdk_lib::DbResult result = db->get(key + CLIP_VERSION_SUFFIX, clip_version);
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR,
+    log_state_persistence_line(log::LOG_TYPE_ERROR,
              "BridgeStatePersistence: bridge clip version data could not be loaded, code: " + code_text(result));
     return nullptr;
   }
   std::string firmware;
   result = db->get(key + FIRMWARE_SUFFIX, firmware);
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR,
+    log_state_persistence_line(log::LOG_TYPE_ERROR,
              "BridgeStatePersistence: bridge fw version data could not be loaded, code: " + code_text(result));
     return nullptr;
   }
@@ -139,19 +139,19 @@ std::unique_ptr<BridgeState> BridgeStatePersistence::retrieve(const char* bridge
   {
     // Only the reads: building the state takes its model lock, which comes
     // before the store's mutex (persist takes them in that order).
-    std::lock_guard<std::mutex> lock(db_mutex());
-    std::shared_ptr<zubsdk_lib::Db> db = open_db();
+    std::lock_guard<std::mutex> lock(state_persistence_db_mutex());
+    std::shared_ptr<zubsdk_lib::Db> db = state_persistence_open_db();
     if (db == nullptr) {
       return nullptr;
     }
     const zubsdk_lib::DbResult result = db->get(bridge_id, json);
     if (result == zubsdk_lib::DB_RESULT_KEY_NOT_FOUND) {
-      log_line(log::LOG_TYPE_DEBUG,
+      log_state_persistence_line(log::LOG_TYPE_DEBUG,
                "BridgeStatePersistence: bridge state could not be loaded, because it doesn't exist in persistence");
       return nullptr;
     }
     if (result != zubsdk_lib::DB_RESULT_OK) {
-      log_line(log::LOG_TYPE_ERROR,
+      log_state_persistence_line(log::LOG_TYPE_ERROR,
                "BridgeStatePersistence: bridge state could not be loaded, code: " + code_text(result));
       return nullptr;
     }
@@ -161,18 +161,18 @@ std::unique_ptr<BridgeState> BridgeStatePersistence::retrieve(const char* bridge
   const std::unique_ptr<zubsdk_lib::JSONNode> node =
       json.size() <= MAX_SNAPSHOT_LENGTH ? zubsdk_lib::JSONWorker::parse(std::string_view(json)) : nullptr;
   if (node == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: invalid json");
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: invalid json");
     return nullptr;
   }
   const std::unique_ptr<IZubParser> parser =
       ZubParserProvider::get_parser(ZUB_PARSER_TYPE_FULL_CONFIGURATION, BRIDGE_CONNECTION_TYPE_NONE, version.get());
   if (parser == nullptr) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: bridge state could not be parsed");
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: bridge state could not be parsed");
     return nullptr;
   }
   ParseResult parsed = parser->parse(*node);
   if (!parsed.success || parsed.get_domain_object_count() == 0) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: bridge state could not be parsed");
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: bridge state could not be parsed");
     return nullptr;
   }
   BridgeState::ObjectList objects;
@@ -187,8 +187,8 @@ ReturnCode BridgeStatePersistence::remove(const char* bridge_id) {
   if (bridge_id == nullptr) {
     return RETURN_CODE_INTERNAL;
   }
-  std::lock_guard<std::mutex> lock(db_mutex());
-  std::shared_ptr<zubsdk_lib::Db> db = open_db();
+  std::lock_guard<std::mutex> lock(state_persistence_db_mutex());
+  std::shared_ptr<zubsdk_lib::Db> db = state_persistence_open_db();
   if (db == nullptr) {
     return RETURN_CODE_INTERNAL;
   }
@@ -196,7 +196,7 @@ ReturnCode BridgeStatePersistence::remove(const char* bridge_id) {
   // delete, not a missing entry, so only OK counts as removed.
   const zubsdk_lib::DbResult result = db->remove(bridge_id);
   if (result != zubsdk_lib::DB_RESULT_OK) {
-    log_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: couldn't remove bridge state from persistence");
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: couldn't remove bridge state from persistence");
     return RETURN_CODE_INTERNAL;
   }
   return RETURN_CODE_SUCCESS;

@@ -18,7 +18,7 @@ namespace {
 // The key of an identifier: the hash of its text; absent and unset each
 // have a fixed key of their own (a text hashing to one of them only adds
 // candidates).
-std::size_t key_of(const clip::String* identifier) {
+std::size_t object_list_key_of(const clip::String* identifier) {
   if (identifier == nullptr) {
     return 0x9e3779b97f4a7c15ULL;
   }
@@ -32,13 +32,13 @@ std::size_t key_of(const clip::String* identifier) {
 // Adds the keys a lookup could find device by: its identifier and unique ids,
 // and those of its members when it is a compound.
 void add_device_keys(const IDevice* device, std::vector<std::size_t>& keys) {
-  keys.push_back(key_of(device->get_identifier()));
+  keys.push_back(object_list_key_of(device->get_identifier()));
   if (device->get_unique_id() != nullptr) {
-    keys.push_back(key_of(device->get_unique_id()));
+    keys.push_back(object_list_key_of(device->get_unique_id()));
   }
   const IDeviceConfiguration* configuration = device->get_configuration();
   if (configuration != nullptr && configuration->get_unique_id() != nullptr) {
-    keys.push_back(key_of(configuration->get_unique_id()));
+    keys.push_back(object_list_key_of(configuration->get_unique_id()));
   }
   const auto* compound = dynamic_cast<const CompoundDevice*>(device);
   if (compound != nullptr) {
@@ -58,7 +58,7 @@ std::vector<IndexedDomainObjectList::Key> IndexedDomainObjectList::keys_of(const
   if (device != nullptr) {
     add_device_keys(device, keys);
   } else {
-    keys.push_back(key_of(object->get_identifier()));
+    keys.push_back(object_list_key_of(object->get_identifier()));
   }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -250,7 +250,7 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
 
 IDomainObject* IndexedDomainObjectList::find(DomainType type, const clip::String* identifier,
                                              int64_t* position) const {
-  const Key key = key_of(identifier);
+  const Key key = object_list_key_of(identifier);
   const Slot* slot = slot_of(key);
   if (slot != nullptr) {
     // The slot's stamp is the key's first in list order, the ones aside follow.

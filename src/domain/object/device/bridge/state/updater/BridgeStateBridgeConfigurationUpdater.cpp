@@ -20,7 +20,7 @@ namespace {
 using Events = BridgeStateDomainObjectUpdater::Events;
 
 template <typename T>
-bool is_set(const T* value) {
+bool configuration_updater_is_set(const T* value) {
   return value != nullptr && !(*value == clip::None());
 }
 
@@ -28,7 +28,7 @@ const SystemSoftwareUpdate::UpdateState* update_state_of(const SystemSoftwareUpd
   return update != nullptr ? update->get_update_state() : nullptr;
 }
 
-bool has_version(const SystemSoftwareUpdate* update) { return update != nullptr && is_set(update->get_version()); }
+bool has_version(const SystemSoftwareUpdate* update) { return update != nullptr && configuration_updater_is_set(update->get_version()); }
 
 // The listed entry holding object, or -1.
 int64_t position_of(const BridgeState& state, const IDomainObject* object) {
@@ -84,7 +84,7 @@ void BridgeStateBridgeConfigurationUpdater::check_and_persist_username_for_old_b
   const clip::String* unique_id = configuration.get_unique_id();
   // Without a unique id in the new configuration there is nothing to store
   // the user name under.
-  if (!is_set(known_as) || !is_set(address) || !is_set(unique_id) || !(*known_as == *address)) {
+  if (!configuration_updater_is_set(known_as) || !configuration_updater_is_set(address) || !configuration_updater_is_set(unique_id) || !(*known_as == *address)) {
     return;
   }
   const std::string user_name = BridgeConnectionPersistence::retrieve_username_for_bridge_id(address->get());
@@ -102,7 +102,7 @@ Events BridgeStateBridgeConfigurationUpdater::update_device_update_states(
   const SystemSoftwareUpdate* current_update = current.get_system_software_update();
   const SystemSoftwareUpdate::UpdateState* new_state = update_state_of(new_update);
   const SystemSoftwareUpdate::UpdateState* current_state = update_state_of(current_update);
-  if (!is_set(new_state) || (is_set(current_state) && *current_state == *new_state) ||
+  if (!configuration_updater_is_set(new_state) || (configuration_updater_is_set(current_state) && *current_state == *new_state) ||
       !(has_version(current_update) || has_version(new_update))) {
     return Events();
   }
@@ -120,7 +120,7 @@ Events BridgeStateBridgeConfigurationUpdater::update_device_update_states(
     const DeviceSoftwareUpdate* software_update = device != nullptr ? device->get_device_software_update() : nullptr;
     const DeviceSoftwareUpdate::UpdateState* device_state =
         software_update != nullptr ? software_update->get_update_state() : nullptr;
-    if (!is_set(device_state) || device_state->get() == clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN ||
+    if (!configuration_updater_is_set(device_state) || device_state->get() == clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN ||
         device_state->get() == clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NOT_UPDATABLE || *device_state == mapped) {
       continue;
     }

@@ -20,7 +20,7 @@ namespace {
 using Make = std::unique_ptr<BridgeStateDomainObjectUpdater> (*)();
 
 template <typename Updater>
-std::unique_ptr<BridgeStateDomainObjectUpdater> make() {
+std::unique_ptr<BridgeStateDomainObjectUpdater> updater_provider_make() {
   return std::make_unique<Updater>();
 }
 
@@ -33,18 +33,18 @@ struct Row {
 // light state a device state, the bridge configuration a device
 // configuration. The last row catches every object.
 constexpr Row ROWS[] = {
-    {DOMAIN_TYPE_LIGHT, &make<BridgeStateLightUpdater>},
-    {DOMAIN_TYPE_LIGHT_STATE, &make<BridgeStateLightStateUpdater>},
-    {DOMAIN_TYPE_SENSOR, &make<BridgeStateSensorUpdater>},
-    {DOMAIN_TYPE_GROUP, &make<BridgeStateGroupUpdater>},
-    {DOMAIN_TYPE_SCENE, &make<BridgeStateSceneUpdater>},
-    {DOMAIN_TYPE_BRIDGE_CONFIGURATION, &make<BridgeStateBridgeConfigurationUpdater>},
-    {DOMAIN_TYPE_DEVICE_SEARCH_STATUS, &make<BridgeStateDeviceSearchStatusUpdater>},
-    {DOMAIN_TYPE_TIMEZONES, &make<BridgeStateTimeZonesUpdater>},
-    {DOMAIN_TYPE_CAPABILITIES, &make<BridgeStateCapabilitiesUpdater>},
-    {DOMAIN_TYPE_DEVICE_STATE, &make<BridgeStateDeviceStateUpdater>},
-    {DOMAIN_TYPE_DEVICE_CONFIGURATION, &make<BridgeStateDeviceConfigurationUpdater>},
-    {DOMAIN_TYPE_DOMAIN_OBJECT, &make<BridgeStateDomainObjectUpdater>},
+    {DOMAIN_TYPE_LIGHT, &updater_provider_make<BridgeStateLightUpdater>},
+    {DOMAIN_TYPE_LIGHT_STATE, &updater_provider_make<BridgeStateLightStateUpdater>},
+    {DOMAIN_TYPE_SENSOR, &updater_provider_make<BridgeStateSensorUpdater>},
+    {DOMAIN_TYPE_GROUP, &updater_provider_make<BridgeStateGroupUpdater>},
+    {DOMAIN_TYPE_SCENE, &updater_provider_make<BridgeStateSceneUpdater>},
+    {DOMAIN_TYPE_BRIDGE_CONFIGURATION, &updater_provider_make<BridgeStateBridgeConfigurationUpdater>},
+    {DOMAIN_TYPE_DEVICE_SEARCH_STATUS, &updater_provider_make<BridgeStateDeviceSearchStatusUpdater>},
+    {DOMAIN_TYPE_TIMEZONES, &updater_provider_make<BridgeStateTimeZonesUpdater>},
+    {DOMAIN_TYPE_CAPABILITIES, &updater_provider_make<BridgeStateCapabilitiesUpdater>},
+    {DOMAIN_TYPE_DEVICE_STATE, &updater_provider_make<BridgeStateDeviceStateUpdater>},
+    {DOMAIN_TYPE_DEVICE_CONFIGURATION, &updater_provider_make<BridgeStateDeviceConfigurationUpdater>},
+    {DOMAIN_TYPE_DOMAIN_OBJECT, &updater_provider_make<BridgeStateDomainObjectUpdater>},
 };
 
 }  // namespace

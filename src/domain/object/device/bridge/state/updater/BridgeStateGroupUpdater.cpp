@@ -16,14 +16,14 @@ namespace {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-bool is_set(const clip::String* identifier) { return identifier != nullptr && !(*identifier == clip::None()); }
+bool group_updater_is_set(const clip::String* identifier) { return identifier != nullptr && !(*identifier == clip::None()); }
 
 bool names_group_zero(const BridgeStateUpdate& record) {
   const clip::String* identifier = record.object->get_identifier();
-  if (!is_set(identifier)) {
+  if (!group_updater_is_set(identifier)) {
     identifier = record.identifier;
   }
-  return is_set(identifier) && std::strcmp(identifier->get(), GROUP_0_IDENTIFIER) == 0;
+  return group_updater_is_set(identifier) && std::strcmp(identifier->get(), GROUP_0_IDENTIFIER) == 0;
 }
 
 }  // namespace

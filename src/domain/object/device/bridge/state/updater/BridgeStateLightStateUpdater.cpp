@@ -16,7 +16,7 @@ namespace {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-bool is_true(const clip::Boolean* value) { return value != nullptr && !(*value == clip::None()) && value->get(); }
+bool state_updater_is_true(const clip::Boolean* value) { return value != nullptr && !(*value == clip::None()) && value->get(); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ Events BridgeStateLightStateUpdater::update_light_state_on_lights_of_group(Bridg
     return Events();
   }
   const auto* light_state = dynamic_cast<const LightState*>(record.object);
-  const bool switches_on = is_true(light_state->is_on());
+  const bool switches_on = state_updater_is_true(light_state->is_on());
   const std::string group_id = identifier_for_log(DOMAIN_TYPE_GROUP, record.identifier);
   const Group::LightIdentifiers* identifiers = group->get_light_identifiers();
   if (identifiers != nullptr) {
@@ -73,7 +73,7 @@ Events BridgeStateLightStateUpdater::update_light_state_on_lights_of_group(Bridg
       }
       // A light without a state counts as off.
       const LightState* current = light->get_state();
-      if (!switches_on && !(current != nullptr && is_true(current->is_on()))) {
+      if (!switches_on && !(current != nullptr && state_updater_is_true(current->is_on()))) {
         continue;
       }
       light->update_state_internal(light_state);

@@ -20,12 +20,12 @@ namespace {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-bool has_identifier(const IDomainObject& object) {
+bool light_updater_has_identifier(const IDomainObject& object) {
   const clip::String* identifier = object.get_identifier();
   return identifier != nullptr && !(*identifier == clip::None());
 }
 
-std::string text_of(const clip::String* identifier) { return identifier_for_log(DOMAIN_TYPE_LIGHT, identifier); }
+std::string light_updater_text_of(const clip::String* identifier) { return identifier_for_log(DOMAIN_TYPE_LIGHT, identifier); }
 
 // The place of object among the listed entries, or -1.
 int64_t light_position_of(const BridgeState& state, const IDomainObject* object) {
@@ -68,11 +68,11 @@ Events BridgeStateLightUpdater::process(BridgeState& state, const BridgeStateUpd
   }
   for (const LightPoint* member : lights) {
     // A light without identifier cannot be named in a group: skipped.
-    if (member == nullptr || !has_identifier(*member) || group_zero->has_light(member)) {
+    if (member == nullptr || !light_updater_has_identifier(*member) || group_zero->has_light(member)) {
       continue;
     }
     group_zero->add_light(member);
-    const std::string id = text_of(member->get_identifier());
+    const std::string id = light_updater_text_of(member->get_identifier());
     log_debug({"process: added light also to group 0, light id: ", id.c_str()});
     events.push_back(BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS);
   }
@@ -102,7 +102,7 @@ Events BridgeStateLightUpdater::remove(BridgeState& state, const BridgeStateUpda
 
 Events BridgeStateLightUpdater::remove_light_from_groups(BridgeState& state, const BridgeStateUpdate& record) {
   Group* group_zero = state.get_group_zero_internal();
-  const std::string id = text_of(record.identifier);
+  const std::string id = light_updater_text_of(record.identifier);
   bool changed = false;
   for (IDomainObject* object : state.get_domain_objects_internal()) {
     auto* group = dynamic_cast<Group*>(object);
@@ -122,7 +122,7 @@ Events BridgeStateLightUpdater::remove_light_from_groups(BridgeState& state, con
 }
 
 Events BridgeStateLightUpdater::remove_light_from_scenes(BridgeState& state, const BridgeStateUpdate& record) {
-  const std::string id = text_of(record.identifier);
+  const std::string id = light_updater_text_of(record.identifier);
   bool changed = false;
   for (IDomainObject* object : state.get_domain_objects_internal()) {
     auto* scene = dynamic_cast<Scene*>(object);
@@ -153,7 +153,7 @@ Events BridgeStateLightUpdater::remove_light_from_light_source(BridgeState& stat
   if (source == nullptr || source->delete_device(DOMAIN_TYPE_LIGHT, record.identifier) != RETURN_CODE_SUCCESS) {
     return Events();
   }
-  const std::string id = text_of(record.identifier);
+  const std::string id = light_updater_text_of(record.identifier);
   const std::string source_id = identifier_for_log(DOMAIN_TYPE_LIGHT_SOURCE, source->get_identifier());
   log_debug({"remove_light_from_light_source: removed light with id: ", id.c_str(),
              ", from light source with id: ", source_id.c_str()});
