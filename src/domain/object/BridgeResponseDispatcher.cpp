@@ -39,6 +39,21 @@ struct Delivery {
   zubsdk_lib::UniqueVectorPtr<const Error> errors;
 };
 
+void count_delivery_started() {
+  InFlight& state = in_flight();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  ++state.count;
+}
+
+void count_delivery_ended() {
+  InFlight& state = in_flight();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  --state.count;
+  if (state.count == 0) {
+    state.idle.notify_all();
+  }
+}
+
 void deliver(std::unique_ptr<Delivery> delivery) {
   if (delivery->callback != nullptr) {
     // A throwing callback is logged; the count below must drop all the same.
@@ -53,13 +68,7 @@ void deliver(std::unique_ptr<Delivery> delivery) {
     log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE << "Bridge: no callback defined " << log::endl;
   }
   delivery.reset();  // frees whatever the callback left in the lists
-
-  InFlight& state = in_flight();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  --state.count;
-  if (state.count == 0) {
-    state.idle.notify_all();
-  }
+  count_delivery_ended();
 }
 
 }  // namespace
@@ -79,11 +88,7 @@ void BridgeResponseDispatcher::dispatch(IBridgeResponseCallback* callback, const
                                         zubsdk_lib::UniqueVectorPtr<const Error> errors) {
   auto delivery = std::make_unique<Delivery>(
       Delivery{callback, const_cast<IBridge*>(bridge), code, std::move(responses), std::move(errors)});
-  {
-    InFlight& state = in_flight();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    ++state.count;
-  }
+  count_delivery_started();
   Delivery* const raw = delivery.release();
   try {
     zubsdk_lib::Thread thread([raw] { deliver(std::unique_ptr<Delivery>(raw)); });
@@ -91,6 +96,22 @@ void BridgeResponseDispatcher::dispatch(IBridgeResponseCallback* callback, const
   } catch (const std::system_error&) {
     // No thread to be had: deliver here rather than lose the result.
     deliver(std::unique_ptr<Delivery>(raw));
+  }
+}
+
+void BridgeResponseDispatcher::dispatch_detached(std::function<void()> delivery) {
+  count_delivery_started();
+  auto shared = std::make_shared<std::function<void()>>(std::move(delivery));
+  auto run = [shared] {
+    zubsdk_lib::run_guarded("BridgeResponseDispatcher", *shared, log::LOG_COMPONENT_TYPE_CORE);
+    count_delivery_ended();
+  };
+  try {
+    zubsdk_lib::Thread thread(run);
+    thread.detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: deliver here rather than lose the result.
+    run();
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 
 #include "src/domain/object/IBridgeResponseCallback.h"
 
@@ -34,6 +35,13 @@ class BridgeResponseDispatcher {
   static void dispatch(IBridgeResponseCallback* callback, const IBridge* bridge, ReturnCode code,
                        zubsdk_lib::UniqueVectorPtr<const ClipResponse> responses,
                        zubsdk_lib::UniqueVectorPtr<const Error> errors);
+
+  // Runs delivery, a callback of another part of the library (a queue item's
+  // own result), on a new thread of its own, counted with the detached
+  // deliveries so wait_until_idle covers it too. The delivery logs whatever
+  // its callback throws. Should no thread be available, it runs on the
+  // caller's thread instead.
+  static void dispatch_detached(std::function<void()> delivery);
 
   // Detached deliveries started and not yet finished (callback returned and
   // lists freed), process-wide.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "src/EnumNames.h"
+#include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/queue/queueitem/QueueItemUtil.h"
 #include "src/queue/queueitem/transaction/ITransactionalQueueItem.h"
 #include "support/logging/Log.h"
@@ -182,16 +183,11 @@ void QueueItemBase::dispatch_callback(IBridge* bridge, IBridgeResponseCallback* 
     dispatcher->add_task(std::move(delivery));
     return;
   }
+  // A thread of its own, counted with the dispatcher's detached deliveries.
+  // The delivery holds the result's lists and moves only; a shared pointer
+  // makes it copyable for the std::function.
   auto shared_delivery = std::make_shared<decltype(delivery)>(std::move(delivery));
-  try {
-    std::thread([shared_delivery] { (*shared_delivery)(); }).detach();
-  } catch (const std::system_error& failure) {
-    // No thread to be had: deliver here rather than lose the result.
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << log_prefix()
-             << ": handle_callback: no thread for the callback, delivering on the caller's thread: " << failure.what()
-             << log::endl;
-    (*shared_delivery)();
-  }
+  BridgeResponseDispatcher::dispatch_detached([shared_delivery] { (*shared_delivery)(); });
 }
 
 }  // namespace zubsdk
