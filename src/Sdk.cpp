@@ -48,7 +48,7 @@ Settings& sdk_settings() {
   return instance;
 }
 
-void log_sdk_error(const char* text) {
+void log_sdk_settings_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
@@ -97,7 +97,7 @@ const char* Sdk::get_remote_path_bridges() { return REMOTE_PATH_BRIDGES; }
 
 ReturnCode Sdk::set_bridge_discovery_url(const char* url) {
   if (url == nullptr) {
-    log_sdk_error("Sdk: bridge discovery url is null");
+    log_sdk_settings_error("Sdk: bridge discovery url is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   sdk_settings().bridge_discovery_url = url;
@@ -109,7 +109,7 @@ ReturnCode Sdk::set_bridge_discovery_url(const char* url) {
 
 ReturnCode Sdk::set_remote_api_url(const char* url) {
   if (url == nullptr) {
-    log_sdk_error("Sdk: remote api url is null");
+    log_sdk_settings_error("Sdk: remote api url is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   sdk_settings().remote_api_url = url;
@@ -118,7 +118,7 @@ ReturnCode Sdk::set_remote_api_url(const char* url) {
 
 ReturnCode Sdk::set_proxy(const char* address, unsigned int port) {
   if (address == nullptr) {
-    log_sdk_error("Sdk: proxy address is null");
+    log_sdk_settings_error("Sdk: proxy address is null");
     return RETURN_CODE_NULL_PARAMETER;
   }
   Settings& s = sdk_settings();
