@@ -107,7 +107,9 @@ TEST(BridgeDiscoveryIpscanPreCheckTest, InstanceSwapsRaceFreeWithReaders) {
       }
     });
   }
-  for (int i = 0; i < 2000; ++i) {
+  // Swaps go on until the readers have taken the instance many times: on a
+  // loaded machine the readers may not start before 2,000 swaps are done.
+  for (int i = 0; i < 2000 || taken.load() < 100; ++i) {
     BridgeDiscoveryIpscanPreCheck::set_instance(std::make_shared<BridgeDiscoveryIpscanPreCheckNoop>());
   }
   done = true;
