@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "src/domain/object/ClipResponse.h"
+#include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/error/HttpError.h"
 #include "support/logging/Logger.h"
 #include "support/network/http/HttpResponse.h"
@@ -273,6 +274,79 @@ TEST_F(CallbackSessions, ThousandsOfDeliveriesLeaveNothingBehind) {
   EXPECT_EQ(weak, zubsdk::jni::liveWeakGlobalRefCount());
   EXPECT_EQ(sessions, zubsdk::jni::registeredSessionCount());
   EXPECT_EQ(20200, call_int(callback, "count"));
+  call_void(java_bridge, "close");
+  zubsdk::jni::waitForSessionCleanup();
+}
+
+TEST_F(CallbackSessions, DeviceSearchTwoFoundEventsAndAFinish) {
+  jobject java_bridge = bridge("0017880000aabbcd");
+  jlong key = call_long(java_bridge, "getSessionKey");
+  jobject callback = make(kTestSupport + "RecordingFoundDevicesCallback", "()V");
+  auto* session = new zubsdk::jni::FoundDevicesCallbackSession(env, callback);
+  session->setKey(key);
+  zubsdk::jni::storeSession(session);
+  zubsdk::IFoundDevicesCallback* view = session;
+  LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER);
+  bool cleanable_after_found = true;
+  std::thread sdk_thread([&] {
+    for (int event = 0; event < 2; ++event) {
+      zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice> devices;
+      auto* light = new zubsdk::LightPoint();
+      zubsdk::clip::String id("7");
+      light->set_identifier(&id);
+      devices.push_back(light);
+      view->on_devices_found(nullptr, devices, {});
+    }
+    cleanable_after_found = session->isCleanable();
+    view->on_device_search_finished(nullptr, {});
+  });
+  sdk_thread.join();
+  ASSERT_TRUE(call_boolean(callback, "awaitFinished"));
+  EXPECT_EQ(2, call_int(callback, "foundEvents"));
+  EXPECT_EQ(1, call_int(callback, "finishedEvents"));
+  // The Java bridge's state knows no device yet: each is a null element.
+  EXPECT_EQ(2, call_int(callback, "devices"));
+  EXPECT_EQ(2, call_int(callback, "nullDevices"));
+  EXPECT_FALSE(cleanable_after_found);
+  EXPECT_TRUE(session->isCleanable());
+  EXPECT_EQ(2u, capture.count_containing("Error: Found device has no match in java bridge state: type"));
+  zubsdk::jni::cleanupSessions();
+  zubsdk::jni::waitForSessionCleanup();
+  call_void(java_bridge, "close");
+  zubsdk::jni::waitForSessionCleanup();
+}
+
+TEST_F(CallbackSessions, FetchReachesTheObjectConverterBeforeTheCallback) {
+  jobject java_bridge = bridge("");
+  jlong key = call_long(java_bridge, "getSessionKey");
+  jobject callback = recording_callback(1);
+  zubsdk::clip::String id("3");
+  auto* fetched = new zubsdk::LightPoint();
+  fetched->set_identifier(&id);
+  // The fetched Java object: any object of the bridge's session (its key).
+  auto* session = new zubsdk::jni::FetchResponseCallbackSession(env, callback, nullptr, nullptr, fetched, java_bridge);
+  zubsdk::jni::storeSession(session);
+  zubsdk::IBridgeResponseCallback* view = session->get_callback();
+  LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER);
+  std::thread([view] { (*view)(nullptr, zubsdk::RETURN_CODE_SUCCESS, {}, {}); }).join();
+  ASSERT_TRUE(call_boolean(callback, "await"));
+  std::vector<std::string> messages = capture.messages();
+  auto index_of = [&messages](const std::string& piece) {
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+      if (messages[i].find(piece) != std::string::npos) {
+        return static_cast<long>(i);
+      }
+    }
+    return -1L;
+  };
+  long working = index_of("working with session key " + std::to_string(key));
+  long seam = index_of("Domain Type not supported, cannot translate");
+  long calling = index_of("Calling Java callback");
+  ASSERT_GE(working, 0);
+  EXPECT_GT(seam, working);
+  EXPECT_GT(calling, seam);
+  zubsdk::jni::cleanupSessions();
+  zubsdk::jni::waitForSessionCleanup();
   call_void(java_bridge, "close");
   zubsdk::jni::waitForSessionCleanup();
 }

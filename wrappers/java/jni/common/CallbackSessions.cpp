@@ -5,6 +5,9 @@
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/ConverterSeams.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/clip/ClipResponseConverter.h"
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/core/JniHolders.h"
@@ -22,6 +25,8 @@ namespace {
 
 const char kBridgeResponseTag[] = "BridgeResponseCallbackSession";
 const char kRequestCallbackTag[] = "RequestCallbackSession";
+const char kFetchCallbackTag[] = "FetchResponseCallbackSession";
+const char kFoundDevicesTag[] = "FoundDevicesCallbackSession";
 
 void log_callback_session_line(zubsdk_lib::log::LogType type, const char* tag, const char* text) {
   zubsdk_lib::log::log << type << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER << tag << " - " << text
@@ -205,6 +210,187 @@ void BridgeResponseCallbackSession::dispatch(ReturnCode code) {
   zubsdk_lib::Vector<const ClipResponse*> no_responses;
   zubsdk_lib::Vector<const Error*> no_errors;
   deliver(env, _java_bridge, code, no_responses, no_errors);
+}
+
+FetchResponseCallbackSession::FetchResponseCallbackSession(JNIEnv* env, jobject callback, jobject java_bridge,
+                                                           std::shared_ptr<std::mutex> bridge_mutex,
+                                                           IDomainObject* native_object, jobject java_object)
+    : BridgeResponseCallbackSession(env, callback, java_bridge, std::move(bridge_mutex)),
+      _native_object(native_object),
+      _java_object(callback_session_global(env, java_object)) {}
+
+FetchResponseCallbackSession::~FetchResponseCallbackSession() = default;
+
+void FetchResponseCallbackSession::destroy() {
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag, "destroy");
+  {
+    ZubJNIEnv scope;
+    JNIEnv* env = getJNIEnv(&scope.attached);
+    delete_callback_session_global(env, _java_object);
+  }
+  _native_object.reset();
+  BridgeResponseCallbackSession::destroy();
+}
+
+void FetchResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode code,
+                                                    const zubsdk_lib::Vector<const ClipResponse*>& responses,
+                                                    const zubsdk_lib::Vector<const Error*>& errors) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag, "Enter callback");
+  if (_java_object == nullptr) {
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag, "java object was null");
+  }
+  if (_native_object == nullptr) {
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag, "native object was nullptr");
+  }
+  std::shared_ptr<BridgeSession> bridge_session =
+      _java_object != nullptr ? getSession<BridgeSession>(_java_object) : nullptr;
+  if (!bridge_session) {
+    // No key to convert with: the callback still hears the answer.
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag,
+                              "bridge session of the fetched object is gone, object not updated");
+  } else {
+    long long key = static_cast<long long>(bridge_session->getKey());
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag,
+                              zubsdk_lib::jni::string_format("working with session key %lli", key).c_str());
+    jobject updated = DomainObject_N2J(env, _native_object.get(), _java_object, static_cast<jlong>(key));
+    delete_callback_session_local(env, updated);
+  }
+  BridgeResponseCallbackSession::handle_responses(bridge, code, responses, errors);
+}
+
+FoundDevicesCallbackSession::FoundDevicesCallbackSession(JNIEnv* env, jobject callback)
+    : _callback(callback_session_global(env, callback)) {}
+
+FoundDevicesCallbackSession::~FoundDevicesCallbackSession() = default;
+
+void FoundDevicesCallbackSession::destroy() {
+  log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFoundDevicesTag, "destroy");
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  delete_callback_session_global(env, _callback);
+}
+
+bool FoundDevicesCallbackSession::prepare_found_devices_delivery(JNIEnv* env, IBridge* bridge,
+                                                                 const char* missing_text, jobject* java_bridge) {
+  *java_bridge = nullptr;
+  if (_callback == nullptr) {
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFoundDevicesTag,
+                              "Callback for device search finished does not exist - cancel callback");
+    // It can never deliver: let the next cleanup take it.
+    _cleanable = true;
+    return false;
+  }
+  std::shared_ptr<BridgeSession> session = getSessionByKey<BridgeSession>(_bridge_key);
+  if (!session) {
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFoundDevicesTag, missing_text);
+    return false;
+  }
+  std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
+  std::lock_guard<std::mutex> lock(*bridge_mutex);
+  if (session->getBridgeReference() != nullptr) {
+    *java_bridge = newCountedGlobalRef(env, session->getBridgeReference());
+    if (*java_bridge != nullptr) {
+      Bridge_N2J(env, *java_bridge, bridge);
+    }
+  }
+  return true;
+}
+
+void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<IDevice>& devices,
+                                                   const zubsdk_lib::UniqueVectorPtr<Error>& errors) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  jobject java_bridge = nullptr;
+  if (!prepare_found_devices_delivery(
+          env, bridge, "Session has not been found for this key, on device found callback cannot complete",
+          &java_bridge)) {
+    return;
+  }
+  auto count = static_cast<jsize>(devices.size());
+  jobjectArray array = env->NewObjectArray(count, g_cls_ref_i_device, nullptr);
+  if (array == nullptr) {
+    clearPendingException(env, kFoundDevicesTag, "NewObjectArray");
+  }
+  for (jsize i = 0; array != nullptr && i < count; ++i) {
+    const IDevice* device = devices[static_cast<uint64_t>(i)];
+    const char* identifier =
+        device != nullptr && device->get_identifier() != nullptr ? device->get_identifier()->get() : nullptr;
+    int type = device != nullptr ? static_cast<int>(device->get_type()) : 0;
+    jstring java_identifier = stringutil::toJava(env, identifier);
+    jobject found = nullptr;
+    if (java_bridge != nullptr) {
+      jmethodID get_device = env->GetMethodID(
+          g_cls_ref_bridge, "getDevice", "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;");
+      if (get_device == nullptr) {
+        clearPendingException(env, kFoundDevicesTag, "getDevice");
+      } else {
+        found = env->CallObjectMethod(java_bridge, get_device, static_cast<jint>(type), java_identifier);
+        if (clearPendingException(env, kFoundDevicesTag, "getDevice")) {
+          found = nullptr;
+        }
+      }
+    }
+    delete_callback_session_local(env, java_identifier);
+    if (found == nullptr) {
+      log_callback_session_line(
+          zubsdk_lib::log::LOG_TYPE_ERROR, kFoundDevicesTag,
+          zubsdk_lib::jni::string_format("Error: Found device has no match in java bridge state: type %i, id %s", type,
+                                         identifier != nullptr ? identifier : "(null)")
+              .c_str());
+      continue;
+    }
+    env->SetObjectArrayElement(array, i, found);
+    clearPendingException(env, kFoundDevicesTag, "SetObjectArrayElement");
+    env->DeleteLocalRef(found);
+  }
+  zubsdk_lib::Vector<const Error*> error_view;
+  for (Error* error : errors) {
+    error_view.push_back(error);
+  }
+  jobject device_list = callback_session_list(env, array);
+  jobject error_list = callback_session_list(env, ErrorList_N2J(env, error_view));
+  callVoidMethod(env, _callback, "onInternalDevicesFound",
+                 "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Ljava/util/List;Ljava/util/List;)V",
+                 kFoundDevicesTag, java_bridge, device_list, error_list);
+  delete_callback_session_local(env, device_list);
+  delete_callback_session_local(env, error_list);
+  deleteCountedGlobalRef(env, java_bridge);
+}
+
+void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
+                                                            const zubsdk_lib::UniqueVectorPtr<Error>& errors) {
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env == nullptr) {
+    return;
+  }
+  jobject java_bridge = nullptr;
+  if (!prepare_found_devices_delivery(
+          env, bridge, "Session has not been found for this key, on device search finished callback cannot complete",
+          &java_bridge)) {
+    // The search is over either way: nothing will use the session again.
+    _cleanable = true;
+    return;
+  }
+  MarkCleanableOnExit mark(_cleanable);
+  zubsdk_lib::Vector<const Error*> error_view;
+  for (Error* error : errors) {
+    error_view.push_back(error);
+  }
+  jobject error_list = callback_session_list(env, ErrorList_N2J(env, error_view));
+  callVoidMethod(env, _callback, "onInternalDeviceSearchFinished",
+                 "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Ljava/util/List;)V", kFoundDevicesTag,
+                 java_bridge, error_list);
+  delete_callback_session_local(env, error_list);
+  deleteCountedGlobalRef(env, java_bridge);
 }
 
 void RequestCallback::operator()(zubsdk_lib::UniqueVectorPtr<const Error> errors,

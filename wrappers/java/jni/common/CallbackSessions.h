@@ -22,6 +22,7 @@
 #include <mutex>
 
 #include "src/connection/IRequestCallback.h"
+#include "src/devicesearch/IFoundDevicesCallback.h"
 #include "src/domain/object/IBridgeResponseCallback.h"
 #include "src/domain/types/ReturnCode.h"
 #include "support/network/http/IHttpRequest.h"
@@ -97,6 +98,61 @@ class BridgeResponseCallbackSession : public IJNI_Session {
   jobject _java_bridge = nullptr;  // global; likewise
   std::shared_ptr<std::mutex> _bridge_mutex;
   BridgeResponseCallbackLambda _lambda;
+};
+
+// A fetch: the native copy of the object fetched (owned) and the Java object
+// it is written back into before the Java callback runs.
+class FetchResponseCallbackSession : public BridgeResponseCallbackSession {
+ public:
+  // Takes over native_object; makes a global reference of java_object.
+  FetchResponseCallbackSession(JNIEnv* env, jobject callback, jobject java_bridge,
+                               std::shared_ptr<std::mutex> bridge_mutex, IDomainObject* native_object,
+                               jobject java_object);
+  ~FetchResponseCallbackSession() override;
+
+  void destroy() override;
+  // Updates the Java object from the fetched copy (when its bridge session
+  // is still there), then delivers as the base does.
+  void handle_responses(IBridge* bridge, ReturnCode code, const zubsdk_lib::Vector<const ClipResponse*>& responses,
+                        const zubsdk_lib::Vector<const Error*>& errors) override;
+
+ private:
+  std::unique_ptr<IDomainObject> _native_object;
+  jobject _java_object = nullptr;  // global
+};
+
+// A device search: devices as they are found (any number of times), then
+// the end, which marks the session cleanable.
+class FoundDevicesCallbackSession : public IJNI_Session, public IFoundDevicesCallback {
+ public:
+  // Makes a global reference of callback (may be null).
+  FoundDevicesCallbackSession(JNIEnv* env, jobject callback);
+  ~FoundDevicesCallbackSession() override;
+
+  bool isCleanable() override { return _cleanable; }
+  void destroy() override;
+  void setCleanable(bool cleanable) override { _cleanable = cleanable; }
+  // Answers 0 (never found by key); setKey stores the key of the bridge
+  // session the search belongs to.
+  int64_t getKey() override { return 0; }
+  void setKey(int64_t key) override { _bridge_key = key; }
+
+  jobject getCallbackInstance() const { return _callback; }
+  void setCallbackInstance(jobject callback) { _callback = callback; }
+
+  void on_devices_found(IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<IDevice>& devices,
+                        const zubsdk_lib::UniqueVectorPtr<Error>& errors) override;
+  void on_device_search_finished(IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<Error>& errors) override;
+
+ private:
+  // Refreshes the bridge session's Java bridge under its bridge mutex and
+  // answers a new global reference to it; false (logged with missing_text)
+  // when the delivery cannot go on.
+  bool prepare_found_devices_delivery(JNIEnv* env, IBridge* bridge, const char* missing_text, jobject* java_bridge);
+
+  std::atomic<bool> _cleanable{false};
+  std::atomic<int64_t> _bridge_key{0};
+  jobject _callback = nullptr;  // global
 };
 
 class RequestCallbackSession;

@@ -1,5 +1,7 @@
 #include "wrappers/java/jni/common/ConverterSeams.h"
 
+#include "support/logging/Log.h"
+
 namespace zubsdk {
 namespace jni {
 
@@ -12,6 +14,12 @@ jobject Scene_N2J(JNIEnv*, const Scene*, jobject, jlong) { return nullptr; }
 jobject LightState_N2J(JNIEnv*, const LightState*) { return nullptr; }
 
 jobject SensorState_N2J(JNIEnv*, const SensorState*) { return nullptr; }
+
+jobject DomainObject_N2J(JNIEnv*, const IDomainObject*, jobject, jlong) {
+  zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER
+                       << "DomainObject - Domain Type not supported, cannot translate" << zubsdk_lib::log::endl;
+  return nullptr;
+}
 
 }  // namespace jni
 }  // namespace zubsdk

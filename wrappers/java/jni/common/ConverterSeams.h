@@ -10,6 +10,7 @@ namespace zubsdk {
 
 class IBridgeResource;
 class IDevice;
+class IDomainObject;
 class LightState;
 class Scene;
 class SensorState;
@@ -24,6 +25,10 @@ jobject Resource_N2J(JNIEnv* env, const IBridgeResource* resource, jlong key);
 jobject Scene_N2J(JNIEnv* env, const Scene* scene, jobject existing, jlong key);
 jobject LightState_N2J(JNIEnv* env, const LightState* state);
 jobject SensorState_N2J(JNIEnv* env, const SensorState* state);
+// Updates java_object (a device or resource) from native in place; answers
+// a new local reference to it, or null (with "Domain Type not supported,
+// cannot translate") for a kind it does not know.
+jobject DomainObject_N2J(JNIEnv* env, const IDomainObject* native, jobject java_object, jlong key);
 
 }  // namespace jni
 }  // namespace zubsdk
