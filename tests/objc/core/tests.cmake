@@ -1,0 +1,4 @@
+# The binding's object model, value conversions, completion delivery and
+# enumeration wrappers.
+zub_add_objc_test(objc_core_test SOURCES
+  ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm)
