@@ -55,3 +55,4 @@ zub_add_test(java_session_registry_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/Session
 zub_add_java_host_test(java_clip_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/ClipConvertersTest.cpp)
 zub_add_java_host_test(java_callback_sessions_host_test SOURCES ${ZUB_TEST_DIR}/jni/CallbackSessionsTest.cpp)
 zub_add_java_host_test(java_callback_sessions_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/CallbackSessionsTsanTest.cpp)
+zub_add_java_host_test(java_time_pattern_host_test SOURCES ${ZUB_TEST_DIR}/jni/TimePatternTest.cpp)
