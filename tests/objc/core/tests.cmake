@@ -1,4 +1,5 @@
 # The binding's object model, value conversions, completion delivery and
 # enumeration wrappers.
 zub_add_objc_test(objc_core_test SOURCES
+  ${ZUB_TEST_DIR}/ClipTypesWrapperTest.mm
   ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm)

@@ -1,0 +1,25 @@
+// YQDObject is the base of the binding's value and model classes: it gives
+// each a description made from the keys it lists, and a plain disposable
+// flag. Every instance counts itself in zubsdk_ios::live_wrappers() while it
+// lives. Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+@interface YQDObject : NSObject {
+  BOOL _disposable;
+}
+
+// A plain flag, NO in a new instance; the binding never reads it. Whether a
+// wrapper owns its core object is decided when the wrapper is made.
+@property(nonatomic) BOOL disposable;
+
+// "<Class:0x...; key = value; key = value; />", each value read with
+// valueForKey:. Every key must be a readable property of the receiver.
+- (NSString*)describeWithProperties:(NSArray*)properties;
+
+// The keys of the description: a new empty array here; subclasses append
+// their own keys to their superclass's list.
+- (NSMutableArray*)propertiesForDescription;
+
+@end
