@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "objc/support/ObjcTest.h"
+#include "support/date/Date.h"
+#include "test_support/LogCapture.h"
 #include "wrappers/objc/core/YQDClipTypesWrapper.h"
 #include "wrappers/objc/core/YQDObject.h"
 #include "wrappers/objc/platform/BooleanNumber.h"
@@ -207,6 +209,51 @@ TEST_F(ClipTypesWrapperTest, EmptyListGivesAnUnsetArrayAndEmbeddedNulEndsTheText
   std::unique_ptr<String> core = [YQDClipTypesWrapper unwrapClipString:text];
   ASSERT_NE(core, nullptr);
   EXPECT_STREQ(core->get(), "a");
+}
+
+// Milliseconds since 1970 of the core date that unwrapping date gives.
+int64_t unwrapped_ms(NSDate* date, NSString* zone) {
+  std::unique_ptr<zubsdk::clip::Date> core = [YQDClipTypesWrapper unwrapClipDate:date withTimeZone:zone];
+  EXPECT_NE(core, nullptr);
+  return core ? core->get().get_time_ms() : -1;
+}
+
+TEST_F(ClipTypesWrapperTest, DatesCrossAsWholeSecondsInUtcAndComeBackAsWholeMilliseconds) {
+  zubsdk::clip::Date unset;
+  EXPECT_EQ([YQDClipTypesWrapper wrapClipDate:nullptr], nil);
+  EXPECT_EQ([YQDClipTypesWrapper wrapClipDate:&unset], nil);
+  EXPECT_EQ([YQDClipTypesWrapper unwrapClipDate:nil withTimeZone:nil], nullptr);
+
+  // 1,500,000,000,123,456 microseconds: the sub-millisecond part is dropped.
+  zubsdk::clip::Date precise(zubsdk_lib::Date(zubsdk_lib::Date::time_point(
+      std::chrono::microseconds(1500000000123456LL))));
+  EXPECT_DOUBLE_EQ([[YQDClipTypesWrapper wrapClipDate:&precise] timeIntervalSince1970], 1500000000.123);
+
+  // 1970-02-10 08:30:00.750 UTC: the fraction of a second is dropped; in
+  // "CET" the wall-clock time 09:30 lands in the UTC fields.
+  NSDate* february = [NSDate dateWithTimeIntervalSince1970:(40 * 86400 + 8 * 3600 + 30 * 60) + 0.75];
+  const int64_t at_0830 = (40LL * 86400 + 8 * 3600 + 30 * 60) * 1000;
+  EXPECT_EQ(unwrapped_ms(february, nil), at_0830);
+  EXPECT_EQ(unwrapped_ms(february, @"UTC"), at_0830);
+  EXPECT_EQ(unwrapped_ms(february, @"CET"), at_0830 + 3600 * 1000);
+
+  // A leap day and the last second of a year round-trip.
+  for (const double seconds : {1709251199.0 /* 2024-02-29 23:59:59 */, 1703980799.0 /* 2023-12-31 23:59:59 */}) {
+    std::unique_ptr<zubsdk::clip::Date> core =
+        [YQDClipTypesWrapper unwrapClipDate:[NSDate dateWithTimeIntervalSince1970:seconds] withTimeZone:nil];
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ([[YQDClipTypesWrapper wrapClipDate:core.get()] timeIntervalSince1970], seconds);
+  }
+}
+
+TEST_F(ClipTypesWrapperTest, UnknownTimeZoneAbbreviationIsTakenAsUtcWithAWarning) {
+  NSDate* date = [NSDate dateWithTimeIntervalSince1970:86400 + 3600];
+  zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_WARNING, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
+  EXPECT_EQ(unwrapped_ms(date, @"QQZ"), (86400LL + 3600) * 1000);
+  const std::vector<zub_test::LogCapture::Line>& lines = capture.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].level, "WARNING");
+  EXPECT_NE(lines[0].message.find("QQZ"), std::string::npos) << lines[0].message;
 }
 
 TEST_F(ClipTypesWrapperTest, NumberPairEqualityHashAndDescription) {

@@ -38,6 +38,14 @@ void warm_up_foundation() {
     [mutable_map setObject:@(YES) forKey:@"b"];
     [mutable_map setObject:[NSData dataWithBytes:"x" length:1] forKey:@"x"];
     (void)[[mutable_map description] length];
+    // Time zones and the calendar keep their tables once made.
+    NSCalendar* calendar = [[[NSCalendar alloc] initWithCalendarIdentifier:NSGregorianCalendar] autorelease];
+    for (NSString* zone in [NSArray arrayWithObjects:@"UTC", @"CET", @"QQZ", nil]) {
+      NSTimeZone* found = [NSTimeZone timeZoneWithAbbreviation:zone];
+      [calendar setTimeZone:(found != nil ? found : [NSTimeZone timeZoneForSecondsFromGMT:0])];
+      (void)[calendar components:NSYearCalendarUnit | NSSecondCalendarUnit
+                        fromDate:[NSDate dateWithTimeIntervalSince1970:0]];
+    }
   }
 #ifdef ZUB_OBJC_TEST_HAS_LSAN
   __lsan_enable();

@@ -23,6 +23,7 @@
 
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Date.h"
 #include "src/domain/types/clip/Double.h"
 #include "src/domain/types/clip/DoublePair.h"
 #include "src/domain/types/clip/Integer.h"
@@ -55,6 +56,8 @@
 + (NSNumber*)wrapClipDoubleToNSNumber:(const zubsdk::clip::Double*)value;
 // A present pair whose unset component reads nil.
 + (YQDNumberPair*)wrapClipDoublePair:(zubsdk::clip::DoublePair*)value;
+// The date's whole milliseconds; the sub-millisecond part is dropped.
++ (NSDate*)wrapClipDate:(zubsdk::clip::Date*)value;
 // nil only for a null pointer: an unset array gives an empty array.
 + (NSMutableArray*)wrapClipStringArray:(const zubsdk::clip::Array<zubsdk::clip::String>*)value;
 + (NSMutableArray*)wrapClipStringArrayWithVector:(const zubsdk_lib::Vector<zubsdk::clip::String*>&)vector;
@@ -68,6 +71,11 @@
 + (std::unique_ptr<zubsdk::clip::Double>)unwrapClipDouble:(NSNumber*)number;
 // A nil component reads 0.0.
 + (std::unique_ptr<zubsdk::clip::DoublePair>)unwrapClipDoublePair:(YQDNumberPair*)pair;
+// The wall-clock time of date in the zone named by abbreviation (nil: UTC),
+// read in the Gregorian calendar to the whole second, becomes the UTC fields
+// of the core date. An abbreviation the platform does not know is taken as
+// UTC, with a warning naming it.
++ (std::unique_ptr<zubsdk::clip::Date>)unwrapClipDate:(NSDate*)date withTimeZone:(NSString*)abbreviation;
 // An empty list gives an array that is still unset.
 + (std::unique_ptr<zubsdk::clip::Array<zubsdk::clip::String>>)unwrapClipStringArray:(NSArray*)list;
 // Borrowed until the current autorelease pool drains; null for nil.

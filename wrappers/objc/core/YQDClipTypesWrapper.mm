@@ -1,5 +1,10 @@
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 
+#include <ctime>
+
+#include "support/date/Date.h"
+#include "support/logging/Log.h"
+
 namespace {
 
 // The UTF-8 form of text, kept alive by the current autorelease pool; null
@@ -118,6 +123,13 @@ const char* clip_types_borrowed_utf8(NSString* text) {
   return [YQDNumberPair withValue1:first value2:second];
 }
 
++ (NSDate*)wrapClipDate:(zubsdk::clip::Date*)value {
+  if (value == nullptr || *value == zubsdk::clip::None()) {
+    return nil;
+  }
+  return [NSDate dateWithTimeIntervalSince1970:static_cast<double>(value->get().get_time_ms()) / 1000.0];
+}
+
 + (NSMutableArray*)wrapClipStringArray:(const zubsdk::clip::Array<zubsdk::clip::String>*)value {
   if (value == nullptr) {
     return nil;
@@ -197,6 +209,36 @@ const char* clip_types_borrowed_utf8(NSString* text) {
   }
   // A message to nil answers 0.0.
   return std::make_unique<zubsdk::clip::DoublePair>([[pair value1] doubleValue], [[pair value2] doubleValue]);
+}
+
++ (std::unique_ptr<zubsdk::clip::Date>)unwrapClipDate:(NSDate*)date withTimeZone:(NSString*)abbreviation {
+  if (date == nil) {
+    return nullptr;
+  }
+  NSTimeZone* zone = [NSTimeZone timeZoneWithAbbreviation:(abbreviation != nil ? abbreviation : @"UTC")];
+  if (zone == nil) {
+    zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_WARNING << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER
+                         << "YQDClipTypesWrapper: unknown time zone abbreviation "
+                         << std::string(clip_types_borrowed_utf8(abbreviation) ?: "(not UTF-8)")
+                         << ", the date is read in UTC" << zubsdk_lib::log::endl;
+    zone = [NSTimeZone timeZoneForSecondsFromGMT:0];
+  }
+  // The core's fields are Gregorian, whatever the user's calendar is.
+  NSCalendar* calendar = [[[NSCalendar alloc] initWithCalendarIdentifier:NSGregorianCalendar] autorelease];
+  [calendar setTimeZone:zone];
+  const NSUInteger units = NSYearCalendarUnit | NSMonthCalendarUnit | NSDayCalendarUnit | NSHourCalendarUnit |
+                           NSMinuteCalendarUnit | NSSecondCalendarUnit;
+  NSDateComponents* parts = [calendar components:units fromDate:date];
+  std::tm fields{};
+  fields.tm_year = static_cast<int>([parts year]) - 1900;
+  fields.tm_mon = static_cast<int>([parts month]) - 1;
+  fields.tm_mday = static_cast<int>([parts day]);
+  fields.tm_hour = static_cast<int>([parts hour]);
+  fields.tm_min = static_cast<int>([parts minute]);
+  fields.tm_sec = static_cast<int>([parts second]);
+  zubsdk_lib::Date core_date;
+  core_date.set_time(zubsdk_lib::Date::to_time(fields));
+  return std::make_unique<zubsdk::clip::Date>(core_date);
 }
 
 + (std::unique_ptr<zubsdk::clip::Array<zubsdk::clip::String>>)unwrapClipStringArray:(NSArray*)list {
