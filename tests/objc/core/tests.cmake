@@ -2,4 +2,5 @@
 # enumeration wrappers.
 zub_add_objc_test(objc_core_test SOURCES
   ${ZUB_TEST_DIR}/ClipTypesWrapperTest.mm
-  ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm)
+  ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm
+  ${ZUB_TEST_DIR}/WrapKindTest.cpp)
