@@ -56,3 +56,4 @@ zub_add_java_host_test(java_clip_converters_host_test SOURCES ${ZUB_TEST_DIR}/jn
 zub_add_java_host_test(java_callback_sessions_host_test SOURCES ${ZUB_TEST_DIR}/jni/CallbackSessionsTest.cpp)
 zub_add_java_host_test(java_callback_sessions_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/CallbackSessionsTsanTest.cpp)
 zub_add_java_host_test(java_time_pattern_host_test SOURCES ${ZUB_TEST_DIR}/jni/TimePatternTest.cpp)
+zub_add_java_host_test(java_light_state_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/LightStateConvertersTest.cpp)

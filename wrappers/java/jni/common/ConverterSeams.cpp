@@ -11,8 +11,6 @@ jobject Resource_N2J(JNIEnv*, const IBridgeResource*, jlong) { return nullptr; }
 
 jobject Scene_N2J(JNIEnv*, const Scene*, jobject, jlong) { return nullptr; }
 
-jobject LightState_N2J(JNIEnv*, const LightState*) { return nullptr; }
-
 jobject SensorState_N2J(JNIEnv*, const SensorState*) { return nullptr; }
 
 jobject DomainObject_N2J(JNIEnv*, const IDomainObject*, jobject, jlong) {

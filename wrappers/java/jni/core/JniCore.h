@@ -10,6 +10,7 @@
 
 #include <jni.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,17 +25,23 @@ using ClassInitializer = const char* (*)(JNIEnv* env);
 // The registered class initialisers, in registration order.
 std::vector<ClassInitializer>& GetClassInitialzers();
 
-// Per enumeration type T that travels by constant name: the Java class name
-// and its global class reference (set at load).
+// Per enumeration type T that travels by constant name: the Java class name,
+// its global class reference (set at load) and the map from the native
+// number to the constant's name. Mapping points at a function-local static
+// of the registering unit, so no order of static initialisation across units
+// can leave it half-built; all three are constant-initialised to null.
 template <typename T>
 struct EnumInfo {
   static const char* Name;
   static jclass Class;
+  static const std::map<int, std::string>* Mapping;
 };
 template <typename T>
 const char* EnumInfo<T>::Name = nullptr;
 template <typename T>
 jclass EnumInfo<T>::Class = nullptr;
+template <typename T>
+const std::map<int, std::string>* EnumInfo<T>::Mapping = nullptr;
 
 // Looks up EnumInfo<T>::Name and keeps a global reference in
 // EnumInfo<T>::Class. A missing class is logged, its exception cleared, and

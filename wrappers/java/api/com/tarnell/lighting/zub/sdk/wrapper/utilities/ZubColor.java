@@ -2,6 +2,13 @@ package com.tarnell.lighting.zub.sdk.wrapper.utilities;
 
 /** A colour in the colour spaces the native library converts between. */
 public class ZubColor {
+    /** The key of the native colour this object stands for; 0 while it has none. */
+    private long sessionKey;
+
+    public long getSessionKey() {
+        return sessionKey;
+    }
+
     /** Red, green and blue components. */
     public static class RGB {
     }
