@@ -17,6 +17,7 @@
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/core/ClassCache.h"
+#include "wrappers/java/jni/core/JniCore.h"
 #include "wrappers/java/jni/core/JniHolders.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
@@ -293,8 +294,9 @@ TEST(JniZLoadCycle, UnloadLeavesNoEnvironmentThenLoadAgain) {
     EXPECT_EQ(1u, capture.count_containing("JNI_OnUnLoad called"));
     EXPECT_EQ(1u, capture.count_containing("Unknown JavaVM instance"));
   }
-  // Every class reference of the cache is gone.
-  EXPECT_EQ(binding_globals - 142, zubsdk::jni::liveGlobalRefCount());
+  // Every class reference of the cache and of the enumerations by name is gone.
+  const auto enum_classes = static_cast<int64_t>(zubsdk::jni::core::GetClassInitialzers().size());
+  EXPECT_EQ(binding_globals - 142 - enum_classes, zubsdk::jni::liveGlobalRefCount());
   {
     LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER);
     EXPECT_EQ(JNI_VERSION_1_6, JNI_OnLoad(vm, nullptr));
