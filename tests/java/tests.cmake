@@ -57,3 +57,4 @@ zub_add_java_host_test(java_callback_sessions_host_test SOURCES ${ZUB_TEST_DIR}/
 zub_add_java_host_test(java_callback_sessions_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/CallbackSessionsTsanTest.cpp)
 zub_add_java_host_test(java_time_pattern_host_test SOURCES ${ZUB_TEST_DIR}/jni/TimePatternTest.cpp)
 zub_add_java_host_test(java_light_state_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/LightStateConvertersTest.cpp)
+zub_add_java_host_test(java_sdk_service_host_test SOURCES ${ZUB_TEST_DIR}/jni/SdkServiceTest.cpp)

@@ -8,6 +8,7 @@
 
 namespace zubsdk {
 
+class BridgeConfiguration;
 class IBridgeResource;
 class IDevice;
 class IDomainObject;
@@ -25,6 +26,8 @@ jobject Resource_N2J(JNIEnv* env, const IBridgeResource* resource, jlong key);
 jobject Scene_N2J(JNIEnv* env, const Scene* scene, jobject existing, jlong key);
 jobject LightState_N2J(JNIEnv* env, const LightState* state);
 jobject SensorState_N2J(JNIEnv* env, const SensorState* state);
+// A new Java BridgeConfiguration with every part filled.
+jobject BridgeConfiguration_N2J(JNIEnv* env, const BridgeConfiguration* configuration);
 // Updates java_object (a device or resource) from native in place; answers
 // a new local reference to it, or null (with "Domain Type not supported,
 // cannot translate") for a kind it does not know.
