@@ -1,6 +1,6 @@
 // The project's main job: an application that links the SDK like any other.
 // It starts the bundled bridge simulator (or uses a running bridge given with
-// --bridge HOST:PORT), reads the bridge's public configuration for its id
+// --bridge HOST:PORT, or finds one with --discover), reads the bridge's public configuration for its id
 // (falling back to the device description's serial number, and for a bridge
 // that tells neither to the full configuration read once paired), connects
 // and pairs (pressing the simulator's link button when asked), prints the
@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscovery.h"
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryCallbackLambda.h"
 #include "src/EnumNames.h"
 #include "src/Sdk.h"
 #include "src/connection/LocalBridgeConnectionOptions.h"
@@ -64,6 +67,13 @@ constexpr const char* DEVICE_ID = "main-job-device-0001";
 
 // The simulator child process, if one was started.
 pid_t simulator_pid = -1;
+
+// A bridge found by discovery is not on loopback to the job: its link button
+// is pressed by a person (or was pressed at its start), never through /sim/.
+bool discovery_mode = false;
+
+// How long the job waits for a search.
+constexpr std::chrono::seconds DISCOVERY_LIMIT(30);
 
 // SIGTERM, then SIGKILL when it has not ended after the grace time.
 void stop_simulator() {
@@ -418,8 +428,13 @@ int run_bridge(const std::string& address, const std::string& unique_id) {
       if (seen == 0) return problem("neither paired nor asked to press the link button");
       if (connection_listener.events.wait_for({zubsdk::CONNECTION_EVENT_AUTHENTICATED}, 0,
                                               std::chrono::milliseconds(0)) == 0) {
-        if (!press_link_button(address)) return problem("cannot press the simulator's link button");
-        std::printf("link button pressed\n");
+        if (discovery_mode) {
+          std::printf("press the link button\n");
+          std::fflush(stdout);
+        } else {
+          if (!press_link_button(address)) return problem("cannot press the simulator's link button");
+          std::printf("link button pressed\n");
+        }
       }
       if (connection_listener.events.wait_for({zubsdk::CONNECTION_EVENT_AUTHENTICATED}, 0, STEP_LIMIT) == 0) {
         return problem("not authenticated");
@@ -502,21 +517,109 @@ int run_bridge(const std::string& address, const std::string& unique_id) {
 
 }  // namespace
 
+std::string discovered_text(const char* text) { return text != nullptr ? text : ""; }
+
+// The option bits of a "upnp,nupnp,ipscan" list; -1 for an unknown name.
+int discovery_options_of(const std::string& list) {
+  int options = 0;
+  size_t begin = 0;
+  while (begin <= list.size()) {
+    const size_t end = std::min(list.find(',', begin), list.size());
+    const std::string name = list.substr(begin, end - begin);
+    if (name == "upnp") {
+      options |= zubsdk::BRIDGE_DISCOVERY_OPTION_UPNP;
+    } else if (name == "nupnp") {
+      options |= zubsdk::BRIDGE_DISCOVERY_OPTION_NUPNP;
+    } else if (name == "ipscan") {
+      options |= zubsdk::BRIDGE_DISCOVERY_OPTION_IPSCAN;
+    } else {
+      return -1;
+    }
+    begin = end + 1;
+  }
+  return options;
+}
+
+// Searches with options and prints every bridge found; answers the address
+// of the one with wanted_id (any, when empty), or "" with a message.
+std::string discover_bridge(int options, const std::string& wanted_id) {
+  std::mutex mutex;
+  std::condition_variable reported;
+  bool done = false;
+  std::vector<std::vector<std::string>> found;  // id, address, API version
+  int code = 0;
+  zubsdk::BridgeDiscoveryCallbackLambda callback(
+      [&](zubsdk_lib::UniqueVectorPtr<const zubsdk::BridgeDiscoveryResult> results, zubsdk::BridgeDiscoveryReturnCode result_code) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const zubsdk::BridgeDiscoveryResult* result : results) {
+          found.push_back({discovered_text(result->get_unique_id()), discovered_text(result->get_ip()),
+                           discovered_text(result->get_api_version())});
+        }
+        code = result_code;
+        done = true;
+        reported.notify_all();
+      });
+  zubsdk::BridgeDiscovery discovery;
+  discovery.search(options, &callback);
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!reported.wait_for(lock, DISCOVERY_LIMIT, [&] { return done; })) {
+      lock.unlock();
+      discovery.stop();  // reports, with what was found
+      lock.lock();
+      reported.wait(lock, [&] { return done; });
+    }
+  }
+  std::string chosen;
+  for (const std::vector<std::string>& bridge : found) {
+    std::printf("found bridge %s at %s, API version %s\n", bridge[0].c_str(), bridge[1].c_str(), bridge[2].c_str());
+    if (chosen.empty() && (wanted_id.empty() || bridge[0] == wanted_id)) chosen = bridge[1];
+  }
+  if (chosen.empty()) {
+    std::fprintf(stderr, "main job: discovery (code %d) found %s\n", code,
+                 wanted_id.empty() ? "no bridge" : ("no bridge " + wanted_id).c_str());
+  }
+  return chosen;
+}
+
 int main(int argc, char** argv) {
   std::string bridge;
   std::string simulator = ZUB_BRIDGE_SIM_PATH;
   std::vector<std::string> simulator_arguments;
+  int discover = 0;  // option bits; 0: no discovery
+  std::string wanted_id;
+  std::string discovery_url;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--bridge") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--discover") == 0) {
+      discover = zubsdk::BRIDGE_DISCOVERY_OPTION_UPNP | zubsdk::BRIDGE_DISCOVERY_OPTION_IPSCAN;
+    } else if (std::strncmp(argv[i], "--discover=", 11) == 0) {
+      discover = discovery_options_of(argv[i] + 11);
+      if (discover <= 0) {
+        std::fprintf(stderr, "main job: --discover takes upnp, nupnp and ipscan, comma-separated\n");
+        return 2;
+      }
+    } else if (std::strncmp(argv[i], "--bridge-id=", 12) == 0) {
+      wanted_id = argv[i] + 12;
+    } else if (std::strncmp(argv[i], "--discovery-url=", 16) == 0) {
+      discovery_url = argv[i] + 16;
+    } else if (std::strcmp(argv[i], "--bridge") == 0 && i + 1 < argc) {
       bridge = argv[++i];
     } else if (std::strcmp(argv[i], "--simulator") == 0 && i + 1 < argc) {
       simulator = argv[++i];
     } else if (std::strcmp(argv[i], "--simulator-arg") == 0 && i + 1 < argc) {
       simulator_arguments.push_back(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: %s [--bridge HOST:PORT] [--simulator PATH] [--simulator-arg ARG]...\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--bridge HOST:PORT] [--simulator PATH] [--simulator-arg ARG]...\n"
+                   "       %s --discover[=upnp,nupnp,ipscan] [--bridge-id=ID] [--discovery-url=URL]\n",
+                   argv[0], argv[0]);
       return 2;
     }
+  }
+  if ((discover & zubsdk::BRIDGE_DISCOVERY_OPTION_NUPNP) != 0 && discovery_url.empty()) {
+    // Never the default cloud address by accident.
+    std::fprintf(stderr, "main job: --discover=nupnp needs --discovery-url=URL\n");
+    return 2;
   }
 
   // The whole job within its limit: a watchdog ends it otherwise.
@@ -552,8 +655,14 @@ int main(int argc, char** argv) {
     return finish(1);
   }
 
-  // 1. The bridge: the simulator, or the running one given.
-  if (bridge.empty()) {
+  // 1. The bridge: found by discovery, the running one given, or the simulator.
+  if (discover != 0) {
+    discovery_mode = true;
+    if (!discovery_url.empty()) zubsdk::Sdk::set_bridge_discovery_url(discovery_url.c_str());
+    bridge = discover_bridge(discover, wanted_id);
+    if (bridge.empty()) return finish(1);
+    std::printf("using the bridge at %s\n", bridge.c_str());
+  } else if (bridge.empty()) {
     const int port = start_simulator(simulator, simulator_arguments);
     bridge = "127.0.0.1:" + std::to_string(port);
     std::printf("simulator listening on %s\n", bridge.c_str());

@@ -2,6 +2,7 @@
 // applications on the SDK without a bridge. See --help.
 #include <signal.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "simulator/core/BridgeSimulator.h"
+#include "simulator/core/DeviceDescription.h"
+#include "simulator/core/SsdpResponder.h"
 
 namespace {
 
@@ -37,7 +40,26 @@ Options:
                            more than 25 radio messages in 1000 ms or 9 group
                            messages in 3000 ms (otherwise such requests are
                            served and only recorded)
+  --bridge-id=HEX16         the bridge id (16 hexadecimal digits, default
+                           00AA11FFFEBB22CC); the MAC address and the device
+                           description's serial number follow it
+  --name=TEXT              the bridge's name (default "Test bridge")
+  --ssdp                   answer SSDP searches (M-SEARCH for "ssdp:all" or
+                           "upnp:rootdevice"): joins 239.255.255.250 on the
+                           interface of --address, listens on UDP 1900 and
+                           names this address and port in its answers
+  --ssdp-port=N            the UDP port of --ssdp (default 1900), for trials
+                           on loopback
   --help                   this text
+
+Discovery: the SDK takes a bridge's address from an SSDP answer, a cloud-list
+entry or its scan of the local /24, and always asks port 80 there, so
+discovery finds the simulator only when it listens on port 80 (--port=80).
+Outside a network namespace of its own that needs root. With the default
+address 127.0.0.1 only searches sent on loopback reach it; with a LAN address
+it answers the LAN (the warning below applies). The controls under /sim/ stay
+loopback-only: where the SDK is not on loopback to the simulator, start it
+with --link-button=pressed.
 
 Pairing: POST /api with {"devicetype":"app#device"} while the link button is
 pressed answers a new user name; otherwise CLIP error 101.
@@ -83,7 +105,31 @@ struct Options {
   bool link_button = false;
   bool enforce_rate_limits = false;
   bool legacy_config = false;
+  std::optional<std::string> bridge_id;
+  std::optional<std::string> name;
+  bool ssdp = false;
+  int ssdp_port = zubsim::SsdpResponder::SSDP_PORT;
 };
+
+bool is_bridge_id(const std::string& text) {
+  if (text.size() != 16) return false;
+  for (const char c : text) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// "00:aa:11:bb:22:cc" of "00AA11FFFEBB22CC": the id without its middle four
+// digits, in lower case, in pairs.
+std::string mac_of_bridge_id(const std::string& id) {
+  const std::string digits = id.substr(0, 6) + id.substr(10);
+  std::string mac;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && i % 2 == 0) mac += ':';
+    mac += static_cast<char>(std::tolower(static_cast<unsigned char>(digits[i])));
+  }
+  return mac;
+}
 
 bool is_loopback(const std::string& address) {
   return address.compare(0, 4, "127.") == 0 || address == "::1" || address == "localhost";
@@ -116,6 +162,21 @@ int parse(int argc, char** argv, Options* options) {
       options->enforce_rate_limits = true;
     } else if (std::strcmp(argument, "--legacy-config") == 0) {
       options->legacy_config = true;
+    } else if (std::strcmp(argument, "--ssdp") == 0) {
+      options->ssdp = true;
+    } else if ((value = value_of(argument, "--ssdp-port"))) {
+      if (!parse_port(*value, &options->ssdp_port)) {
+        std::fprintf(stderr, "zubsdk-bridge-sim: --ssdp-port wants a number from 1 to 65535\n");
+        return 1;
+      }
+    } else if ((value = value_of(argument, "--bridge-id"))) {
+      if (!is_bridge_id(*value)) {
+        std::fprintf(stderr, "zubsdk-bridge-sim: --bridge-id wants 16 hexadecimal digits\n");
+        return 1;
+      }
+      options->bridge_id = *value;
+    } else if ((value = value_of(argument, "--name"))) {
+      options->name = *value;
     } else if ((value = value_of(argument, "--port"))) {
       if (!parse_port(*value, &options->port)) {
         std::fprintf(stderr, "zubsdk-bridge-sim: --port wants a number from 1 to 65535\n");
@@ -158,10 +219,16 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  if (options.bridge_id) {
+    model->config.bridge_id = *options.bridge_id;
+    model->config.mac = mac_of_bridge_id(*options.bridge_id);
+  }
+  if (options.name) model->config.name = *options.name;
   if (options.legacy_config) {
     model->config.legacy_config = true;
     model->config.bridge_id.reset();
   }
+  const zubsim::BridgeConfig config = model->config;
   zubsim::BridgeSimulator simulator(std::move(*model));
   simulator.set_request_log_limit(REQUEST_LOG_LIMIT);
   simulator.set_enforce_rate_limits(options.enforce_rate_limits);
@@ -179,8 +246,26 @@ int main(int argc, char** argv) {
                  "can pair and change the simulated bridge\n",
                  options.address.c_str());
   }
+  std::optional<zubsim::SsdpResponder> ssdp;
+  if (options.ssdp) {
+    zubsim::SsdpResponder::Bridge bridge;
+    bridge.address = options.address;
+    bridge.port = simulator.get_port();
+    bridge.api_version = config.api_version.value_or("");
+    bridge.bridge_id = config.bridge_id.value_or("");
+    bridge.serial = zubsim::DeviceDescription::serial_number(config);
+    ssdp.emplace(bridge);
+    if (!ssdp->start(options.ssdp_port, true, &error)) {
+      std::fprintf(stderr, "zubsdk-bridge-sim: --ssdp: %s\n", error.c_str());
+      simulator.stop();
+      return 1;
+    }
+    std::printf("zubsdk-bridge-sim answering SSDP searches on UDP %d\n", ssdp->get_port());
+    std::fflush(stdout);
+  }
   int received = 0;
   sigwait(&signals, &received);
+  if (ssdp) ssdp->stop();
   simulator.stop();
   const zubsim::SimStats stats = simulator.get_stats();
   std::printf("zubsdk-bridge-sim: %zu requests, rate-window peaks %d unicast and %d group messages, %zu violations\n",

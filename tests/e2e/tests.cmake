@@ -9,3 +9,6 @@ zub_add_test(e2e_remote_light_state_road_test SOURCES ${ZUB_TEST_DIR}/RemoteLigh
 # A bridge answering null or "none" for its version texts, through the full
 # configuration and a configuration heartbeat.
 zub_add_test(e2e_unset_version_road_test TSAN SOURCES ${ZUB_TEST_DIR}/UnsetVersionRoadTest.cpp LIBS zubsim_core)
+# The road of a bridge search: every method against simulators in hosts of a
+# network-namespace lab (skipped where namespaces are refused).
+zub_add_test(e2e_discovery_road_test SOURCES ${ZUB_TEST_DIR}/DiscoveryRoadTest.cpp LIBS zubsim_core)
