@@ -534,7 +534,8 @@ TEST_F(BridgeSimulatorTest, RestartStopsListeningAndComesBackOnThePort) {
 
 TEST(BridgeSimulatorProgramTest, OptionsAndExitStatuses) {
   EXPECT_EQ(zub_test::run_program({ZUB_BRIDGE_SIM, "--help"}, true), 0);
-  for (const char* bad : {"--model=huge", "--port=0", "--port=70000", "--link-button=maybe", "--fly"}) {
+  for (const char* bad : {"--model=huge", "--port=0", "--port=70000", "--link-button=maybe", "--fly", "--bridge-id=00AA11",
+                          "--bridge-id=00AA11FFFEBB22CG", "--ssdp-port=0"}) {
     EXPECT_EQ(zub_test::run_program({ZUB_BRIDGE_SIM, bad}, true), 2) << bad;
   }
 }
