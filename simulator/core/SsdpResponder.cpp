@@ -205,17 +205,15 @@ void SsdpResponder::handle(const std::string& text, const void* source, unsigned
     datagrams.insert(datagrams.end(), _script.begin(), _script.end());
     rounds = _answer_count;
   }
-  std::size_t sent = 0;
   for (int round = 0; round < rounds; ++round) {
     for (const std::string& datagram : datagrams) {
       if (::sendto(_descriptor, datagram.data(), datagram.size(), 0, static_cast<const sockaddr*>(source),
                    source_length) >= 0) {
-        ++sent;
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_sent;
       }
     }
   }
-  std::lock_guard<std::mutex> lock(_mutex);
-  _sent += sent;
 }
 
 }  // namespace zubsim

@@ -20,6 +20,7 @@
 #include "simulator/core/SsdpResponder.h"
 #include "test_support/LogCapture.h"
 #include "test_support/Subprocess.h"
+#include "test_support/WaitUntil.h"
 #include "test_support/Watchdog.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
@@ -174,7 +175,8 @@ class BridgeDiscoveryUpnpLoopbackTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(responder.start(0, false, &error)) << error;
     BridgeDiscoveryTuning::set_ssdp_target("127.0.0.1", static_cast<unsigned int>(responder.get_port()));
-    BridgeDiscoveryTuning::set_upnp_window_ms(600);
+    // Long enough for an answer on a loaded machine under a sanitizer.
+    BridgeDiscoveryTuning::set_upnp_window_ms(2000);
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
@@ -246,6 +248,7 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopInTheWindowReportsStoppedWithWhatWas
 // As many datagrams as the socket buffer takes, none with a line end.
 TEST_F(BridgeDiscoveryUpnpLoopbackTest, ASearchFloodedByAResponderCompletes) {
   responder.set_script(hostile_datagrams(5000), false);
+  BridgeDiscoveryTuning::set_upnp_window_ms(5000);
   BridgeDiscoveryUpnp upnp;
   DiscoveryCallbackRecorder recorder;
   upnp.search(&recorder);
@@ -253,7 +256,8 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, ASearchFloodedByAResponderCompletes) {
   EXPECT_EQ(RETURN_CODE_SUCCESS, recorder.calls()[0].code);
   EXPECT_EQ(std::vector<std::string>{"00AA11FFFEBB22CC@127.0.0.1#1.40.0"}, recorder.calls()[0].results)
       << "the bridge's own answers came first";
-  EXPECT_GE(responder.get_sent_count(), 1000u);
+  EXPECT_TRUE(zub_test::wait_until([&] { return responder.get_sent_count() >= 5003; }, std::chrono::seconds(60)))
+      << "the responder sent " << responder.get_sent_count();
 }
 
 // Searches stopped or destroyed at different moments while the responder
