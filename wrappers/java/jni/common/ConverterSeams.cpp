@@ -11,8 +11,6 @@ jobject Resource_N2J(JNIEnv*, const IBridgeResource*, jlong) { return nullptr; }
 
 jobject Scene_N2J(JNIEnv*, const Scene*, jobject, jlong) { return nullptr; }
 
-jobject SensorState_N2J(JNIEnv*, const SensorState*) { return nullptr; }
-
 jobject BridgeConfiguration_N2J(JNIEnv*, const BridgeConfiguration*) { return nullptr; }
 
 jobject DomainObject_N2J(JNIEnv*, const IDomainObject*, jobject, jlong) {

@@ -1,5 +1,23 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor;
 
-/** The sensor state. */
+import java.util.Date;
+
+/**
+ * The state a sensor reports: when it last changed. Each kind extends it with its own values and answers its sensor
+ * kind in {@link #getTypeAsInt()}.
+ */
 public class SensorState {
+    private Date lastUpdated;
+
+    public SensorState() {
+    }
+
+    /** The kind of sensor this state belongs to, as the library numbers sensor kinds. */
+    public int getTypeAsInt() {
+        return 203;
+    }
+
+    public Date getLastUpdated() {
+        return lastUpdated == null ? null : new Date(lastUpdated.getTime());
+    }
 }

@@ -2,6 +2,13 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.switches;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.SensorConfiguration;
 
-/** The open close sensor configuration. */
+/** The configuration of this kind of sensor. */
 public class OpenCloseSensorConfiguration extends SensorConfiguration {
+    public OpenCloseSensorConfiguration() {
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 231;
+    }
 }
