@@ -4,3 +4,6 @@ zub_add_objc_test(objc_core_test SOURCES
   ${ZUB_TEST_DIR}/ClipTypesWrapperTest.mm
   ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm
   ${ZUB_TEST_DIR}/WrapKindTest.cpp)
+# The core resource-link builder (plain C++ of the binding).
+zub_add_objc_test(objc_resource_link_builder_test SOURCES
+  ${ZUB_TEST_DIR}/ResourceLinkBuilderTest.cpp)
