@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <memory>
+#include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -468,6 +470,43 @@ TEST_F(ObjcHttpClientLoopbackTest, LogLinesHoldNoUserNameAndNoBodyText) {
     }
   }
   EXPECT_EQ(request_lines, 2u);  // the lines were written, and masked
+}
+
+TEST_F(ObjcHttpClientLoopbackTest, EightThreadsStartAndStopRequestsWithRandomCancels) {
+  LoopbackHttpServer server;
+  server.get_server().Get("/config", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{}", "application/json");
+  });
+  server.start();
+  constexpr int THREADS = 8;
+  constexpr int REQUESTS_PER_THREAD = 125;
+  std::atomic<int> wrong_counts{0};
+  std::atomic<int> finished{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&, t] {
+      std::mt19937 random(static_cast<uint32_t>(t) * 7919u + 1u);
+      for (int i = 0; i < REQUESTS_PER_THREAD; ++i) {
+        CurlCompletion completion;
+        IHttpClient::Handle handle = client.start_request(make_params(server.get_url("/config")), completion.callback());
+        if (random() % 2 == 0) {
+          completion.wait();
+        }
+        client.stop_request(handle);
+        const std::vector<CurlOutcome> outcomes = completion.get_outcomes();
+        if (outcomes.size() != 1u) {
+          ++wrong_counts;
+        } else if (outcomes[0].code == HttpRequestError::HTTP_REQUEST_ERROR_NONE) {
+          ++finished;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(wrong_counts.load(), 0);
+  EXPECT_GT(finished.load(), 0);
 }
 
 }  // namespace
