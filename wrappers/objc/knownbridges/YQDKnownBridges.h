@@ -1,0 +1,33 @@
+// The bridges the library has been connected to, and their stored user names:
+// class methods that forward to the core's KnownBridges. Return codes are the
+// core's, unchanged. Ids may be given in either case for the per-bridge
+// stores. A nil id makes no core call: the retrieval answers nil and the
+// removals -101.
+//
+// retrieveWhitelistEntry: answers the stored user name, which is the
+// bridge's credential: an application must never log or show it.
+//
+// Threads: any; the core serialises access to the stored list.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+@interface YQDKnownBridges : YQDObject
+
+// YQDKnownBridge objects, in stored order; empty when none is stored.
++ (NSArray*)getAll;
+// 0; -102 for a nil or empty id; else the first failure of removing the list
+// entry (-250 when the list has none of this id), the stored state and the
+// stored user name, each removal done whatever the others gave.
++ (int)forgetBridge:(NSString*)bridgeId;
+// 0, or -1 when forgetting any listed bridge failed.
++ (int)forgetAllBridges;
+// The stored user name, or nil when none is stored.
++ (NSString*)retrieveWhitelistEntry:(NSString*)bridgeId;
+// 0 also when nothing was stored.
++ (int)removeBridgeState:(NSString*)bridgeId;
++ (int)removeWhitelistEntry:(NSString*)bridgeId;
+
+@end
