@@ -7,6 +7,9 @@
 #include <memory>
 #include <thread>
 
+#include "test_support/Gate.h"
+#include "test_support/ThreadProbe.h"
+
 namespace zubsdk_lib {
 namespace {
 
@@ -163,6 +166,65 @@ TEST(TaskTest, AnExecutorBorrowsOneGlobalWorkerForItsLifetime) {
     EXPECT_EQ(1, stops);
     EXPECT_FALSE(executor.add_task([] { return 3; }).valid());
   }
+}
+
+
+// A sub-task's step on the worker may run the code of another sub-task that
+// holds no owner of its own in that step (a completion holds only the task
+// that finished). A cancel must keep every sub-task alive until that step
+// has ended: here the step writes into the sub-task after the cancel has
+// begun, which would be a use after free if the cancel let the sub-tasks go
+// first.
+class StepOwnerTask : public Task {
+ public:
+  StepOwnerTask(zub_test::Gate* entered, zub_test::Gate* go_on) : _entered(entered), _go_on(go_on) {}
+  ~StepOwnerTask() override { cancel(); }
+  std::atomic<int> touched{0};
+
+ protected:
+  void execute() override {
+    std::shared_ptr<FakeTask> inner = create_task<FakeTask>(true);
+    // This completion holds inner, not this task.
+    inner->run([this](Task*) {
+      _entered->open();
+      _go_on->wait(std::chrono::seconds(30));
+      ++touched;  // this task's own memory
+    });
+  }
+
+ private:
+  zub_test::Gate* const _entered;
+  zub_test::Gate* const _go_on;
+};
+
+class StepParentTask : public Task {
+ public:
+  ~StepParentTask() override { cancel(); }
+  void start_child(zub_test::Gate* entered, zub_test::Gate* go_on) {
+    create_task<StepOwnerTask>(entered, go_on)->run([](Task*) {});
+  }
+
+ protected:
+  void execute() override {}
+};
+
+TEST(TaskTest, CancelKeepsSubTasksAliveUntilTheRunningStepHasEnded) {
+  zub_test::Gate entered;
+  zub_test::Gate go_on;
+  StepParentTask parent;
+  ASSERT_TRUE(parent.run([](Task*) {}));
+  parent.start_child(&entered, &go_on);  // the returned owner is dropped: the parent holds the only one
+  ASSERT_TRUE(entered.wait(std::chrono::seconds(30)));
+  std::atomic<pid_t> canceller{0};
+  std::thread cancelling([&] {
+    canceller = zub_test::current_thread_id();
+    parent.cancel();  // waits for the running step
+  });
+  ASSERT_TRUE(zub_test::wait_until([&] { return canceller.load() != 0; }));
+  ASSERT_TRUE(zub_test::wait_until_blocked_in_futex(canceller.load()));
+  go_on.open();
+  cancelling.join();
+  EXPECT_TRUE(parent.is_cancelled());
 }
 
 }  // namespace
