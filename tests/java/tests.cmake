@@ -60,3 +60,4 @@ zub_add_java_host_test(java_light_state_converters_host_test SOURCES ${ZUB_TEST_
 zub_add_java_host_test(java_sdk_service_host_test SOURCES ${ZUB_TEST_DIR}/jni/SdkServiceTest.cpp)
 zub_add_java_host_test(java_sensor_state_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/SensorStateConvertersTest.cpp)
 zub_add_java_host_test(java_http_monitor_host_test SOURCES ${ZUB_TEST_DIR}/jni/HttpMonitorTest.cpp)
+zub_add_java_host_test(java_crash_reporter_host_test SOURCES ${ZUB_TEST_DIR}/jni/CrashReporterTest.cpp)

@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper;
 
-/** The crash reporter callback contract. */
+/** Told of each crash dump the crash reporter wrote; runs while the process is crashing. */
 public interface CrashReporterCallback {
+    /** A dump was stored at path. */
+    void notifyCrashDump(String path);
 }

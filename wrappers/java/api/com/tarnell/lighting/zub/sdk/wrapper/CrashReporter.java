@@ -1,0 +1,32 @@
+package com.tarnell.lighting.zub.sdk.wrapper;
+
+import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeLibrary;
+
+/**
+ * The in-process crash reporter: dumps go to a folder the application names, and callbackInstance, when set,
+ * is told of each one. Without a callback a crash dump raises a RuntimeException on the notifying thread.
+ */
+public final class CrashReporter {
+    /** Told of each crash dump; read when a dump has been written. */
+    public static volatile CrashReporterCallback callbackInstance;
+
+    static {
+        NativeLibrary.load();
+    }
+
+    private CrashReporter() {
+    }
+
+    /** Installs the reporter for dumps in dumpPath, replacing an earlier one. */
+    public static void init(Object context, String dumpPath) {
+        initNative(context, dumpPath);
+    }
+
+    /** Removes the crash handler. */
+    public static native void deinit();
+
+    /** The path of the latest dump an earlier run recorded; "" when none is known, null before init. */
+    public static native String getLatestDumpFilePath();
+
+    private static native void initNative(Object context, String dumpPath);
+}
