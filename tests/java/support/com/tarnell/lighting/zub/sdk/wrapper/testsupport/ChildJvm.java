@@ -60,6 +60,33 @@ public final class ChildJvm {
         return new Result(process.exitValue(), output);
     }
 
+    /**
+     * Runs the main method of mainClass with args in a child JVM started like this one, on the API and test
+     * jars, with the extra JVM options given; the output is also echoed to this process.
+     */
+    public static Result runMain(Class<?> mainClass, List<String> jvmOptions, String... args)
+            throws IOException, InterruptedException {
+        List<String> command = new ArrayList<>();
+        command.add(ProcessHandle.current().info().command().orElse("java"));
+        command.add("-Xcheck:jni");
+        command.add("-Xmx256m");
+        command.add("-Dzubsdk.library=" + System.getProperty("zubsdk.library"));
+        command.addAll(jvmOptions);
+        command.add("-cp");
+        command.add(testJar() + java.io.File.pathSeparator + apiJar());
+        command.add(mainClass.getName());
+        command.addAll(List.of(args));
+        Process process = new ProcessBuilder(command).redirectErrorStream(true).start();
+        String output = readAll(process.getInputStream());
+        if (!process.waitFor(240, TimeUnit.SECONDS)) {
+            process.destroyForcibly();
+            throw new IllegalStateException("child JVM did not end:\n" + output);
+        }
+        System.out.println("--- child " + mainClass.getSimpleName() + " " + String.join(" ", args) + " ---\n" + output
+                + "--- end of child ---");
+        return new Result(process.exitValue(), output);
+    }
+
     private static String readAll(InputStream in) throws IOException {
         ByteArrayOutputStream buffer = new ByteArrayOutputStream();
         in.transferTo(buffer);
