@@ -2,8 +2,12 @@
 # enumeration wrappers.
 zub_add_objc_test(objc_core_test SOURCES
   ${ZUB_TEST_DIR}/ClipTypesWrapperTest.mm
+  ${ZUB_TEST_DIR}/DomainObjectTest.mm
   ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm
   ${ZUB_TEST_DIR}/WrapKindTest.cpp)
+# Completion delivery from core threads.
+zub_add_objc_test(objc_completion_delivery_test SOURCES
+  ${ZUB_TEST_DIR}/CompletionDeliveryTest.mm)
 # The core resource-link builder (plain C++ of the binding).
 zub_add_objc_test(objc_resource_link_builder_test SOURCES
   ${ZUB_TEST_DIR}/ResourceLinkBuilderTest.cpp)

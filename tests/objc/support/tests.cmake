@@ -1,10 +1,13 @@
 # Helpers shared by the Objective-C tests: the ObjcTest fixture, main() with
-# its storage environment, and the C++ side of exception checks.
+# its storage environment, the C++ side of exception checks, the counting
+# core object and the recording completion blocks.
 if(ZUB_OBJC)
   add_library(zub_objc_test_support STATIC
     ${ZUB_TEST_DIR}/ObjcTest.mm
     ${ZUB_TEST_DIR}/ObjcTestMain.mm
     ${ZUB_TEST_DIR}/ThrownType.cpp
+    ${ZUB_TEST_DIR}/CountingDomainObject.cpp
+    ${ZUB_TEST_DIR}/RecordedCompletion.mm
     ${ZUB_TEST_DIR}/FakeUrlTask.cpp)
   target_include_directories(zub_objc_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
   target_link_libraries(zub_objc_test_support PUBLIC zubsdk_objc zub_test_support GTest::gtest)

@@ -1,0 +1,105 @@
+// YQDDomainObject is the base of every wrapper of a core model object. It
+// holds the wrapped core object in a shared pointer, weak links to the
+// wrappers that contain it (parent and root), and a keep-alive pointer that
+// keeps the core object owning this one alive while the wrapper lives.
+//
+// Ownership of the wrapped core object, one of three cases per wrapper:
+// - disposable (cppSharedPtr:disposable: with YES): the core object is
+//   deleted when the last holder of the shared pointer lets go;
+// - non-disposable (with NO): the shared pointer never deletes; the core
+//   object belongs to the core object of the parent or root, which the
+//   keep-alive pointer keeps alive;
+// - application-made (an init of a concrete class): an ordinary owning
+//   shared pointer.
+// The keep-alive pointer shares ownership with whatever keeps the root's core
+// object alive, up to the wrapper that owns it, so a grandchild stays valid
+// after every outer wrapper is gone.
+//
+// A wrapper without a core object answers nil, 0 or NO and does nothing.
+// Used on one thread at a time, normally the main thread; the fetch
+// completion (loadAfterFetch included) runs on the main queue.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/IDomainObject.h"
+#include "src/domain/types/clip/Array.h"
+#endif
+
+// The completion of an operation with a result: the CLIP responses, the
+// errors and the return code, in that order. Runs on the main queue.
+typedef void (^YQDCompletionHandler)(NSArray* responses, NSArray* errors, int returnCode);
+
+@class YQDBridge;
+
+struct YQDDomainObjectImpl;
+
+@interface YQDDomainObject : YQDObject {
+  __weak YQDDomainObject* _parent;
+  __weak YQDDomainObject* _root;
+  struct YQDDomainObjectImpl* _impl;
+}
+
+@property(nonatomic, weak) YQDDomainObject* parent;
+@property(nonatomic, weak) YQDDomainObject* root;
+@property(nonatomic, retain) NSString* identifier;
+@property(nonatomic, readonly) int domainType;
+// nil until bridge wrappers exist, and for an object without a bridge.
+@property(nonatomic, readonly) YQDBridge* bridge;
+
+#ifdef __cplusplus
+// Copies of the stored shared pointers; the setters store a copy.
+@property(nonatomic) std::shared_ptr<zubsdk::IDomainObject> cppDomainObject;
+@property(nonatomic) std::shared_ptr<zubsdk::IDomainObject> cppDomainObjectRoot;
+
+- (id)initWithCppDomainObject:(std::shared_ptr<zubsdk::IDomainObject>)object;
+- (id)initWithCppDomainObject:(std::shared_ptr<zubsdk::IDomainObject>)object withParent:(YQDDomainObject*)parent;
+- (id)initWithCppDomainObject:(std::shared_ptr<zubsdk::IDomainObject>)object
+                   withParent:(YQDDomainObject*)parent
+                      andRoot:(YQDDomainObject*)root;
+
+// Empty for null; otherwise deletes the object at the last release only when
+// disposable is YES.
++ (std::shared_ptr<zubsdk::IDomainObject>)cppSharedPtr:(zubsdk::IDomainObject*)object disposable:(BOOL)disposable;
+
+// A new autoreleased wrapper of the class that fits the object, holding it
+// under the disposable rule; nil for null or an object without a wrapper.
++ (YQDDomainObject*)wrapDomainObject:(zubsdk::IDomainObject*)object
+                          withParent:(YQDDomainObject*)parent
+                          disposable:(BOOL)disposable;
+
+// Wrappers of the array's elements in order, skipping null elements and those
+// without a wrapper; nil for a null array. The wrappers view the array's own
+// elements: pass NO while the array stays with its owner.
++ (NSMutableArray*)wrapDomainObjectArray:(const zubsdk::clip::Array<zubsdk::IDomainObject>*)array
+                              withParent:(YQDDomainObject*)parent
+                              disposable:(BOOL)disposable;
+
+// Deep copies of the wrapped core objects in a new array the caller owns;
+// null for nil. An array with no copy in it (@[] included) stays unset.
++ (std::unique_ptr<zubsdk::clip::Array<zubsdk::IDomainObject>>)unwrapDomainObjectArray:(NSArray*)list;
+#endif
+
+// Fetches the object again through its bridge. The handler (may be nil) runs
+// on the main queue after loadAfterFetch.
+- (void)fetchWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
+- (void)fetchWithBridge:(YQDBridge*)bridge
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+
+// Takes a private deep copy of the core object, so that the wrapper stays
+// valid when the former owner replaces or deletes it. parent and root may be
+// nil; root keeps its weak link as it was.
+- (void)orphanize;
+- (void)orphanize:(YQDDomainObject*)parent root:(YQDDomainObject*)root;
+
+// Hooks of subclasses that cache child wrappers; nothing here.
+- (void)orphanizeBeforeFetch;
+- (void)loadAfterFetch;
+
+@end
