@@ -4,4 +4,8 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
 
 /** The light point. */
 public class LightPoint extends Device {
+    @Override
+    public int getTypeAsInt() {
+        return 202;
+    }
 }

@@ -1,7 +1,67 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
+import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
-/** The sensor. */
+/**
+ * A sensor of a bridge. The generic sensor carries only its identifier; each kind extends it and adds its type text,
+ * sub-type, state and configuration.
+ */
 public class Sensor extends Device {
+    protected final long sessionKey;
+    protected byte[] sensorType;
+    protected int sensorSubType = -1;
+    protected SensorState sensorState;
+    protected SensorConfiguration sensorConfiguration;
+
+    public Sensor() {
+        this(0);
+    }
+
+    public Sensor(long sessionKey) {
+        this.sessionKey = sessionKey;
+    }
+
+    public long getSessionKey() {
+        return sessionKey;
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 203;
+    }
+
+    @Override
+    public boolean isOfType(int type) {
+        return type == 203 || super.isOfType(type);
+    }
+
+    public String getSensorType() {
+        return NativeTools.BytesToString(sensorType);
+    }
+
+    /** The sub-type number the library gave the sensor's type text; -1 when it has none. */
+    public int getSensorSubTypeAsInt() {
+        return sensorSubType;
+    }
+
+    public void setSensorSubTypeFromInt(int subType) {
+        this.sensorSubType = subType;
+    }
+
+    public SensorState getState() {
+        return sensorState;
+    }
+
+    public void setState(SensorState state) {
+        this.sensorState = state;
+    }
+
+    public SensorConfiguration getConfiguration() {
+        return sensorConfiguration;
+    }
+
+    public void setConfiguration(SensorConfiguration configuration) {
+        this.sensorConfiguration = configuration;
+    }
 }

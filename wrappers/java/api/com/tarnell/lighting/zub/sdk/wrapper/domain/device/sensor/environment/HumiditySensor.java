@@ -2,6 +2,14 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.environment;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.Sensor;
 
-/** The humidity sensor. */
+/** A sensor of this kind. */
 public class HumiditySensor extends Sensor {
+    public HumiditySensor(long sessionKey) {
+        super(sessionKey);
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 237;
+    }
 }

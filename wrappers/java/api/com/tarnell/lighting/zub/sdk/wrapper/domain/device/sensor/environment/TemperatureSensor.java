@@ -2,6 +2,14 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.environment;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.Sensor;
 
-/** The temperature sensor. */
+/** A sensor of this kind. */
 public class TemperatureSensor extends Sensor {
+    public TemperatureSensor(long sessionKey) {
+        super(sessionKey);
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 236;
+    }
 }

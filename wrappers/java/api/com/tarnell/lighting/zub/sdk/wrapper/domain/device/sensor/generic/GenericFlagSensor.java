@@ -2,6 +2,14 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.generic;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.Sensor;
 
-/** The generic flag sensor. */
+/** A sensor of this kind. */
 public class GenericFlagSensor extends Sensor {
+    public GenericFlagSensor(long sessionKey) {
+        super(sessionKey);
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 232;
+    }
 }

@@ -2,6 +2,14 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.presence;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.Sensor;
 
-/** The geofence sensor. */
+/** A sensor of this kind. */
 public class GeofenceSensor extends Sensor {
+    public GeofenceSensor(long sessionKey) {
+        super(sessionKey);
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 235;
+    }
 }

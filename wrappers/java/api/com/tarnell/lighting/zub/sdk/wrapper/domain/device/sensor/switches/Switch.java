@@ -2,6 +2,14 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.switches;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.Sensor;
 
-/** The switch. */
+/** A sensor of this kind. */
 public class Switch extends Sensor {
+    public Switch(long sessionKey) {
+        super(sessionKey);
+    }
+
+    @Override
+    public int getTypeAsInt() {
+        return 204;
+    }
 }
