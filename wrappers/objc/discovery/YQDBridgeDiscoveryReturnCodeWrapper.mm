@@ -1,0 +1,9 @@
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper.h"
+
+@implementation YQDBridgeDiscoveryReturnCodeWrapper
+
++ (int)wrap:(zubsdk::BridgeDiscoveryReturnCode)code {
+  return static_cast<int>(code);
+}
+
+@end
