@@ -29,6 +29,8 @@ class ColorSession : public IJNI_Session {
 
   // Null after destroy.
   Color* getColor() { return _color.get(); }
+  // Takes color over in place of the one held (a colour created again).
+  void replaceColor(Color* color) { _color.reset(color); }
 
  private:
   std::atomic<int64_t> _key;
