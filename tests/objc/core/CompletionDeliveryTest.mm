@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "objc/core/DestroyedBridgeOperations.h"
 #include "objc/support/CountingDomainObject.h"
 #include "objc/support/ObjcTest.h"
 #import "objc/support/RecordedCompletion.h"
@@ -148,6 +149,28 @@ TEST_F(CompletionDeliveryTest, FourCoreThreadsDeliverEachBlockOnceInCallOrder) {
   for (size_t i = 0; i < kAdapters; ++i) {
     ASSERT_EQ(delivered[i], i) << "out of call order at " << i;
   }
+}
+
+// A core bridge destroyed with operations queued still answers each one:
+// every block runs once and no adapter is left behind (a missed call would
+// leak its adapter, a second one would delete it twice).
+TEST_F(CompletionDeliveryTest, ABridgeDestroyedWithQueuedOperationsDeliversEachBlockOnce) {
+  const int64_t adapters = zubsdk_ios::live_adapters();
+  zub_test::RecordedCompletion recorded;
+  YQDCompletionHandler handler = recorded.block();
+  constexpr size_t kOperations = 3;
+  ASSERT_TRUE(zub_test::queue_then_destroy_bridge(kOperations, [handler] {
+    return zubsdk_ios::make_completion_adapter(handler);
+  }));
+  EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return recorded.calls().size() >= kOperations; },
+                                           std::chrono::milliseconds(30000)));
+  zubsdk_ios::drain_main();
+  std::vector<zub_test::CompletionCall> calls = recorded.calls();
+  EXPECT_EQ(calls.size(), kOperations);
+  for (const zub_test::CompletionCall& call : calls) {
+    EXPECT_NE(call.code, static_cast<int>(zubsdk::RETURN_CODE_SUCCESS));
+  }
+  EXPECT_EQ(zubsdk_ios::live_adapters(), adapters);
 }
 
 }  // namespace

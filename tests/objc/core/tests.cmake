@@ -5,9 +5,10 @@ zub_add_objc_test(objc_core_test SOURCES
   ${ZUB_TEST_DIR}/DomainObjectTest.mm
   ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm
   ${ZUB_TEST_DIR}/WrapKindTest.cpp)
-# Completion delivery from core threads.
-zub_add_objc_test(objc_completion_delivery_test SOURCES
-  ${ZUB_TEST_DIR}/CompletionDeliveryTest.mm)
+# Completion delivery from core threads, also under ThreadSanitizer.
+zub_add_objc_test(objc_completion_delivery_test TSAN SOURCES
+  ${ZUB_TEST_DIR}/CompletionDeliveryTest.mm
+  ${ZUB_TEST_DIR}/DestroyedBridgeOperations.cpp)
 # The core resource-link builder (plain C++ of the binding).
 zub_add_objc_test(objc_resource_link_builder_test SOURCES
   ${ZUB_TEST_DIR}/ResourceLinkBuilderTest.cpp)
