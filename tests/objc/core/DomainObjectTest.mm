@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "objc/support/CountingDomainObject.h"
 #include "objc/support/ObjcTest.h"
@@ -18,6 +19,7 @@
 #include "src/domain/types/clip/String.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/StubBridgeState.h"
+#include "test_support/domain/TestSensorFamily.h"
 #import "wrappers/objc/core/YQDDomainObject.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
@@ -230,6 +232,35 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   unwrapped.reset();
   array.clear();
   EXPECT_EQ(CountingDomainObject::live(), start + 3);  // a, b and p (autoreleased wrapper)
+}
+
+// The class column of the dispatch: a row whose class comes later answers
+// nil (and takes nothing); an object that is neither device nor resource
+// gets a plain YQDDomainObject.
+TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
+  using zub_test::ModelSamples;
+  struct Row {
+    const char* name;
+    std::unique_ptr<zubsdk::IDomainObject> object;
+    Class expected;
+  };
+  std::vector<Row> rows;
+  rows.push_back({"light point", ModelSamples::light_point(), Nil});
+  rows.push_back({"multi-source luminaire", ModelSamples::luminaire(), Nil});
+  rows.push_back({"presence", ModelSamples::presence_sensor(), Nil});
+  rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
+  rows.push_back({"group", ModelSamples::group(), Nil});
+  rows.push_back({"capabilities", ModelSamples::capabilities(), Nil});
+  rows.push_back({"light state (neither)", ModelSamples::light_state(), [YQDDomainObject class]});
+  rows.push_back({"clip action (neither)", ModelSamples::clip_action(), [YQDDomainObject class]});
+  for (Row& row : rows) {
+    YQDDomainObject* wrapper = [YQDDomainObject wrapDomainObject:row.object.get() withParent:nil disposable:NO];
+    EXPECT_EQ(wrapper == nil ? Nil : [wrapper class], row.expected) << row.name;
+    if (wrapper != nil) {
+      EXPECT_EQ([wrapper cppDomainObject].get(), row.object.get()) << row.name;
+      EXPECT_EQ([wrapper domainType], static_cast<int>(row.object->get_type())) << row.name;
+    }
+  }
 }
 
 TEST_F(DomainObjectTest, FetchOfAnObjectWithoutBridgeAnswersRefusalAfterLoadAfterFetch) {
