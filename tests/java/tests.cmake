@@ -59,7 +59,7 @@ zub_add_java_host_test(java_time_pattern_host_test SOURCES ${ZUB_TEST_DIR}/jni/T
 zub_add_java_host_test(java_light_state_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/LightStateConvertersTest.cpp)
 zub_add_java_host_test(java_sdk_service_host_test SOURCES ${ZUB_TEST_DIR}/jni/SdkServiceTest.cpp)
 zub_add_java_host_test(java_sensor_state_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/SensorStateConvertersTest.cpp)
-zub_add_java_host_test(java_http_monitor_host_test SOURCES ${ZUB_TEST_DIR}/jni/HttpMonitorTest.cpp)
+zub_add_java_host_test(java_http_monitor_host_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/HttpMonitorTest.cpp)
 zub_add_java_host_test(java_crash_reporter_host_test SOURCES ${ZUB_TEST_DIR}/jni/CrashReporterTest.cpp)
 zub_add_java_test(java_crash_test_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.testing.CrashTestTest TIMEOUT 600)
 zub_add_java_host_test(java_sensor_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/SensorConvertersTest.cpp)
