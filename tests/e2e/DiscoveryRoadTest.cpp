@@ -24,9 +24,15 @@
 #include "simulator/core/ServingThread.h"
 #include "simulator/core/SsdpResponder.h"
 #include "src/Sdk.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/knownbridges/KnownBridges.h"
+#include "support/persistence/Persistence.h"
+#include "test_support/ResponseRecorder.h"
+#include "test_support/TestSupport.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
 #include "test_support/discovery/FakeDiscoveryList.h"
+#include "test_support/e2e/ConnectedBridge.h"
 #include "test_support/netlab/NetLab.h"
 
 namespace {
@@ -54,9 +60,10 @@ struct DiscoveryRoadLan {
   ~DiscoveryRoadLan() { web.stop(); }
 };
 
-std::unique_ptr<zubsim::BridgeSimulator> start_road_simulator(NetLab::Host* host, std::optional<std::string> id) {
+std::unique_ptr<zubsim::BridgeSimulator> start_road_simulator(
+    NetLab::Host* host, std::optional<std::string> id, zubsim::BridgeModel model = zubsim::BridgeModel::empty()) {
   if (host == nullptr) return nullptr;
-  auto sim = std::make_unique<zubsim::BridgeSimulator>();
+  auto sim = std::make_unique<zubsim::BridgeSimulator>(std::move(model));
   sim->set_bridge_id(std::move(id));
   bool started = false;
   host->run_inside([&] { started = sim->start(host->address(), 80); });
@@ -81,7 +88,12 @@ DiscoveryRoadLan& road_lan() {
   bool answering = false;
   two->run_inside([&] { answering = lan.ssdp->start(zubsim::SsdpResponder::SSDP_PORT, true); });
   lan.listed = start_road_simulator(lab->add_host(3), std::string("0077AAFFFE000003"));
-  lan.scanned = start_road_simulator(lab->add_host(4), std::string("0077AAFFFE000004"));
+  // Lights to change once it is found and paired with; its configuration
+  // names its own address as a bridge on port 80 does (the simulator's
+  // default adds the port it listens on).
+  zubsim::BridgeModel scanned_model = zubsim::BridgeModel::small();
+  scanned_model.config.ip_address = "10.77.0.4";
+  lan.scanned = start_road_simulator(lab->add_host(4), std::string("0077AAFFFE000004"), std::move(scanned_model));
   lan.unnamed = start_road_simulator(lab->add_host(5), std::nullopt);
   if (lan.unnamed) {
     lan.unnamed->update_model([](zubsim::BridgeModel& model) { model.config.mac = "00:77:aa:00:00:05"; });
@@ -160,6 +172,87 @@ TEST_F(DiscoveryRoadLabTest, TheScanFindsABridgeWithoutAnIdByItsDescription) {
   const zubsim::BridgeConfig config = road_lan().unnamed->get_config();
   EXPECT_FALSE(config.bridge_id.has_value());
   EXPECT_EQ("00:77:aa:00:00:05", config.mac);
+}
+
+// Find, pair and use: the bridge only the scan finds is connected at the
+// address the search gave (the local connection's default port), pairs with
+// its link button pressed, and takes a light change; the known bridges then
+// record it at that address.
+TEST_F(DiscoveryRoadLabTest, TheBridgeOnlyTheScanFindsIsPairedWithAndUsedAtItsDiscoveredAddress) {
+  static const std::string SCANNED_ID = "0077AAFFFE000004";
+  const DiscoveryCall call = search(zubsdk::BRIDGE_DISCOVERY_OPTION_IPSCAN);
+  std::string address;
+  for (const std::string& result : call.results) {
+    if (result.compare(0, SCANNED_ID.size() + 1, SCANNED_ID + "@") != 0) continue;
+    address = result.substr(SCANNED_ID.size() + 1, result.find('#') - SCANNED_ID.size() - 1);
+  }
+  ASSERT_EQ("10.77.0.4", address) << "the scan's results: " << ::testing::PrintToString(call.results);
+
+  zubsim::BridgeSimulator& scanned = *road_lan().scanned;
+  scanned.clear_requests();
+  scanned.press_link_button();
+  zubsdk_lib::Persistence::set_storage_location(zub_test::make_temp_dir("discovery-road"));
+  zubsdk::LocalBridgeConnectionOptions options(address.c_str(), "app", "device");
+  options.set_all_timeouts(2, 2, 2);
+  zubsdk::ConnectionTimings timings;
+  timings.pairing_retry = std::chrono::milliseconds(50);
+  timings.dispatcher_wait = std::chrono::milliseconds(200);
+  options.set_timings(timings);
+  zub_test::ConnectionEventRecorder listener;  // outlive the bridge
+  zub_test::StateEventRecorder states;
+  {
+    zubsdk::Bridge bridge(SCANNED_ID.c_str());
+    auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(&options);
+    owned->add_bridge_connection_listener(&listener);
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, owned->set_bridge(&bridge));
+    zubsdk::BridgeConnection* connection = owned.release();  // the bridge's from here on
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge.add_bridge_state_updated_callback(&states));
+    ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, bridge.connect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL));
+    const int wait_ms = static_cast<int>(zub_test::ConnectedBridge::WAIT.count());
+    EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->wait_for_state(zubsdk::IBridgeConnection::AUTHENTICATED, wait_ms));
+    const bool initialized = zub_test::ConnectedBridge::until(states.deliveries, [&] {
+      const auto all = states.events();
+      return std::find(all.begin(), all.end(), zubsdk::BRIDGE_STATE_UPDATED_EVENT_INITIALIZED) != all.end();
+    });
+    EXPECT_TRUE(initialized);
+
+    if (initialized) {
+      const zubsdk::clip::String identifier("1");
+      const std::unique_ptr<zubsdk::IDevice> light =
+          bridge.get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &identifier);
+      ASSERT_NE(nullptr, light);
+      zubsdk::LightState wish;
+      const zubsdk::clip::Integer brightness(42);
+      wish.set_brightness(&brightness);
+      zub_test::ResponseRecorder answer;
+      light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &answer, true);
+      ASSERT_TRUE(answer.wait_for_count(1, zub_test::ConnectedBridge::WAIT));
+      EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, answer.events()[0].value.code);
+      // The change reached .4 itself, from the test's own address.
+      std::vector<zubsim::SimRequest> changes;
+      for (const zubsim::SimRequest& request : scanned.get_requests()) {
+        static const std::string SUFFIX = "/lights/1/state";
+        if (request.method == "PUT" && request.path.size() > SUFFIX.size() &&
+            request.path.compare(request.path.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) == 0) {
+          changes.push_back(request);
+        }
+      }
+      ASSERT_EQ(1u, changes.size());
+      EXPECT_EQ(R"({"bri":42})", changes[0].body);
+      EXPECT_EQ(NetLab::OWN_ADDRESS, changes[0].remote_address);
+    }
+
+    const zubsdk_lib::Vector<zubsdk::KnownBridge> known = zubsdk::KnownBridges::get_all();
+    const auto recorded = std::find_if(known.begin(), known.end(), [](const zubsdk::KnownBridge& bridge) {
+      return SCANNED_ID == bridge.get_unique_id();
+    });
+    ASSERT_NE(known.end(), recorded);
+    EXPECT_EQ(address, recorded->get_ip_address());
+
+    bridge.disconnect(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL);
+    EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->wait_for_state(zubsdk::IBridgeConnection::DISCONNECTED, wait_ms));
+  }
+  scanned.set_link_button(false);
 }
 
 }  // namespace
