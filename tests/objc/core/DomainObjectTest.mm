@@ -171,10 +171,12 @@ TEST_F(DomainObjectTest, EqualCoreObjectsGiveEqualWrappersWithEqualHashes) {
   EXPECT_FALSE([one isEqual:other]);
   NSSet* set = [NSSet setWithObjects:one, two, other, nil];
   EXPECT_EQ([set count], 2u);
-  // Another class is never equal, and the core is not asked: a wrapper
-  // without a core object would crash if it were.
+  // Another class is never equal, and the core is not asked.
+  const int64_t asked = CountingDomainObject::equals_calls();
   EXPECT_FALSE([one isEqual:@"same"]);
   EXPECT_FALSE([one isEqual:nil]);
+  EXPECT_FALSE([one isEqual:[[[YQDObject alloc] init] autorelease]]);
+  EXPECT_EQ(CountingDomainObject::equals_calls(), asked);
   [one release];
   [two release];
   [other release];

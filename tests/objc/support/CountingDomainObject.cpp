@@ -8,6 +8,7 @@ namespace zub_test {
 namespace {
 
 std::atomic<int64_t> counting_object_live_count{0};
+std::atomic<int64_t> counting_object_equals_calls{0};
 
 }  // namespace
 
@@ -29,6 +30,15 @@ CountingDomainObject::~CountingDomainObject() {
 
 int64_t CountingDomainObject::live() {
   return counting_object_live_count.load();
+}
+
+int64_t CountingDomainObject::equals_calls() {
+  return counting_object_equals_calls.load();
+}
+
+bool CountingDomainObject::equals(const zubsdk::IDomainObject& other) const {
+  ++counting_object_equals_calls;
+  return DomainObject::equals(other);
 }
 
 CountingDomainObject* CountingDomainObject::clone() const {

@@ -68,7 +68,8 @@ struct YQDDomainObjectImpl;
 + (std::shared_ptr<zubsdk::IDomainObject>)cppSharedPtr:(zubsdk::IDomainObject*)object disposable:(BOOL)disposable;
 
 // A new autoreleased wrapper of the class that fits the object, holding it
-// under the disposable rule; nil for null or an object without a wrapper.
+// under the disposable rule; nil for null or an object without a wrapper, in
+// which case the object stays with the caller.
 + (YQDDomainObject*)wrapDomainObject:(zubsdk::IDomainObject*)object
                           withParent:(YQDDomainObject*)parent
                           disposable:(BOOL)disposable;
