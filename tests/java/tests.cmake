@@ -64,3 +64,4 @@ zub_add_java_host_test(java_crash_reporter_host_test SOURCES ${ZUB_TEST_DIR}/jni
 zub_add_java_test(java_crash_test_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.testing.CrashTestTest TIMEOUT 600)
 zub_add_java_host_test(java_sensor_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/SensorConvertersTest.cpp)
 zub_add_java_host_test(java_zub_color_host_test SOURCES ${ZUB_TEST_DIR}/jni/ZubColorTest.cpp)
+zub_add_java_host_test(java_time_pattern_builder_host_test SOURCES ${ZUB_TEST_DIR}/jni/TimePatternBuilderTest.cpp)
