@@ -169,7 +169,10 @@ TEST_F(RetrieverTest, ALightsListIsOneGetOfItsPathWhateverTheConnectionState) {
 }
 
 TEST_F(RetrieverTest, AnswersAreCheckedBeforeTheyAreParsed) {
-  Watchdog watchdog("answer checks");
+  // Two 32 MB documents pass the fake client, the validator and the parser:
+  // about a minute under ThreadSanitizer, twice that on a loaded machine. The
+  // watchdog is there for a hang, not for speed.
+  Watchdog watchdog("answer checks", std::chrono::minutes(10));
   // A valid document of exactly the limit: "[" + spaces + "]".
   std::string at_limit(Retriever::MAXIMUM_BODY_SIZE, ' ');
   at_limit.front() = '[';
