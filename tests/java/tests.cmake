@@ -65,3 +65,4 @@ zub_add_java_test(java_crash_test_test CLASSES com.tarnell.lighting.zub.sdk.wrap
 zub_add_java_host_test(java_sensor_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/SensorConvertersTest.cpp)
 zub_add_java_host_test(java_zub_color_host_test SOURCES ${ZUB_TEST_DIR}/jni/ZubColorTest.cpp)
 zub_add_java_host_test(java_time_pattern_builder_host_test SOURCES ${ZUB_TEST_DIR}/jni/TimePatternBuilderTest.cpp)
+zub_add_java_host_test(java_light_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/LightConvertersTest.cpp)

@@ -5,8 +5,6 @@
 namespace zubsdk {
 namespace jni {
 
-jobject Device_N2J(JNIEnv*, const IDevice*, jlong) { return nullptr; }
-
 jobject Resource_N2J(JNIEnv*, const IBridgeResource*, jlong) { return nullptr; }
 
 jobject Scene_N2J(JNIEnv*, const Scene*, jobject, jlong) { return nullptr; }
