@@ -10,7 +10,17 @@
 // arrives after the bridge's destructor returned, a dropped listener is seen
 // lost and then restored (or the connection ends), and once a bridge is gone
 // the HTTP transport holds no transfer of it open.
+//
+// Searches run beside a working bridge too (UPnP and the IP scan, with a
+// short window and probe deadline): each stopped at a random moment, ended
+// from inside its own callback by destroying it, or left to finish, while
+// the bridge polls and takes changes. The discovery guard keeps every
+// search on loopback. Asserts: every search is answered exactly once, the
+// bridge answers every change once and carries some of them out, and no
+// thread is left once the searches are gone.
 #include <gtest/gtest.h>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,10 +29,13 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscovery.h"
+#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryTuning.h"
 #include "src/domain/object/IBridgeResponseCallback.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/resource/Group.h"
@@ -31,11 +44,18 @@
 #include "support/network/http/HttpRequest.h"
 #include "support/network/http/curl/CurlHttpClient.h"
 #include "test_support/EventRecorder.h"
+#include "test_support/ResponseRecorder.h"
+#include "test_support/WaitUntil.h"
 #include "test_support/Watchdog.h"
+#include "test_support/discovery/DiscoveryCallbackRecorder.h"
+#include "test_support/discovery/DiscoveryTestGuard.h"
 #include "test_support/e2e/ConnectedBridge.h"
 
 namespace zub_test {
 namespace {
+
+// No search of this executable leaves loopback.
+static const auto* const SOAK_DISCOVERY_GUARD = DiscoveryTestGuard::install();
 
 constexpr int CHANGES_PER_THREAD = 20;
 constexpr const char* SCENE = "sim0000000scene1";  // the small model's, in group 1
@@ -242,6 +262,100 @@ TEST_F(SoakTest, ABridgeDestroyedFromInsideItsOwnAnswerGoesQuietly) {
     }
     ASSERT_EQ(nullptr, bridge);
   }
+}
+
+// The threads of this process, as the kernel lists them.
+size_t soak_thread_count() {
+  size_t count = 0;
+  if (DIR* tasks = opendir("/proc/self/task")) {
+    while (dirent* entry = readdir(tasks)) count += entry->d_name[0] != '.';
+    closedir(tasks);
+  }
+  return count;
+}
+
+TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorking) {
+  connect();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->get_heartbeat_manager()->start_heartbeat(
+                                             zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 250));
+  // The bridge's own threads are all there once it has answered a change.
+  {
+    ResponseRecorder first;
+    zubsdk::LightState wish;
+    const zubsdk::clip::Integer bri(5);
+    wish.set_brightness(&bri);
+    light("1")->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &first, false);
+    ASSERT_TRUE(first.wait_for_count(1, WAIT));
+  }
+  const size_t threads_before = soak_thread_count();
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  zubsdk::BridgeDiscoveryTuning::set_probe_timeout_ms(100);
+
+  constexpr int SEARCH_ROUNDS = 12;
+  for (int round = 0; round < SEARCH_ROUNDS; ++round) {
+    SCOPED_TRACE("search round " + std::to_string(round));
+    Watchdog round_watchdog("search round " + std::to_string(round), std::chrono::seconds(120));
+    enum class Ending { STOPPED, DESTROYED_IN_CALLBACK, FINISHED };
+    const Ending ending = static_cast<Ending>(round % 3);
+    zubsdk::BridgeDiscoveryTuning::set_upnp_window_ms(std::uniform_int_distribution<uint32_t>(50, 400)(random));
+    auto discovery = std::make_unique<zubsdk::BridgeDiscovery>();
+    DiscoveryCallbackRecorder recorder(discovery.get());
+    if (ending == Ending::DESTROYED_IN_CALLBACK) {
+      // The hook runs before the call is recorded, so the test touches the
+      // discovery again only after the destructor returned.
+      recorder.set_hook([&discovery, &recorder] {
+        recorder.set_discovery(nullptr);
+        discovery.reset();
+      });
+    }
+    discovery->search(zubsdk::BRIDGE_DISCOVERY_OPTION_UPNP | zubsdk::BRIDGE_DISCOVERY_OPTION_IPSCAN, &recorder);
+
+    // The bridge keeps working meanwhile: changes from two threads, the
+    // first stopping the search after a random one of its changes.
+    const int stop_after = std::uniform_int_distribution<int>(0, CHANGES_PER_THREAD - 1)(random);
+    ResponseRecorder answers;
+    const auto change = [&](int thread) {
+      for (int i = 0; i < CHANGES_PER_THREAD; ++i) {
+        const std::string id = std::to_string(1 + (thread + i) % 3);
+        const auto light = this->light(id.c_str());
+        zubsdk::LightState wish;
+        const zubsdk::clip::Integer bri(1 + (i * 7 + thread + round) % 250);
+        wish.set_brightness(&bri);
+        if (light != nullptr) light->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &answers, false);
+        if (thread == 0 && i == stop_after && ending == Ending::STOPPED) discovery->stop();
+      }
+    };
+    std::thread first(change, 0);
+    std::thread second(change, 1);
+    first.join();
+    second.join();
+
+    ASSERT_TRUE(recorder.wait_for_calls(1, WAIT)) << "the search was never answered";
+    ASSERT_TRUE(answers.wait_for_count(2 * CHANGES_PER_THREAD, WAIT)) << "the bridge stopped answering changes";
+    // Quick changes of one light cancel the earlier ones; some go through.
+    const auto answered = answers.events();
+    EXPECT_EQ(static_cast<size_t>(2 * CHANGES_PER_THREAD), answered.size()) << "a change answered twice";
+    EXPECT_TRUE(std::any_of(answered.begin(), answered.end(), [](const auto& answer) {
+      return answer.value.code == zubsdk::RETURN_CODE_SUCCESS;
+    })) << "no change went through while the search ran";
+    discovery.reset();
+    const std::vector<DiscoveryCall> calls = recorder.calls();
+    ASSERT_EQ(1u, calls.size()) << "a search is answered exactly once";
+    if (ending == Ending::STOPPED) {
+      EXPECT_TRUE(calls[0].code == zubsdk::RETURN_CODE_STOPPED || calls[0].code == zubsdk::RETURN_CODE_SUCCESS);
+    } else {
+      EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, calls[0].code);
+    }
+    // Nothing listens on loopback port 80 and the SSDP target is closed.
+    EXPECT_TRUE(calls[0].results.empty()) << ::testing::PrintToString(calls[0].results);
+  }
+  DiscoveryTestGuard::reset_tuning();
+  // Every search thread and every thread a search started has ended.
+  EXPECT_TRUE(wait_until([&] { return soak_thread_count() <= threads_before; }, WAIT))
+      << soak_thread_count() << " threads, " << threads_before << " before the searches";
 }
 
 }  // namespace
