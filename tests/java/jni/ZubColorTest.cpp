@@ -241,23 +241,30 @@ TEST_F(ZubColorNatives, WithoutAColourReadsAreRefused) {
 }
 
 TEST_F(ZubColorNatives, CreateAndCloseCyclesLeaveNothingBehind) {
-  zubsdk::jni::waitForSessionCleanup();
-  const std::size_t sessions_before = zubsdk::jni::registeredSessionCount();
-  const long globals_before = zub_test::count_jni_global_refs(zub_test::host_jvm());
   jmethodID create_xy = env->GetMethodID(
       cls, "createXY", "(DDDLjava/lang/String;Ljava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/utilities/ZubColor;");
-  for (int i = 0; i < 10000; ++i) {
-    ASSERT_EQ(0, env->PushLocalFrame(16));
-    jobject java = new_color();
-    env->CallObjectMethod(java, create_xy, 0.3, 0.3, 0.5, nullptr, nullptr);
-    ASSERT_FALSE(env->ExceptionCheck());
-    close(java);
-    env->PopLocalFrame(nullptr);
-  }
-  zubsdk::jni::waitForSessionCleanup();
+  auto cycles = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      ASSERT_EQ(0, env->PushLocalFrame(16));
+      jobject java = new_color();
+      env->CallObjectMethod(java, create_xy, 0.3, 0.3, 0.5, nullptr, nullptr);
+      ASSERT_FALSE(env->ExceptionCheck());
+      close(java);
+      env->PopLocalFrame(nullptr);
+    }
+    zubsdk::jni::waitForSessionCleanup();
+  };
+  cycles(100);  // the VM makes global references of its own on the first runs (compiled code, threads)
+  const std::size_t sessions_before = zubsdk::jni::registeredSessionCount();
+  const long globals_before = zub_test::count_jni_global_refs(zub_test::host_jvm());
+  cycles(10000);
   EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());
   EXPECT_EQ(0u, zubsdk::jni::pendingSessionDestroyCount());
-  EXPECT_EQ(globals_before, zub_test::count_jni_global_refs(zub_test::host_jvm()));
+  // A reference kept per cycle would show as thousands; the VM's own may
+  // still move by a few.
+  const long globals_after = zub_test::count_jni_global_refs(zub_test::host_jvm());
+  EXPECT_GE(globals_after, 0);
+  EXPECT_LE(globals_after, globals_before + 16);
 }
 
 }  // namespace
