@@ -9,6 +9,9 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Compile options of test code (see ZUB_TEST_CODE_FLAGS in the top-level list).
+separate_arguments(ZUB_TEST_CODE_OPTIONS UNIX_COMMAND "${ZUB_TEST_CODE_FLAGS}")
+
 # Every test parses GoogleTest, gmock and the same standard headers; they are
 # parsed once into a precompiled header that each test executable reuses.
 # The PCH target is compiled with exactly the tests' options, which reuse
@@ -22,7 +25,7 @@ if(ZUB_TEST_PCH)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zub_test_pch.cpp "int main() { return 0; }\n")
   add_executable(zub_test_pch ${CMAKE_CURRENT_BINARY_DIR}/zub_test_pch.cpp)
   target_link_libraries(zub_test_pch PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock)
-  target_compile_options(zub_test_pch PRIVATE -Wall -Wextra)
+  target_compile_options(zub_test_pch PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
   set_target_properties(zub_test_pch PROPERTIES UNITY_BUILD OFF)
   target_precompile_headers(zub_test_pch PRIVATE
     <gtest/gtest.h> <gmock/gmock.h>
@@ -37,7 +40,7 @@ function(zub_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_options(${name} PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
   if(ZUB_TEST_PCH)
     target_precompile_headers(${name} REUSE_FROM zub_test_pch)
   endif()
