@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/network/http/HttpRequest.h"
 #include "test_support/Watchdog.h"
@@ -55,6 +58,18 @@ class HttpMonitorNatives : public testing::Test {
     on->CallStaticVoidMethod(monitor_global, unregister_method, handle);
     EXPECT_FALSE(on->ExceptionCheck());
   }
+  // The recorded lines sorted: the order in which an exchange's request and
+  // answer notices reach Java is not fixed (a ThreadSanitizer run saw the
+  // answer first).
+  std::string sorted_lines_of(jobject callback) {
+    std::istringstream text(lines_of(callback));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+  }
   std::string lines_of(jobject callback) {
     auto text = static_cast<jstring>(
         env->CallObjectMethod(callback, env->GetMethodID(recording, "lines", "()Ljava/lang/String;")));
@@ -90,13 +105,13 @@ TEST_F(HttpMonitorNatives, SameCallbackTwiceGivesTwoHandlesAndTwoDeliveries) {
   exchange();
   const std::string request = R"(PUT http://192.0.2.30/api/***/lights {"on":true} 0)";
   const std::string response = R"(200 {"whitelist":{"***":{}}})";
-  EXPECT_EQ(request + "\n" + request + "\n" + response + "\n" + response, lines_of(callback));
+  EXPECT_EQ(response + "\n" + response + "\n" + request + "\n" + request, sorted_lines_of(callback));
   EXPECT_EQ(std::string::npos, lines_of(callback).find("s3cr3t"));
 
   unregister_callback(env, first);
   unregister_callback(env, second);
   exchange();
-  EXPECT_EQ(request + "\n" + request + "\n" + response + "\n" + response, lines_of(callback));
+  EXPECT_EQ(response + "\n" + response + "\n" + request + "\n" + request, sorted_lines_of(callback));
 }
 
 TEST_F(HttpMonitorNatives, UnregisteringInsideACallWhileAnotherThreadUnregistersEnds) {
