@@ -4,6 +4,7 @@ zub_add_objc_test(objc_core_test SOURCES
   ${ZUB_TEST_DIR}/ClipTypesWrapperTest.mm
   ${ZUB_TEST_DIR}/DomainObjectTest.mm
   ${ZUB_TEST_DIR}/EnumerationWrappersTest.mm
+  ${ZUB_TEST_DIR}/ResponsesAndErrorsTest.mm
   ${ZUB_TEST_DIR}/WrapKindTest.cpp)
 # Completion delivery from core threads, also under ThreadSanitizer.
 zub_add_objc_test(objc_completion_delivery_test TSAN SOURCES

@@ -1,12 +1,12 @@
 // The one adapter that delivers a core operation's result to an
 // application's completion block. The core calls it once, on any of its
-// threads; it converts the responses and errors there (deep copies, inside an
-// autorelease pool) and posts one block to the main queue holding the
-// converted arrays, the code and itself. On the main queue that block runs
-// the application's block, then deletes the adapter. So the application's
-// block always runs on the main queue, after the call that started the
-// operation has returned, and blocks of different adapters run in the order
-// the core called them.
+// threads; it converts the responses and errors there (YQDClipResponse and
+// YQDError wrappers of deep copies, inside an autorelease pool) and posts one
+// block to the main queue holding the converted arrays, the code and itself.
+// On the main queue that block runs the application's block, then deletes
+// the adapter. So the application's block always runs on the main queue,
+// after the call that started the operation has returned, and blocks of
+// different adapters run in the order the core called them.
 //
 // Lifetime: made with new for one operation and handed to the core, which
 // never deletes it; it deletes itself after delivering. Counted in

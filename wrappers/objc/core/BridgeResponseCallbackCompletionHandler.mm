@@ -2,34 +2,12 @@
 
 #include <Block.h>
 
+#import "wrappers/objc/core/YQDClipResponse.h"
+#import "wrappers/objc/core/YQDError.h"
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace zubsdk_ios {
-namespace {
-
-// Wrappers of deep copies of a core list, each owning its copy, in order.
-// Until responses and errors have classes of their own, each is a plain
-// YQDDomainObject.
-template <typename Element>
-NSMutableArray* wrap_completion_copies(const zubsdk_lib::UniqueVectorPtr<const Element>& list) {
-  NSMutableArray* wrappers = [NSMutableArray arrayWithCapacity:list.size()];
-  for (const Element* element : list) {
-    if (element == nullptr) {
-      continue;
-    }
-    zubsdk::IDomainObject* copy = element->clone();
-    YQDDomainObject* wrapper = [YQDDomainObject wrapDomainObject:copy withParent:nil disposable:YES];
-    if (wrapper == nil) {
-      delete copy;
-      continue;
-    }
-    [wrappers addObject:wrapper];
-  }
-  return wrappers;
-}
-
-}  // namespace
 
 BridgeResponseCallbackCompletionHandler::BridgeResponseCallbackCompletionHandler(YQDCompletionHandler block)
     : _block(static_cast<YQDCompletionHandler>(Block_copy(block))) {
@@ -49,8 +27,8 @@ void BridgeResponseCallbackCompletionHandler::operator()(
   NSMutableArray* error_wrappers = nil;
   @autoreleasepool {
     // Retained here, released on the main queue after the block ran.
-    response_wrappers = [wrap_completion_copies(responses) retain];
-    error_wrappers = [wrap_completion_copies(errors) retain];
+    response_wrappers = [[YQDClipResponse wrapClipResponseVector:responses] retain];
+    error_wrappers = [[YQDError wrapErrorVector:errors] retain];
   }
   const int return_code = static_cast<int>(code);
   post_to_main([this, response_wrappers, error_wrappers, return_code] {

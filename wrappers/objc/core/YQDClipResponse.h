@@ -1,0 +1,58 @@
+// YQDClipResponse is one success entry of a bridge's answer: the address that
+// was written (the resource name) and the value it now has. Every accessor
+// reads the wrapped core response at each call. A value kind the response
+// does not carry reads nil, and the enumeration accessors then answer their
+// wrapper's no-value number. Value kinds without an accessor here (button
+// event, effect, group class, light mode and the like) are not offered.
+//
+// The responses handed to completion blocks own deep copies of the core's
+// responses (wrapClipResponseVector:), so they stay valid after the core has
+// freed its list. Used on one thread at a time, normally the main thread;
+// the list conversion runs on whichever thread calls it.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDDomainObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/ClipResponse.h"
+#include "support/std/UniqueVectorPtr.h"
+#endif
+
+@interface YQDClipResponse : YQDDomainObject
+
+@property(nonatomic, readonly) NSString* resourceName;
+@property(nonatomic, readonly) int alertResourceValue;
+@property(nonatomic, readonly) int errorTypeResourceValue;
+@property(nonatomic, readonly) int lightColorResourceValue;
+@property(nonatomic, readonly) int groupTypeResourceValue;
+@property(nonatomic, readonly) NSString* stringResourceValue;
+@property(nonatomic, readonly) NSNumber* boolResourceValue;
+@property(nonatomic, readonly) NSNumber* doubleResourceValue;
+@property(nonatomic, readonly) NSNumber* integerResourceValue;
+@property(nonatomic, readonly) NSDate* dateResourceValue;
+@property(nonatomic, readonly) YQDNumberPair* numberPairResourceValue;
+// The same pair as numberPairResourceValue.
+@property(nonatomic, readonly) YQDNumberPair* doublePairResourceValue;
+@property(nonatomic, readonly) NSArray* stringArrayResourceValue;
+
+#ifdef __cplusplus
+// No parent.
+- (id)initWithCppClipResponse:(std::shared_ptr<zubsdk::ClipResponse>)response;
+// Empty when the wrapped object is no response.
+- (std::shared_ptr<zubsdk::ClipResponse>)cppClipResponse;
+
+// nil for null; otherwise a new autoreleased wrapper holding response under
+// the disposable rule of YQDDomainObject.
++ (YQDClipResponse*)wrapClipResponse:(zubsdk::ClipResponse*)response disposable:(BOOL)disposable;
+
+// Wrappers of deep copies of the list's responses, in order, each owning its
+// copy; null elements are left out. The list stays with the caller. Never nil.
++ (NSMutableArray*)wrapClipResponseVector:(const zubsdk_lib::UniqueVectorPtr<const zubsdk::ClipResponse>&)responses;
+#endif
+
+@end
