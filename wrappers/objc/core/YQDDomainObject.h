@@ -63,6 +63,13 @@ struct YQDDomainObjectImpl;
                    withParent:(YQDDomainObject*)parent
                       andRoot:(YQDDomainObject*)root;
 
+// What a holder of a core object that lives inside this wrapper's core object
+// keeps to keep it alive: the core object itself when this wrapper owns it,
+// else a pointer sharing ownership with this wrapper's own keep-alive pointer
+// (so the chain reaches the wrapper that owns the data). Empty when neither
+// exists.
+- (std::shared_ptr<zubsdk::IDomainObject>)cppKeepAlive;
+
 // Empty for null; otherwise deletes the object at the last release only when
 // disposable is YES.
 + (std::shared_ptr<zubsdk::IDomainObject>)cppSharedPtr:(zubsdk::IDomainObject*)object disposable:(BOOL)disposable;

@@ -148,6 +148,10 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
   }
 }
 
+- (std::shared_ptr<zubsdk::IDomainObject>)cppKeepAlive {
+  return yqd_keep_alive_of(self);
+}
+
 - (zubsdk::IDomainObject*)coreObjectOrNull {
   return _impl == nullptr ? nullptr : _impl->object.get();
 }

@@ -1,0 +1,338 @@
+// The Objective-C time patterns: YQDTimePattern and its twelve subclasses,
+// one per core pattern class and derived as the core classes are, so a
+// subclass reads its inherited properties through its superclass's accessor.
+//
+// A pattern wrapper is a live view of one core pattern: reading a property
+// reads the core pattern, setting one writes it at once. A pattern wrapped
+// from an object that owns it (a schedule's time, a bridge configuration's
+// time) is a view of that object's own pattern, and keeps the owner's core
+// data alive through cppDomainObjectRoot while the wrapper lives; orphanize
+// turns it into the owner of a private copy. A creator makes a wrapper that
+// owns a new core pattern; YQDTimePatternFactory's result owns the pattern it
+// read.
+//
+// Times, dates and days cross as NSDateComponents carrying only the fields of
+// the core record. A component left undefined counts as 0. A creator or a
+// setter refuses a value its field of the bridge text cannot hold (year
+// 0-9999, month 1-12, day 1-31, hour 0-23, minute and second 0-59, weekday
+// bits 0-127, repetition counts 0-99): the creator answers nil, the setter
+// leaves the pattern unchanged, and both log an error naming the field. Weekday
+// bits: Monday 64, Tuesday 32, Wednesday 16, Thursday 8, Friday 4, Saturday 2,
+// Sunday 1. A repetition count of 0 means no count.
+//
+// No locks: a pattern is used by one thread at a time, like the object that
+// holds it.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/IDomainObject.h"
+#include "src/domain/types/timepattern/ITimePattern.h"
+#include "src/domain/types/timepattern/TimePatternRecords.h"
+#include "src/domain/types/timepattern/TimePatterns.h"
+#endif
+
+struct YQDTimePatternImpl;
+
+@interface YQDTimePattern : YQDObject {
+  __weak YQDDomainObject* _parent;
+  __weak YQDDomainObject* _root;
+  struct YQDTimePatternImpl* _impl;
+}
+
+// The wrapper of the object that holds the pattern (a schedule), or nil.
+@property(nonatomic, weak) YQDDomainObject* parent;
+// The wrapper of the root object whose core object owns the pattern, or nil.
+@property(nonatomic, weak) YQDDomainObject* root;
+
+#ifdef __cplusplus
+// Copies of the stored shared pointers; the setters store a copy.
+@property(nonatomic) std::shared_ptr<zubsdk::ITimePattern> cppTimePattern;
+@property(nonatomic) std::shared_ptr<zubsdk::IDomainObject> cppDomainObjectRoot;
+
+// cppDomainObjectRoot becomes what keeps root's core object alive (empty for
+// a nil root).
+- (id)initWithCppTimePattern:(std::shared_ptr<zubsdk::ITimePattern>)pattern
+                  withParent:(YQDDomainObject*)parent
+                     andRoot:(YQDDomainObject*)root;
+
+// Empty for null; otherwise deletes the pattern at the last release only when
+// disposable is YES (NO: the pattern stays owned by the object holding it).
++ (std::shared_ptr<zubsdk::ITimePattern>)cppSharedTimePatternPtr:(zubsdk::ITimePattern*)pattern
+                                                      disposable:(BOOL)disposable;
+
+// A new autoreleased wrapper of the subclass of the pattern's type; nil for
+// null or a type outside 0-11.
++ (YQDTimePattern*)wrapTimePattern:(zubsdk::ITimePattern*)pattern
+                        withParent:(YQDDomainObject*)parent
+                           andRoot:(YQDDomainObject*)root
+                        disposable:(BOOL)disposable;
+
+// The record conversions. Wrapping sets exactly the record's fields;
+// unwrapping reads them, an undefined component giving 0 (no range check).
++ (NSDateComponents*)wrapTimePatternDate:(zubsdk::TimePatternDate)date;
++ (zubsdk::TimePatternDate)unwrapTimePatternDate:(NSDateComponents*)components;
++ (NSDateComponents*)wrapTimePatternTime:(zubsdk::TimePatternTime)time;
++ (zubsdk::TimePatternTime)unwrapTimePatternTime:(NSDateComponents*)components;
+#endif
+
+// Takes a private copy of the core pattern: the wrapper no longer affects
+// the object that held it and stays valid when that object replaces or
+// deletes its pattern. parent becomes nil; root is kept.
+- (void)orphanize;
+
+- (NSMutableArray*)propertiesForDescription;
+
+@end
+
+// "%.4u-%.2u-%.2uT%.2u:%.2u:%.2u", type 0.
+@interface YQDAbsoluteTimePattern : YQDTimePattern
+@property(nonatomic, strong) NSDateComponents* startDateTime;
+- (id)initWithStartDateTime:(NSDateComponents*)startDateTime;
++ (YQDAbsoluteTimePattern*)patternWithStartDateTime:(NSDateComponents*)startDateTime;
+#ifdef __cplusplus
+- (id)initWithCppAbsoluteTimePattern:(std::shared_ptr<zubsdk::AbsoluteTimePattern>)pattern
+                          withParent:(YQDDomainObject*)parent
+                             andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::AbsoluteTimePattern>)cppAbsoluteTimePattern;
++ (YQDAbsoluteTimePattern*)wrapAbsoluteTimePattern:(zubsdk::AbsoluteTimePattern*)pattern
+                                        withParent:(YQDDomainObject*)parent
+                                           andRoot:(YQDDomainObject*)root
+                                        disposable:(BOOL)disposable;
+#endif
+@end
+
+// "T%.2u:%.2u:%.2u", type 1.
+@interface YQDTruncatedTimePattern : YQDTimePattern
+@property(nonatomic, strong) NSDateComponents* startTime;
+- (id)initWithStartTime:(NSDateComponents*)startTime;
++ (YQDTruncatedTimePattern*)patternWithStartTime:(NSDateComponents*)startTime;
+#ifdef __cplusplus
+- (id)initWithCppTruncatedTimePattern:(std::shared_ptr<zubsdk::TruncatedTimePattern>)pattern
+                           withParent:(YQDDomainObject*)parent
+                              andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::TruncatedTimePattern>)cppTruncatedTimePattern;
++ (YQDTruncatedTimePattern*)wrapTruncatedTimePattern:(zubsdk::TruncatedTimePattern*)pattern
+                                          withParent:(YQDDomainObject*)parent
+                                             andRoot:(YQDDomainObject*)root
+                                          disposable:(BOOL)disposable;
+#endif
+@end
+
+// The absolute text followed by "A%.2u:%.2u:%.2u", type 2. The inherited
+// creator makes this class with a zero random element.
+@interface YQDRandomizedTimePattern : YQDAbsoluteTimePattern
+@property(nonatomic, strong) NSDateComponents* randomElement;
+- (id)initWithStartDateTime:(NSDateComponents*)startDateTime randomElement:(NSDateComponents*)randomElement;
++ (YQDRandomizedTimePattern*)patternWithStartDateTime:(NSDateComponents*)startDateTime
+                                        randomElement:(NSDateComponents*)randomElement;
+#ifdef __cplusplus
+- (id)initWithCppRandomizedTimePattern:(std::shared_ptr<zubsdk::RandomizedTimePattern>)pattern
+                            withParent:(YQDDomainObject*)parent
+                               andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RandomizedTimePattern>)cppRandomizedTimePattern;
++ (YQDRandomizedTimePattern*)wrapRandomizedTimePattern:(zubsdk::RandomizedTimePattern*)pattern
+                                            withParent:(YQDDomainObject*)parent
+                                               andRoot:(YQDDomainObject*)root
+                                            disposable:(BOOL)disposable;
+#endif
+@end
+
+// "W%u/T%.2u:%.2u:%.2u", type 3. The inherited creator makes this class with
+// no weekday bits.
+@interface YQDRecurringTimePattern : YQDTruncatedTimePattern
+@property(nonatomic) int recurringDays;
+- (id)initWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays;
++ (YQDRecurringTimePattern*)patternWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays;
+#ifdef __cplusplus
+- (id)initWithCppRecurringTimePattern:(std::shared_ptr<zubsdk::RecurringTimePattern>)pattern
+                           withParent:(YQDDomainObject*)parent
+                              andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RecurringTimePattern>)cppRecurringTimePattern;
++ (YQDRecurringTimePattern*)wrapRecurringTimePattern:(zubsdk::RecurringTimePattern*)pattern
+                                          withParent:(YQDDomainObject*)parent
+                                             andRoot:(YQDDomainObject*)root
+                                          disposable:(BOOL)disposable;
+#endif
+@end
+
+// The recurring text followed by "A%.2u:%.2u:%.2u", type 4. Inherited
+// creators make this class with a zero random element.
+@interface YQDRecurringRandomizedTimePattern : YQDRecurringTimePattern
+@property(nonatomic, strong) NSDateComponents* randomElement;
+- (id)initWithStartTime:(NSDateComponents*)startTime
+          recurringDays:(int)recurringDays
+          randomElement:(NSDateComponents*)randomElement;
++ (YQDRecurringRandomizedTimePattern*)patternWithStartTime:(NSDateComponents*)startTime
+                                             recurringDays:(int)recurringDays
+                                             randomElement:(NSDateComponents*)randomElement;
+#ifdef __cplusplus
+- (id)initWithCppRecurringRandomizedTimePattern:(std::shared_ptr<zubsdk::RecurringRandomizedTimePattern>)pattern
+                                     withParent:(YQDDomainObject*)parent
+                                        andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RecurringRandomizedTimePattern>)cppRecurringRandomizedTimePattern;
++ (YQDRecurringRandomizedTimePattern*)wrapRecurringRandomizedTimePattern:
+                                          (zubsdk::RecurringRandomizedTimePattern*)pattern
+                                                              withParent:(YQDDomainObject*)parent
+                                                                 andRoot:(YQDDomainObject*)root
+                                                              disposable:(BOOL)disposable;
+#endif
+@end
+
+// "T%.2u:%.2u:%.2u/T%.2u:%.2u:%.2u", type 5.
+@interface YQDTimeIntervalPattern : YQDTimePattern
+@property(nonatomic, strong) NSDateComponents* startTime;
+@property(nonatomic, strong) NSDateComponents* endTime;
+- (id)initWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime;
++ (YQDTimeIntervalPattern*)patternWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime;
+#ifdef __cplusplus
+- (id)initWithCppTimeIntervalPattern:(std::shared_ptr<zubsdk::TimeIntervalPattern>)pattern
+                          withParent:(YQDDomainObject*)parent
+                             andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::TimeIntervalPattern>)cppTimeIntervalPattern;
++ (YQDTimeIntervalPattern*)wrapTimeIntervalPattern:(zubsdk::TimeIntervalPattern*)pattern
+                                        withParent:(YQDDomainObject*)parent
+                                           andRoot:(YQDDomainObject*)root
+                                        disposable:(BOOL)disposable;
+#endif
+@end
+
+// "W%u/" followed by the interval text, type 6. The inherited creator makes
+// this class with no weekday bits.
+@interface YQDRecurringTimeIntervalPattern : YQDTimeIntervalPattern
+@property(nonatomic) int recurringDays;
+- (id)initWithStartTime:(NSDateComponents*)startTime
+                endTime:(NSDateComponents*)endTime
+          recurringDays:(int)recurringDays;
++ (YQDRecurringTimeIntervalPattern*)patternWithStartTime:(NSDateComponents*)startTime
+                                                 endTime:(NSDateComponents*)endTime
+                                           recurringDays:(int)recurringDays;
+#ifdef __cplusplus
+- (id)initWithCppRecurringTimeIntervalPattern:(std::shared_ptr<zubsdk::RecurringTimeIntervalPattern>)pattern
+                                   withParent:(YQDDomainObject*)parent
+                                      andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RecurringTimeIntervalPattern>)cppRecurringTimeIntervalPattern;
++ (YQDRecurringTimeIntervalPattern*)wrapRecurringTimeIntervalPattern:(zubsdk::RecurringTimeIntervalPattern*)pattern
+                                                          withParent:(YQDDomainObject*)parent
+                                                             andRoot:(YQDDomainObject*)root
+                                                          disposable:(BOOL)disposable;
+#endif
+@end
+
+// "W%u/%.2u-%.2u-%.2u-%.2u" (weekday bits, start month and day, end month and
+// day), type 7. Days cross as NSDateComponents with month and day.
+@interface YQDDayIntervalPattern : YQDTimePattern
+@property(nonatomic, strong) NSDateComponents* startDay;
+@property(nonatomic, strong) NSDateComponents* endDay;
+// Read from and written to the core pattern, like the other recurring days.
+@property(nonatomic) int recurringDays;
+- (id)initWithStartDay:(NSDateComponents*)startDay
+                endDay:(NSDateComponents*)endDay
+         recurringDays:(int)recurringDays;
++ (YQDDayIntervalPattern*)patternWithStartDay:(NSDateComponents*)startDay
+                                       endDay:(NSDateComponents*)endDay
+                                recurringDays:(int)recurringDays;
+#ifdef __cplusplus
+- (id)initWithCppDayIntervalPattern:(std::shared_ptr<zubsdk::DayIntervalPattern>)pattern
+                         withParent:(YQDDomainObject*)parent
+                            andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::DayIntervalPattern>)cppDayIntervalPattern;
++ (YQDDayIntervalPattern*)wrapDayIntervalPattern:(zubsdk::DayIntervalPattern*)pattern
+                                      withParent:(YQDDomainObject*)parent
+                                         andRoot:(YQDDomainObject*)root
+                                      disposable:(BOOL)disposable;
++ (NSDateComponents*)wrapTimePatternDay:(zubsdk::TimePatternDay)day;
++ (zubsdk::TimePatternDay)unwrapTimePatternDay:(NSDateComponents*)components;
+#endif
+@end
+
+// "PT%.2u:%.2u:%.2u" (the countdown), type 8.
+@interface YQDTimerPattern : YQDTimePattern
+@property(nonatomic, strong) NSDateComponents* startTime;
+- (id)initWithStartTime:(NSDateComponents*)startTime;
++ (YQDTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime;
+#ifdef __cplusplus
+- (id)initWithCppTimerPattern:(std::shared_ptr<zubsdk::TimerPattern>)pattern
+                   withParent:(YQDDomainObject*)parent
+                      andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::TimerPattern>)cppTimerPattern;
++ (YQDTimerPattern*)wrapTimerPattern:(zubsdk::TimerPattern*)pattern
+                          withParent:(YQDDomainObject*)parent
+                             andRoot:(YQDDomainObject*)root
+                          disposable:(BOOL)disposable;
+#endif
+@end
+
+// The timer text followed by "A%.2u:%.2u:%.2u", type 9. The inherited
+// creator makes this class with a zero random element.
+@interface YQDRandomizedTimerPattern : YQDTimerPattern
+@property(nonatomic, strong) NSDateComponents* randomElement;
+- (id)initWithStartTime:(NSDateComponents*)startTime randomElement:(NSDateComponents*)randomElement;
++ (YQDRandomizedTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime
+                                     randomElement:(NSDateComponents*)randomElement;
+#ifdef __cplusplus
+- (id)initWithCppRandomizedTimerPattern:(std::shared_ptr<zubsdk::RandomizedTimerPattern>)pattern
+                             withParent:(YQDDomainObject*)parent
+                                andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RandomizedTimerPattern>)cppRandomizedTimerPattern;
++ (YQDRandomizedTimerPattern*)wrapRandomizedTimerPattern:(zubsdk::RandomizedTimerPattern*)pattern
+                                              withParent:(YQDDomainObject*)parent
+                                                 andRoot:(YQDDomainObject*)root
+                                              disposable:(BOOL)disposable;
+#endif
+@end
+
+// "R%.2u/" followed by the timer text, or "R/" and the timer text for a count
+// of 0, type 10. The inherited creator makes this class with no count.
+@interface YQDRecurringTimerPattern : YQDTimerPattern
+@property(nonatomic) int recurringTimes;
+- (id)initWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes;
++ (YQDRecurringTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes;
+#ifdef __cplusplus
+- (id)initWithCppRecurringTimerPattern:(std::shared_ptr<zubsdk::RecurringTimerPattern>)pattern
+                            withParent:(YQDDomainObject*)parent
+                               andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RecurringTimerPattern>)cppRecurringTimerPattern;
++ (YQDRecurringTimerPattern*)wrapRecurringTimerPattern:(zubsdk::RecurringTimerPattern*)pattern
+                                            withParent:(YQDDomainObject*)parent
+                                               andRoot:(YQDDomainObject*)root
+                                            disposable:(BOOL)disposable;
+#endif
+@end
+
+// The recurring-timer text followed by "A%.2u:%.2u:%.2u", type 11. Inherited
+// creators make this class with a zero random element.
+@interface YQDRecurringRandomizedTimerPattern : YQDRecurringTimerPattern
+@property(nonatomic, strong) NSDateComponents* randomElement;
+- (id)initWithStartTime:(NSDateComponents*)startTime
+         recurringTimes:(int)recurringTimes
+          randomElement:(NSDateComponents*)randomElement;
++ (YQDRecurringRandomizedTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime
+                                             recurringTimes:(int)recurringTimes
+                                              randomElement:(NSDateComponents*)randomElement;
+#ifdef __cplusplus
+- (id)initWithCppRecurringRandomizedTimerPattern:(std::shared_ptr<zubsdk::RecurringRandomizedTimerPattern>)pattern
+                                      withParent:(YQDDomainObject*)parent
+                                         andRoot:(YQDDomainObject*)root;
+- (std::shared_ptr<zubsdk::RecurringRandomizedTimerPattern>)cppRecurringRandomizedTimerPattern;
++ (YQDRecurringRandomizedTimerPattern*)wrapRecurringRandomizedTimerPattern:
+                                           (zubsdk::RecurringRandomizedTimerPattern*)pattern
+                                                                withParent:(YQDDomainObject*)parent
+                                                                   andRoot:(YQDDomainObject*)root
+                                                                disposable:(BOOL)disposable;
+#endif
+@end
+
+// Reads a bridge time text into the pattern wrapper of its form.
+@interface YQDTimePatternFactory : NSObject
+// A new autoreleased wrapper that owns the pattern read (parent and root
+// nil); nil for nil, a text without a UTF-8 form, or a text of no pattern
+// form.
++ (YQDTimePattern*)patternByString:(NSString*)text;
+@end
