@@ -1,0 +1,53 @@
+// The catalogue entry of a device model as handed out by a device: its names,
+// maker and supported features. The object owns a private copy of the core
+// entry, so it stays valid whatever happens to the catalogue. The four values
+// are read on first use and kept for the life of the object.
+//
+// Used on one thread at a time.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/knowledgebase/object/DeviceInfo.h"
+#endif
+
+// The maker's class comes with the device catalogue's classes.
+@class YQDManufacturer;
+
+struct YQDDeviceInfoImpl;
+
+@interface YQDDeviceInfo : YQDObject {
+  struct YQDDeviceInfoImpl* _impl;
+  NSString* _friendlyName;
+  NSString* _productName;
+  NSArray* _supportedFeatures;
+}
+
+@property(nonatomic, readonly) NSString* friendlyName;
+@property(nonatomic, readonly) NSString* productName;
+// nil until the device catalogue's classes exist.
+@property(nonatomic, readonly) YQDManufacturer* manufacturer;
+// NSStrings in catalogue order.
+@property(nonatomic, readonly) NSArray* supportedFeatures;
+
+#ifdef __cplusplus
+@property(nonatomic) std::shared_ptr<zubsdk::DeviceInfo> cppDeviceInfo;
+
+// nil for null. Otherwise a new autoreleased wrapper of a copy of the entry
+// (the caller keeps the original). A light's entry (LightInfo) answers nil
+// until the light-entry class of the device catalogue exists.
++ (YQDDeviceInfo*)wrapDeviceInfo:(const zubsdk::DeviceInfo*)deviceInfo;
+
+- (id)initWithCppDeviceInfo:(std::shared_ptr<zubsdk::DeviceInfo>)deviceInfo;
+#endif
+
+// Exact match against the supported features; NO for nil or "", and NO when
+// the object holds no entry.
+- (BOOL)doesSupport:(NSString*)feature;
+
+@end

@@ -1,0 +1,19 @@
+// Where the key-value databases live, and the device id that keys their
+// encryption: told to the library once per process, before first use. The
+// device id is key material and is never logged.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+@interface YQDPersistence : YQDObject
+
+// The directory set; "" before one is set.
++ (NSString*)storageLocation;
+
+// 0 the first time; -101 when either argument is nil (or the directory is
+// empty); -106 on every later call, the first location kept.
++ (int)setStorageLocation:(NSString*)storageLocation andDeviceId:(NSString*)deviceId;
+
+@end
