@@ -66,3 +66,5 @@ zub_add_java_host_test(java_sensor_converters_host_test SOURCES ${ZUB_TEST_DIR}/
 zub_add_java_host_test(java_zub_color_host_test SOURCES ${ZUB_TEST_DIR}/jni/ZubColorTest.cpp)
 zub_add_java_host_test(java_time_pattern_builder_host_test SOURCES ${ZUB_TEST_DIR}/jni/TimePatternBuilderTest.cpp)
 zub_add_java_host_test(java_light_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/LightConvertersTest.cpp)
+zub_add_java_host_test(java_knowledge_base_host_test SOURCES ${ZUB_TEST_DIR}/jni/KnowledgeBaseTest.cpp)
+zub_add_java_host_test(java_known_bridges_host_test SOURCES ${ZUB_TEST_DIR}/jni/KnownBridgesTest.cpp)

@@ -1,5 +1,18 @@
 package com.tarnell.lighting.zub.sdk.wrapper.knowledgebase;
 
-/** The images knowledge base. */
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.List;
+
+/** The images part of the catalogue, in catalogue order. */
 public class ImagesKnowledgeBase {
+    private final Image[] images;
+
+    public ImagesKnowledgeBase(Image[] images) {
+        this.images = images == null ? new Image[0] : images.clone();
+    }
+
+    public List<Image> getImages() {
+        return Collections.unmodifiableList(Arrays.asList(images));
+    }
 }

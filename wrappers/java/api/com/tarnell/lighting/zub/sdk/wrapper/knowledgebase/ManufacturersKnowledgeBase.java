@@ -1,5 +1,18 @@
 package com.tarnell.lighting.zub.sdk.wrapper.knowledgebase;
 
-/** The manufacturers knowledge base. */
+import java.util.Arrays;
+import java.util.Collections;
+import java.util.List;
+
+/** The manufacturers part of the catalogue, in catalogue order. */
 public class ManufacturersKnowledgeBase {
+    private final Manufacturer[] manufacturers;
+
+    public ManufacturersKnowledgeBase(Manufacturer[] manufacturers) {
+        this.manufacturers = manufacturers == null ? new Manufacturer[0] : manufacturers.clone();
+    }
+
+    public List<Manufacturer> getManufacturers() {
+        return Collections.unmodifiableList(Arrays.asList(manufacturers));
+    }
 }
