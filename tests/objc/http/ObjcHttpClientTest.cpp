@@ -19,6 +19,7 @@
 #include "test_support/Gate.h"
 #include "test_support/LogCapture.h"
 #include "test_support/LoopbackHttpServer.h"
+#include "test_support/LoopbackTcpListener.h"
 #include "test_support/TestCertificateAuthority.h"
 #include "tests/support/network/http/curl/CurlTransfer.h"
 
@@ -178,6 +179,37 @@ TEST_F(ObjcHttpClientTest, HeadersThenMethodAndTheTimeOutsReachTheTask) {
   EXPECT_EQ(requests[0].request_timeout_seconds, 9);
   EXPECT_EQ(requests[0].proxy_address, "127.0.0.1");
   EXPECT_EQ(requests[0].proxy_port, 3128);
+}
+
+TEST_F(ObjcHttpClientTest, AnswerLimitReachesTheTaskAndALongerBodyFails) {
+  struct Case {
+    const char* name;
+    size_t max_body_size;  // of the request
+    size_t expected_limit;
+    size_t body_size;      // of the scripted answer
+    HttpRequestError::ErrorCode expected;
+  };
+  const Case cases[] = {
+      {"default limit", 0, zubsdk_lib::HTTP_MAX_ANSWER_SIZE, 16, HttpRequestError::HTTP_REQUEST_ERROR_NONE},
+      {"own limit, body of it", 10, 10, 10, HttpRequestError::HTTP_REQUEST_ERROR_NONE},
+      {"own limit, body past it", 10, 10, 11, HttpRequestError::HTTP_REQUEST_ERROR_OTHER},
+      {"own limit past the default", zubsdk_lib::HTTP_MAX_ANSWER_SIZE + 1, zubsdk_lib::HTTP_MAX_ANSWER_SIZE, 16,
+       HttpRequestError::HTTP_REQUEST_ERROR_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The scripted transport hands over whatever it holds, as a transport
+    // ignoring the limit would: the client refuses it itself.
+    FakeUrlTransport transport(objc_http_answer(200, std::string(c.body_size, 'b')));
+    HttpRequestParams params = make_params("http://127.0.0.1/x");
+    params.max_body_size = c.max_body_size;
+    const std::vector<CurlOutcome> outcomes = objc_http_run(client, params);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].code, c.expected);
+    EXPECT_EQ(outcomes[0].body.size(), c.expected == HttpRequestError::HTTP_REQUEST_ERROR_NONE ? c.body_size : 0u);
+    ASSERT_EQ(transport.requests().size(), 1u);
+    EXPECT_EQ(transport.requests()[0].max_answer_bytes, c.expected_limit);
+  }
 }
 
 TEST_F(ObjcHttpClientTest, StatusCodesAndTransportErrorsBecomeOutcomes) {
@@ -438,6 +470,59 @@ TEST_F(ObjcHttpClientLoopbackTest, ServerDrippingBytesEndsAtTheRequestTimeOut) {
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(outcomes[0].code, HttpRequestError::HTTP_REQUEST_ERROR_TIMED_OUT);
   EXPECT_EQ(outcomes[0].body, "");
+}
+
+TEST_F(ObjcHttpClientLoopbackTest, AnswerPastTheLimitIsRefusedWhileItArrives) {
+  constexpr size_t kMib = 1024 * 1024;
+  // What the loopback socket's buffers hold beyond what the client read.
+  constexpr size_t kSocketMargin = 16 * kMib;
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string head;
+    std::string piece;
+    size_t bytes;  // what the peer sends at most
+    size_t max_sent;
+  };
+  const Case cases[] = {
+      // 1 GiB stands for a body that never ends: before the limit the client
+      // kept reading until the host ran out of memory.
+      {"endless body", head, std::string(64 * 1024, 'a'), 1024 * kMib,
+       zubsdk_lib::HTTP_MAX_ANSWER_SIZE + kSocketMargin},
+      {"declared length past the limit",
+       "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(4ull * 1024 * kMib) + "\r\n\r\n",
+       std::string(16, 'a'), 16, 16},
+      {"endless header block", "HTTP/1.1 200 OK\r\n", "X-Filler: " + std::string(1021, 'a') + "\r\n", 1024 * kMib,
+       zubsdk_lib::HTTP_MAX_ANSWER_SIZE + kSocketMargin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zub_test::LoopbackTcpListener::StreamScript script;
+    script.head = c.head;
+    script.piece = c.piece;
+    script.max_body_bytes = c.bytes;
+    zub_test::LoopbackTcpListener peer(script);
+    const std::vector<CurlOutcome> outcomes = objc_http_run(client, make_params(peer.get_url("/api/nouser/config")));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].code, HttpRequestError::HTTP_REQUEST_ERROR_OTHER);
+    EXPECT_TRUE(outcomes[0].body.empty()) << outcomes[0].body.size();
+    ASSERT_TRUE(peer.wait_for_streams_ended(1));
+    const zub_test::LoopbackTcpListener::StreamResult sent = peer.get_stream_results()[0];
+    if (c.max_sent < c.bytes) {
+      EXPECT_TRUE(sent.peer_closed) << "the client hung up";
+    }
+    EXPECT_LE(sent.body_bytes_sent, c.max_sent);
+  }
+
+  // An answer of exactly the limit is delivered whole.
+  zub_test::LoopbackTcpListener::StreamScript exact;
+  exact.head = head;
+  exact.max_body_bytes = zubsdk_lib::HTTP_MAX_ANSWER_SIZE;
+  zub_test::LoopbackTcpListener peer(exact);
+  const std::vector<CurlOutcome> outcomes = objc_http_run(client, make_params(peer.get_url("/api")));
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0].code, HttpRequestError::HTTP_REQUEST_ERROR_NONE);
+  EXPECT_EQ(outcomes[0].body.size(), zubsdk_lib::HTTP_MAX_ANSWER_SIZE);
 }
 
 TEST_F(ObjcHttpClientLoopbackTest, LogLinesHoldNoUserNameAndNoBodyText) {

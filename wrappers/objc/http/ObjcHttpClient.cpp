@@ -162,6 +162,9 @@ ObjcHttpRequest::ObjcHttpRequest(const HttpRequestParams& params, IHttpClient::C
   _url_request.request_timeout_seconds = _request_timeout;
   _url_request.proxy_address = _proxy_address;
   _url_request.proxy_port = _proxy_port;
+  _url_request.max_answer_bytes = params.max_body_size != 0 && params.max_body_size < HTTP_MAX_ANSWER_SIZE
+                                      ? params.max_body_size
+                                      : HTTP_MAX_ANSWER_SIZE;
 
   std::unique_lock<std::mutex> lock(_mutex);
   _state = HTTP_REQUEST_STATE_RUNNING;
@@ -275,6 +278,14 @@ zubsdk_ios::ServerTrustDisposition ObjcHttpRequest::judge_server(const std::stri
 
 void ObjcHttpRequest::complete(zubsdk_ios::UrlTaskResult result) {
   std::lock_guard<std::mutex> lock(_mutex);
+  if (result.error_code == zubsdk_ios::URL_TASK_OK && result.body.size() > _url_request.max_answer_bytes) {
+    // A transport that let more through than it was told to take.
+    log::log << log::LOG_TYPE_DEBUG << _log_component << "ObjcHttpRequest: answer body of "
+             << static_cast<int64_t>(result.body.size()) << " bytes passes the limit of "
+             << static_cast<int64_t>(_url_request.max_answer_bytes) << log::endl;
+    result = zubsdk_ios::UrlTaskResult();
+    result.error_code = zubsdk_ios::URL_TASK_UNKNOWN_ERROR;
+  }
   if (result.error_code != zubsdk_ios::URL_TASK_OK) {
     const HttpRequestError::ErrorCode code = objc_http_error_code(result.error_code, _pin_failed);
     _error = HttpRequestError("", code);

@@ -15,6 +15,10 @@
 // otherwise, any other failure 1; an answer with status 504 gives 8 with its
 // response, every other status 0.
 //
+// Answers: the body and the header block are each held to the request's
+// max_body_size when that is below HTTP_MAX_ANSWER_SIZE, else to that; a
+// longer answer ends the request with 1 and no response while it arrives.
+//
 // Time-outs: the request time-out bounds the whole exchange, the receive
 // time-out ends an exchange idle that long, the connect time-out is passed to
 // the transport where it supports one.

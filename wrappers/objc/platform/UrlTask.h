@@ -10,12 +10,14 @@
 // handshake, so nothing is sent to a server the hook rejects.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/network/http/HttpRequestParams.h"
 #include "wrappers/objc/platform/ServerTrust.h"
 
 namespace zubsdk_ios {
@@ -44,6 +46,14 @@ struct UrlTaskRequest {
   // Empty: the platform's proxy settings apply.
   std::string proxy_address;
   int proxy_port = 0;
+  // The most bytes of the answer's body, and of its header block, the task
+  // takes: an answer that would pass it fails the task with
+  // URL_TASK_UNKNOWN_ERROR while it arrives, and a declared length past it
+  // before its body is read, so a peer that never ends its answer cannot fill
+  // the host's memory. (Apple body: the data delegate cancels the task once
+  // the bytes received pass it, and at the response when its expected length
+  // does.)
+  std::size_t max_answer_bytes = zubsdk_lib::HTTP_MAX_ANSWER_SIZE;
 };
 
 struct UrlTaskResult {

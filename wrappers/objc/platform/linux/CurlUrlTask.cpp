@@ -9,7 +9,9 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -123,7 +125,8 @@ class CurlUrlTask : public IUrlTask {
       headers = curl_slist_append(headers, line.c_str());
     }
     headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip
-    configure(easy, headers, result);
+    AnswerSink sink{&result, _request.max_answer_bytes, 0};
+    configure(easy, headers, sink);
 
     CURLcode code = CURLE_OK;
     curl_multi_add_handle(multi, easy);
@@ -189,7 +192,14 @@ class CurlUrlTask : public IUrlTask {
     }
   }
 
-  void configure(CURL* easy, curl_slist* headers, UrlTaskResult& result) {
+  // Where a transfer's answer goes, with what it may take of it.
+  struct AnswerSink {
+    UrlTaskResult* result;
+    std::size_t limit;         // for the body and the header block each
+    std::size_t header_bytes;  // of the header block so far
+  };
+
+  void configure(CURL* easy, curl_slist* headers, AnswerSink& sink) {
     curl_easy_setopt(easy, CURLOPT_URL, _request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -213,9 +223,11 @@ class CurlUrlTask : public IUrlTask {
       curl_easy_setopt(easy, CURLOPT_PROXYPORT, static_cast<long>(_request.proxy_port));
     }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlUrlTask::write_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &result);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlUrlTask::write_header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &result);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
+    // A declared length past the limit ends the transfer before its body.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     if (_hook) {
       // The hook decides; its default handling checks the host itself.
@@ -227,14 +239,24 @@ class CurlUrlTask : public IUrlTask {
     }
   }
 
+  // Answering fewer bytes than given ends the transfer (a write error).
   static size_t write_body(char* data, size_t size, size_t count, void* user) {
-    auto* result = static_cast<UrlTaskResult*>(user);
-    result->body.insert(result->body.end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<AnswerSink*>(user);
+    const size_t length = size * count;
+    if (length > sink->limit - std::min(sink->limit, sink->result->body.size())) {
+      return 0;
+    }
+    sink->result->body.insert(sink->result->body.end(), data, data + length);
+    return length;
   }
 
   static size_t write_header(char* data, size_t size, size_t count, void* user) {
-    auto* result = static_cast<UrlTaskResult*>(user);
+    auto* sink = static_cast<AnswerSink*>(user);
+    UrlTaskResult* result = sink->result;
+    if (size * count > sink->limit - std::min(sink->limit, sink->header_bytes)) {
+      return 0;
+    }
+    sink->header_bytes += size * count;
     std::string line(data, size * count);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
       line.pop_back();
