@@ -21,6 +21,7 @@
 #include "test_support/domain/StubBridgeState.h"
 #include "test_support/domain/TestSensorFamily.h"
 #import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/light/YQDLightPoint.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {
@@ -247,8 +248,9 @@ TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
     Class expected;
   };
   std::vector<Row> rows;
-  rows.push_back({"light point", ModelSamples::light_point(), Nil});
-  rows.push_back({"multi-source luminaire", ModelSamples::luminaire(), Nil});
+  rows.push_back({"light point", ModelSamples::light_point(), [YQDLightPoint class]});
+  // Compound lights wrap as lights until they have classes of their own.
+  rows.push_back({"multi-source luminaire", ModelSamples::luminaire(), [YQDLightPoint class]});
   rows.push_back({"presence", ModelSamples::presence_sensor(), Nil});
   rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
   rows.push_back({"group", ModelSamples::group(), Nil});

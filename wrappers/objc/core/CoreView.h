@@ -25,4 +25,23 @@ std::shared_ptr<zubsdk::IDomainObject> as_domain_object(const std::shared_ptr<Co
   return std::static_pointer_cast<zubsdk::IDomainObject>(object);
 }
 
+// A value the wrapped Core holds, read through getter (owned by the core
+// object, valid until it is set again); null when the wrapper holds no Core.
+// Mutable only for the conversions, which read it and never change it.
+template <typename Core, typename Value>
+Value* core_value(YQDDomainObject* wrapper, const Value* (Core::*getter)() const) {
+  std::shared_ptr<Core> core = core_view<Core>(wrapper);
+  return core == nullptr ? nullptr : const_cast<Value*>(((*core).*getter)());
+}
+
+// Hands value (may be null) to the wrapped Core's setter, which keeps a copy;
+// nothing when the wrapper holds no Core.
+template <typename Core, typename Value, typename Result>
+void set_core_value(YQDDomainObject* wrapper, Result (Core::*setter)(const Value*), const Value* value) {
+  std::shared_ptr<Core> core = core_view<Core>(wrapper);
+  if (core != nullptr) {
+    ((*core).*setter)(value);
+  }
+}
+
 }  // namespace zubsdk_ios

@@ -8,6 +8,7 @@
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #include "src/domain/types/clip/String.h"
 #include "wrappers/objc/core/WrapKind.h"
+#import "wrappers/objc/light/YQDLightPoint.h"
 
 // The C++ state of a wrapper: the wrapped core object and the pointer that
 // keeps the root's core object alive.
@@ -60,6 +61,10 @@ std::shared_ptr<zubsdk::IDomainObject> yqd_keep_alive_of(YQDDomainObject* root) 
 Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
   static const std::pair<zubsdk_ios::WrapKind, Class (*)()> rows[] = {
       {zubsdk_ios::WrapKind::DOMAIN_OBJECT, [] { return [YQDDomainObject class]; }},
+      {zubsdk_ios::WrapKind::LIGHT_POINT, [] { return [YQDLightPoint class]; }},
+      // Compound lights wrap as lights until they have classes of their own.
+      {zubsdk_ios::WrapKind::LIGHT_SOURCE, [] { return [YQDLightPoint class]; }},
+      {zubsdk_ios::WrapKind::MULTI_SOURCE_LUMINAIRE, [] { return [YQDLightPoint class]; }},
   };
   for (const auto& row : rows) {
     if (row.first == kind) {

@@ -1,0 +1,5 @@
+# Devices, their states, configurations and software-update records, and the
+# device-search status.
+zub_add_objc_test(objc_device_test SOURCES
+  ${ZUB_TEST_DIR}/DeviceTest.mm
+  ${ZUB_TEST_DIR}/CoreBridgeDevice.cpp)

@@ -1,0 +1,52 @@
+#include "objc/support/ObjcConnectedBridge.h"
+
+#include "test_support/e2e/ConnectedBridge.h"
+
+namespace zub_test {
+
+// ConnectedBridge as a helper object rather than the test itself.
+class ObjcConnectedBridgeRoad : public ConnectedBridge {
+ public:
+  void TestBody() override {}
+};
+
+ObjcConnectedBridge::ObjcConnectedBridge() = default;
+ObjcConnectedBridge::~ObjcConnectedBridge() = default;
+
+void ObjcConnectedBridge::SetUp() {
+  ObjcTest::SetUp();
+  _road = std::make_unique<ObjcConnectedBridgeRoad>();
+  _road->SetUp();
+  if (!HasFatalFailure()) {
+    _road->connect();
+  }
+}
+
+void ObjcConnectedBridge::TearDown() {
+  if (_road != nullptr) {
+    _road->TearDown();
+    _road.reset();
+  }
+  ObjcTest::TearDown();
+}
+
+zubsdk::LightPoint* ObjcConnectedBridge::core_light_copy(const char* id) const {
+  std::unique_ptr<zubsdk::IDevice> device = _road->light(id);
+  auto* light = dynamic_cast<zubsdk::LightPoint*>(device.get());
+  if (light == nullptr) {
+    return nullptr;
+  }
+  device.release();
+  return light;
+}
+
+std::unique_ptr<zubsdk::LightState> ObjcConnectedBridge::model_light_state(const char* id) const {
+  return _road->light_state(id);
+}
+
+std::vector<zubsim::SimRequest> ObjcConnectedBridge::requests(const std::string& method,
+                                                              const std::string& path) const {
+  return _road->requests(method, path);
+}
+
+}  // namespace zub_test

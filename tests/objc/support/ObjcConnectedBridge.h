@@ -1,0 +1,56 @@
+// ObjcConnectedBridge is the fixture of the Objective-C updates and fetches:
+// ConnectedBridge's set-up (the simulator's core with the small model on
+// loopback, a core bridge with a real local connection, paired and
+// connected, its model current) together with the ObjcTest checks of live
+// wrappers and adapters. The core bridge stays behind a plain C++ interface
+// (its header does not compile in Objective-C++); the helpers hand out the
+// bridge state's copies of lights, as core objects or wrapped.
+//
+// TearDown disconnects and lets the bridge go before ObjcTest's own checks.
+// Main-thread use only, like every Objective-C test.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objc/support/ObjcTest.h"
+#include "simulator/core/SimExchange.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
+
+#ifdef __OBJC__
+@class YQDLightPoint;
+#endif
+
+namespace zub_test {
+
+class ObjcConnectedBridgeRoad;
+
+class ObjcConnectedBridge : public ObjcTest {
+ protected:
+  ObjcConnectedBridge();
+  ~ObjcConnectedBridge() override;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new copy of light id as the bridge state holds it, linked to the
+  // bridge; the caller owns it. Null when the model has no such light.
+  zubsdk::LightPoint* core_light_copy(const char* id) const;
+  // Light id's state as the model holds it now (null when it holds none).
+  std::unique_ptr<zubsdk::LightState> model_light_state(const char* id) const;
+  // The simulator's logged requests of method on path, in order.
+  std::vector<zubsim::SimRequest> requests(const std::string& method, const std::string& path) const;
+
+#ifdef __OBJC__
+  // An autoreleased disposable wrapper of core_light_copy(light_id); nil when the
+  // model has no such light.
+  YQDLightPoint* light(const char* light_id) const;
+#endif
+
+ private:
+  std::unique_ptr<ObjcConnectedBridgeRoad> _road;
+};
+
+}  // namespace zub_test

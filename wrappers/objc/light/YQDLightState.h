@@ -1,0 +1,77 @@
+// YQDLightState wraps a light's state: on, brightness, colour (hue and
+// saturation, xy, colour temperature), increments, alert, effect and
+// transition time. Every value lives in the core state and is converted on
+// each read and write; an absent value reads nil (an enumeration: its
+// wrapper's no-value number) and writing nil removes it. Writes change the
+// core state in memory only; the core itself keeps the colour mode in step
+// (hue or saturation: hue and saturation; xy: xy; ct: colour temperature).
+//
+// A light's own cached lightState views the light's core state; a state made
+// with init owns a new core state (light mode home automation, nothing else).
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/device/YQDDevice.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/device/light/LightState.h"
+#endif
+
+@class YQDColor;
+
+@interface YQDLightState : YQDDeviceState
+
+@property(nonatomic, retain) NSNumber* on;
+// On the bridge's scale, 0 to 254.
+@property(nonatomic, retain) NSNumber* brightness;
+@property(nonatomic, retain) NSNumber* brightnessIncrement;
+@property(nonatomic, retain) NSNumber* hue;
+@property(nonatomic, retain) NSNumber* hueIncrement;
+@property(nonatomic, retain) NSNumber* saturation;
+@property(nonatomic, retain) NSNumber* saturationIncrement;
+@property(nonatomic, retain) NSNumber* ct;
+@property(nonatomic, retain) NSNumber* ctIncrement;
+@property(nonatomic, retain) YQDNumberPair* xyColor;
+@property(nonatomic, retain) YQDNumberPair* xyColorIncrement;
+@property(nonatomic, retain) NSNumber* transitionTime;
+@property(nonatomic, readonly) NSNumber* reachable;
+// YQDAlertMode, YQDLightEffectMode, YQDLightColorMode, YQDLightMode numbers.
+@property(nonatomic) int alert;
+@property(nonatomic) int effect;
+@property(nonatomic, readonly) int colorMode;
+@property(nonatomic, readonly) int lightMode;
+
+// A new colour from the state's xy pair and brightness, within the gamut of
+// the model of the light the state belongs to (the default gamut for a state
+// of no light, or of a light without configuration or model id). The
+// brightness is the state's, on the bridge's scale, divided by 255 and kept
+// within 0 to 1; 1 when the state has none. nil when the xy pair is absent or
+// lacks a number. The colour mode is not consulted. Built anew on each call.
+@property(nonatomic, readonly) YQDColor* color;
+
+// A new state: light mode home automation, every other value absent.
+- (id)init;
+
+// Takes the colour's xy point (colour mode xy; hue, saturation and ct
+// removed). nil changes nothing.
+- (void)setXYWithColor:(YQDColor*)color;
+// The same, after setting the brightness to the colour's brightness times
+// 255, cut to a whole number.
+- (void)setXYBWithColor:(YQDColor*)color;
+
+#ifdef __cplusplus
+- (id)initWithCppLightState:(std::shared_ptr<zubsdk::LightState>)state withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no light state.
+- (std::shared_ptr<zubsdk::LightState>)cppLightState;
+// nil for null.
++ (YQDLightState*)wrapLightState:(zubsdk::LightState*)state
+                      withParent:(YQDDomainObject*)parent
+                      disposable:(BOOL)disposable;
+#endif
+
+@end
