@@ -82,8 +82,9 @@
 
 // nil when the device has no name. A new string on every call.
 @property(nonatomic, readonly) NSString* name;
-// The catalogue entry of the device's model; nil until the binding has
-// catalogue wrappers.
+// A new object on every call, made from a copy of the catalogue entry of the
+// device's model; nil when the device has none (and, until the binding has
+// the light entry's class, for a light's entry).
 @property(nonatomic, readonly) YQDDeviceInfo* deviceInfo;
 // Cached views of the core device's children (see above); nil while the
 // device has none.

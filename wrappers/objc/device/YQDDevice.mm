@@ -12,6 +12,7 @@
 #import "wrappers/objc/device/YQDDeviceSearchStatus.h"
 #import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/services/YQDDeviceInfo.h"
 
 namespace {
 
@@ -220,8 +221,8 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 }
 
 - (YQDDeviceInfo*)deviceInfo {
-  // The catalogue wrappers are not part of the binding yet.
-  return nil;
+  std::shared_ptr<zubsdk::IDevice> device = [self cppDevice];
+  return device == nullptr ? nil : [YQDDeviceInfo wrapDeviceInfo:device->get_info()];
 }
 
 // Wraps the core device's current children anew, each into its cache; a

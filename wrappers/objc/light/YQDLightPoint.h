@@ -29,7 +29,8 @@
 
 @interface YQDLightPoint : YQDDevice
 
-// The catalogue entry; nil until the binding has catalogue wrappers.
+// deviceInfo: the catalogue entry (nil until the binding has the light
+// entry's class).
 @property(nonatomic, readonly) YQDLightInfo* lightInfo;
 @property(nonatomic, readonly) YQDLightState* lightState;
 @property(nonatomic, readonly) YQDLightConfiguration* lightConfiguration;
