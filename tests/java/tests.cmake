@@ -25,6 +25,11 @@ target_compile_definitions(zub_java_host_support PRIVATE
   ZUB_LIBRARY_PATH="$<TARGET_FILE:zubsdk>")
 add_dependencies(zub_java_host_support zub_java_test_jar)
 
+# A Java bridge whose session's native bridge is loaded from a fixture or
+# paired with the simulator core (JavaBridge.h).
+add_library(zub_java_bridge_support OBJECT ${PROJECT_SOURCE_DIR}/tests/test_support/java/JavaBridge.cpp)
+target_link_libraries(zub_java_bridge_support PUBLIC zub_java_host_support zubsim_core zubsdk_jni_headers)
+
 if(NOT ZUB_TSAN_ONLY)
   add_library(zub_java_probe SHARED ${ZUB_TEST_DIR}/probe/Probe.cpp
     ${PROJECT_SOURCE_DIR}/tests/test_support/java/JniGlobalRefCounter.cpp)
@@ -68,3 +73,5 @@ zub_add_java_host_test(java_time_pattern_builder_host_test SOURCES ${ZUB_TEST_DI
 zub_add_java_host_test(java_light_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/LightConvertersTest.cpp)
 zub_add_java_host_test(java_knowledge_base_host_test SOURCES ${ZUB_TEST_DIR}/jni/KnowledgeBaseTest.cpp)
 zub_add_java_host_test(java_known_bridges_host_test SOURCES ${ZUB_TEST_DIR}/jni/KnownBridgesTest.cpp)
+zub_add_java_host_test(java_device_natives_host_test SOURCES ${ZUB_TEST_DIR}/jni/DeviceNativesTest.cpp
+  LIBS zub_java_bridge_support zubsim_core)

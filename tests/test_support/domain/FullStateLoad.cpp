@@ -7,7 +7,7 @@
 
 namespace zub_test {
 
-std::unique_ptr<zubsdk::BridgeState> first_full_load(const std::string& document) {
+void full_load_into(zubsdk::BridgeState* state, const std::string& document) {
   static const zubsdk::clip::String clip_version("1.40.0");
   static const zubsdk::clip::String firmware("1940094000");
   static const zubsdk::BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
@@ -17,8 +17,12 @@ std::unique_ptr<zubsdk::BridgeState> first_full_load(const std::string& document
   for (zubsdk::IDomainObject* object : result.get_domain_objects()) {
     objects.push_back(object);
   }
-  auto state = std::make_unique<zubsdk::BridgeState>();
   state->update(objects, zubsdk::BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+}
+
+std::unique_ptr<zubsdk::BridgeState> first_full_load(const std::string& document) {
+  auto state = std::make_unique<zubsdk::BridgeState>();
+  full_load_into(state.get(), document);
   return state;
 }
 

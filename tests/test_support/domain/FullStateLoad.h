@@ -15,4 +15,7 @@ namespace zub_test {
 
 std::unique_ptr<zubsdk::BridgeState> first_full_load(const std::string& document);
 
+// The same load into an existing state (a bridge's own, say).
+void full_load_into(zubsdk::BridgeState* state, const std::string& document);
+
 }  // namespace zub_test

@@ -23,14 +23,17 @@ jobject Device_N2J(JNIEnv* env, const IDevice* device, jlong key);
 // A new Java resource of the bridge session key.
 jobject Resource_N2J(JNIEnv* env, const IBridgeResource* resource, jlong key);
 // The filling form: updates existing (a new object when it is null).
+jobject Resource_N2J(JNIEnv* env, const IBridgeResource* resource, jobject existing, jlong key);
+// The filling form: updates existing (a new object when it is null).
 jobject Scene_N2J(JNIEnv* env, const Scene* scene, jobject existing, jlong key);
 jobject LightState_N2J(JNIEnv* env, const LightState* state);
 jobject SensorState_N2J(JNIEnv* env, const SensorState* state);
 // A new Java BridgeConfiguration with every part filled.
 jobject BridgeConfiguration_N2J(JNIEnv* env, const BridgeConfiguration* configuration);
-// Updates java_object (a device or resource) from native in place; answers
-// a new local reference to it, or null (with "Domain Type not supported,
-// cannot translate") for a kind it does not know.
+// Updates java_object (a device or resource; a new one when it is null) from
+// native in place; answers a new local reference to it, or null (with
+// "Domain Type not supported, cannot translate") for a kind it does not
+// know. Built in DomainObjectConverter.cpp.
 jobject DomainObject_N2J(JNIEnv* env, const IDomainObject* native, jobject java_object, jlong key);
 
 }  // namespace jni

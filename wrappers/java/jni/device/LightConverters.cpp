@@ -1,10 +1,16 @@
 #include "wrappers/java/jni/device/LightConverters.h"
 
 #include <memory>
+#include <string>
 
 #include "src/domain/object/device/sensor/Sensor.h"
+#include "src/domain/object/device/ICompoundDevice.h"
+#include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/bridge/BridgeSession.h"
 #include "wrappers/java/jni/common/ConverterSeams.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/device/LightStateConverters.h"
 #include "wrappers/java/jni/device/SensorConverters.h"
@@ -55,6 +61,151 @@ void put_light_field_even_null(JNIEnv* env, jobject object, const char* name, co
   if (value != nullptr) {
     env->DeleteLocalRef(value);
   }
+}
+
+void log_light_lookup_error(const char* tag, const std::string& text) {
+  zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_ERROR << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER << tag
+                       << " - " << text << zubsdk_lib::log::endl;
+}
+
+// The text of a "[B" field of the Java object; null when it is not set.
+std::unique_ptr<zubsdk::clip::String> light_text_field(JNIEnv* env, jobject object, const char* name,
+                                                       const char* tag) {
+  auto bytes = static_cast<jbyteArray>(getObjectField(env, object, name, "[B", tag));
+  if (bytes == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<zubsdk::clip::String> text(clip::String_J2N(env, bytes));
+  env->DeleteLocalRef(bytes);
+  return text;
+}
+
+// The bridge state behind the Java object's bridge session. No session:
+// logs "Connect first before getting a bridge"; a session without a bridge
+// logs no_bridge_text when it is given. Null in both cases. The session is
+// handed out so the state outlives the lookup.
+IBridgeState* light_bridge_state(jobject object, const char* tag, const char* no_bridge_text,
+                                 std::shared_ptr<BridgeSession>* session) {
+  *session = getSession<BridgeSession>(object);
+  if (!*session) {
+    log_light_lookup_error(tag, "Connect first before getting a bridge");
+    return nullptr;
+  }
+  IBridge* bridge = (*session)->getBridge();
+  if (bridge == nullptr) {
+    if (no_bridge_text != nullptr) {
+      log_light_lookup_error(tag, no_bridge_text);
+    }
+    return nullptr;
+  }
+  return bridge->get_state();
+}
+
+// The member of kind type and identifier in a copy of a compound light; the
+// copy's parent (the bridge state) becomes the member's.
+template <typename Member>
+std::unique_ptr<Member> light_member_of(const IDevice* compound, DomainType type,
+                                        const zubsdk::clip::String* identifier) {
+  const auto* owner = dynamic_cast<const ICompoundDevice*>(compound);
+  if (owner == nullptr || identifier == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<IDevice> member = owner->get_device(type, identifier);
+  auto* typed = dynamic_cast<Member*>(member.get());
+  if (typed == nullptr) {
+    return nullptr;
+  }
+  member.release();
+  return std::unique_ptr<Member>(typed);
+}
+
+template <typename Device>
+std::unique_ptr<Device> light_device_in_state(const IBridgeState* state, DomainType type,
+                                              const zubsdk::clip::String* identifier) {
+  std::unique_ptr<IDevice> device = state->get_device(type, identifier);
+  auto* typed = dynamic_cast<Device*>(device.get());
+  if (typed == nullptr) {
+    return nullptr;
+  }
+  device.release();
+  return std::unique_ptr<Device>(typed);
+}
+
+LightPoint* look_up_light_point(JNIEnv* env, jobject light) {
+  std::unique_ptr<zubsdk::clip::String> identifier = light_text_field(env, light, "identifier", kLightPointTag);
+  std::shared_ptr<BridgeSession> session;
+  IBridgeState* state = light_bridge_state(light, kLightPointTag, nullptr, &session);
+  if (state == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<zubsdk::clip::String> source_id = light_text_field(env, light, "lsIdentifier", kLightPointTag);
+  std::unique_ptr<zubsdk::clip::String> luminaire_id = light_text_field(env, light, "mslIdentifier", kLightPointTag);
+  if (source_id && luminaire_id) {
+    std::unique_ptr<IDevice> luminaire = state->get_device(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, luminaire_id.get());
+    if (!luminaire) {
+      log_light_lookup_error(kLightPointTag, "MSL not found, cannot get light point");
+      return nullptr;
+    }
+    std::unique_ptr<LightSource> source =
+        light_member_of<LightSource>(luminaire.get(), DOMAIN_TYPE_LIGHT_SOURCE, source_id.get());
+    if (!source) {
+      log_light_lookup_error(kLightPointTag, "Light Source not found in MSL, cannot get light point");
+      return nullptr;
+    }
+    return light_member_of<LightPoint>(source.get(), DOMAIN_TYPE_LIGHT, identifier.get()).release();
+  }
+  if (!identifier) {
+    log_light_lookup_error(kLightPointTag, "Light identifier was null, cannot continue");
+    return nullptr;
+  }
+  std::unique_ptr<LightPoint> found = light_device_in_state<LightPoint>(state, DOMAIN_TYPE_LIGHT, identifier.get());
+  if (!found) {
+    log_light_lookup_error(kLightPointTag, zubsdk_lib::jni::string_format("Light %s does not exist, cannot continue",
+                                                                          identifier->get()));
+    return nullptr;
+  }
+  return found.release();
+}
+
+LightPoint* build_light_point(JNIEnv* env, jobject light) {
+  auto native = std::make_unique<LightPoint>();
+  std::unique_ptr<zubsdk::clip::String> identifier = light_text_field(env, light, "identifier", kLightPointTag);
+  native->set_identifier(identifier.get());
+  jobject state = getObjectField(env, light, "state",
+                                 "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightState;",
+                                 kLightPointTag);
+  std::unique_ptr<LightState> native_state(LightState_J2N(env, state));
+  if (state != nullptr) {
+    env->DeleteLocalRef(state);
+  }
+  if (native_state) {
+    native->set_state(native_state.get());
+  }
+  jobject config = getObjectField(env, light, "config", kLightConfigFieldSig, kLightPointTag);
+  std::unique_ptr<LightConfiguration> native_config(LightConfiguration_J2N(env, config));
+  if (config != nullptr) {
+    env->DeleteLocalRef(config);
+  }
+  if (native_config) {
+    native->set_configuration(native_config.get());
+  }
+  return native.release();
+}
+
+bool java_device_is_of_type(JNIEnv* env, jobject device, DomainType type) {
+  jclass cls = env->GetObjectClass(device);
+  jmethodID method = env->GetMethodID(cls, "isOfType", "(I)Z");
+  env->DeleteLocalRef(cls);
+  if (method == nullptr) {
+    env->ExceptionClear();
+    return false;
+  }
+  const jboolean answer = env->CallBooleanMethod(device, method, static_cast<jint>(type));
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    return false;
+  }
+  return answer == JNI_TRUE;
 }
 
 }  // namespace
@@ -206,6 +357,85 @@ jobject Device_N2J(JNIEnv* env, const IDevice* device, jobject existing, jlong k
 }
 
 jobject Device_N2J(JNIEnv* env, const IDevice* device, jlong key) { return Device_N2J(env, device, nullptr, key); }
+
+LightPoint* LightPoint_J2N(JNIEnv* env, jobject light) { return LightPoint_J2N(env, light, true); }
+
+LightPoint* LightPoint_J2N(JNIEnv* env, jobject light, unsigned char lookup) {
+  if (env == nullptr || light == nullptr) {
+    return nullptr;
+  }
+  return lookup != 0 ? look_up_light_point(env, light) : build_light_point(env, light);
+}
+
+LightSource* LightSource_J2N(JNIEnv* env, jobject source) {
+  if (env == nullptr || source == nullptr) {
+    return nullptr;
+  }
+  std::shared_ptr<BridgeSession> session;
+  IBridgeState* state = light_bridge_state(source, kLightSourceTag, "No Connection, cannot complete request", &session);
+  if (state == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<zubsdk::clip::String> luminaire_id = light_text_field(env, source, "mslIdentifier", kLightSourceTag);
+  if (!luminaire_id) {
+    log_light_lookup_error(kLightSourceTag, "Cannot find MSL identifier, cannot translate light source");
+    return nullptr;
+  }
+  std::unique_ptr<IDevice> luminaire = state->get_device(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, luminaire_id.get());
+  if (!luminaire) {
+    log_light_lookup_error(kLightSourceTag, "MSL not found, cannot translate light source");
+    return nullptr;
+  }
+  std::unique_ptr<zubsdk::clip::String> identifier = light_text_field(env, source, "identifier", kLightSourceTag);
+  if (!identifier) {
+    log_light_lookup_error(kLightSourceTag, "Cannot find identifier, cannot translate light source");
+    return nullptr;
+  }
+  std::unique_ptr<LightSource> found =
+      light_member_of<LightSource>(luminaire.get(), DOMAIN_TYPE_LIGHT_SOURCE, identifier.get());
+  if (!found) {
+    log_light_lookup_error(kLightSourceTag, "Light source not found, cannot translate");
+    return nullptr;
+  }
+  return found.release();
+}
+
+MultiSourceLuminaire* MultiSourceLuminaire_J2N(JNIEnv* env, jobject luminaire) {
+  if (env == nullptr || luminaire == nullptr) {
+    return nullptr;
+  }
+  std::shared_ptr<BridgeSession> session;
+  IBridgeState* state = light_bridge_state(luminaire, kLuminaireTag, nullptr, &session);
+  if (state == nullptr) {
+    return nullptr;
+  }
+  std::unique_ptr<zubsdk::clip::String> identifier = light_text_field(env, luminaire, "identifier", kLuminaireTag);
+  if (!identifier) {
+    log_light_lookup_error(kLuminaireTag, "Cannot find MSL identifier, cannot translate MSL");
+    return nullptr;
+  }
+  return light_device_in_state<MultiSourceLuminaire>(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, identifier.get())
+      .release();
+}
+
+IDevice* Device_J2N(JNIEnv* env, jobject device) {
+  if (env == nullptr || device == nullptr) {
+    return nullptr;
+  }
+  if (java_device_is_of_type(env, device, DOMAIN_TYPE_SENSOR)) {
+    return Sensor_J2N(env, device);
+  }
+  if (java_device_is_of_type(env, device, DOMAIN_TYPE_LIGHT)) {
+    return LightPoint_J2N(env, device, true);
+  }
+  if (java_device_is_of_type(env, device, DOMAIN_TYPE_LIGHT_SOURCE)) {
+    return LightSource_J2N(env, device);
+  }
+  if (java_device_is_of_type(env, device, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE)) {
+    return MultiSourceLuminaire_J2N(env, device);
+  }
+  return nullptr;
+}
 
 }  // namespace jni
 }  // namespace zubsdk

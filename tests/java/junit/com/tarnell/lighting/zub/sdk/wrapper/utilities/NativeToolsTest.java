@@ -33,9 +33,14 @@ class NativeToolsTest {
     @Test
     void unknownNumbersGiveTheUnsetConstant() {
         for (int value : new int[] {-1, 12345, Integer.MIN_VALUE}) {
-            assertEquals(ReturnCode.UNKNOWN, NativeTools.resolveReturnCode(value));
             assertEquals(Alert.UNKNOWN, Alert.fromValue(value));
         }
+        // -1 is a named code (ERROR); -6 and -7 are codes without a name.
+        for (int value : new int[] {-6, -7, 12345, Integer.MIN_VALUE}) {
+            assertEquals(ReturnCode.UNKNOWN, NativeTools.resolveReturnCode(value));
+        }
+        assertEquals(ReturnCode.SUCCESS, NativeTools.resolveReturnCode(0));
+        assertEquals(ReturnCode.NULL_PARAMETER, NativeTools.resolveReturnCode(-101));
         assertEquals(SystemSoftwareUpdateState.UNSET, SystemSoftwareUpdateState.fromValue(-1));
         assertEquals(SystemSoftwareUpdateState.INSTALLING, SystemSoftwareUpdateState.fromValue(5));
     }

@@ -1,6 +1,8 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.light;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.Group;
 import java.util.ArrayList;
 import java.util.List;
@@ -74,4 +76,33 @@ public class MultiSourceLuminaire extends Device {
     public synchronized List<LightSource> getLightSources() {
         return lightSources == null ? new ArrayList<>() : new ArrayList<>(lightSources);
     }
+
+    /**
+     * Sends a new state to the bridge with the given update mode; only what differs from the state the library holds
+     * is sent. The answer arrives on the callback (may be null) on a library thread; a refusal answers at once, on
+     * this thread.
+     */
+    public void updateState(LightState lightState, BridgeConnectionType type, BridgeResponseCallback callback,
+            int updateMode) {
+        updateStateNative(lightState, type.getValue(), callback, updateMode);
+    }
+
+    /** Sends a new configuration (its name) to the bridge; answered as the state update. */
+    public void updateConfiguration(LightConfiguration configuration, BridgeConnectionType type,
+            BridgeResponseCallback callback) {
+        updateConfigurationNative(configuration, type.getValue(), callback);
+    }
+
+    /** Refreshes this object from the library's model of the bridge. */
+    public void sync() {
+        syncNative();
+    }
+
+    private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
+            int updateMode);
+
+    private native void updateConfigurationNative(LightConfiguration configuration, int type,
+            BridgeResponseCallback callback);
+
+    private native void syncNative();
 }

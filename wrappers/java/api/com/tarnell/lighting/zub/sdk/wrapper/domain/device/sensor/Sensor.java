@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
@@ -64,4 +66,32 @@ public class Sensor extends Device {
     public void setConfiguration(SensorConfiguration configuration) {
         this.sensorConfiguration = configuration;
     }
+
+    /**
+     * Sends a new state to the bridge; with useDelta only what differs from the state the library holds. The answer
+     * arrives on the callback (may be null) on a library thread; a refusal answers at once, on this thread.
+     */
+    public void updateState(SensorState state, BridgeConnectionType type, BridgeResponseCallback callback,
+            boolean useDelta) {
+        updateStateNative(state, type.getValue(), callback, useDelta);
+    }
+
+    /** Sends a new configuration to the bridge; answered as {@link #updateState}. */
+    public void updateConfiguration(SensorConfiguration configuration, BridgeConnectionType type,
+            BridgeResponseCallback callback, boolean useDelta) {
+        updateConfigurationNative(configuration, type.getValue(), callback, useDelta);
+    }
+
+    /** Asks the bridge for this sensor again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    private native void updateStateNative(SensorState state, int type, BridgeResponseCallback callback,
+            boolean useDelta);
+
+    private native void updateConfigurationNative(SensorConfiguration configuration, int type,
+            BridgeResponseCallback callback, boolean useDelta);
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

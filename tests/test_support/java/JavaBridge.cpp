@@ -1,0 +1,126 @@
+#include "test_support/java/JavaBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "src/connection/bridgeconnection/LocalBridgeConnection.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "support/persistence/Persistence.h"
+#include "test_support/TestSupport.h"
+#include "test_support/domain/FullStateLoad.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
+
+namespace zub_test {
+
+namespace {
+
+jobject make_java_bridge(JNIEnv* env, const char* bridge_id) {
+  jclass cls = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeImpl");
+  jstring id = env->NewStringUTF(bridge_id);
+  jobject made = env->NewObject(cls, env->GetMethodID(cls, "<init>", "(Ljava/lang/String;)V"), id);
+  if (env->ExceptionCheck()) {
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    made = nullptr;
+  }
+  jobject global = made != nullptr ? env->NewGlobalRef(made) : nullptr;
+  env->DeleteLocalRef(made);
+  env->DeleteLocalRef(id);
+  env->DeleteLocalRef(cls);
+  return global;
+}
+
+}  // namespace
+
+JavaBridge::JavaBridge(JNIEnv* env, const char* bridge_id) : _env(env) {
+  zubsdk_lib::Persistence::set_storage_location(make_temp_dir("java-bridge"));
+  _java = make_java_bridge(env, bridge_id);
+  EXPECT_NE(nullptr, _java);
+  if (_java != nullptr) {
+    jclass cls = env->GetObjectClass(_java);
+    _key = env->GetLongField(_java, env->GetFieldID(cls, "sessionKey", "J"));
+    env->DeleteLocalRef(cls);
+  }
+}
+
+JavaBridge::~JavaBridge() {
+  zubsdk::IBridge* bridge = native();
+  if (bridge != nullptr) {
+    bridge->remove_bridge_state_updated_callback(&_states);
+    if (_connection != nullptr) {
+      bridge->disconnect(_connection->get_connection_type());
+      EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, _connection->wait_for_state(zubsdk::IBridgeConnection::DISCONNECTED, 10000));
+    }
+  }
+  if (_java != nullptr) {
+    jclass cls = _env->GetObjectClass(_java);
+    _env->CallVoidMethod(_java, _env->GetMethodID(cls, "close", "()V"));
+    EXPECT_FALSE(_env->ExceptionCheck());
+    _env->ExceptionClear();
+    _env->DeleteLocalRef(cls);
+    _env->DeleteGlobalRef(_java);
+  }
+  zubsdk::jni::waitForSessionCleanup();
+}
+
+std::shared_ptr<zubsdk::jni::BridgeSession> JavaBridge::session() const {
+  return zubsdk::jni::getSessionByKey<zubsdk::jni::BridgeSession>(_key);
+}
+
+zubsdk::IBridge* JavaBridge::native() const {
+  std::shared_ptr<zubsdk::jni::BridgeSession> found = session();
+  return found ? found->getBridge() : nullptr;
+}
+
+void JavaBridge::load(const std::string& document) {
+  zubsdk::IBridge* bridge = native();
+  ASSERT_NE(nullptr, bridge);
+  auto* state = dynamic_cast<zubsdk::BridgeState*>(bridge->get_state());
+  ASSERT_NE(nullptr, state);
+  full_load_into(state, document);
+}
+
+bool JavaBridge::connect(zubsim::BridgeSimulator& simulator, const std::string& user,
+                         std::chrono::milliseconds wait) {
+  zubsdk::IBridge* bridge = native();
+  if (bridge == nullptr) {
+    return false;
+  }
+  _options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(simulator.get_host().c_str(), "app", "device");
+  _options->set_user_name(user.c_str());
+  _options->set_all_timeouts(2, 2, 2);
+  _options->set_max_retry_count(0);
+  zubsdk::ConnectionTimings timings;
+  timings.pairing_retry = std::chrono::milliseconds(50);
+  timings.recovery_poll = std::chrono::milliseconds(100);
+  timings.dispatcher_wait = std::chrono::milliseconds(200);
+  timings.heartbeat_tick = std::chrono::milliseconds(20);
+  timings.heartbeat_floor = std::chrono::milliseconds(50);
+  _options->set_timings(timings);
+  auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(_options.get());
+  if (owned->set_bridge(bridge) != zubsdk::RETURN_CODE_SUCCESS) {
+    return false;
+  }
+  _connection = owned.release();  // the bridge's from here on
+  bridge->add_bridge_state_updated_callback(&_states);
+  if (bridge->connect(_connection->get_connection_type()) != zubsdk::RETURN_CODE_SUCCESS) {
+    return false;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const size_t seen = _states.deliveries.count();
+    const auto events = _states.events();
+    if (std::find(events.begin(), events.end(), zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG) != events.end()) {
+      return true;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      return false;
+    }
+    _states.deliveries.wait_for_count(seen + 1, left);
+  }
+}
+
+}  // namespace zub_test
