@@ -11,6 +11,7 @@
 
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/error/HttpError.h"
 #include "support/logging/Logger.h"
 #include "support/network/http/HttpResponse.h"
@@ -316,35 +317,30 @@ TEST_F(CallbackSessions, DeviceSearchTwoFoundEventsAndAFinish) {
   zubsdk::jni::waitForSessionCleanup();
 }
 
-TEST_F(CallbackSessions, FetchReachesTheObjectConverterBeforeTheCallback) {
+TEST_F(CallbackSessions, FetchRefreshesTheObjectBeforeTheCallback) {
   jobject java_bridge = bridge("");
   jlong key = call_long(java_bridge, "getSessionKey");
-  jobject callback = recording_callback(1);
   zubsdk::clip::String id("3");
   auto* fetched = new zubsdk::LightPoint();
   fetched->set_identifier(&id);
-  // The fetched Java object: any object of the bridge's session (its key).
-  auto* session = new zubsdk::jni::FetchResponseCallbackSession(env, callback, nullptr, nullptr, fetched, java_bridge);
+  zubsdk::LightState state;
+  const zubsdk::clip::Integer bri(12);
+  state.set_brightness(&bri);
+  fetched->set_state(&state);
+  // The fetched Java light of the bridge's session (its key), still
+  // without a state; the callback notes whether it had one when it ran.
+  jbyteArray java_id = zubsdk::stringutil::StringToByteArray(env, "3");
+  jobject light = make("com/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightPoint", "(J[BI)V", key, java_id,
+                       static_cast<jint>(0));
+  jobject callback = make(kTestSupport + "ProbingBridgeCallback", "(ILjava/lang/Object;)V", static_cast<jint>(1), light);
+  auto* session = new zubsdk::jni::FetchResponseCallbackSession(env, callback, nullptr, nullptr, fetched, light);
   zubsdk::jni::storeSession(session);
   zubsdk::IBridgeResponseCallback* view = session->get_callback();
   LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER);
   std::thread([view] { (*view)(nullptr, zubsdk::RETURN_CODE_SUCCESS, {}, {}); }).join();
   ASSERT_TRUE(call_boolean(callback, "await"));
-  std::vector<std::string> messages = capture.messages();
-  auto index_of = [&messages](const std::string& piece) {
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-      if (messages[i].find(piece) != std::string::npos) {
-        return static_cast<long>(i);
-      }
-    }
-    return -1L;
-  };
-  long working = index_of("working with session key " + std::to_string(key));
-  long seam = index_of("Domain Type not supported, cannot translate");
-  long calling = index_of("Calling Java callback");
-  ASSERT_GE(working, 0);
-  EXPECT_GT(seam, working);
-  EXPECT_GT(calling, seam);
+  EXPECT_TRUE(call_boolean(callback, "didWatchedHaveState"));
+  EXPECT_EQ(1u, capture.count_containing("working with session key " + std::to_string(key)));
   zubsdk::jni::cleanupSessions();
   zubsdk::jni::waitForSessionCleanup();
   call_void(java_bridge, "close");
