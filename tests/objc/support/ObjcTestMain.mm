@@ -1,8 +1,12 @@
 // main() of every Objective-C test executable: GoogleTest inside an
 // autorelease pool, with the storage location set once for the process.
+// A test that needs a process without storage location re-runs its own
+// executable with ZUB_OBJC_TEST_WITHOUT_STORAGE set (zub_test::rerun_self).
 #import <Foundation/Foundation.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -59,7 +63,9 @@ int main(int argc, char** argv) {
   warm_up_foundation();
   @autoreleasepool {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ObjcStorageEnvironment());
+    if (std::getenv("ZUB_OBJC_TEST_WITHOUT_STORAGE") == nullptr) {
+      ::testing::AddGlobalTestEnvironment(new ObjcStorageEnvironment());
+    }
     result = RUN_ALL_TESTS();
   }
   return result;
