@@ -22,6 +22,7 @@
 #include "test_support/domain/TestSensorFamily.h"
 #import "wrappers/objc/core/YQDDomainObject.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/resource/YQDResourceLink.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {
@@ -255,6 +256,7 @@ TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
   rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
   rows.push_back({"group", ModelSamples::group(), Nil});
   rows.push_back({"capabilities", ModelSamples::capabilities(), Nil});
+  rows.push_back({"resource link", ModelSamples::resource_link(), [YQDResourceLink class]});
   rows.push_back({"light state (neither)", ModelSamples::light_state(), [YQDDomainObject class]});
   rows.push_back({"clip action (neither)", ModelSamples::clip_action(), [YQDDomainObject class]});
   for (Row& row : rows) {

@@ -9,6 +9,7 @@
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #import "wrappers/objc/core/YQDEnumerationWrappers.h"
 #include "wrappers/objc/core/CoreView.h"
+#import "wrappers/objc/resource/YQDResourceLink.h"
 
 namespace {
 
@@ -443,7 +444,12 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
     {zubsdk::DOMAIN_TYPE_SCHEDULE, nullptr},
     {zubsdk::DOMAIN_TYPE_TIMER, nullptr},
     {zubsdk::DOMAIN_TYPE_RULE, nullptr},
-    {zubsdk::DOMAIN_TYPE_RESOURCE_LINK, nullptr},
+    {zubsdk::DOMAIN_TYPE_RESOURCE_LINK,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDResourceLink wrapResourceLink:dynamic_cast<zubsdk::ResourceLink*>(resource)
+                                     withParent:parent
+                                     disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_TIMEZONES, nullptr},
     {zubsdk::DOMAIN_TYPE_CAPABILITIES, nullptr},
 };

@@ -1,0 +1,101 @@
+// A resource link: a bridge resource that groups references to other
+// resources and devices under a name, a description, a type, a class id and
+// an owner. YQDResourceLink wraps a core ResourceLink and reads and writes it
+// at each call (in memory only, until it is sent to the bridge);
+// YQDResourceLinkBuilder composes a new one through the core builder and
+// hands out resource links that own their core objects.
+//
+// links answers wrappers that view the core link list's own elements; they
+// are made on the first read that finds links and kept until setLinks:
+// replaces them, which first orphanizes them, so a wrapper read before stays
+// valid with its old values.
+//
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDBridgeResource.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/resource/ResourceLink.h"
+#include "wrappers/objc/core/ResourceLinkBuilder.h"
+#endif
+
+@class YQDResourceLinkBuilder;
+
+typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
+
+@interface YQDResourceLink : YQDBridgeResource {
+  NSArray* _links;
+}
+
+@property(nonatomic, retain) NSString* resourceLinkDescription;
+// -1 no value, 0 unset, 1 link. Setting 0 stores an unset type.
+@property(nonatomic) YQDResourceLinkType resourceLinkType;
+@property(nonatomic, retain) NSNumber* classId;
+@property(nonatomic, retain) NSString* owner;
+@property(nonatomic, retain) NSNumber* recycle;
+// YQDDomainObject wrappers of the linked objects; nil while the core has no
+// link list. Setting stores copies of the given objects' core objects (nil
+// clears the list) and answers new wrappers afterwards.
+@property(nonatomic, retain) NSArray* links;
+
+#ifdef __cplusplus
+- (id)initWithCppResourceLink:(std::shared_ptr<zubsdk::ResourceLink>)resourceLink withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no resource link.
+- (std::shared_ptr<zubsdk::ResourceLink>)cppResourceLink;
+// nil for null; otherwise a new autoreleased wrapper under the disposable rule.
++ (YQDResourceLink*)wrapResourceLink:(zubsdk::ResourceLink*)resourceLink
+                          withParent:(YQDDomainObject*)parent
+                          disposable:(BOOL)disposable;
+#endif
+
+// A new builder, passed once to block (called on the caller's thread before
+// this returns); answers what the builder builds then. A nil block gives the
+// empty resource link.
++ (YQDResourceLink*)resourceLinkWithBlock:(YQDResourceLinkBuilderBlock)block;
+
+// A new autoreleased builder.
+- (YQDResourceLinkBuilder*)builder;
+
+@end
+
+// Composes a resource link. Text setters given nil leave their field;
+// setClassId: and setRecycle: given nil store 0 and false.
+@interface YQDResourceLinkBuilder : NSObject {
+#ifdef __cplusplus
+  zubsdk::ResourceLinkBuilder* _cppResourceLinkBuilder;
+#else
+  void* _cppResourceLinkBuilder;
+#endif
+}
+
+#ifdef __cplusplus
+// The builder owns the core builder: setting one takes ownership of it and
+// deletes the one it replaces; dealloc deletes the one held.
+@property(nonatomic) zubsdk::ResourceLinkBuilder* cppResourceLinkBuilder;
+#endif
+
+- (void)setIdentifier:(NSString*)identifier;
+- (void)setName:(NSString*)name;
+- (void)setResourceLinkDescription:(NSString*)resourceLinkDescription;
+- (void)setOwner:(NSString*)owner;
+// -1 is ignored; any other number is stored as a set type of that value, so
+// 0 stores the type none (unlike the resource link's property, where 0 means
+// unset).
+- (void)setResourceLinkType:(YQDResourceLinkType)resourceLinkType;
+- (void)setClassId:(NSNumber*)classId;
+- (void)setRecycle:(NSNumber*)recycle;
+// Copies of the given objects' core objects; nil clears the list.
+- (void)setLinks:(NSArray*)links;
+// Appends a copy of the object's core object; nil is ignored.
+- (void)addLink:(YQDDomainObject*)link;
+// A new autoreleased resource link owning a copy of what is composed so far;
+// each call answers a new, independent one.
+- (YQDResourceLink*)build;
+
+@end
