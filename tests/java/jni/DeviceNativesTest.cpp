@@ -423,6 +423,10 @@ TEST_F(DeviceNatives, SyncRefreshesLightsSourcesAndLuminairesInPlace) {
   ASSERT_NE(nullptr, state);
   EXPECT_FALSE(env->IsSameObject(own_state, state)) << "a new state object from the bridge state";
   EXPECT_EQ("4", j.string_call(light, "getIdentifier"));
+  // The catalogue entry of its model comes along.
+  jobject info = j.call_object(light, "getInfo", ("()L" + kPkg + "knowledgebase/LightInfo;").c_str());
+  ASSERT_NE(nullptr, info);
+  EXPECT_EQ("ZQD401", j.string_call(info, "getModelIdentifier"));
 
   // A refresh replaces the light list; it never grows it.
   jobject source = j.light_source(bridge.key(), "LS_2", "MSL_1");

@@ -14,6 +14,7 @@
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/device/LightStateConverters.h"
 #include "wrappers/java/jni/device/SensorConverters.h"
+#include "wrappers/java/jni/knowledgebase/KnowledgeBaseConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 
@@ -244,6 +245,8 @@ jobject LightPoint_N2J(JNIEnv* env, const LightPoint* light, jobject existing, j
     setObjectFieldAndRelease(env, made, "deviceSoftwareUpdate", kSoftwareUpdateFieldSig,
                              DeviceSoftwareUpdate_N2J(env, light->get_device_software_update()), kLightPointTag);
   }
+  setObjectFieldAndRelease(env, made, "info", "Lcom/tarnell/lighting/zub/sdk/wrapper/knowledgebase/LightInfo;",
+                           LightInfo_N2J(env, light->get_info()), kLightPointTag);
   setObjectFieldAndRelease(env, made, "config", kLightConfigFieldSig,
                            LightConfiguration_N2J(env, light->get_configuration()), kLightPointTag);
   return made;
