@@ -75,3 +75,5 @@ zub_add_java_host_test(java_knowledge_base_host_test SOURCES ${ZUB_TEST_DIR}/jni
 zub_add_java_host_test(java_known_bridges_host_test SOURCES ${ZUB_TEST_DIR}/jni/KnownBridgesTest.cpp)
 zub_add_java_host_test(java_device_natives_host_test SOURCES ${ZUB_TEST_DIR}/jni/DeviceNativesTest.cpp
   LIBS zub_java_bridge_support zubsim_core)
+zub_add_java_host_test(java_device_natives_connected_host_test SOURCES ${ZUB_TEST_DIR}/jni/DeviceNativesConnectedTest.cpp
+  LIBS zub_java_bridge_support zubsim_core)
