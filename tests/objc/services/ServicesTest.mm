@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "objc/support/ObjcTest.h"
+#include "simulator/core/BridgeSimulator.h"
 #include "src/Sdk.h"
 #include "src/knowledgebase/object/DeviceInfo.h"
 #include "src/knowledgebase/object/LightInfo.h"
 #include "support/logging/Log.h"
 #include "test_support/LogCapture.h"
+#include "test_support/LoopbackTcpListener.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #include "wrappers/objc/platform/PlatformLog.h"
 #import "wrappers/objc/services/YQDDeviceInfo.h"
 #import "wrappers/objc/services/YQDLog.h"
@@ -57,6 +60,23 @@ TEST_F(ServicesTest, ProxyIsUnsetThenSetThenCleared) {
   EXPECT_EQ(services_text([YQDSDK proxyAddress]), "");
   EXPECT_EQ([YQDSDK proxyPort], 0u);
   EXPECT_FALSE([YQDSDK proxyIsSet]);
+}
+
+TEST_F(ServicesTest, BridgeInformationIsReadFromTheBridgeAtTheAddress) {
+  zubsim::BridgeSimulator simulator(zubsim::BridgeModel::small());
+  ASSERT_TRUE(simulator.start());
+  NSString* host = [NSString stringWithUTF8String:simulator.get_host().c_str()];
+  YQDBridgeConfiguration* configuration = [YQDSDK getBridgeInformation:host];
+  ASSERT_NE(configuration, nil);
+  EXPECT_EQ(services_text([configuration name]), "Simulated bridge");
+  EXPECT_EQ(services_text([configuration uniqueId]), "00AA11FFFEBB22CC");
+  EXPECT_EQ(simulator.get_requests().size(), 1u);
+
+  EXPECT_EQ([YQDSDK getBridgeInformation:nil], nil);
+  EXPECT_EQ(simulator.get_requests().size(), 1u) << "nil sends nothing";
+
+  const std::string closed = "127.0.0.1:" + std::to_string(zub_test::LoopbackTcpListener::closed_port());
+  EXPECT_EQ([YQDSDK getBridgeInformation:[NSString stringWithUTF8String:closed.c_str()]], nil);
 }
 
 TEST_F(ServicesTest, UrlsAreSetAndNilIsRefusedWithTheLine) {

@@ -12,6 +12,7 @@
 #import "wrappers/objc/device/YQDDeviceSearchStatus.h"
 #import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/services/YQDDeviceInfo.h"
 
 namespace {
@@ -65,7 +66,12 @@ const YQDKindRow<zubsdk::IDeviceState, YQDDeviceState> YQD_DEVICE_STATE_ROWS[] =
 };
 
 const YQDKindRow<DeviceConfiguration, YQDDeviceConfiguration> YQD_DEVICE_CONFIGURATION_ROWS[] = {
-    {zubsdk::DOMAIN_TYPE_BRIDGE_CONFIGURATION, nullptr},
+    {zubsdk::DOMAIN_TYPE_BRIDGE_CONFIGURATION,
+     [](DeviceConfiguration* configuration, YQDDomainObject* parent, BOOL disposable) -> YQDDeviceConfiguration* {
+       return [YQDBridgeConfiguration wrapBridgeConfiguration:dynamic_cast<zubsdk::BridgeConfiguration*>(configuration)
+                                                   withParent:parent
+                                                   disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_LIGHT_CONFIGURATION,
      [](DeviceConfiguration* configuration, YQDDomainObject* parent, BOOL disposable) -> YQDDeviceConfiguration* {
        return [YQDLightConfiguration wrapLightConfiguration:dynamic_cast<zubsdk::LightConfiguration*>(configuration)

@@ -13,6 +13,8 @@
 
 #import "wrappers/objc/core/YQDObject.h"
 
+@class YQDBridgeConfiguration;
+
 @interface YQDSDK : YQDObject
 
 + (NSString*)version;
@@ -34,5 +36,13 @@
 + (BOOL)proxyIsSet;
 // Address "", port 0, flag off, here and in discovery.
 + (void)clearProxySettings;
+
+// The public configuration of the bridge at ipAddress ("host" or
+// "host:port"), read without a user name over HTTP: a new configuration the
+// caller's wrapper owns, or nil when the bridge did not answer with one, or
+// for a nil address (no request then). Blocks the calling thread for the
+// whole exchange: never call it on an SDK thread (a completion block, an
+// observer), whose delivery it would wait for.
++ (YQDBridgeConfiguration*)getBridgeInformation:(NSString*)ipAddress;
 
 @end

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #include "src/Sdk.h"
 #include "src/knowledgebase/object/LightInfo.h"
@@ -54,6 +55,16 @@
 
 + (void)clearProxySettings {
   zubsdk::Sdk::clear_proxy_settings();
+}
+
++ (YQDBridgeConfiguration*)getBridgeInformation:(NSString*)ipAddress {
+  const char* address = [YQDClipTypesWrapper unwrapString:ipAddress];
+  if (address == nullptr) {
+    return nil;
+  }
+  std::unique_ptr<zubsdk::BridgeConfiguration> configuration = zubsdk::Sdk::get_bridge_information(address);
+  // The wrapper owns the configuration from here on.
+  return [YQDBridgeConfiguration wrapBridgeConfiguration:configuration.release() withParent:nil disposable:YES];
 }
 
 @end
