@@ -1,3 +1,8 @@
 # The core bridge builder of the binding (plain C++).
 zub_add_objc_test(objc_bridge_builder_core_test SOURCES
   ${ZUB_TEST_DIR}/BridgeBuilderTest.cpp)
+# The bridge object, builder, provider and cache against the simulator.
+zub_add_objc_test(objc_bridge_object_test SOURCES
+  ${ZUB_TEST_DIR}/BridgeObjectTest.mm
+  ${ZUB_TEST_DIR}/BridgeTestCore.cpp
+  LIBS zubsim_core)

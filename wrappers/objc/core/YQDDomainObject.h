@@ -49,7 +49,8 @@ struct YQDDomainObjectImpl;
 @property(nonatomic, weak) YQDDomainObject* root;
 @property(nonatomic, retain) NSString* identifier;
 @property(nonatomic, readonly) int domainType;
-// nil until bridge wrappers exist, and for an object without a bridge.
+// The wrapper of the core object's bridge (wrapBridge:, the same wrapper
+// while one lives); nil for an object without a bridge.
 @property(nonatomic, readonly) YQDBridge* bridge;
 
 #ifdef __cplusplus

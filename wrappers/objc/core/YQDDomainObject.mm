@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#import "wrappers/objc/bridge/YQDBridge.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #include "src/domain/types/clip/String.h"
@@ -186,8 +187,8 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
 }
 
 - (YQDBridge*)bridge {
-  // Bridge wrappers come with the bridge object; until then no wrapper.
-  return nil;
+  zubsdk::IDomainObject* object = [self coreObjectOrNull];
+  return object == nullptr ? nil : [YQDBridge wrapBridge:object->get_bridge()];
 }
 
 - (BOOL)isEqual:(id)other {
@@ -279,10 +280,10 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
 - (void)fetchWithBridge:(YQDBridge*)bridge
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
-  // Bridge wrappers come with the bridge object; until then no bridge wrapper
-  // exists, so the core fetch gets none.
-  (void)bridge;
-  [self fetchThroughBridge:nullptr useBridgeArgument:YES allowedConnectionTypes:connectionTypes completionHandler:handler];
+  [self fetchThroughBridge:(bridge == nil ? nullptr : [bridge cppBridge].get())
+           useBridgeArgument:YES
+      allowedConnectionTypes:connectionTypes
+           completionHandler:handler];
 }
 
 + (std::shared_ptr<zubsdk::IDomainObject>)cppSharedPtr:(zubsdk::IDomainObject*)object disposable:(BOOL)disposable {

@@ -15,8 +15,15 @@
 @property(nonatomic) BOOL disposable;
 
 // "<Class:0x...; key = value; key = value; />", each value read with
-// valueForKey:. Every key must be a readable property of the receiver.
+// valueForKey:. Every key must be a readable property of the receiver. A key
+// of maskedDescriptionKeys shows "<set>" for a value with content and
+// "<none>" otherwise, never the value.
 - (NSString*)describeWithProperties:(NSArray*)properties;
+
+// The keys whose values are secrets (user names, client secrets, tokens):
+// descriptions, and so log lines and crash reports, never show them. Empty
+// here; a class with secrets answers its own list.
+- (NSArray*)maskedDescriptionKeys;
 
 // The keys of the description: a new empty array here; subclasses append
 // their own keys to their superclass's list.

@@ -21,10 +21,17 @@
 
 - (NSString*)describeWithProperties:(NSArray*)properties {
   NSMutableString* text = [NSMutableString string];
+  NSArray* masked = [self maskedDescriptionKeys];
   const NSUInteger count = [properties count];
   for (NSUInteger i = 0; i < count; ++i) {
     NSString* key = [properties objectAtIndex:i];
-    [text appendFormat:@"%@ = %@; ", key, [self valueForKey:key]];
+    id value = [self valueForKey:key];
+    if ([masked containsObject:key]) {
+      const BOOL has_content = value != nil && [[value description] length] > 0;
+      [text appendFormat:@"%@ = %@; ", key, has_content ? @"<set>" : @"<none>"];
+    } else {
+      [text appendFormat:@"%@ = %@; ", key, value];
+    }
   }
   return [NSString stringWithFormat:@"<%@:0x%lx; %@/>", NSStringFromClass([self class]),
                                     (unsigned long)(uintptr_t)self, text];
@@ -32,6 +39,10 @@
 
 - (NSMutableArray*)propertiesForDescription {
   return [NSMutableArray array];
+}
+
+- (NSArray*)maskedDescriptionKeys {
+  return [NSArray array];
 }
 
 - (NSString*)description {

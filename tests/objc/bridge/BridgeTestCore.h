@@ -1,0 +1,104 @@
+// C++ side of the bridge-object tests: the simulator's core on loopback, and
+// small core bridges that show one behaviour each. The core headers behind
+// them do not compile in Objective-C++, so the tests reach them through
+// these plain declarations. Every core bridge answered here is handed to
+// wrapBridge:, which owns it from then on.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zubsdk {
+class BridgeConnectionOptions;
+class IBridge;
+class IBridgeConnection;
+class IDomainObject;
+class QueueOptions;
+}  // namespace zubsdk
+
+namespace zub_test {
+
+// The small model of the simulator on 127.0.0.1, with two known users.
+class ObjcBridgeSimulator {
+ public:
+  static constexpr const char* USER = "objcUser5c31";
+  static constexpr const char* OTHER_USER = "objcUser9e07";
+  static constexpr const char* BRIDGE_ID = "00AA11FFFEBB22CC";
+
+  ObjcBridgeSimulator();
+  ~ObjcBridgeSimulator();
+  ObjcBridgeSimulator(const ObjcBridgeSimulator&) = delete;
+  ObjcBridgeSimulator& operator=(const ObjcBridgeSimulator&) = delete;
+
+  bool start();
+  // "127.0.0.1:<port>".
+  std::string host() const;
+  // Logged requests of method whose path is path.
+  std::vector<std::string> bodies(const std::string& method, const std::string& path) const;
+  // True once count requests of method on path were logged (up to 20 s).
+  bool wait_for(std::size_t count, const std::string& method, const std::string& path) const;
+  // True once a request whose path starts with prefix was logged (up to 20 s).
+  bool wait_for_prefix(const std::string& prefix) const;
+  void clear_requests();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+// Shortens the waits of options (retries, heartbeat) for the tests.
+void shorten_connection_timings(zubsdk::BridgeConnectionOptions* options);
+// Waits up to 10 s for connection to reach the disconnected (or the
+// authenticated) state.
+bool wait_until_disconnected(zubsdk::IBridgeConnection* connection);
+bool wait_until_authenticated(zubsdk::IBridgeConnection* connection);
+
+// Watches a core bridge's state for its first full configuration. Register
+// before connecting; outlives the bridge (it is never unregistered).
+class FullConfigWatch {
+ public:
+  FullConfigWatch();
+  ~FullConfigWatch();
+  FullConfigWatch(const FullConfigWatch&) = delete;
+  FullConfigWatch& operator=(const FullConfigWatch&) = delete;
+  void watch(zubsdk::IBridge* bridge);
+  // True once a full configuration arrived (up to 10 s).
+  bool wait() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+// A copy of the bridge state's group id (the caller owns it), or null.
+zubsdk::IDomainObject* copy_of_group(zubsdk::IBridge* bridge, const char* id);
+// A new light point with identifier id; the caller owns it.
+zubsdk::IDomainObject* make_light_point(const char* id);
+// A new group with identifier id; the caller owns it.
+zubsdk::IDomainObject* make_group(const char* id);
+
+// A core bridge that holds one local connection it never linked, and whose
+// removal always answers false, as the real one does when the connection
+// cannot be disconnected in time. The connection counts the calls of its
+// destroy in *destroyed and its deletion in *deleted (both must outlive it).
+zubsdk::IBridge* make_refusing_bridge(int* destroyed, int* deleted);
+
+// A core bridge that keeps a copy of the queue options it is given.
+zubsdk::IBridge* make_queue_recording_bridge();
+// The last options the bridge was given (the general form), or null.
+const zubsdk::QueueOptions* recorded_queue_options(zubsdk::IBridge* bridge);
+
+// A core bridge built into one fixed slot of memory, so that a bridge made
+// after the previous one was deleted has the same address. One at a time.
+zubsdk::IBridge* make_slot_bridge();
+// Slot bridges deleted so far.
+int slot_bridges_deleted();
+// The slot bridge's own name, set at creation ("slot-<n>", n counting from 1).
+std::string slot_bridge_name(zubsdk::IBridge* bridge);
+// A new core object whose parent is bridge (so its get_bridge is the bridge);
+// the caller owns it.
+zubsdk::IDomainObject* make_child_of(zubsdk::IBridge* bridge);
+
+}  // namespace zub_test

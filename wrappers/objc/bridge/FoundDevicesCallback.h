@@ -1,0 +1,50 @@
+// The adapter a bridge wrapper hands the core for every device search of its
+// bridge. The core calls it on its own threads; it converts the devices and
+// errors there (deep copies), loads its two weak references once with
+// retaining loads, and posts one block to the main queue that calls the
+// observer only when the bridge wrapper was still alive. The block holds the
+// references it loaded, and releases them on the main queue, so a bridge
+// wrapper's last release never happens on a core thread.
+//
+// Owned by its bridge wrapper, which deletes it after its connections are
+// gone (no search can report any more). Counted in live_adapters().
+// Objective-C++ only.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#include "src/devicesearch/IFoundDevicesCallback.h"
+
+@class YQDBridge;
+@protocol YQDFindNewDevicesCallback;
+
+namespace zubsdk_ios {
+
+class FoundDevicesCallback : public zubsdk::IFoundDevicesCallback {
+ public:
+  // bridge: the owning wrapper, held weakly; no observer yet.
+  explicit FoundDevicesCallback(YQDBridge* bridge);
+  ~FoundDevicesCallback() override;
+  FoundDevicesCallback(const FoundDevicesCallback&) = delete;
+  FoundDevicesCallback& operator=(const FoundDevicesCallback&) = delete;
+
+  // Replaces the observer (held weakly; nil clears it). Any thread.
+  void set_observer(id<YQDFindNewDevicesCallback> observer);
+  // Forgets the bridge wrapper: its end has begun, and what the core reports
+  // from now on is dropped.
+  void clear_bridge();
+
+  void on_devices_found(zubsdk::IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& devices,
+                        const zubsdk_lib::UniqueVectorPtr<zubsdk::Error>& errors) override;
+  void on_device_search_finished(zubsdk::IBridge* bridge,
+                                 const zubsdk_lib::UniqueVectorPtr<zubsdk::Error>& errors) override;
+
+ private:
+  // Retaining loads of both references; the caller releases what it got.
+  void load(id* observer, YQDBridge** bridge);
+
+  __weak id<YQDFindNewDevicesCallback> _observer = nil;
+  __weak YQDBridge* _bridge = nil;
+};
+
+}  // namespace zubsdk_ios

@@ -1,0 +1,180 @@
+// YQDBridge is the application's one handle per core bridge: connecting,
+// creating, updating and deleting devices and resources, the search for new
+// devices, firmware update, backup and restore, the bridge's connections and
+// the request queue's settings.
+//
+// One wrapper per core bridge: wrapBridge: answers the live wrapper of a core
+// bridge while one exists. A wrapper made by wrapBridge: owns its core
+// bridge (disposable): the core bridge is deleted when the last holder of
+// that shared pointer lets go, the wrapper or a child wrapper or connection
+// wrapper that keeps it alive. When no wrapper is alive but such a holder
+// is, wrapBridge: answers a new wrapper that shares the surviving owner; only
+// a core bridge nobody holds gets a new owner.
+//
+// Operations with a completion block never answer a code themselves: the
+// outcome, refusals included, reaches the block on the main queue after the
+// call has returned (a nil block: the operation runs, nothing is delivered).
+// The short forms use connection types 3 (local, then remote). Operations
+// with a code hand on the core's code. A wrapper without a core bridge (a
+// bare init) answers -101, nil or NO and delivers -101 to blocks.
+//
+// Connections: bridgeConnections is the live array of connection wrappers,
+// one per core connection. removeBridgeConnection: and the wrapper's end
+// block the calling thread while the core disconnects (up to 30 s each).
+//
+// Search results reach the observer of the last search call on the main
+// queue, and are dropped once the wrapper is gone.
+//
+// Used on one thread at a time, normally the main thread; never released on
+// an SDK thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDDomainObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/types/File.h"
+#endif
+
+@class YQDBridge;
+@class YQDBridgeBuilder;
+@class YQDBridgeConnection;
+@class YQDQueueOptions;
+@protocol YQDBridgeConnectionObserver;
+
+// The observer of a device search; called on the main queue.
+@protocol YQDFindNewDevicesCallback <NSObject>
+// The devices found so far and the errors.
+- (void)bridge:(YQDBridge*)bridge didFindDevices:(NSArray*)devices errors:(NSArray*)errors;
+- (void)bridge:(YQDBridge*)bridge didFinishSearch:(NSArray*)errors;
+@end
+
+#ifdef __cplusplus
+namespace zubsdk_ios {
+class FoundDevicesCallback;
+}  // namespace zubsdk_ios
+#endif
+
+@interface YQDBridge : YQDDomainObject {
+#ifdef __cplusplus
+  zubsdk_ios::FoundDevicesCallback* _cppFoundDevicesCallback;
+#else
+  void* _cppFoundDevicesCallback;
+#endif
+  NSMutableArray* _mutableBridgeConnections;
+}
+
+#ifdef __cplusplus
+// The wrapper of core (see above); nil for null. Call from the application's
+// threads only, never from a callback.
++ (YQDBridge*)wrapBridge:(zubsdk::IBridge*)bridge;
+// A record pointing at data's bytes (kept alive until the current
+// autorelease pool drains); nil gives no bytes and length 0.
++ (std::unique_ptr<zubsdk::File>)unwrapData:(NSData*)data;
+
+- (id)initWithCppBridge:(std::shared_ptr<zubsdk::IBridge>)bridge;
+// The wrapped core bridge (shares ownership); empty without one.
+- (std::shared_ptr<zubsdk::IBridge>)cppBridge;
+
+@property(nonatomic) zubsdk_ios::FoundDevicesCallback* cppFoundDevicesCallback;
+#endif
+
+// Makes a builder with the two names, hands it to block, answers its build.
++ (YQDBridge*)bridgeWithBlock:(void (^)(YQDBridgeBuilder* builder))block
+                  withAppName:(NSString*)appName
+               withDeviceName:(NSString*)deviceName;
+
+@property(nonatomic, retain) NSMutableArray* mutableBridgeConnections;
+// nil until the bridge-state wrapper exists.
+@property(nonatomic, readonly) id bridgeState;
+// nil until the bridge-configuration wrapper exists.
+@property(nonatomic, readonly) id bridgeConfiguration;
+
+- (int)connect;
+- (int)connectWithConnectionTypes:(int)connectionTypes;
+- (void)disconnect;
+- (void)disconnectWithConnectionTypes:(int)connectionTypes;
+- (BOOL)isConnected;
+
+// device: a device wrapper (nil is refused with -101).
+- (void)createDevice:(YQDDomainObject*)device
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+- (void)createDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteDevice:(YQDDomainObject*)device
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler;
+
+// resource: a bridge-resource wrapper (nil is refused with -101).
+- (void)createResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+- (void)createResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler;
+// With sendDeltasOnly YES only what differs from the bridge state's copy is
+// sent; the other forms send the whole resource.
+- (void)updateResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler
+            sendDeltasOnly:(BOOL)sendDeltasOnly;
+- (void)updateResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+- (void)updateResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler;
+
+// Searches; each call makes callback (held weakly) the one observer.
+- (void)findNewDevices:(NSArray*)serialNumbers
+    allowedConnectionTypes:(int)connectionTypes
+                  callback:(id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevices:(NSArray*)serialNumbers callback:(id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevicesWithAllowedConnections:(int)connectionTypes callback:(id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevices:(id<YQDFindNewDevicesCallback>)callback;
+// -106 before a search was started.
+- (int)extendFindNewDevices:(NSArray*)serialNumbers;
+- (int)extendFindNewDevices;
+
+- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
+- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes;
+- (void)updateFirmwareFile:(NSData*)file completionHandler:(YQDCompletionHandler)handler;
+- (void)startBackup:(YQDCompletionHandler)handler;
+- (void)startBackupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
+- (void)backup:(YQDCompletionHandler)handler;
+- (void)backupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
+- (void)restore:(NSString*)bridgeId completionHandler:(YQDCompletionHandler)handler;
+- (void)restore:(NSString*)bridgeId
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+
+// The live array of connection wrappers (no copy).
+- (NSArray*)bridgeConnections;
+// Appends the wrapper unless a wrapper of its core connection is listed.
+- (void)addBridgeConnection:(YQDBridgeConnection*)connection;
+// Orphanizes the connection's options, empties the wrapper, lets the core
+// disconnect and delete the connection, takes the wrapper out of the array
+// and sets *connection to nil. When the core could not disconnect in time
+// the wrapper takes the connection over (destroyed at its last release).
+- (void)removeBridgeConnection:(YQDBridgeConnection**)connection;
+// The first listed wrapper whose options have that connection type; nil.
+- (YQDBridgeConnection*)getBridgeConnection:(int)connectionType;
+
+// -999: the queue kind cannot be changed.
+- (int)setQueueType:(int)queueType;
+// 0, -4 without a queue, -101 for nil options.
+- (int)setQueueOptions:(YQDQueueOptions*)options;
+- (int)setQueueOptions:(int)connectionType options:(YQDQueueOptions*)options;
+
+// Forwarded to the bridge state once its wrapper exists; nothing until then.
+- (void)addStateUpdateObserver:(id)observer;
+- (void)removeStateUpdateObserver:(id)observer;
+// Given to each connection wrapper listed now, in order.
+- (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer;
+
+@end

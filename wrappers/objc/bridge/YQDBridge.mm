@@ -1,0 +1,526 @@
+#import "wrappers/objc/bridge/YQDBridge.h"
+
+#include <memory>
+#include <utility>
+
+#import "wrappers/objc/bridge/FoundDevicesCallback.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
+#import "wrappers/objc/bridge/YQDBridgeCache.h"
+#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/services/YQDQueueOptions.h"
+#include "src/domain/object/device/IDevice.h"
+#include "src/domain/object/error/SDKError.h"
+#include "src/domain/object/resource/IBridgeResource.h"
+
+namespace {
+
+constexpr zubsdk::BridgeConnectionType YQD_BRIDGE_DEFAULT_TYPES = zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE;
+
+zubsdk::BridgeConnectionType yqd_bridge_types(int connectionTypes) {
+  return static_cast<zubsdk::BridgeConnectionType>(connectionTypes);
+}
+
+// The refusal of an operation of a wrapper without a core bridge: -101 with
+// one SDK error, through the adapter, so it arrives as the core's own do.
+void yqd_bridge_refuse_without_core(YQDCompletionHandler handler) {
+  zubsdk_ios::BridgeResponseCallbackCompletionHandler* adapter = zubsdk_ios::make_completion_adapter(handler);
+  if (adapter == nullptr) {
+    return;
+  }
+  zubsdk_lib::UniqueVectorPtr<const zubsdk::Error> errors;
+  errors.push_back(new zubsdk::SDKError(zubsdk::RETURN_CODE_NULL_PARAMETER, "Invalid method call!"));
+  (*adapter)(nullptr, zubsdk::RETURN_CODE_NULL_PARAMETER, {}, std::move(errors));
+}
+
+template <typename Core>
+const Core* yqd_bridge_core_of(YQDDomainObject* wrapper) {
+  if (wrapper == nil) {
+    return nullptr;
+  }
+  return dynamic_cast<const Core*>([wrapper cppDomainObject].get());
+}
+
+bool yqd_bridge_holds(zubsdk::IBridge& bridge, const zubsdk::IBridgeConnection* connection) {
+  for (zubsdk::IBridgeConnection* held : bridge.get_bridge_connections()) {
+    if (held == connection) {
+      return true;
+    }
+  }
+  return false;
+}
+
+YQDBridgeCache* yqd_bridge_object_cache() {
+  // Made once, never released: entries outlive every wrapper.
+  static YQDBridgeCache* cache = [[YQDBridgeCache alloc] init];
+  return cache;
+}
+
+}  // namespace
+
+@implementation YQDBridge
+
+@synthesize mutableBridgeConnections = _mutableBridgeConnections;
+@dynamic bridgeState, bridgeConfiguration;
+
++ (YQDBridge*)wrapBridge:(zubsdk::IBridge*)bridge {
+  if (bridge == nullptr) {
+    return nil;
+  }
+  YQDBridgeCache* cache = yqd_bridge_object_cache();
+  YQDBridge* live = [cache bridgeForCppBridge:bridge];
+  if (live != nil) {
+    return live;
+  }
+  // No live wrapper: share the owner a child may still hold; only a core
+  // bridge nobody holds gets its owner here.
+  std::shared_ptr<zubsdk::IDomainObject> owner = [cache ownerOfCppBridge:bridge];
+  if (owner == nullptr) {
+    owner = [YQDDomainObject cppSharedPtr:bridge disposable:YES];
+  }
+  YQDBridge* wrapper =
+      [[[YQDBridge alloc] initWithCppBridge:std::dynamic_pointer_cast<zubsdk::IBridge>(owner)] autorelease];
+  [cache addBridge:wrapper forCppBridge:bridge];
+  return wrapper;
+}
+
++ (YQDBridge*)bridgeWithBlock:(void (^)(YQDBridgeBuilder* builder))block
+                  withAppName:(NSString*)appName
+               withDeviceName:(NSString*)deviceName {
+  YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:appName withDeviceName:deviceName] autorelease];
+  if (block != nil) {
+    block(builder);
+  }
+  return [builder build];
+}
+
++ (std::unique_ptr<zubsdk::File>)unwrapData:(NSData*)data {
+  auto file = std::make_unique<zubsdk::File>();
+  if (data != nil) {
+    // The record points into data, kept until the pool drains.
+    [[data retain] autorelease];
+    file->data = static_cast<const char*>([data bytes]);
+    file->size = static_cast<uint64_t>([data length]);
+  }
+  return file;
+}
+
+- (id)init {
+  return [self initWithCppBridge:nullptr];
+}
+
+- (id)initWithCppBridge:(std::shared_ptr<zubsdk::IBridge>)bridge {
+  self = [super initWithCppDomainObject:std::static_pointer_cast<zubsdk::IDomainObject>(bridge) withParent:nil];
+  if (self == nil) {
+    return nil;
+  }
+  _cppFoundDevicesCallback = new zubsdk_ios::FoundDevicesCallback(self);
+  _mutableBridgeConnections = [[NSMutableArray alloc] init];
+  if (bridge != nullptr) {
+    for (zubsdk::IBridgeConnection* connection : bridge->get_bridge_connections()) {
+      YQDBridgeConnection* wrapper = [YQDBridgeConnection wrapBridgeConnection:connection withBridge:self disposable:NO];
+      if (wrapper != nil) {
+        [_mutableBridgeConnections addObject:wrapper];
+      }
+    }
+  }
+  return self;
+}
+
+- (void)dealloc {
+  std::shared_ptr<zubsdk::IBridge> core = [self cppBridge];
+  // Nothing may reach this wrapper any more: a weak reference that is still
+  // set while dealloc runs (the runtime may clear them only at its end) would
+  // otherwise hand out a dying object, for example to a search report that
+  // the removals below cause on this thread.
+  if (_cppFoundDevicesCallback != nullptr) {
+    _cppFoundDevicesCallback->clear_bridge();
+  }
+  if (core != nullptr) {
+    [yqd_bridge_object_cache() forgetBridge:self forCppBridge:core.get()];
+  }
+  for (YQDBridgeConnection* connection in _mutableBridgeConnections) {
+    [connection setBridge:nil];
+  }
+  // The connections first: their removal stops any search, so the search
+  // adapter can go afterwards without a report still on its way to it.
+  // No autoreleased objects here: dealloc may run while a pool drains.
+  NSArray* connections = [[NSArray alloc] initWithArray:_mutableBridgeConnections];
+  for (YQDBridgeConnection* connection in connections) {
+    [self letGoOfConnection:connection core:core.get()];
+  }
+  [connections release];
+  [_mutableBridgeConnections removeAllObjects];
+  [_mutableBridgeConnections release];
+  _mutableBridgeConnections = nil;
+  delete _cppFoundDevicesCallback;
+  _cppFoundDevicesCallback = nullptr;
+  core.reset();
+  [super dealloc];
+}
+
+- (std::shared_ptr<zubsdk::IBridge>)cppBridge {
+  return std::dynamic_pointer_cast<zubsdk::IBridge>([self cppDomainObject]);
+}
+
+- (zubsdk::IBridge*)coreBridgeOrNull {
+  return dynamic_cast<zubsdk::IBridge*>([self cppDomainObject].get());
+}
+
+- (zubsdk_ios::FoundDevicesCallback*)cppFoundDevicesCallback {
+  return _cppFoundDevicesCallback;
+}
+
+- (void)setCppFoundDevicesCallback:(zubsdk_ios::FoundDevicesCallback*)callback {
+  _cppFoundDevicesCallback = callback;
+}
+
+- (id)bridgeState {
+  return nil;
+}
+
+- (id)bridgeConfiguration {
+  return nil;
+}
+
+// ------------------------------------------------------------ connecting
+
+- (int)connect {
+  return [self connectWithConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES];
+}
+
+- (int)connectWithConnectionTypes:(int)connectionTypes {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  return core == nullptr ? static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER)
+                         : static_cast<int>(core->connect(yqd_bridge_types(connectionTypes)));
+}
+
+- (void)disconnect {
+  [self disconnectWithConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES];
+}
+
+- (void)disconnectWithConnectionTypes:(int)connectionTypes {
+  if (zubsdk::IBridge* core = [self coreBridgeOrNull]) {
+    core->disconnect(yqd_bridge_types(connectionTypes));
+  }
+}
+
+- (BOOL)isConnected {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  return core != nullptr && core->get_is_connected() ? YES : NO;
+}
+
+// ---------------------------------------------------- devices and resources
+
+- (void)createDevice:(YQDDomainObject*)device
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->create_device(yqd_bridge_core_of<zubsdk::IDevice>(device), yqd_bridge_types(connectionTypes),
+                      zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)createDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler {
+  [self createDevice:device allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+- (void)deleteDevice:(YQDDomainObject*)device
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->delete_device(yqd_bridge_core_of<zubsdk::IDevice>(device), yqd_bridge_types(connectionTypes),
+                      zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)deleteDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler {
+  [self deleteDevice:device allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+- (void)createResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->create_resource(yqd_bridge_core_of<zubsdk::IBridgeResource>(resource), yqd_bridge_types(connectionTypes),
+                        zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)createResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler {
+  [self createResource:resource allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+- (void)updateResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler
+            sendDeltasOnly:(BOOL)sendDeltasOnly {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->update_resource(yqd_bridge_core_of<zubsdk::IBridgeResource>(resource), yqd_bridge_types(connectionTypes),
+                        zubsdk_ios::make_completion_adapter(handler), sendDeltasOnly == YES);
+}
+
+- (void)updateResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler {
+  [self updateResource:resource allowedConnectionTypes:connectionTypes completionHandler:handler sendDeltasOnly:NO];
+}
+
+- (void)updateResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler {
+  [self updateResource:resource
+      allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES
+           completionHandler:handler
+              sendDeltasOnly:NO];
+}
+
+- (void)deleteResource:(YQDDomainObject*)resource
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->delete_resource(yqd_bridge_core_of<zubsdk::IBridgeResource>(resource), yqd_bridge_types(connectionTypes),
+                        zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)deleteResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler {
+  [self deleteResource:resource allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+// ---------------------------------------------------------- device search
+
+- (void)findNewDevices:(NSArray*)serialNumbers
+    allowedConnectionTypes:(int)connectionTypes
+                  callback:(id<YQDFindNewDevicesCallback>)callback {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr || _cppFoundDevicesCallback == nullptr) {
+    return;
+  }
+  _cppFoundDevicesCallback->set_observer(callback);
+  core->find_new_devices([YQDClipTypesWrapper unwrapStringArray:serialNumbers], yqd_bridge_types(connectionTypes),
+                         _cppFoundDevicesCallback);
+}
+
+- (void)findNewDevices:(NSArray*)serialNumbers callback:(id<YQDFindNewDevicesCallback>)callback {
+  [self findNewDevices:serialNumbers allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES callback:callback];
+}
+
+- (void)findNewDevicesWithAllowedConnections:(int)connectionTypes callback:(id<YQDFindNewDevicesCallback>)callback {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr || _cppFoundDevicesCallback == nullptr) {
+    return;
+  }
+  _cppFoundDevicesCallback->set_observer(callback);
+  core->find_new_devices(yqd_bridge_types(connectionTypes), _cppFoundDevicesCallback);
+}
+
+- (void)findNewDevices:(id<YQDFindNewDevicesCallback>)callback {
+  [self findNewDevicesWithAllowedConnections:YQD_BRIDGE_DEFAULT_TYPES callback:callback];
+}
+
+- (int)extendFindNewDevices:(NSArray*)serialNumbers {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  return core == nullptr
+             ? static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER)
+             : static_cast<int>(core->extend_find_new_devices([YQDClipTypesWrapper unwrapStringArray:serialNumbers]));
+}
+
+- (int)extendFindNewDevices {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  return core == nullptr ? static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER)
+                         : static_cast<int>(core->extend_find_new_devices());
+}
+
+// ------------------------------------------------ firmware, backup, restore
+
+- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->update_firmware(yqd_bridge_types(connectionTypes), zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes {
+  [self updateFirmwareWithAllowedConnections:connectionTypes completionHandler:nil];
+}
+
+- (void)updateFirmwareFile:(NSData*)file completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  // The core copies the bytes during the call.
+  std::unique_ptr<zubsdk::File> record = [YQDBridge unwrapData:file];
+  core->update_firmware(record.get(), zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)startBackup:(YQDCompletionHandler)handler {
+  [self startBackupWithAllowedConnections:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+- (void)startBackupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->start_backup(yqd_bridge_types(connectionTypes), zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)backup:(YQDCompletionHandler)handler {
+  [self backupWithAllowedConnections:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+- (void)backupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->backup(yqd_bridge_types(connectionTypes), zubsdk_ios::make_completion_adapter(handler));
+}
+
+- (void)restore:(NSString*)bridgeId completionHandler:(YQDCompletionHandler)handler {
+  [self restore:bridgeId allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
+}
+
+- (void)restore:(NSString*)bridgeId
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    yqd_bridge_refuse_without_core(handler);
+    return;
+  }
+  core->restore([YQDClipTypesWrapper unwrapString:bridgeId], yqd_bridge_types(connectionTypes),
+                zubsdk_ios::make_completion_adapter(handler));
+}
+
+// ------------------------------------------------------------ connections
+
+- (NSArray*)bridgeConnections {
+  return _mutableBridgeConnections;
+}
+
+- (void)addBridgeConnection:(YQDBridgeConnection*)connection {
+  if (connection == nil) {
+    return;
+  }
+  const zubsdk::IBridgeConnection* core = [connection cppBridgeConnection].get();
+  for (YQDBridgeConnection* listed in _mutableBridgeConnections) {
+    if (listed == connection || (core != nullptr && [listed cppBridgeConnection].get() == core)) {
+      return;
+    }
+  }
+  [_mutableBridgeConnections addObject:connection];
+}
+
+// The core steps of letting a listed connection go: its options wrapper
+// keeps a copy, the wrapper is emptied before the core may delete the
+// connection, and a connection the core could not disconnect in time is
+// handed to the wrapper, which destroys it at its last release.
+- (void)letGoOfConnection:(YQDBridgeConnection*)connection core:(zubsdk::IBridge*)core {
+  zubsdk::IBridgeConnection* held = [connection cppBridgeConnection].get();
+  [connection orphanizeBridgeConnectionOptions];
+  [connection detachFromCppBridgeConnection];
+  if (core == nullptr || held == nullptr || !yqd_bridge_holds(*core, held)) {
+    return;
+  }
+  zubsdk::IBridgeConnection* removed = held;
+  if (!core->remove_bridge_connection(&removed) && removed != nullptr) {
+    [connection adoptCppBridgeConnection:removed];
+  }
+}
+
+- (void)removeBridgeConnection:(YQDBridgeConnection**)connection {
+  if (connection == nullptr || *connection == nil) {
+    return;
+  }
+  YQDBridgeConnection* removed = [[*connection retain] autorelease];
+  [self letGoOfConnection:removed core:[self coreBridgeOrNull]];
+  [_mutableBridgeConnections removeObject:removed];
+  *connection = nil;
+}
+
+- (YQDBridgeConnection*)getBridgeConnection:(int)connectionType {
+  for (YQDBridgeConnection* listed in _mutableBridgeConnections) {
+    YQDBridgeConnectionOptions* options = [listed bridgeConnectionOptions];
+    if (options != nil && [options connectionType] == connectionType) {
+      return listed;
+    }
+  }
+  return nil;
+}
+
+// ------------------------------------------------------------------ queue
+
+- (int)setQueueType:(int)queueType {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  return core == nullptr ? static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER)
+                         : static_cast<int>(core->set_queue_type(static_cast<zubsdk::QueueType>(queueType)));
+}
+
+- (int)setQueueOptions:(YQDQueueOptions*)options {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  std::shared_ptr<zubsdk::QueueOptions> value = options == nil ? nullptr : [options cppQueueOptions];
+  if (core == nullptr || value == nullptr) {
+    return static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER);
+  }
+  const zubsdk::QueueOptions copy = *value;
+  return static_cast<int>(core->set_queue_options(copy));
+}
+
+- (int)setQueueOptions:(int)connectionType options:(YQDQueueOptions*)options {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  std::shared_ptr<zubsdk::QueueOptions> value = options == nil ? nullptr : [options cppQueueOptions];
+  if (core == nullptr || value == nullptr) {
+    return static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER);
+  }
+  const zubsdk::QueueOptions copy = *value;
+  return static_cast<int>(core->set_queue_options(yqd_bridge_types(connectionType), copy));
+}
+
+// -------------------------------------------------------------- observers
+
+- (void)addStateUpdateObserver:(id)observer {
+  (void)observer;
+}
+
+- (void)removeStateUpdateObserver:(id)observer {
+  (void)observer;
+}
+
+- (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer {
+  for (YQDBridgeConnection* listed in _mutableBridgeConnections) {
+    [listed setBridgeConnectionObserver:observer];
+  }
+}
+
+- (NSMutableArray*)propertiesForDescription {
+  NSMutableArray* keys = [super propertiesForDescription];
+  [keys addObject:@"bridgeState"];
+  [keys addObject:@"bridgeConnections"];
+  return keys;
+}
+
+@end

@@ -1,0 +1,142 @@
+// The connections of a bridge, local or remote: connect, disconnect, the
+// state and the connection's options. A connection wrapper is made by the
+// bridge object for the connections its core bridge has, or by the wrap
+// class methods.
+//
+// Ownership: with disposable NO (how the binding makes them) the wrapper
+// views a connection the core bridge owns; its pointer shares ownership with
+// cppBridge, so the core bridge, and with it the connection, stays alive
+// while the wrapper lives and the bridge holds the connection. With
+// disposable YES, and after the wrapper has taken the connection over (see
+// orphanize), the last release of the pointer calls the connection's destroy
+// and then deletes it.
+//
+// When the bridge object lets a connection go (removeBridgeConnection:, its
+// own end), it empties the wrapper first: from then on every call answers
+// nil, NO, 0 or -101 and touches nothing.
+//
+// bridge is weak: a wrapper kept after its bridge object answers nil there,
+// while cppBridge still keeps the core bridge.
+//
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/connection/bridgeconnection/IBridgeConnection.h"
+#include "src/domain/object/device/bridge/IBridge.h"
+
+namespace zubsdk {
+class LocalBridgeConnection;
+class RemoteBridgeConnection;
+}  // namespace zubsdk
+#endif
+
+@class YQDBridge;
+@class YQDBridgeConnection;
+@class YQDBridgeConnectionOptions;
+
+// Events and errors of a connection, delivered on the main queue.
+@protocol YQDBridgeConnectionObserver <NSObject>
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent;
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors;
+@end
+
+struct YQDBridgeConnectionImpl;
+
+@interface YQDBridgeConnection : YQDObject {
+  __weak YQDBridge* _bridge;
+  __weak id<YQDBridgeConnectionObserver> _bridgeConnectionObserver;
+  YQDBridgeConnectionOptions* _bridgeConnectionOptions;
+  struct YQDBridgeConnectionImpl* _impl;
+}
+
+@property(nonatomic, weak) YQDBridge* bridge;
+
+// Read: a wrapper of the connection's own options, made on first read and
+// kept (nil without options). Write: the cached wrapper is orphanized; a
+// non-nil value's core options are offered to the connection, which takes a
+// copy only while disconnected and only of its own connection type; the
+// property then wraps whatever options the connection holds. nil offers
+// nothing and makes the next read wrap the connection's options again.
+@property(nonatomic, retain) YQDBridgeConnectionOptions* bridgeConnectionOptions;
+
+// The core's return code; -101 for an empty wrapper.
+- (int)connect;
+- (void)disconnect;
+// The connection state number (0 disconnected ... 6 restoring).
+- (int)getState;
+- (BOOL)isConnected;
+- (BOOL)isAuthenticated;
+
+// Stores the observer weakly (nil clears it).
+- (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer;
+- (id<YQDBridgeConnectionObserver>)bridgeConnectionObserver;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeConnection:(std::shared_ptr<zubsdk::IBridgeConnection>)connection withBridge:(YQDBridge*)bridge;
+// nil for null, and for a connection whose options are neither local nor
+// remote (or whose class is not the kind its options name).
++ (YQDBridgeConnection*)wrapBridgeConnection:(zubsdk::IBridgeConnection*)connection
+                                  withBridge:(YQDBridge*)bridge
+                                  disposable:(BOOL)disposable;
+
+@property(nonatomic) std::shared_ptr<zubsdk::IBridgeConnection> cppBridgeConnection;
+@property(nonatomic) std::shared_ptr<zubsdk::IBridge> cppBridge;
+#endif
+
+// For the bridge object: orphanizes the options wrapper this wrapper has
+// handed out, if any (one never handed out needs nothing).
+- (void)orphanizeBridgeConnectionOptions;
+// For the bridge object. The wrapper becomes empty: it lets go of its core
+// connection and of its options wrapper (which the bridge has orphanized).
+- (void)detachFromCppBridgeConnection;
+// For orphanize: the wrapper becomes the owner of its core connection,
+// which is destroyed and deleted at the last release. Nothing happens while
+// a bridge still holds the connection.
+- (void)takeOverCppBridgeConnection;
+#ifdef __cplusplus
+// For the bridge object: the wrapper owns connection from now on (a
+// connection the core left with the caller), destroyed and deleted at the
+// last release.
+- (void)adoptCppBridgeConnection:(zubsdk::IBridgeConnection*)connection;
+#endif
+
+@end
+
+@interface YQDLocalBridgeConnection : YQDBridgeConnection
+
+#ifdef __cplusplus
+- (id)initWithCppLocalBridgeConnection:(std::shared_ptr<zubsdk::LocalBridgeConnection>)connection
+                            withBridge:(YQDBridge*)bridge;
++ (YQDLocalBridgeConnection*)wrapLocalBridgeConnection:(zubsdk::LocalBridgeConnection*)connection
+                                            withBridge:(YQDBridge*)bridge
+                                            disposable:(BOOL)disposable;
+// Empty when the connection is of another kind.
+- (std::shared_ptr<zubsdk::LocalBridgeConnection>)cppLocalBridgeConnection;
+#endif
+
+// Makes the wrapper the owner of its core connection (destroy, then delete,
+// at the last release), once no bridge holds the connection any more.
+- (void)orphanize;
+
+@end
+
+@interface YQDRemoteBridgeConnection : YQDBridgeConnection
+
+#ifdef __cplusplus
+- (id)initWithCppRemoteBridgeConnection:(std::shared_ptr<zubsdk::RemoteBridgeConnection>)connection
+                             withBridge:(YQDBridge*)bridge;
++ (YQDRemoteBridgeConnection*)wrapRemoteBridgeConnection:(zubsdk::RemoteBridgeConnection*)connection
+                                              withBridge:(YQDBridge*)bridge
+                                              disposable:(BOOL)disposable;
+// Empty when the connection is of another kind.
+- (std::shared_ptr<zubsdk::RemoteBridgeConnection>)cppRemoteBridgeConnection;
+#endif
+
+@end

@@ -1,0 +1,160 @@
+// The options of a bridge connection, local or remote. Every property reads
+// or writes the wrapped core options at the call; the wrappers keep no copies
+// of option values.
+//
+// Ownership of the core options, by how the wrapper was made:
+// - the application's initialisers: new options owned by the wrapper;
+// - the wrap class methods: the disposable flag decides (YES: deleted at the
+//   last release; NO: a view of options someone else owns);
+// - a connection wrapper's options (bridgeConnectionOptions of
+//   YQDBridgeConnection) view the connection's own options and hold the
+//   connection's pointer, which shares ownership with the connection
+//   wrapper's core bridge, so they stay valid while this wrapper lives;
+// - after orphanize: a private copy, owned by the wrapper.
+//
+// Descriptions never show the user name, the client secret or the
+// connection string, which carries the user name ("<set>" or "<none>"); the
+// properties answer the real values.
+//
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/connection/BridgeConnectionOptions.h"
+#include "src/connection/LocalBridgeConnectionOptions.h"
+#include "src/connection/RemoteBridgeConnectionOptions.h"
+#include "src/connection/bridgeconnection/IBridgeConnection.h"
+#endif
+
+@class YQDBridgeConnection;
+
+struct YQDBridgeConnectionOptionsImpl;
+
+@interface YQDBridgeConnectionOptions : YQDObject {
+  __weak YQDBridgeConnection* _bridgeConnection;
+  struct YQDBridgeConnectionOptionsImpl* _impl;
+}
+
+// A copy of the base URL of every request of the connection.
+@property(nonatomic, readonly) NSString* connectionString;
+// The whitelist user name; nil or "" reads nil.
+@property(nonatomic, retain) NSString* userName;
+// 1 local, 2 remote (0 without core options).
+@property(nonatomic, readonly) int connectionType;
+@property(nonatomic, getter=isEnableQueue) BOOL enableQueue;
+// Whole seconds.
+@property(nonatomic) int receiveTimeout;
+@property(nonatomic) int requestTimeout;
+@property(nonatomic) int maximumRetryCount;
+@property(nonatomic, readonly) BOOL fastConnectionModeEnabled;
+// Upper case; "" while the mode is off.
+@property(nonatomic, readonly) NSString* fastConnectionUniqueId;
+// The connection wrapper whose options these are, or nil.
+@property(nonatomic, weak) YQDBridgeConnection* bridgeConnection;
+
+- (BOOL)enableQueue;
+// Switches the mode on for the bridge with uniqueId (kept in upper case; nil
+// logs a warning and keeps an empty id).
+- (void)enableFastConnectionMode:(NSString*)uniqueId;
+// Switches the mode off and empties the id.
+- (void)disableFastConnectionMode;
+
+// Detaches the wrapper: it takes a private deep copy of its options (none
+// stays none) and lets go of its connection. Later changes reach no
+// connection.
+- (void)orphanize;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeConnectionOptions:(std::shared_ptr<zubsdk::BridgeConnectionOptions>)options
+                    withBridgeConnection:(YQDBridgeConnection*)connection;
+// nil for null or options of a type other than 1 and 2. The options are
+// borrowed unless disposable is YES.
++ (YQDBridgeConnectionOptions*)wrapBridgeConnectionOptions:(zubsdk::BridgeConnectionOptions*)options
+                                      withBridgeConnection:(YQDBridgeConnection*)connection
+                                                disposable:(BOOL)disposable;
+@property(nonatomic) std::shared_ptr<zubsdk::BridgeConnectionOptions> cppBridgeConnectionOptions;
+// The connection that owns the options; empty for options no connection owns.
+@property(nonatomic) std::shared_ptr<zubsdk::IBridgeConnection> cppBridgeConnection;
+#endif
+
+@end
+
+@interface YQDLocalBridgeConnectionOptions : YQDBridgeConnectionOptions
+
++ (YQDLocalBridgeConnectionOptions*)optionsWithIpAddress:(NSString*)ipAddress
+                                                 appName:(NSString*)appName
+                                              deviceName:(NSString*)deviceName;
+// New core options (receive 8 s, request 8 s, 3 retries, queue on), owned.
+- (id)initWithIpAddress:(NSString*)ipAddress appName:(NSString*)appName deviceName:(NSString*)deviceName;
+
+@property(nonatomic, retain) NSString* ipAddress;
+@property(nonatomic, retain) NSString* appName;
+@property(nonatomic, retain) NSString* deviceName;
+
+#ifdef __cplusplus
+- (id)initWithCppLocalBridgeConnectionOptions:(std::shared_ptr<zubsdk::LocalBridgeConnectionOptions>)options
+                         withBridgeConnection:(YQDBridgeConnection*)connection;
++ (YQDLocalBridgeConnectionOptions*)wrapLocalBridgeConnectionOptions:(zubsdk::LocalBridgeConnectionOptions*)options
+                                                withBridgeConnection:(YQDBridgeConnection*)connection
+                                                          disposable:(BOOL)disposable;
+// Empty when the options are of another kind.
+- (std::shared_ptr<zubsdk::LocalBridgeConnectionOptions>)cppLocalBridgeConnectionOptions;
+#endif
+
+@end
+
+@interface YQDRemoteBridgeConnectionOptions : YQDBridgeConnectionOptions
+
++ (YQDRemoteBridgeConnectionOptions*)optionsWithUniqueId:(NSString*)uniqueId
+                                             accountGuid:(NSString*)accountGuid
+                                             callbackUrl:(NSString*)callbackUrl
+                                                   appId:(NSString*)appId
+                                                 appName:(NSString*)appName
+                                                deviceId:(NSString*)deviceId
+                                              deviceName:(NSString*)deviceName
+                                                clientId:(NSString*)clientId
+                                            clientSecret:(NSString*)clientSecret;
+// New core options (receive 30 s, request 30 s, 3 retries, queue on), owned.
+- (id)initWithUniqueId:(NSString*)uniqueId
+           accountGuid:(NSString*)accountGuid
+           callbackUrl:(NSString*)callbackUrl
+                 appId:(NSString*)appId
+               appName:(NSString*)appName
+              deviceId:(NSString*)deviceId
+            deviceName:(NSString*)deviceName
+              clientId:(NSString*)clientId
+          clientSecret:(NSString*)clientSecret;
+
+- (BOOL)hasUniqueId;
+@property(nonatomic, retain) NSString* uniqueId;
+@property(nonatomic, retain) NSString* accountGuid;
+@property(nonatomic, retain) NSString* callbackUrl;
+@property(nonatomic, retain) NSString* appId;
+@property(nonatomic, retain) NSString* appName;
+@property(nonatomic, retain) NSString* deviceId;
+@property(nonatomic, retain) NSString* deviceName;
+@property(nonatomic, retain) NSString* clientId;
+@property(nonatomic, retain) NSString* clientSecret;
+
+// Writers of the same values under other names.
+- (void)setUniqueBridgeId:(NSString*)uniqueId;
+- (void)accountGuid:(NSString*)accountGuid;
+- (void)callbackUrl:(NSString*)callbackUrl;
+
+#ifdef __cplusplus
+- (id)initWithCppRemoteBridgeConnectionOptions:(std::shared_ptr<zubsdk::RemoteBridgeConnectionOptions>)options
+                          withBridgeConnection:(YQDBridgeConnection*)connection;
++ (YQDRemoteBridgeConnectionOptions*)wrapRemoteBridgeConnectionOptions:(zubsdk::RemoteBridgeConnectionOptions*)options
+                                                  withBridgeConnection:(YQDBridgeConnection*)connection
+                                                            disposable:(BOOL)disposable;
+// Empty when the options are of another kind.
+- (std::shared_ptr<zubsdk::RemoteBridgeConnectionOptions>)cppRemoteBridgeConnectionOptions;
+#endif
+
+@end

@@ -1,0 +1,36 @@
+// The portal's OAuth token pair: an access token and a refresh token, both
+// empty at first. The wrapper holds its own core pair by value. A pair
+// reaches a connection through setAccessTokens: of a remote connection.
+// Descriptions show "<set>" or "<none>" for the tokens, never their text.
+// Used on one thread at a time.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include "src/connection/portalconnection/OAuthTokenPair.h"
+#endif
+
+struct YQDOAuthTokenPairImpl;
+
+@interface YQDOAuthTokenPair : YQDObject {
+  struct YQDOAuthTokenPairImpl* _impl;
+}
+
+// nil stores an empty token.
+- (id)initWithAccessToken:(NSString*)accessToken refreshToken:(NSString*)refreshToken;
+
+// Read as texts ("" for an empty token); nil stores an empty token.
+@property(nonatomic, retain) NSString* accessToken;
+@property(nonatomic, retain) NSString* refreshToken;
+
+#ifdef __cplusplus
+// pair is copied; null gives an empty pair.
+- (id)initWithCppOAuthTokenPair:(const zubsdk::OAuthTokenPair*)pair;
+// A copy out; assignment of both tokens in.
+@property(nonatomic) zubsdk::OAuthTokenPair cppOAuthTokenPair;
+#endif
+
+@end
