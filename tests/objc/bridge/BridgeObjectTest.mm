@@ -16,6 +16,7 @@
 #import "objc/support/RecordedCompletion.h"
 #include "src/connection/BridgeConnectionOptions.h"
 #include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/object/device/IDevice.h"
 #include "src/domain/types/File.h"
 #include "src/queue/QueueOptions.h"
 #import "wrappers/objc/bridge/YQDBridge.h"
@@ -97,9 +98,9 @@ class BridgeObjectTest : public zub_test::ObjcTest {
   ObjcBridgeSimulator simulator;
 };
 
-YQDDomainObject* light_wrapper(const char* id) {
-  return [[[YQDDomainObject alloc]
-      initWithCppDomainObject:[YQDDomainObject cppSharedPtr:zub_test::make_light_point(id) disposable:YES]] autorelease];
+YQDDevice* light_wrapper(const char* identifier) {
+  zubsdk::IDevice* core_light = dynamic_cast<zubsdk::IDevice*>(zub_test::make_light_point(identifier));
+  return [YQDDevice wrapDevice:core_light withParent:nil disposable:YES];
 }
 
 YQDBridgeResource* group_wrapper(zubsdk::IDomainObject* group) {

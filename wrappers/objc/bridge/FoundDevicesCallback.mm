@@ -2,30 +2,12 @@
 
 #import "wrappers/objc/bridge/YQDBridge.h"
 #import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/device/YQDDevice.h"
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace zubsdk_ios {
 namespace {
-
-// Wrappers of deep copies of the found devices, each owning its copy, in
-// order; kinds without a wrapper class are left out.
-NSMutableArray* wrap_found_device_copies(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& devices) {
-  NSMutableArray* wrappers = [NSMutableArray arrayWithCapacity:devices.size()];
-  for (const zubsdk::IDevice* device : devices) {
-    if (device == nullptr) {
-      continue;
-    }
-    zubsdk::IDomainObject* copy = device->clone();
-    YQDDomainObject* wrapper = [YQDDomainObject wrapDomainObject:copy withParent:nil disposable:YES];
-    if (wrapper == nil) {
-      delete copy;
-      continue;
-    }
-    [wrappers addObject:wrapper];
-  }
-  return wrappers;
-}
 
 NSMutableArray* wrap_found_error_copies(const zubsdk_lib::UniqueVectorPtr<zubsdk::Error>& errors) {
   zubsdk_lib::UniqueVectorPtr<const zubsdk::Error> copies;
@@ -68,10 +50,10 @@ void FoundDevicesCallback::load(id* observer, YQDBridge** bridge) {
 void FoundDevicesCallback::on_devices_found(zubsdk::IBridge* /*bridge*/,
                                             const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& devices,
                                             const zubsdk_lib::UniqueVectorPtr<zubsdk::Error>& errors) {
-  NSMutableArray* device_wrappers = nil;
+  NSArray* device_wrappers = nil;
   NSMutableArray* error_wrappers = nil;
   @autoreleasepool {
-    device_wrappers = [wrap_found_device_copies(devices) retain];
+    device_wrappers = [[YQDDevice wrapDeviceCollectionWithUniqueVectorPtr:devices withParent:nil] retain];
     error_wrappers = [wrap_found_error_copies(errors) retain];
   }
   id observer = nil;

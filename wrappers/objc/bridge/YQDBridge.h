@@ -31,7 +31,9 @@
 
 #import <Foundation/Foundation.h>
 
+#import "wrappers/objc/core/YQDBridgeResource.h"
 #import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/device/YQDDevice.h"
 
 #ifdef __cplusplus
 #include <memory>
@@ -59,7 +61,7 @@ class FoundDevicesCallback;
 }  // namespace zubsdk_ios
 #endif
 
-@interface YQDBridge : YQDDomainObject {
+@interface YQDBridge : YQDDevice {
 #ifdef __cplusplus
   zubsdk_ios::FoundDevicesCallback* _cppFoundDevicesCallback;
 #else
@@ -89,9 +91,9 @@ class FoundDevicesCallback;
                withDeviceName:(NSString*)deviceName;
 
 @property(nonatomic, retain) NSMutableArray* mutableBridgeConnections;
-// nil until the bridge-state wrapper exists.
+// The device's state and configuration (deviceState, deviceConfiguration):
+// nil until the binding wraps the bridge's state and configuration.
 @property(nonatomic, readonly) id bridgeState;
-// nil until the bridge-configuration wrapper exists.
 @property(nonatomic, readonly) id bridgeConfiguration;
 
 - (int)connect;
@@ -100,35 +102,35 @@ class FoundDevicesCallback;
 - (void)disconnectWithConnectionTypes:(int)connectionTypes;
 - (BOOL)isConnected;
 
-// device: a device wrapper (nil is refused with -101).
-- (void)createDevice:(YQDDomainObject*)device
+// nil is refused with -101.
+- (void)createDevice:(YQDDevice*)device
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler;
-- (void)createDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler;
-- (void)deleteDevice:(YQDDomainObject*)device
+- (void)createDevice:(YQDDevice*)device completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteDevice:(YQDDevice*)device
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler;
-- (void)deleteDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteDevice:(YQDDevice*)device completionHandler:(YQDCompletionHandler)handler;
 
-// resource: a bridge-resource wrapper (nil is refused with -101).
-- (void)createResource:(YQDDomainObject*)resource
+// nil is refused with -101.
+- (void)createResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler;
-- (void)createResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler;
+- (void)createResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler;
 // With sendDeltasOnly YES only what differs from the bridge state's copy is
 // sent; the other forms send the whole resource.
-- (void)updateResource:(YQDDomainObject*)resource
+- (void)updateResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly;
-- (void)updateResource:(YQDDomainObject*)resource
+- (void)updateResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler;
-- (void)updateResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler;
-- (void)deleteResource:(YQDDomainObject*)resource
+- (void)updateResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler;
-- (void)deleteResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler;
+- (void)deleteResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler;
 
 // Searches; each call makes callback (held weakly) the one observer.
 - (void)findNewDevices:(NSArray*)serialNumbers

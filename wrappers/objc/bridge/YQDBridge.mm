@@ -112,7 +112,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (id)initWithCppBridge:(std::shared_ptr<zubsdk::IBridge>)bridge {
-  self = [super initWithCppDomainObject:std::static_pointer_cast<zubsdk::IDomainObject>(bridge) withParent:nil];
+  self = [super initWithCppDevice:std::static_pointer_cast<zubsdk::IDevice>(bridge) withParent:nil];
   if (self == nil) {
     return nil;
   }
@@ -178,11 +178,11 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (id)bridgeState {
-  return nil;
+  return [self deviceState];
 }
 
 - (id)bridgeConfiguration {
-  return nil;
+  return [self deviceConfiguration];
 }
 
 // ------------------------------------------------------------ connecting
@@ -214,7 +214,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 
 // ---------------------------------------------------- devices and resources
 
-- (void)createDevice:(YQDDomainObject*)device
+- (void)createDevice:(YQDDevice*)device
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
@@ -226,11 +226,11 @@ YQDBridgeCache* yqd_bridge_object_cache() {
                       zubsdk_ios::make_completion_adapter(handler));
 }
 
-- (void)createDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler {
+- (void)createDevice:(YQDDevice*)device completionHandler:(YQDCompletionHandler)handler {
   [self createDevice:device allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
 }
 
-- (void)deleteDevice:(YQDDomainObject*)device
+- (void)deleteDevice:(YQDDevice*)device
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
@@ -242,11 +242,11 @@ YQDBridgeCache* yqd_bridge_object_cache() {
                       zubsdk_ios::make_completion_adapter(handler));
 }
 
-- (void)deleteDevice:(YQDDomainObject*)device completionHandler:(YQDCompletionHandler)handler {
+- (void)deleteDevice:(YQDDevice*)device completionHandler:(YQDCompletionHandler)handler {
   [self deleteDevice:device allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
 }
 
-- (void)createResource:(YQDDomainObject*)resource
+- (void)createResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
@@ -258,11 +258,11 @@ YQDBridgeCache* yqd_bridge_object_cache() {
                         zubsdk_ios::make_completion_adapter(handler));
 }
 
-- (void)createResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler {
+- (void)createResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler {
   [self createResource:resource allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
 }
 
-- (void)updateResource:(YQDDomainObject*)resource
+- (void)updateResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly {
@@ -275,20 +275,20 @@ YQDBridgeCache* yqd_bridge_object_cache() {
                         zubsdk_ios::make_completion_adapter(handler), sendDeltasOnly == YES);
 }
 
-- (void)updateResource:(YQDDomainObject*)resource
+- (void)updateResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   [self updateResource:resource allowedConnectionTypes:connectionTypes completionHandler:handler sendDeltasOnly:NO];
 }
 
-- (void)updateResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler {
+- (void)updateResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler {
   [self updateResource:resource
       allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES
            completionHandler:handler
               sendDeltasOnly:NO];
 }
 
-- (void)deleteResource:(YQDDomainObject*)resource
+- (void)deleteResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
@@ -300,7 +300,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
                         zubsdk_ios::make_completion_adapter(handler));
 }
 
-- (void)deleteResource:(YQDDomainObject*)resource completionHandler:(YQDCompletionHandler)handler {
+- (void)deleteResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler {
   [self deleteResource:resource allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
 }
 
