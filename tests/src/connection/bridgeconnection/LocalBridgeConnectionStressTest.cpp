@@ -179,6 +179,23 @@ bool wait_for_events(const ConnectionEventRecorder& recorder, size_t count) {
   }
 }
 
+// Waits until the events the recorder heard may have ended in state; false
+// when an event breaks the tables or the wait runs out.
+bool wait_for_walk_to(const ConnectionEventRecorder& recorder, IBridgeConnection::State state) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    const size_t seen = recorder.count();
+    TransitionChecker checker;
+    for (ConnectionEvent event : events_of(recorder)) {
+      if (!checker.accept(event)) return false;
+    }
+    if (checker.may_be_in(state)) return true;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !recorder.wait_for_count(seen + 1, left)) return false;
+  }
+}
+
 TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTables) {
   enum Road { PAIRED, PAIRING, RESTORING };
   enum End { DISCONNECT, DESTROY };
@@ -218,6 +235,10 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
     if (end == DISCONNECT) {
       connection->disconnect();
       EXPECT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, 10000), zubsdk::RETURN_CODE_SUCCESS);
+      // The DISCONNECTED event follows the state on the dispatcher, and a
+      // teardown drops the calls still queued there: it has to be heard
+      // while the bridge lives.
+      EXPECT_TRUE(wait_for_walk_to(listener, IBridgeConnection::DISCONNECTED));
     }
     {
       // Every wait on the way is bounded (transfers 1 s, answers 3 s): a
@@ -230,9 +251,6 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
     const std::vector<ConnectionEvent> heard = events_of(listener);
     for (size_t i = 0; i < heard.size(); ++i) {
       ASSERT_TRUE(checker.accept(heard[i])) << "event " << i << " (" << heard[i] << ") breaks the tables";
-    }
-    if (end == DISCONNECT) {
-      EXPECT_TRUE(checker.may_be_in(IBridgeConnection::DISCONNECTED));
     }
     if (HasFatalFailure()) return;
   }
