@@ -90,7 +90,8 @@ class ServingThreadTaskQueue : public httplib::TaskQueue {
 
 ServingThread::~ServingThread() { stop(); }
 
-int ServingThread::start(httplib::Server& server, const std::string& address, int port, std::string* error) {
+int ServingThread::start(httplib::Server& server, const std::string& address, int port, std::string* error,
+                         time_t read_timeout_seconds) {
   stop();
   // A connection left open by a client holds a server thread this long at
   // most, which bounds how long stop() can take.
@@ -101,7 +102,7 @@ int ServingThread::start(httplib::Server& server, const std::string& address, in
   server.set_keep_alive_max_count(KEEP_ALIVE_MAX_COUNT);
   // A client that stops sending in the middle of a request gives up its
   // connection after this long.
-  server.set_read_timeout(READ_TIMEOUT_SECONDS);
+  server.set_read_timeout(read_timeout_seconds);
   // An answer goes out in more than one write; with Nagle's algorithm the
   // later writes wait for the client's delayed acknowledgement (about 40 ms
   // on loopback), which every request would pay.

@@ -48,7 +48,10 @@ class ServingThread {
   // Binds address on port (0: a free one) and serves server until stop(),
   // returning once it accepts. Returns the bound port, or -1 (the reason in
   // *error when error is not null) when it cannot bind or does not start.
-  int start(httplib::Server& server, const std::string& address, int port, std::string* error);
+  // read_timeout_seconds: how long a connection may send nothing in the
+  // middle of a request or of a TLS handshake.
+  int start(httplib::Server& server, const std::string& address, int port, std::string* error,
+            time_t read_timeout_seconds = READ_TIMEOUT_SECONDS);
   // Stops serving and joins the serving thread; open connections end. Does
   // nothing when not serving.
   void stop();

@@ -32,6 +32,11 @@ std::unique_ptr<httplib::Server> make_tls_server(const TestServerCertificate& ce
   return server;
 }
 
+// The read time-out covers the TLS handshake too, where the server waits
+// while the client checks the certificate: with a sanitized client on a
+// loaded machine that takes seconds, more than a plain connection may idle.
+constexpr time_t TLS_HANDSHAKE_READ_TIMEOUT_SECONDS = 30;
+
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() : _server(std::make_unique<httplib::Server>()) {}
@@ -43,7 +48,8 @@ LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
 
 void LoopbackHttpServer::start(int port) {
   std::string error;
-  _port = _serving.start(*_server, "127.0.0.1", port, &error);
+  _port = _serving.start(*_server, "127.0.0.1", port, &error,
+                         _tls ? TLS_HANDSHAKE_READ_TIMEOUT_SECONDS : zubsim::ServingThread::READ_TIMEOUT_SECONDS);
   if (_port <= 0) {
     std::fprintf(stderr, "LoopbackHttpServer: %s\n", error.c_str());
     std::abort();
