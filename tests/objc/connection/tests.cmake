@@ -1,3 +1,8 @@
 # Connection options, the token pair, queue options and the backup part.
 zub_add_objc_test(objc_connection_options_test SOURCES
   ${ZUB_TEST_DIR}/ConnectionOptionsTest.mm)
+# The connection wrappers' frame against the simulator.
+zub_add_objc_test(objc_bridge_connection_test SOURCES
+  ${ZUB_TEST_DIR}/BridgeConnectionTest.mm
+  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
+  LIBS zubsim_core)
