@@ -3,3 +3,7 @@
 zub_add_objc_test(objc_device_test SOURCES
   ${ZUB_TEST_DIR}/DeviceTest.mm
   ${ZUB_TEST_DIR}/CoreBridgeDevice.cpp)
+# Updates and fetches of devices against the bridge simulator, also under
+# ThreadSanitizer.
+zub_add_objc_test(objc_device_road_test TSAN SOURCES
+  ${ZUB_TEST_DIR}/DeviceRoadTest.mm)
