@@ -41,7 +41,7 @@ class BaseKindError : public zubsdk::Error {
   bool equals(const zubsdk::IDomainObject& other) const override { return other.get_type() == get_type(); }
 };
 
-std::string text_of(NSString* text) {
+std::string response_text(NSString* text) {
   return text == nil ? std::string("<nil>") : std::string([text UTF8String]);
 }
 
@@ -68,7 +68,7 @@ TEST_F(ResponsesAndErrorsTest, EachAccessorReadsItsOwnKindOfValue) {
   names.add(&second);
   const std::vector<Row> rows = {
       {"resourceName", [] { return new zubsdk::ClipResponse(&RESPONSE_NAME); },
-       [](YQDClipResponse* r) { EXPECT_EQ(text_of([r resourceName]), "/lights/1/state/on"); }},
+       [](YQDClipResponse* r) { EXPECT_EQ(response_text([r resourceName]), "/lights/1/state/on"); }},
       {"alertResourceValue",
        [] {
          zubsdk::clip::Alert value(zubsdk::clip::ALERT_TYPE_LSELECT);
@@ -98,7 +98,7 @@ TEST_F(ResponsesAndErrorsTest, EachAccessorReadsItsOwnKindOfValue) {
          zubsdk::clip::String value("Kitchen");
          return new zubsdk::ClipResponse(&RESPONSE_NAME, &value);
        },
-       [](YQDClipResponse* r) { EXPECT_EQ(text_of([r stringResourceValue]), "Kitchen"); }},
+       [](YQDClipResponse* r) { EXPECT_EQ(response_text([r stringResourceValue]), "Kitchen"); }},
       {"boolResourceValue",
        [] {
          zubsdk::clip::Boolean value(true);
@@ -186,7 +186,7 @@ TEST_F(ResponsesAndErrorsTest, TheResponseListHoldsCopiesThatOutliveTheCoreList)
     wrapped = [YQDClipResponse wrapClipResponseVector:responses];
   }
   ASSERT_EQ([wrapped count], 2u);
-  EXPECT_EQ(text_of([[wrapped objectAtIndex:0] resourceName]), "/lights/1/state/on");
+  EXPECT_EQ(response_text([[wrapped objectAtIndex:0] resourceName]), "/lights/1/state/on");
   EXPECT_EQ([[[wrapped objectAtIndex:0] boolResourceValue] boolValue], NO);
   EXPECT_EQ([[[wrapped objectAtIndex:1] integerResourceValue] intValue], 77);
   EXPECT_TRUE([[wrapped objectAtIndex:1] isKindOfClass:[YQDClipResponse class]]);
@@ -212,30 +212,30 @@ TEST_F(ResponsesAndErrorsTest, EachErrorKindGetsItsClassAndValues) {
   YQDSDKError* sdk = [wrapped objectAtIndex:0];
   ASSERT_EQ([sdk class], [YQDSDKError class]);
   EXPECT_EQ([sdk errorCode], static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER));
-  EXPECT_EQ(text_of([sdk errorMessage]), "Invalid method call!");
+  EXPECT_EQ(response_text([sdk errorMessage]), "Invalid method call!");
 
   YQDClipError* clip = [wrapped objectAtIndex:1];
   ASSERT_EQ([clip class], [YQDClipError class]);
   EXPECT_EQ([clip errorType], 201);
-  EXPECT_EQ(text_of([clip errorAddress]), "/lights/1/state/bri");
-  EXPECT_EQ(text_of([clip errorDescription]), "parameter, bri, is not modifiable. Device is set to off.");
+  EXPECT_EQ(response_text([clip errorAddress]), "/lights/1/state/bri");
+  EXPECT_EQ(response_text([clip errorDescription]), "parameter, bri, is not modifiable. Device is set to off.");
 
   YQDPortalConnectionError* portal = [wrapped objectAtIndex:2];
   ASSERT_EQ([portal class], [YQDPortalConnectionError class]);
   EXPECT_TRUE([portal isKindOfClass:[YQDHttpError class]]);
   EXPECT_EQ([portal errorCode], 403);
-  EXPECT_EQ(text_of([portal errorMessage]), "token unknown");
+  EXPECT_EQ(response_text([portal errorMessage]), "token unknown");
   EXPECT_EQ([portal error], static_cast<int>(zubsdk::PortalConnectionError::PORTAL_ERROR_TOKEN_UNKNOWN));
 
   YQDHttpError* http = [wrapped objectAtIndex:3];
   ASSERT_EQ([http class], [YQDHttpError class]);
   EXPECT_EQ([http errorCode], 404);
-  EXPECT_EQ(text_of([http errorMessage]), "Not Found");
+  EXPECT_EQ(response_text([http errorMessage]), "Not Found");
 
   YQDHttpRequestError* request = [wrapped objectAtIndex:4];
   ASSERT_EQ([request class], [YQDHttpRequestError class]);
   EXPECT_EQ([request errorCode], static_cast<int>(zubsdk::HttpRequestError::HTTP_REQUEST_ERROR_TIMED_OUT));
-  EXPECT_EQ(text_of([request errorMessage]), "timed out");
+  EXPECT_EQ(response_text([request errorMessage]), "timed out");
 
   // Each wrapper owns a copy, not the listed error.
   EXPECT_NE([sdk cppSDKError].get(), errors[0]);
@@ -264,7 +264,7 @@ TEST_F(ResponsesAndErrorsTest, AnHttpErrorKeepsItsValuesAfterItsCoreErrorIsGone)
   YQDHttpError* wrapper = [YQDHttpError wrapHttpError:core disposable:NO];
   delete core;
   EXPECT_EQ([wrapper errorCode], 502);
-  EXPECT_EQ(text_of([wrapper errorMessage]), "Bad Gateway");
+  EXPECT_EQ(response_text([wrapper errorMessage]), "Bad Gateway");
 }
 
 TEST_F(ResponsesAndErrorsTest, ARefusalReachesTheBlockAsAnSdkErrorWithItsMessage) {
@@ -279,7 +279,7 @@ TEST_F(ResponsesAndErrorsTest, ARefusalReachesTheBlockAsAnSdkErrorWithItsMessage
   ASSERT_EQ([calls[0].errors count], 1u);
   YQDSDKError* error = [calls[0].errors objectAtIndex:0];
   ASSERT_TRUE([error isKindOfClass:[YQDSDKError class]]);
-  EXPECT_EQ(text_of([error errorMessage]), "Invalid method call!");
+  EXPECT_EQ(response_text([error errorMessage]), "Invalid method call!");
   EXPECT_EQ([error errorCode], calls[0].code);
 }
 
@@ -298,7 +298,7 @@ TEST_F(ResponsesAndErrorsTest, AResourceReadsAndWritesItsNameAndListsIdentifierT
   [resource setName:@"Living room"];
   ASSERT_NE(group.get_name(), nullptr);
   EXPECT_EQ(std::string(group.get_name()->get()), "Living room");
-  EXPECT_EQ(text_of([resource name]), "Living room");
+  EXPECT_EQ(response_text([resource name]), "Living room");
   [resource setName:nil];
   EXPECT_EQ(group.get_name(), nullptr);
 

@@ -29,7 +29,7 @@ using zub_test::ModelSamples;
 
 class DeviceTest : public zub_test::ObjcTest {};
 
-std::string text_of(NSString* text) {
+std::string device_text(NSString* text) {
   return text == nil ? std::string("<nil>") : std::string([text UTF8String]);
 }
 
@@ -115,8 +115,8 @@ TEST_F(DeviceTest, TheConfigurationIsReplacedRefusedAndRemovedTheSameWay) {
   YQDLightPoint* light = [YQDLightPoint wrapLightPoint:core.get() withParent:nil disposable:NO];
   YQDLightConfiguration* old = [light lightConfiguration];
   ASSERT_NE(old, nil);
-  EXPECT_EQ(text_of([old name]), "Light 3");
-  EXPECT_EQ(text_of([old modelId]), ModelSamples::LIGHT_MODEL_ID);
+  EXPECT_EQ(device_text([old name]), "Light 3");
+  EXPECT_EQ(device_text([old modelId]), ModelSamples::LIGHT_MODEL_ID);
 
   YQDLightConfiguration* given = [[[YQDLightConfiguration alloc] init] autorelease];
   [given setName:@"Desk"];
@@ -124,11 +124,11 @@ TEST_F(DeviceTest, TheConfigurationIsReplacedRefusedAndRemovedTheSameWay) {
   [light setDeviceConfiguration:given];
   YQDLightConfiguration* now = [light lightConfiguration];
   EXPECT_NE(now, given);
-  EXPECT_EQ(text_of([now name]), "Desk");
+  EXPECT_EQ(device_text([now name]), "Desk");
   [given setName:@"Elsewhere"];
-  EXPECT_EQ(text_of([now name]), "Desk");
+  EXPECT_EQ(device_text([now name]), "Desk");
   EXPECT_EQ([old parent], nil);
-  EXPECT_EQ(text_of([old name]), "Light 3");
+  EXPECT_EQ(device_text([old name]), "Light 3");
 
   // A configuration of another kind: the core keeps its own.
   std::shared_ptr<zubsdk::DeviceConfiguration> sensor_configuration(
@@ -137,7 +137,7 @@ TEST_F(DeviceTest, TheConfigurationIsReplacedRefusedAndRemovedTheSameWay) {
       initWithCppDeviceConfiguration:sensor_configuration
                           withParent:nil] autorelease];
   [light setDeviceConfiguration:other];
-  EXPECT_EQ(text_of([[light lightConfiguration] name]), "Desk");
+  EXPECT_EQ(device_text([[light lightConfiguration] name]), "Desk");
   EXPECT_EQ([now parent], nil);
 
   [light setDeviceConfiguration:nil];
@@ -204,8 +204,8 @@ TEST_F(DeviceTest, KindDispatchAndCollectionsLeaveOutNullMembersAndTheBridge) {
   YQDLightPoint* parent = [[[YQDLightPoint alloc] init] autorelease];
   NSArray* wrapped = [YQDDevice wrapDeviceCollectionWithUniqueVectorPtr:list withParent:parent];
   ASSERT_EQ([wrapped count], 2u);
-  EXPECT_EQ(text_of([[wrapped objectAtIndex:0] identifier]), "1");
-  EXPECT_EQ(text_of([[wrapped objectAtIndex:1] identifier]), "2");
+  EXPECT_EQ(device_text([[wrapped objectAtIndex:0] identifier]), "1");
+  EXPECT_EQ(device_text([[wrapped objectAtIndex:1] identifier]), "2");
   EXPECT_EQ([[wrapped objectAtIndex:0] parent], parent);
   EXPECT_NE([[wrapped objectAtIndex:1] cppDevice].get(), list[3]) << "a copy the wrapper owns";
   EXPECT_EQ(list.size(), 4u);
@@ -216,8 +216,8 @@ TEST_F(DeviceTest, KindDispatchAndCollectionsLeaveOutNullMembersAndTheBridge) {
   array.add(first.get());
   NSArray* cloned = [YQDDevice wrapDeviceCollectionAndClone:&array withParent:nil disposable:YES];
   ASSERT_EQ([cloned count], 2u);
-  EXPECT_EQ(text_of([[cloned objectAtIndex:0] identifier]), "2");
-  EXPECT_EQ(text_of([[cloned objectAtIndex:1] identifier]), "1");
+  EXPECT_EQ(device_text([[cloned objectAtIndex:0] identifier]), "2");
+  EXPECT_EQ(device_text([[cloned objectAtIndex:1] identifier]), "1");
   EXPECT_EQ([YQDDevice wrapDeviceCollectionAndClone:nullptr withParent:nil disposable:YES], nil);
 
   // States and configurations of kinds without a class wrap to nil.
@@ -255,8 +255,8 @@ TEST_F(DeviceTest, FoundDevicesAreBuiltOnceAndAnEmptyListIsAnEmptyArray) {
   NSArray* infos = [status foundDevicesInfo];
   ASSERT_EQ([infos count], 2u);
   YQDDeviceSearchDeviceInfo* light = [infos objectAtIndex:0];
-  EXPECT_EQ(text_of([light identifier]), "7");
-  EXPECT_EQ(text_of([light name]), "Hall");
+  EXPECT_EQ(device_text([light identifier]), "7");
+  EXPECT_EQ(device_text([light name]), "Hall");
   EXPECT_EQ([light domainType], 202);
   EXPECT_EQ([[infos objectAtIndex:1] name], nil);
   EXPECT_EQ([[infos objectAtIndex:1] domainType], 203);
