@@ -18,6 +18,7 @@
 #include "src/domain/object/error/PortalConnectionError.h"
 #include "src/domain/object/error/SDKError.h"
 #include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/ResourceLink.h"
 #include "src/domain/object/resource/Scene.h"
 #include "src/domain/types/clip/String.h"
 #include "support/date/Date.h"
@@ -322,6 +323,33 @@ TEST_F(ResponsesAndErrorsTest, ResourceKindsWithoutAClassAreLeftOut) {
   ASSERT_NE(wrapped, nil);
   EXPECT_EQ([wrapped count], 0u);
   EXPECT_EQ(resources.size(), 3u);
+}
+
+// The resources' own order stays; null elements and kinds without a class
+// are left out; each wrapper owns a copy that outlives the core list (the
+// address sanitizer would stop a read of a freed one).
+TEST_F(ResponsesAndErrorsTest, AResourceCollectionKeepsTheOrderAndOwnsItsCopies) {
+  NSMutableArray* wrapped = nil;
+  YQDBridgeResource* parent = [[[YQDBridgeResource alloc] init] autorelease];
+  const zubsdk::clip::String first_name("First link");
+  const zubsdk::clip::String second_name("Second link");
+  {
+    zubsdk_lib::UniqueVectorPtr<zubsdk::IBridgeResource> resources;
+    std::unique_ptr<zubsdk::ResourceLink> first = zub_test::ModelSamples::resource_link(1);
+    first->set_name(&first_name);
+    std::unique_ptr<zubsdk::ResourceLink> second = zub_test::ModelSamples::resource_link(2);
+    second->set_name(&second_name);
+    resources.push_back(first.release());
+    resources.push_back(nullptr);
+    resources.push_back(zub_test::ModelSamples::group().release());
+    resources.push_back(second.release());
+    wrapped = [YQDBridgeResource wrapBridgeResourceCollectionWithVector:resources withParent:parent];
+    ASSERT_EQ([wrapped count], 2u);
+    EXPECT_NE([[wrapped objectAtIndex:0] cppBridgeResource].get(), resources[0]) << "a copy";
+  }
+  EXPECT_EQ(response_text([[wrapped objectAtIndex:0] name]), "First link");
+  EXPECT_EQ(response_text([[wrapped objectAtIndex:1] name]), "Second link");
+  EXPECT_EQ([[wrapped objectAtIndex:1] parent], parent);
 }
 
 }  // namespace
