@@ -77,3 +77,5 @@ zub_add_java_host_test(java_device_natives_host_test SOURCES ${ZUB_TEST_DIR}/jni
   LIBS zub_java_bridge_support zubsim_core)
 zub_add_java_host_test(java_device_natives_connected_host_test SOURCES ${ZUB_TEST_DIR}/jni/DeviceNativesConnectedTest.cpp
   LIBS zub_java_bridge_support zubsim_core)
+zub_add_java_host_test(java_device_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/DeviceNativesTsanTest.cpp
+  LIBS zub_java_bridge_support zubsim_core)
