@@ -149,11 +149,13 @@ TEST_F(DeviceNativesConnected, AFetchWithoutCallbackStillRefreshesItsReceiver) {
   // The sensor notes its first refresh; a fetch that was cancelled, or whose
   // answer had nowhere to go, never refreshes it.
   jobject sensor = j.make(kPkg + "testsupport/WatchedPresenceSensor", "(J)V", bridge->key());
+  ASSERT_EQ("(null)", j.string_call(sensor, "getSensorType"));
   j.set_declared_field(sensor, kPkg + "domain/device/Device", "identifier", "[B", j.bytes("3"));
   sensor_fetch(j, sensor, nullptr);
   ASSERT_TRUE(j.call_boolean(sensor, "awaitRefresh"));
   EXPECT_EQ(1u, requests("GET", path("/sensors/3")).size());
-  EXPECT_NE(nullptr, j.call_object(sensor, "getState", ("()L" + kSensorPkg + "SensorState;").c_str()));
+  // Written before the sub-type, so there by now.
+  EXPECT_NE("(null)", j.string_call(sensor, "getSensorType"));
 }
 
 }  // namespace

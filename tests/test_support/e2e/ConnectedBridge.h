@@ -42,17 +42,25 @@ class ConnectedBridge : public ::testing::Test {
     zubsdk_lib::Persistence::set_storage_location(make_temp_dir("e2e-road"));
     ASSERT_TRUE(simulator.start());
     simulator.add_user(USER);
-    options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(simulator.get_host().c_str(), "app", "device");
-    options->set_user_name(USER);
-    options->set_all_timeouts(2, 2, 2);
-    options->set_max_retry_count(0);
+    options = road_connection_options(simulator.get_host(), USER);
+  }
+
+  // Options of a local connection to host as user with the shrunk timings
+  // of the roads.
+  static std::unique_ptr<zubsdk::LocalBridgeConnectionOptions> road_connection_options(const std::string& host,
+                                                                                      const char* user) {
+    auto made = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(host.c_str(), "app", "device");
+    made->set_user_name(user);
+    made->set_all_timeouts(2, 2, 2);
+    made->set_max_retry_count(0);
     zubsdk::ConnectionTimings timings;
     timings.pairing_retry = std::chrono::milliseconds(50);
     timings.recovery_poll = std::chrono::milliseconds(100);
     timings.dispatcher_wait = std::chrono::milliseconds(200);
     timings.heartbeat_tick = std::chrono::milliseconds(20);
     timings.heartbeat_floor = std::chrono::milliseconds(50);
-    options->set_timings(timings);
+    made->set_timings(timings);
+    return made;
   }
   // An application disconnects before it lets its bridge go.
   void TearDown() override {

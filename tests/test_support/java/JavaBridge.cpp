@@ -9,6 +9,7 @@
 #include "support/persistence/Persistence.h"
 #include "test_support/TestSupport.h"
 #include "test_support/domain/FullStateLoad.h"
+#include "test_support/e2e/ConnectedBridge.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 
 namespace zub_test {
@@ -87,17 +88,7 @@ bool JavaBridge::connect(zubsim::BridgeSimulator& simulator, const std::string& 
   if (bridge == nullptr) {
     return false;
   }
-  _options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(simulator.get_host().c_str(), "app", "device");
-  _options->set_user_name(user.c_str());
-  _options->set_all_timeouts(2, 2, 2);
-  _options->set_max_retry_count(0);
-  zubsdk::ConnectionTimings timings;
-  timings.pairing_retry = std::chrono::milliseconds(50);
-  timings.recovery_poll = std::chrono::milliseconds(100);
-  timings.dispatcher_wait = std::chrono::milliseconds(200);
-  timings.heartbeat_tick = std::chrono::milliseconds(20);
-  timings.heartbeat_floor = std::chrono::milliseconds(50);
-  _options->set_timings(timings);
+  _options = ConnectedBridge::road_connection_options(simulator.get_host(), user.c_str());
   auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(_options.get());
   if (owned->set_bridge(bridge) != zubsdk::RETURN_CODE_SUCCESS) {
     return false;

@@ -49,19 +49,36 @@ IBridgeResponseCallback* store_device_callback_session(JNIEnv* env, BridgeSessio
   return core_view;
 }
 
-void start_device_fetch(JNIEnv* env, BridgeSession& session, jobject receiver, jint connection_type, jobject callback,
-                        IDevice* copy) {
-  std::shared_ptr<std::mutex> bridge_mutex = session.getBridgeMutex();
+void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDevice* copy,
+                       const char* tag) {
+  std::unique_ptr<IDevice> owned(copy);
+  if (!owned || owned->get_identifier() == nullptr || *owned->get_identifier() == zubsdk::clip::None()) {
+    device_native_refuse(callback, RETURN_CODE_NULL_PARAMETER);
+    return;
+  }
+  std::shared_ptr<BridgeSession> session = getSession<BridgeSession>(receiver);
+  if (!session) {
+    log_device_native_error(tag, "Connect first before getting a bridge");
+    device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
+    return;
+  }
+  if (session->getBridge() == nullptr) {
+    log_device_native_error(tag, "Bridge was null, cannot register callback");
+    device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
+    return;
+  }
+  std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
   FetchResponseCallbackSession* made = nullptr;
   {
     std::lock_guard<std::mutex> lock(*bridge_mutex);
-    made = new FetchResponseCallbackSession(env, callback, session.getBridgeReference(), bridge_mutex, copy, receiver);
+    made = new FetchResponseCallbackSession(env, callback, session->getBridgeReference(), bridge_mutex,
+                                            owned.release(), receiver);
   }
   IBridgeResponseCallback* core_view = made->get_callback();
   storeSession(made);
   // The session owns the copy until it is collected, which is only after
   // the answer has been delivered: the fetch is never cancelled by it.
-  copy->fetch(session.getBridge(), static_cast<BridgeConnectionType>(connection_type), core_view);
+  copy->fetch(session->getBridge(), static_cast<BridgeConnectionType>(connection_type), core_view);
 }
 
 }  // namespace jni

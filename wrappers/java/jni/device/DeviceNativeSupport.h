@@ -40,12 +40,15 @@ void device_native_refuse(jobject callback, ReturnCode code);
 template <typename Operation>
 void run_with_device_callback(JNIEnv* env, BridgeSession& session, jobject callback, Operation operation);
 
-// Starts a fetch of copy (taken over) through the session's bridge. The
+// Fetches copy, the receiver converted to native (taken over; may be null),
+// through the receiver's bridge session. No copy or no identifier answers
+// -101; no session ("Connect first before getting a bridge") or no bridge
+// ("Bridge was null, cannot register callback") answers -202. Otherwise the
 // copy goes to a fetch callback session, with or without a Java callback,
 // so it lives until the answer has refreshed receiver (and the Java
 // callback, when there is one, has run).
-void start_device_fetch(JNIEnv* env, BridgeSession& session, jobject receiver, jint connection_type, jobject callback,
-                        IDevice* copy);
+void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDevice* copy,
+                       const char* tag);
 
 // Internal: the callback session of run_with_device_callback, stored.
 IBridgeResponseCallback* store_device_callback_session(JNIEnv* env, BridgeSession& session, jobject callback);

@@ -154,23 +154,7 @@ std::unique_ptr<MultiSourceLuminaire> find_luminaire_for_sync(JNIEnv* env, jobje
 void fetch_light_point_from_java(JNIEnv* env, jobject thiz, jint connection_type, jobject callback) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_DEBUG << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER
                        << kLightPointNativeTag << " - LightPoint fetch (native)" << zubsdk_lib::log::endl;
-  std::unique_ptr<LightPoint> copy(LightPoint_J2N(env, thiz, true));
-  if (!copy || copy->get_identifier() == nullptr || *copy->get_identifier() == zubsdk::clip::None()) {
-    device_native_refuse(callback, RETURN_CODE_NULL_PARAMETER);
-    return;
-  }
-  std::shared_ptr<BridgeSession> session = getSession<BridgeSession>(thiz);
-  if (!session) {
-    log_device_native_error(kLightPointNativeTag, "Connect first before getting a bridge");
-    device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
-    return;
-  }
-  if (session->getBridge() == nullptr) {
-    log_device_native_error(kLightPointNativeTag, "Bridge was null, cannot register callback");
-    device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
-    return;
-  }
-  start_device_fetch(env, *session, thiz, connection_type, callback, copy.release());
+  fetch_device_copy(env, thiz, connection_type, callback, LightPoint_J2N(env, thiz, true), kLightPointNativeTag);
 }
 
 }  // namespace

@@ -59,23 +59,7 @@ void update_sensor_from_java(JNIEnv* env, jobject thiz, SensorUpdateKind kind, j
 void fetch_sensor_from_java(JNIEnv* env, jobject thiz, jint connection_type, jobject callback) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_DEBUG << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER
                        << kSensorNativeTag << " - Sensor fetch (native)" << zubsdk_lib::log::endl;
-  std::unique_ptr<Sensor> copy(Sensor_J2N(env, thiz));
-  if (!copy || copy->get_identifier() == nullptr || *copy->get_identifier() == zubsdk::clip::None()) {
-    device_native_refuse(callback, RETURN_CODE_NULL_PARAMETER);
-    return;
-  }
-  std::shared_ptr<BridgeSession> session = getSession<BridgeSession>(thiz);
-  if (!session) {
-    log_device_native_error(kSensorNativeTag, "Connect first before getting a bridge");
-    device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
-    return;
-  }
-  if (session->getBridge() == nullptr) {
-    log_device_native_error(kSensorNativeTag, "Bridge was null, cannot register callback");
-    device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
-    return;
-  }
-  start_device_fetch(env, *session, thiz, connection_type, callback, copy.release());
+  fetch_device_copy(env, thiz, connection_type, callback, Sensor_J2N(env, thiz), kSensorNativeTag);
 }
 
 }  // namespace
