@@ -126,7 +126,18 @@ const std::vector<ContractRow> kContract = {
     {"java/lang/Double", "<init>", MemberKind::METHOD, "(D)V", "CLIP converters"},
     {"java/lang/Double", "doubleValue", MemberKind::METHOD, "()D", "CLIP converters"},
     {"java/util/Date", "<init>", MemberKind::METHOD, "(J)V", "CLIP converters"},
-    {"java/util/Date", "getTime", MemberKind::METHOD, "()J", "CLIP converters"},
+    {"java/util/Date", "getTime", MemberKind::METHOD, "()J", "CLIP converters"},    {"domain/device/Device", "identifier", MemberKind::FIELD, "[B", "device natives"},
+    {"domain/device/Device", "isOfType", MemberKind::METHOD, "(I)Z", "device natives"},
+    {"domain/device/Device", "getTypeAsInt", MemberKind::METHOD, "()I", "device natives"},
+    {"domain/device/light/LightPoint", "lsIdentifier", MemberKind::FIELD, "[B", "device natives"},
+    {"domain/device/light/LightPoint", "mslIdentifier", MemberKind::FIELD, "[B", "device natives"},
+    {"domain/device/light/LightPoint", "state", MemberKind::FIELD, "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightState;", "device natives"},
+    {"domain/device/light/LightPoint", "config", MemberKind::FIELD, "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightConfiguration;", "device natives"},
+    {"domain/device/light/LightPoint", "info", MemberKind::FIELD, "Lcom/tarnell/lighting/zub/sdk/wrapper/knowledgebase/LightInfo;", "device natives"},
+    {"domain/device/light/LightSource", "mslIdentifier", MemberKind::FIELD, "[B", "device natives"},
+    {"domain/device/sensor/Sensor", "sensorState", MemberKind::FIELD, "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/sensor/SensorState;", "device natives"},
+    {"domain/device/sensor/Sensor", "sensorConfiguration", MemberKind::FIELD, "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/sensor/SensorConfiguration;", "device natives"},
+    {"domain/device/sensor/CompoundSensor", "getSensorsArray", MemberKind::METHOD, "()[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/sensor/Sensor;", "device natives"},
 };
 
 // (sub, super): sub's objects are usable where super is looked up.
