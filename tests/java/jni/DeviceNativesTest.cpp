@@ -289,6 +289,30 @@ TEST_F(DeviceNatives, DevicesGoBothWaysThroughTheDispatchers) {
   EXPECT_EQ(1u, capture.count_containing("DomainObject - Object was null - nothing to translate"));
 }
 
+TEST_F(DeviceNatives, TheBuildingFormMakesADetachedLightOfTheJavaMembers) {
+  // No bridge session at all: the building form asks none.
+  jobject light = j.light_point(987654321, "12");
+  jobject state = j.light_state();
+  j.set_field(state, "brightness", "Ljava/lang/Integer;", j.boxed_integer(5));
+  j.set_declared_field(light, kLightPkg + "LightPoint", "state", ("L" + kLightPkg + "LightState;").c_str(), state);
+  jobject config = j.make(kLightPkg + "LightConfiguration", "()V");
+  j.set_declared_field(config, kLightPkg + "LightConfiguration", "name", "[B", j.bytes("Desk"));
+  j.set_declared_field(light, kLightPkg + "LightPoint", "config", ("L" + kLightPkg + "LightConfiguration;").c_str(),
+                       config);
+  std::unique_ptr<zubsdk::LightPoint> built(zubsdk::jni::LightPoint_J2N(env, light, false));
+  ASSERT_NE(nullptr, built);
+  EXPECT_STREQ("12", built->get_identifier()->get());
+  EXPECT_EQ(nullptr, built->get_parent());
+  const auto* built_state = dynamic_cast<const zubsdk::LightState*>(built->get_state());
+  ASSERT_NE(nullptr, built_state);
+  ASSERT_NE(nullptr, built_state->get_brightness());
+  EXPECT_EQ(5, built_state->get_brightness()->get());
+  ASSERT_NE(nullptr, built->get_configuration());
+  EXPECT_STREQ("Desk", built->get_configuration()->get_name()->get());
+  // The lookup form finds nothing without a session.
+  EXPECT_EQ(nullptr, zubsdk::jni::LightPoint_J2N(env, light));
+}
+
 TEST_F(DeviceNatives, ActionsCarryTheirDeviceAndBodyObjectToJava) {
   zub_test::JavaBridge bridge(env);
   bridge.load(zub_test::read_fixture("clip/full-config-medium.json"));
