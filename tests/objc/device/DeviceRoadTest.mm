@@ -165,6 +165,36 @@ TEST_F(DeviceRoadTest, AnEditOfTheCachedStateSentAsDeltaIsEmpty) {
   EXPECT_TRUE(after_delta.empty());
 }
 
+// The plain form sends the whole configuration even when it equals the
+// light's; the delta form finds nothing to send.
+TEST_F(DeviceRoadTest, TheConfigurationFormsSendTheWholeOrTheDelta) {
+  YQDLightPoint* light = this->light("1");
+  ASSERT_NE(light, nil);
+  NSString* name = [[light lightConfiguration] name];
+  ASSERT_NE(name, nil);
+  YQDLightConfiguration* same = [[[YQDLightConfiguration alloc] init] autorelease];
+  [same setName:name];
+
+  zub_test::RecordedCompletion whole;
+  [light updateConfiguration:same allowedConnectionTypes:ROAD_LOCAL completionHandler:whole.block()];
+  ASSERT_TRUE(delivered(whole));
+  ASSERT_EQ(whole.calls().size(), 1u);
+  EXPECT_EQ(whole.calls()[0].code, 0);
+  const std::vector<zubsim::SimRequest> sent = requests("PUT", std::string("/api/") + USER + "/lights/1");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(has_key(sent[0].body, "name")) << sent[0].body;
+
+  zub_test::RecordedCompletion delta;
+  [light updateConfiguration:same
+      allowedConnectionTypes:ROAD_LOCAL
+           completionHandler:delta.block()
+              sendDeltasOnly:YES];
+  ASSERT_TRUE(delivered(delta));
+  ASSERT_EQ(delta.calls().size(), 1u);
+  EXPECT_EQ(delta.calls()[0].code, static_cast<int>(zubsdk::RETURN_CODE_NOTHING_SERIALIZED));
+  EXPECT_EQ(requests("PUT", std::string("/api/") + USER + "/lights/1").size(), 1u);
+}
+
 TEST_F(DeviceRoadTest, AFetchReplacesTheChildrenBeforeTheBlockRuns) {
   YQDLightPoint* light = this->light("3");
   ASSERT_NE(light, nil);

@@ -19,6 +19,13 @@ std::shared_ptr<Core> core_view(YQDDomainObject* wrapper) {
   return std::dynamic_pointer_cast<Core>([wrapper cppDomainObject]);
 }
 
+// object (may be null: empty) held under the disposable rule of
+// cppSharedPtr:disposable:, viewed as its own core class.
+template <typename Core>
+std::shared_ptr<Core> shared_core(Core* object, BOOL disposable) {
+  return std::dynamic_pointer_cast<Core>([YQDDomainObject cppSharedPtr:object disposable:disposable]);
+}
+
 // The same shared pointer viewed as the domain-object interface again.
 template <typename Core>
 std::shared_ptr<zubsdk::IDomainObject> as_domain_object(const std::shared_ptr<Core>& object) {

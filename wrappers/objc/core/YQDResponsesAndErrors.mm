@@ -155,8 +155,7 @@ const Core* yqd_const_view(YQDDomainObject* wrapper) {
   if (response == nullptr) {
     return nil;
   }
-  std::shared_ptr<zubsdk::IDomainObject> held = [YQDDomainObject cppSharedPtr:response disposable:disposable];
-  return [[[YQDClipResponse alloc] initWithCppClipResponse:std::dynamic_pointer_cast<zubsdk::ClipResponse>(held)]
+  return [[[YQDClipResponse alloc] initWithCppClipResponse:zubsdk_ios::shared_core(response, disposable)]
       autorelease];
 }
 
@@ -202,13 +201,6 @@ const YQDErrorKindRow YQD_ERROR_KIND_ROWS[] = {
                                              disposable:disposable];
      }},
 };
-
-// The class-specific wrap pattern: nil for null, else a new autoreleased
-// wrapper of Wrapper holding error under the disposable rule.
-template <typename Core>
-std::shared_ptr<Core> yqd_error_pointer(Core* error, BOOL disposable) {
-  return std::dynamic_pointer_cast<Core>([YQDDomainObject cppSharedPtr:error disposable:disposable]);
-}
 
 }  // namespace
 
@@ -280,7 +272,7 @@ std::shared_ptr<Core> yqd_error_pointer(Core* error, BOOL disposable) {
   if (error == nullptr) {
     return nil;
   }
-  return [[[YQDClipError alloc] initWithCppClipError:yqd_error_pointer(error, disposable)] autorelease];
+  return [[[YQDClipError alloc] initWithCppClipError:zubsdk_ios::shared_core(error, disposable)] autorelease];
 }
 
 @end
@@ -319,7 +311,7 @@ std::shared_ptr<Core> yqd_error_pointer(Core* error, BOOL disposable) {
   if (error == nullptr) {
     return nil;
   }
-  return [[[YQDHttpError alloc] initWithCppHttpError:yqd_error_pointer(error, disposable)] autorelease];
+  return [[[YQDHttpError alloc] initWithCppHttpError:zubsdk_ios::shared_core(error, disposable)] autorelease];
 }
 
 @end
@@ -350,7 +342,7 @@ std::shared_ptr<Core> yqd_error_pointer(Core* error, BOOL disposable) {
   if (error == nullptr) {
     return nil;
   }
-  return [[[YQDPortalConnectionError alloc] initWithCppPortalConnectionError:yqd_error_pointer(error, disposable)]
+  return [[[YQDPortalConnectionError alloc] initWithCppPortalConnectionError:zubsdk_ios::shared_core(error, disposable)]
       autorelease];
 }
 
@@ -386,7 +378,7 @@ std::shared_ptr<Core> yqd_error_pointer(Core* error, BOOL disposable) {
   if (error == nullptr) {
     return nil;
   }
-  return [[[YQDHttpRequestError alloc] initWithCppHttpRequestError:yqd_error_pointer(error, disposable)]
+  return [[[YQDHttpRequestError alloc] initWithCppHttpRequestError:zubsdk_ios::shared_core(error, disposable)]
       autorelease];
 }
 
@@ -422,7 +414,7 @@ std::shared_ptr<Core> yqd_error_pointer(Core* error, BOOL disposable) {
   if (error == nullptr) {
     return nil;
   }
-  return [[[YQDSDKError alloc] initWithCppSDKError:yqd_error_pointer(error, disposable)] autorelease];
+  return [[[YQDSDKError alloc] initWithCppSDKError:zubsdk_ios::shared_core(error, disposable)] autorelease];
 }
 
 @end

@@ -485,8 +485,7 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
   if (update == nullptr) {
     return nil;
   }
-  std::shared_ptr<zubsdk::DeviceSoftwareUpdate> held = std::dynamic_pointer_cast<zubsdk::DeviceSoftwareUpdate>(
-      [YQDDomainObject cppSharedPtr:update disposable:disposable]);
+  std::shared_ptr<zubsdk::DeviceSoftwareUpdate> held = zubsdk_ios::shared_core(update, disposable);
   return [[[YQDDeviceSoftwareUpdate alloc] initWithCppDeviceSoftwareUpdate:held withParent:parent andRoot:root]
       autorelease];
 }
@@ -524,8 +523,10 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 }
 
 + (YQDDeviceSearchDeviceInfo*)wrapDeviceSearchDeviceInfo:(const zubsdk::DeviceSearchStatus::DeviceInfo&)info {
-  return [[[YQDDeviceSearchDeviceInfo alloc] initWithIdentifier:[YQDClipTypesWrapper wrapClipString:info.identifier.get()]
-                                                           name:[YQDClipTypesWrapper wrapClipString:info.name.get()]
+  NSString* identifier = [YQDClipTypesWrapper wrapClipString:info.identifier.get()];
+  NSString* name = [YQDClipTypesWrapper wrapClipString:info.name.get()];
+  return [[[YQDDeviceSearchDeviceInfo alloc] initWithIdentifier:identifier
+                                                           name:name
                                                      domainType:static_cast<int>(info.type)] autorelease];
 }
 
@@ -591,8 +592,7 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
   if (status == nullptr) {
     return nil;
   }
-  std::shared_ptr<zubsdk::DeviceSearchStatus> held = std::dynamic_pointer_cast<zubsdk::DeviceSearchStatus>(
-      [YQDDomainObject cppSharedPtr:status disposable:disposable]);
+  std::shared_ptr<zubsdk::DeviceSearchStatus> held = zubsdk_ios::shared_core(status, disposable);
   return [[[YQDDeviceSearchStatus alloc] initWithCppDeviceSearchStatus:held withParent:parent] autorelease];
 }
 

@@ -165,7 +165,8 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
 }
 
 - (void)setAlert:(int)alert {
-  std::unique_ptr<zubsdk::clip::Alert> value = [YQDAlertModeWrapper unwrapClipAlertMode:static_cast<YQDAlertMode>(alert)];
+  std::unique_ptr<zubsdk::clip::Alert> value =
+      [YQDAlertModeWrapper unwrapClipAlertMode:static_cast<YQDAlertMode>(alert)];
   set_core_value<LightState>(self, &LightState::set_alert, value.get());
 }
 
@@ -206,7 +207,8 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
     model = [configuration modelId];
     version = [configuration swVersion];
   }
-  YQDColorXY* point = [[[YQDColorXY alloc] initWithX:[[xy value1] doubleValue] Y:[[xy value2] doubleValue]] autorelease];
+  YQDColorXY* point =
+      [[[YQDColorXY alloc] initWithX:[[xy value1] doubleValue] Y:[[xy value2] doubleValue]] autorelease];
   return [[[YQDColor alloc] initWithXY:point brightness:colour_brightness model:model swVersion:version] autorelease];
 }
 
@@ -244,8 +246,7 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
   if (state == nullptr) {
     return nil;
   }
-  std::shared_ptr<LightState> held =
-      std::dynamic_pointer_cast<LightState>([YQDDomainObject cppSharedPtr:state disposable:disposable]);
+  std::shared_ptr<LightState> held = zubsdk_ios::shared_core(state, disposable);
   return [[[YQDLightState alloc] initWithCppLightState:held withParent:parent] autorelease];
 }
 
@@ -268,8 +269,9 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
 }
 
 - (NSString*)luminaireUniqueId {
+  using zubsdk::LightConfiguration;
   return [YQDClipTypesWrapper
-      wrapClipString:core_value<zubsdk::LightConfiguration>(self, &zubsdk::LightConfiguration::get_luminaire_unique_id)];
+      wrapClipString:core_value<LightConfiguration>(self, &LightConfiguration::get_luminaire_unique_id)];
 }
 
 + (YQDLightConfiguration*)wrapLightConfiguration:(zubsdk::LightConfiguration*)configuration
@@ -278,8 +280,7 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
   if (configuration == nullptr) {
     return nil;
   }
-  std::shared_ptr<zubsdk::LightConfiguration> held = std::dynamic_pointer_cast<zubsdk::LightConfiguration>(
-      [YQDDomainObject cppSharedPtr:configuration disposable:disposable]);
+  std::shared_ptr<zubsdk::LightConfiguration> held = zubsdk_ios::shared_core(configuration, disposable);
   return [[[YQDLightConfiguration alloc] initWithCppLightConfiguration:held withParent:parent] autorelease];
 }
 
@@ -348,8 +349,7 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
     return nil;
   }
   // Compound lights have no classes of their own yet: they wrap as lights.
-  std::shared_ptr<zubsdk::LightPoint> held =
-      std::dynamic_pointer_cast<zubsdk::LightPoint>([YQDDomainObject cppSharedPtr:light disposable:disposable]);
+  std::shared_ptr<zubsdk::LightPoint> held = zubsdk_ios::shared_core(light, disposable);
   return [[[YQDLightPoint alloc] initWithCppLightPoint:held withParent:parent] autorelease];
 }
 
