@@ -3,6 +3,8 @@
 namespace zubsdk {
 namespace jni {
 
+IBridgeResource* Resource_J2N(JNIEnv*, jobject) { return nullptr; }
+
 jobject Resource_N2J(JNIEnv*, const IBridgeResource*, jlong) { return nullptr; }
 
 jobject Resource_N2J(JNIEnv*, const IBridgeResource*, jobject, jlong) { return nullptr; }
