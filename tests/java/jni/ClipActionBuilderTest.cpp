@@ -1,6 +1,7 @@
 // The ClipActionBuilder natives through the Java class: chains of scene
-// recalls and group light states build the actions the native builder
-// makes; a call between close and the next cleanup still finds its
+// recalls, group light states and a light's state update (a Java light of a
+// bridge loaded from the medium fixture) build the actions the native
+// builder makes; a call between close and the next cleanup still finds its
 // builder; a missing device, a missing version and an earlier refusal each
 // answer null with their line.
 #include <gtest/gtest.h>
@@ -18,7 +19,10 @@
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "support/logging/Logger.h"
+#include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "test_support/LogCapture.h"
+#include "test_support/TestSupport.h"
+#include "test_support/java/JavaBridge.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/util/StringUtil.h"
@@ -212,6 +216,53 @@ TEST_F(ClipActionBuilderNatives, ChainsBuildWhatTheNativeBuilderMakes) {
     close(builder);
     env->PopLocalFrame(nullptr);
   }
+}
+
+TEST_F(ClipActionBuilderNatives, ALightStateUpdateBuildsWhatTheNativeBuilderMakes) {
+  zub_test::JavaBridge bridge(env);
+  bridge.load(zub_test::read_fixture("clip/full-config-medium.json"));
+  const zubsdk::clip::String light_id("1");
+  std::unique_ptr<zubsdk::IDevice> native_light =
+      bridge.native()->get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &light_id);
+  ASSERT_NE(nullptr, native_light);
+  native_light->set_state(nullptr);
+  native_light->set_configuration(nullptr);
+  zubsdk::ClipActionBuilder native;
+  const zubsdk::clip::String user(kActionBuilderUser);
+  native.set_username(&user);
+  native.update_device_state(native_light.get(), native_light_state().get());
+  const std::vector<ActionText> expected = native_actions(native);
+  ASSERT_EQ(1u, expected.size());
+
+  jclass light_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightPoint");
+  jobject light = env->NewObject(light_class, env->GetMethodID(light_class, "<init>", "(J[BI)V"), bridge.key(),
+                                 bytes("1"), static_cast<jint>(0));
+  ASSERT_FALSE(env->ExceptionCheck());
+  jobject builder = new_builder();
+  set_username(builder, kActionBuilderUser);
+  EXPECT_TRUE(env->IsSameObject(builder, update_device_state(builder, light, java_light_state())));
+  jobject list = build(builder, java_version());
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(expected, java_actions(list));
+  // The action names its light, as a Java device of the bridge.
+  jclass list_class = env->GetObjectClass(list);
+  jobject action = env->CallObjectMethod(list, env->GetMethodID(list_class, "get", "(I)Ljava/lang/Object;"), 0);
+  ASSERT_FALSE(env->ExceptionCheck());
+  jclass action_class = env->GetObjectClass(action);
+  jobject device = env->CallObjectMethod(
+      action, env->GetMethodID(action_class, "getDevice", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;"));
+  ASSERT_FALSE(env->ExceptionCheck());
+  ASSERT_NE(nullptr, device);
+  EXPECT_TRUE(env->IsInstanceOf(device, light_class));
+
+  // A light the bridge does not have cannot be converted.
+  jobject unknown = env->NewObject(light_class, env->GetMethodID(light_class, "<init>", "(J[BI)V"), bridge.key(),
+                                   bytes("99"), static_cast<jint>(0));
+  ASSERT_FALSE(env->ExceptionCheck());
+  zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_ERROR, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
+  EXPECT_EQ(nullptr, update_device_state(builder, unknown, java_light_state()));
+  EXPECT_EQ(1u, capture.count_containing("ClipActionBuilder - Device could not be converted, cannot continue"));
+  close(builder);
 }
 
 TEST_F(ClipActionBuilderNatives, ACallAfterCloseStillWorksUntilTheNextCleanup) {

@@ -14,6 +14,7 @@
 #include "com_tarnell_lighting_zub_sdk_wrapper_domain_device_light_MultiSourceLuminaire.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/device/DeviceNativeSupport.h"
 #include "wrappers/java/jni/device/LightConverters.h"
 #include "wrappers/java/jni/device/LightStateConverters.h"

@@ -9,6 +9,7 @@
 #include "com_tarnell_lighting_zub_sdk_wrapper_domain_device_sensor_Sensor.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/device/DeviceNativeSupport.h"
 #include "wrappers/java/jni/device/SensorConverters.h"
 #include "wrappers/java/jni/device/SensorStateConverters.h"
