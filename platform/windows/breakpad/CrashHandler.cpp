@@ -192,20 +192,18 @@ LONG WINAPI CrashHandler::handle_exception(EXCEPTION_POINTERS* exception) {
 
 // The C runtime's reports come without an exception: one is made with this
 // thread's context, so the dump shows where the report came from.
-namespace {
-
-bool crash_report_runtime_error(CrashHandler* self, CrashAssertionInfo* assertion, DWORD code,
-                                bool (*run)(CrashHandler*, EXCEPTION_POINTERS*, CrashAssertionInfo*)) {
+bool CrashHandler::report_runtime_error(CrashAssertionInfo* assertion, DWORD code) {
   CONTEXT context = {};
   RtlCaptureContext(&context);
   EXCEPTION_RECORD record = {};
   record.ExceptionCode = code;
   record.ExceptionAddress = reinterpret_cast<void*>(context.Rip);
   EXCEPTION_POINTERS pointers = {&record, &context};
-  return run(self, &pointers, assertion);
+  if (InterlockedCompareExchange(&_handling, 1, 0) != 0) return false;
+  const bool answer = run_on_handler_thread({&pointers, assertion, GetCurrentThreadId()});
+  InterlockedExchange(&_handling, 0);
+  return answer;
 }
-
-}  // namespace
 
 void __cdecl CrashHandler::handle_invalid_parameter(const wchar_t* expression, const wchar_t* function,
                                                     const wchar_t* file, unsigned int line, uintptr_t /*reserved*/) {
@@ -214,15 +212,7 @@ void __cdecl CrashHandler::handle_invalid_parameter(const wchar_t* expression, c
     return;
   }
   CrashAssertionInfo assertion = {CrashAssertionInfo::INVALID_PARAMETER, expression, function, file, line};
-  const bool handled = crash_report_runtime_error(
-      self, &assertion, CRASH_INVALID_PARAMETER_CODE,
-      [](CrashHandler* handler, EXCEPTION_POINTERS* pointers, CrashAssertionInfo* info) {
-        if (InterlockedCompareExchange(&handler->_handling, 1, 0) != 0) return false;
-        const bool answer = handler->run_on_handler_thread({pointers, info, GetCurrentThreadId()});
-        InterlockedExchange(&handler->_handling, 0);
-        return answer;
-      });
-  if (handled) {
+  if (self->report_runtime_error(&assertion, CRASH_INVALID_PARAMETER_CODE)) {
     TerminateProcess(GetCurrentProcess(), CRASH_INVALID_PARAMETER_CODE);
   }
   if (self->_previous_invalid_parameter_handler != nullptr) {
@@ -235,15 +225,7 @@ void __cdecl CrashHandler::handle_purecall() {
   CrashHandler* self = active_crash_handler;
   if (self != nullptr) {
     CrashAssertionInfo assertion = {CrashAssertionInfo::PURE_VIRTUAL_CALL, nullptr, nullptr, nullptr, 0};
-    const bool handled = crash_report_runtime_error(
-        self, &assertion, CRASH_PURE_CALL_CODE,
-        [](CrashHandler* handler, EXCEPTION_POINTERS* pointers, CrashAssertionInfo* info) {
-          if (InterlockedCompareExchange(&handler->_handling, 1, 0) != 0) return false;
-          const bool answer = handler->run_on_handler_thread({pointers, info, GetCurrentThreadId()});
-          InterlockedExchange(&handler->_handling, 0);
-          return answer;
-        });
-    if (handled) {
+    if (self->report_runtime_error(&assertion, CRASH_PURE_CALL_CODE)) {
       TerminateProcess(GetCurrentProcess(), CRASH_PURE_CALL_CODE);
     }
     if (self->_previous_purecall_handler != nullptr) {

@@ -103,6 +103,10 @@ class CrashHandler {
                                                const wchar_t* file, unsigned int line, uintptr_t reserved);
   static void __cdecl handle_purecall();
 
+  // A C runtime error met on this thread (no exception): reports it with
+  // this thread's context unless a report is already under way. Answers
+  // whether the dump was written.
+  bool report_runtime_error(CrashAssertionInfo* assertion, DWORD code);
   // Hands request to the handler thread and waits for its answer.
   bool run_on_handler_thread(const Request& request);
   // On the handler thread: writes the dump, calls the callback, makes the
