@@ -22,6 +22,7 @@
 #import "wrappers/objc/bridge/YQDBridge.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder.h"
 #import "wrappers/objc/bridge/YQDBridgeCache.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/connection/YQDBridgeConnection.h"
 #import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
 #import "wrappers/objc/core/YQDBridgeResource.h"
@@ -128,6 +129,16 @@ TEST_F(BridgeObjectTest, TypeOneListsOneLocalWrapperThatConnectsWithItsLiveOptio
     EXPECT_TRUE([connection isAuthenticated]);
     EXPECT_TRUE([bridge isConnected]);
     EXPECT_TRUE(simulator.wait_for_prefix(user_path("")));
+    // The bridge's configuration is a copy of the model's, owned by its
+    // wrapper (LSan would show one left behind).
+    EXPECT_TRUE([[bridge bridgeConfiguration] isKindOfClass:[YQDBridgeConfiguration class]]);
+    // The bridge's description lists its connections and their options, but
+    // never the user name the bridge granted.
+    NSString* text = [bridge description];
+    EXPECT_NE([text rangeOfString:@"userName = <set>"].location, (NSUInteger)NSNotFound) << [text UTF8String];
+    EXPECT_EQ([text rangeOfString:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]].location,
+              (NSUInteger)NSNotFound)
+        << [text UTF8String];
   }
 }
 

@@ -177,6 +177,28 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   _cppFoundDevicesCallback = callback;
 }
 
+// The core bridge answers its configuration as a new copy that the caller
+// deletes (it changes with every poll), not as a child it keeps: the cached
+// wrapper owns that copy.
+- (void)loadConfiguration {
+  std::shared_ptr<zubsdk::IBridge> core = [self cppBridge];
+  std::unique_ptr<const zubsdk::IDeviceConfiguration> copy(core == nullptr ? nullptr : core->get_configuration());
+  auto* configuration = dynamic_cast<const zubsdk::DeviceConfiguration*>(copy.get());
+  if (configuration == nullptr) {
+    return;
+  }
+  YQDDeviceConfiguration* wrapper =
+      [YQDDeviceConfiguration wrapDeviceConfiguration:const_cast<zubsdk::DeviceConfiguration*>(configuration)
+                                           withParent:self
+                                           disposable:YES];
+  if (wrapper == nil) {
+    return;
+  }
+  copy.release();  // the wrapper's from here on
+  [_deviceConfiguration release];
+  _deviceConfiguration = [wrapper retain];
+}
+
 - (id)bridgeState {
   return [self deviceState];
 }
