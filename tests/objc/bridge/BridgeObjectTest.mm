@@ -180,6 +180,7 @@ TEST_F(BridgeObjectTest, TheProviderRefusesAnEmptyIdentifier) {
   YQDBridge* bridge = [YQDBridgeProvider getBridgeWithBridgeID:nil];
   ASSERT_NE(bridge, nil);
   EXPECT_EQ([[bridge bridgeConnections] count], 0u);
+  EXPECT_EQ([bridge identifier], nil);
   EXPECT_NE([YQDBridgeProvider getBridge], bridge);
 }
 

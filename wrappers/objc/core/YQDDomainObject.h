@@ -50,7 +50,9 @@ struct YQDDomainObjectImpl;
 @property(nonatomic, retain) NSString* identifier;
 @property(nonatomic, readonly) int domainType;
 // The wrapper of the core object's bridge (wrapBridge:, the same wrapper
-// while one lives); nil for an object without a bridge.
+// while one lives); nil for an object without a bridge. wrapBridge: owns a
+// core bridge it has not wrapped before, so the bridge must be one the
+// application got from the bridge provider or builder.
 @property(nonatomic, readonly) YQDBridge* bridge;
 
 #ifdef __cplusplus
