@@ -1,126 +1,106 @@
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryTuning.h"
 
 #include <mutex>
+#include <utility>
 
 namespace zubsdk {
 
 namespace {
 
-constexpr unsigned int DISCOVERY_DEFAULT_IP_CHECK_PORT = 80;
-constexpr BridgeDiscoveryTuning::Timeouts DISCOVERY_DEFAULT_CHECK_IP_TIMEOUTS = {2, 2, 15};
-constexpr BridgeDiscoveryTuning::Timeouts DISCOVERY_DEFAULT_HTTP_OPTIONS_TIMEOUTS = {15, 8, 15};
-constexpr uint32_t DISCOVERY_DEFAULT_UPNP_WINDOW_MS = 8000;
-constexpr const char* DISCOVERY_DEFAULT_SSDP_TARGET_IP = "239.255.255.250";
-constexpr unsigned int DISCOVERY_DEFAULT_SSDP_TARGET_PORT = 1900;
-constexpr uint32_t DISCOVERY_DEFAULT_PROBE_TIMEOUT_MS = 2000;
-
-struct DiscoveryTuningValues {
-  std::mutex mutex;  // guards every value below
-  unsigned int ip_check_port = DISCOVERY_DEFAULT_IP_CHECK_PORT;
-  BridgeDiscoveryTuning::Timeouts check_ip_timeouts = DISCOVERY_DEFAULT_CHECK_IP_TIMEOUTS;
-  BridgeDiscoveryTuning::Timeouts http_options_timeouts = DISCOVERY_DEFAULT_HTTP_OPTIONS_TIMEOUTS;
-  uint32_t upnp_window_ms = DISCOVERY_DEFAULT_UPNP_WINDOW_MS;
-  std::string ssdp_target_ip = DISCOVERY_DEFAULT_SSDP_TARGET_IP;
-  unsigned int ssdp_target_port = DISCOVERY_DEFAULT_SSDP_TARGET_PORT;
-  uint32_t probe_timeout_ms = DISCOVERY_DEFAULT_PROBE_TIMEOUT_MS;
+// Every knob with the value discovery uses.
+struct DiscoveryTuningKnobs {
+  unsigned int ip_check_port = 80;
+  BridgeDiscoveryTuning::Timeouts check_ip_timeouts = {2, 2, 15};
+  BridgeDiscoveryTuning::Timeouts http_options_timeouts = {15, 8, 15};
+  uint32_t upnp_window_ms = 8000;
+  std::string ssdp_target_ip = "239.255.255.250";
+  unsigned int ssdp_target_port = 1900;
+  uint32_t probe_timeout_ms = 2000;
 };
 
-DiscoveryTuningValues& discovery_tuning_values() {
-  static DiscoveryTuningValues values;
-  return values;
+struct DiscoveryTuningState {
+  std::mutex mutex;  // guards knobs
+  DiscoveryTuningKnobs knobs;
+};
+
+DiscoveryTuningState& discovery_tuning_state() {
+  static DiscoveryTuningState state;
+  return state;
+}
+
+template <typename T>
+T read_discovery_knob(T DiscoveryTuningKnobs::*knob) {
+  DiscoveryTuningState& state = discovery_tuning_state();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.knobs.*knob;
+}
+
+template <typename T>
+void write_discovery_knob(T DiscoveryTuningKnobs::*knob, T value) {
+  DiscoveryTuningState& state = discovery_tuning_state();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.knobs.*knob = std::move(value);
 }
 
 }  // namespace
 
-unsigned int BridgeDiscoveryTuning::get_ip_check_port() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.ip_check_port;
-}
+unsigned int BridgeDiscoveryTuning::get_ip_check_port() { return read_discovery_knob(&DiscoveryTuningKnobs::ip_check_port); }
 
 void BridgeDiscoveryTuning::set_ip_check_port(unsigned int port) {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.ip_check_port = port;
+  write_discovery_knob(&DiscoveryTuningKnobs::ip_check_port, port);
 }
 
 BridgeDiscoveryTuning::Timeouts BridgeDiscoveryTuning::get_check_ip_timeouts() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.check_ip_timeouts;
+  return read_discovery_knob(&DiscoveryTuningKnobs::check_ip_timeouts);
 }
 
 void BridgeDiscoveryTuning::set_check_ip_timeouts(Timeouts timeouts) {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.check_ip_timeouts = timeouts;
+  write_discovery_knob(&DiscoveryTuningKnobs::check_ip_timeouts, timeouts);
 }
 
 BridgeDiscoveryTuning::Timeouts BridgeDiscoveryTuning::get_http_options_timeouts() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.http_options_timeouts;
+  return read_discovery_knob(&DiscoveryTuningKnobs::http_options_timeouts);
 }
 
 void BridgeDiscoveryTuning::set_http_options_timeouts(Timeouts timeouts) {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.http_options_timeouts = timeouts;
+  write_discovery_knob(&DiscoveryTuningKnobs::http_options_timeouts, timeouts);
 }
 
-uint32_t BridgeDiscoveryTuning::get_upnp_window_ms() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.upnp_window_ms;
-}
+uint32_t BridgeDiscoveryTuning::get_upnp_window_ms() { return read_discovery_knob(&DiscoveryTuningKnobs::upnp_window_ms); }
 
 void BridgeDiscoveryTuning::set_upnp_window_ms(uint32_t window_ms) {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.upnp_window_ms = window_ms;
+  write_discovery_knob(&DiscoveryTuningKnobs::upnp_window_ms, window_ms);
 }
 
 std::string BridgeDiscoveryTuning::get_ssdp_target_ip() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.ssdp_target_ip;
+  return read_discovery_knob(&DiscoveryTuningKnobs::ssdp_target_ip);
 }
 
 unsigned int BridgeDiscoveryTuning::get_ssdp_target_port() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.ssdp_target_port;
+  return read_discovery_knob(&DiscoveryTuningKnobs::ssdp_target_port);
 }
 
 void BridgeDiscoveryTuning::set_ssdp_target(const std::string& ip, unsigned int port) {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.ssdp_target_ip = ip;
-  values.ssdp_target_port = port;
+  // Both under one lock: a search never sees the address of one target with
+  // the port of another.
+  DiscoveryTuningState& state = discovery_tuning_state();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.knobs.ssdp_target_ip = ip;
+  state.knobs.ssdp_target_port = port;
 }
 
 uint32_t BridgeDiscoveryTuning::get_probe_timeout_ms() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  return values.probe_timeout_ms;
+  return read_discovery_knob(&DiscoveryTuningKnobs::probe_timeout_ms);
 }
 
 void BridgeDiscoveryTuning::set_probe_timeout_ms(uint32_t timeout_ms) {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.probe_timeout_ms = timeout_ms;
+  write_discovery_knob(&DiscoveryTuningKnobs::probe_timeout_ms, timeout_ms);
 }
 
 void BridgeDiscoveryTuning::reset() {
-  DiscoveryTuningValues& values = discovery_tuning_values();
-  std::lock_guard<std::mutex> lock(values.mutex);
-  values.ip_check_port = DISCOVERY_DEFAULT_IP_CHECK_PORT;
-  values.check_ip_timeouts = DISCOVERY_DEFAULT_CHECK_IP_TIMEOUTS;
-  values.http_options_timeouts = DISCOVERY_DEFAULT_HTTP_OPTIONS_TIMEOUTS;
-  values.upnp_window_ms = DISCOVERY_DEFAULT_UPNP_WINDOW_MS;
-  values.ssdp_target_ip = DISCOVERY_DEFAULT_SSDP_TARGET_IP;
-  values.ssdp_target_port = DISCOVERY_DEFAULT_SSDP_TARGET_PORT;
-  values.probe_timeout_ms = DISCOVERY_DEFAULT_PROBE_TIMEOUT_MS;
+  DiscoveryTuningState& state = discovery_tuning_state();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.knobs = DiscoveryTuningKnobs();
 }
 
 }  // namespace zubsdk
