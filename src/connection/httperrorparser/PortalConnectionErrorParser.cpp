@@ -45,11 +45,11 @@ const struct {
 
 constexpr char BRIDGE_MESSAGE_LOST[] = "bridge message lost";
 
-void log_error_parser_debug(const std::string& text) {
+void log_portal_parser_debug(const std::string& text) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK << text << log::endl;
 }
 
-void log_error_parser_error(const char* text, int64_t value) {
+void log_portal_answer_fault(const char* text, int64_t value) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK << text << value << log::endl;
 }
 
@@ -61,7 +61,7 @@ int bad_request_kind(const JSONNode& root) {
   if (error != nullptr && error_code != nullptr) {
     const std::string error_text = error->as_string();
     const std::string code_text = error_code->as_string();
-    log_error_parser_debug("PortalConnectionErrorParser: parse_json_error: " + error_text + "(" + code_text + ")");
+    log_portal_parser_debug("PortalConnectionErrorParser: parse_json_error: " + error_text + "(" + code_text + ")");
     if (code_text != "invalid_request") {
       kind = NO_PORTAL_ERROR;
     } else if (error_text == "Invalid Refresh Token" || error_text == "Refresh Token expired") {
@@ -70,7 +70,7 @@ int bad_request_kind(const JSONNode& root) {
       kind = PortalConnectionError::PORTAL_ERROR_INVALID_REQUEST;
     }
   }
-  log_error_parser_error("PortalConnectionErrorParser: got bad request, remote connection error: ", kind);
+  log_portal_answer_fault("PortalConnectionErrorParser: got bad request, remote connection error: ", kind);
   return kind;
 }
 
@@ -83,10 +83,10 @@ int fault_kind(const JSONNode& root) {
     const JSONNode* detail = fault->find("detail");
     const JSONNode* error_code = detail == nullptr ? nullptr : detail->find("errorcode");
     if (error_code == nullptr) {
-      log_error_parser_debug("OAuthParserUtil: missing json node(s)");
+      log_portal_parser_debug("OAuthParserUtil: missing json node(s)");
     } else {
       const std::string code_text = error_code->as_string();
-      log_error_parser_debug("OAuthParserUtil: parse_json_fault: " + (fault_string == nullptr ? "" : fault_string->as_string()) +
+      log_portal_parser_debug("OAuthParserUtil: parse_json_fault: " + (fault_string == nullptr ? "" : fault_string->as_string()) +
                 "(" + code_text + ")");
       for (const auto& row : FAULT_CODES) {
         if (code_text == row.error_code) {
@@ -96,7 +96,7 @@ int fault_kind(const JSONNode& root) {
       }
     }
   }
-  log_error_parser_error("PortalConnectionErrorParser: got fault, remote connection error: ", kind);
+  log_portal_answer_fault("PortalConnectionErrorParser: got fault, remote connection error: ", kind);
   return kind;
 }
 
@@ -158,7 +158,7 @@ std::unique_ptr<Error> PortalConnectionErrorParser::parse(unsigned int status, c
   if (kind != NO_PORTAL_ERROR) {
     return std::make_unique<PortalConnectionError>(static_cast<PortalConnectionError::ErrorEnum>(kind), status, body);
   }
-  log_error_parser_error("PortalConnectionErrorParser: got http code ", status);
+  log_portal_answer_fault("PortalConnectionErrorParser: got http code ", status);
   return std::make_unique<HttpError>(status, body);
 }
 

@@ -33,7 +33,7 @@ template <typename T>
 bool configuration_parser_is_set(const T* value) {
   return value != nullptr && !(*value == clip::None());
 }
-bool configuration_parser_is_true(const clip::Boolean* value) { return value != nullptr && *value == true; }
+bool clip_flag_is_set(const clip::Boolean* value) { return value != nullptr && *value == true; }
 bool is_set_text(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
 std::string upper_cased(std::string_view text) {
@@ -288,7 +288,7 @@ std::unique_ptr<SystemSoftwareUpdate> BridgeConfigurationParser::first_generatio
   const SystemState state = state_of_v1(_v1_update_state.get());
   const DeviceUpdateState device_state(BridgeStateUtil::map_system_update_state_to_device_update_state(&state));
   const DeviceUpdateState bridge_state =
-      configuration_parser_is_true(_device_types_bridge.get()) ? device_state : DeviceUpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN);
+      clip_flag_is_set(_device_types_bridge.get()) ? device_state : DeviceUpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN);
   const DeviceSoftwareUpdate bridge_update(&bridge_state, nullptr);
   const clip::Boolean not_supported(false);
   const SystemSoftwareUpdateAutoInstall auto_install(nullptr, nullptr, &not_supported);
@@ -411,7 +411,7 @@ ParseResult BridgeConfigurationParser::parse_response(const zubsdk_lib::JSONNode
   std::unique_ptr<clip::Boolean> install;
   if (_v2_install != nullptr) {
     install = std::make_unique<clip::Boolean>(*_v2_install);
-    if (configuration_parser_is_true(_v2_install.get())) {
+    if (clip_flag_is_set(_v2_install.get())) {
       state = std::make_unique<SystemState>(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING);
     }
   }
