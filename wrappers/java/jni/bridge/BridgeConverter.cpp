@@ -23,15 +23,6 @@ void log_bridge_converter_line(zubsdk_lib::log::LogType type, const char* text) 
 
 }  // namespace
 
-jobject BridgeState_N2J(JNIEnv* env, const IBridgeState*, jobject java_state, jlong key) {
-  // The state's members are written by the bridge-state converters; until
-  // then the state object is only made.
-  if (java_state != nullptr) {
-    return env->NewLocalRef(java_state);
-  }
-  return constructObject(env, g_cls_ref_bridge_state, "(J)V", kBridgeConverterTag, key);
-}
-
 void Bridge_N2J(JNIEnv* env, jobject java_bridge, IBridge* native) {
   if (native == nullptr) {
     log_bridge_converter_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Native bridge was null, cannot access data");

@@ -1,8 +1,10 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
-/** The connection state, as numbered by the native library. */
+/** The connection state of an internet service, as numbered by the native library. */
 public enum ConnectionState {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    DISCONNECTED(0),
+    CONNECTED(1);
 
     private final int value;
 

@@ -2,7 +2,12 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
 /** The group type, as numbered by the native library. */
 public enum GroupType {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    LIGHT_GROUP(0),
+    LIGHT_SOURCE(1),
+    LUMINAIRE(2),
+    ROOM(3),
+    ENTERTAINMENT(4);
 
     private final int value;
 

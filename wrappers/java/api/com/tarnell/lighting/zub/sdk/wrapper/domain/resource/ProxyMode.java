@@ -1,8 +1,11 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
-/** The proxy mode, as numbered by the native library. */
+/** The proxy mode of a group's stream, as numbered by the native library. */
 public enum ProxyMode {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    AUTO(1),
+    MANUAL(2);
 
     private final int value;
 

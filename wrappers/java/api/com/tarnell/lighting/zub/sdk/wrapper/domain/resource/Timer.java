@@ -1,5 +1,22 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
-/** The timer. */
+import java.util.Date;
+
+/** A timer: a schedule that runs once after a delay from its start time. */
 public class Timer extends Schedule {
+    private Date startTime;
+
+    /** A timer with every schedule member of schedule. */
+    public Timer(Schedule schedule) {
+        super(schedule);
+    }
+
+    @Override
+    public int getDomainType() {
+        return 108;
+    }
+
+    public Date getStartTime() {
+        return startTime == null ? null : new Date(startTime.getTime());
+    }
 }
