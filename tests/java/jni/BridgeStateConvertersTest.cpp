@@ -20,6 +20,7 @@
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 #include "test_support/domain/FullStateLoad.h"
+#include "test_support/java/JavaBridge.h"
 #include "test_support/java/JavaCalls.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
@@ -57,31 +58,8 @@ class BridgeStateConverters : public testing::Test {
     env->PopLocalFrame(nullptr);
   }
 
-  // A Java bridge whose session's native bridge holds the medium fixture.
-  jobject loaded_bridge(const char* identifier) {
-    jstring id = zubsdk::stringutil::toJava(env, identifier);
-    jobject bridge = zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeImpl",
-                                        "(Ljava/lang/String;)V", id);
-    std::shared_ptr<zj::BridgeSession> session = zj::getSession<zj::BridgeSession>(bridge);
-    EXPECT_NE(nullptr, session);
-    if (session && session->getBridge() != nullptr) {
-      auto* state = dynamic_cast<zubsdk::BridgeState*>(session->getBridge()->get_state());
-      EXPECT_NE(nullptr, state);
-      if (state != nullptr) {
-        zub_test::full_load_into(state, zub_test::read_fixture("clip/full-config-medium.json"));
-      }
-    }
-    return bridge;
-  }
-
   jobject state_of(jobject bridge) {
     return java_call_object(env, bridge, "getState", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
-  }
-
-  void close_bridge(jobject bridge) {
-    java_call_void(env, bridge, "close", "()V");
-    zj::cleanupSessions();
-    zj::waitForSessionCleanup();
   }
 
   JNIEnv* env = nullptr;
@@ -238,8 +216,9 @@ TEST_F(BridgeStateConverters, ConfigurationBackReadsOnlyTheSettableMembers) {
 // ---- bridge state
 
 TEST_F(BridgeStateConverters, SyncOfTheFixtureBridgeFillsDevicesResourcesAndConfig) {
-  jobject bridge = loaded_bridge("02ab34fffe56cd78");
-  ASSERT_NE(nullptr, bridge);
+  zub_test::JavaBridge fixture(env, "02AB34FFFE56CD78");
+  fixture.load(zub_test::read_fixture("clip/full-config-medium.json"));
+  jobject bridge = fixture.java();
   java_call_void(env, bridge, "sync", "()V");
   // The bridge's own sync writes its name and makes its state.
   EXPECT_EQ("Hallway bridge", zub_test::java_text(env, java_call_object(env, bridge, "getName", "()Ljava/lang/String;")));
@@ -298,7 +277,6 @@ TEST_F(BridgeStateConverters, SyncOfTheFixtureBridgeFillsDevicesResourcesAndConf
   EXPECT_NE(nullptr, java_call_object(env, bridge, "getDevice",
                                       "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;",
                                       static_cast<jint>(202), zubsdk::stringutil::toJava(env, "4")));
-  close_bridge(bridge);
 }
 
 TEST_F(BridgeStateConverters, TheResourceArrayEndsInANullSlotPerTimer) {
@@ -322,7 +300,9 @@ TEST_F(BridgeStateConverters, TheResourceArrayEndsInANullSlotPerTimer) {
 }
 
 TEST_F(BridgeStateConverters, NativesOfTheBridgeState) {
-  jobject bridge = loaded_bridge("02ab34fffe56cd78");
+  auto fixture = std::make_unique<zub_test::JavaBridge>(env, "02AB34FFFE56CD78");
+  fixture->load(zub_test::read_fixture("clip/full-config-medium.json"));
+  jobject bridge = fixture->java();
   java_call_void(env, bridge, "sync", "()V");
   jobject state = state_of(bridge);
   ASSERT_NE(nullptr, state);
@@ -345,15 +325,12 @@ TEST_F(BridgeStateConverters, NativesOfTheBridgeState) {
     EXPECT_TRUE(capture.count_containing("BridgeState - Device searching status was null") > 0u);
   }
   session.reset();
-  close_bridge(bridge);
+  fixture.reset();
 
   // A session without a bridge: -104 and nothing refreshed.
-  jobject without = zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeImpl",
-                                       "(Ljava/lang/String;)V", zubsdk::stringutil::toJava(env, ""));
-  jclass key_owner = env->GetObjectClass(without);
-  jlong without_key = env->GetLongField(without, env->GetFieldID(key_owner, "sessionKey", "J"));
+  zub_test::JavaBridge without(env, "");
   jobject empty_state =
-      zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState", "(J)V", without_key);
+      zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState", "(J)V", without.key());
   {
     zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
     EXPECT_EQ(-104, java_call_int(env, empty_state, "refresh", "(II)I", 1, 1));
@@ -363,7 +340,6 @@ TEST_F(BridgeStateConverters, NativesOfTheBridgeState) {
     EXPECT_EQ(1u, capture.count_containing("BridgeState - Bridge was null, cannot synchronize"));
   }
   EXPECT_TRUE(java_list(env, java_call_object(env, empty_state, "getDevices", "()Ljava/util/List;")).empty());
-  close_bridge(without);
 
   // No session at all.
   jobject orphan = zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState", "(J)V",

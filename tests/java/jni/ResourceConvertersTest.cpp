@@ -12,6 +12,7 @@
 
 #include "src/domain/object/ClipAction.h"
 #include "src/domain/object/resource/bridgecapabilities/BridgeSensorCapabilities.h"
+#include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/java/JavaCalls.h"
 #include "test_support/java/JvmHost.h"
@@ -216,6 +217,87 @@ TEST_F(ResourceConverters, AnActionsResourceAndSceneBodyReachJava) {
   ASSERT_NE(nullptr, body);
   EXPECT_EQ("Scene", java_class_name(env, body));
   EXPECT_EQ("5", java_bytes_field(env, body, "id"));
+}
+
+TEST_F(ResourceConverters, BackToNativeByKind) {
+  struct Row {
+    std::unique_ptr<zubsdk::IBridgeResource> native;
+    zubsdk::DomainType type;
+  };
+  std::vector<Row> rows;
+  rows.push_back({ModelSamples::group(4, 3), zubsdk::DOMAIN_TYPE_GROUP});
+  rows.push_back({ModelSamples::scene(5, 3), zubsdk::DOMAIN_TYPE_SCENE});
+  rows.push_back({ModelSamples::rule(6, 3, 2), zubsdk::DOMAIN_TYPE_RULE});
+  rows.push_back({ModelSamples::schedule(7), zubsdk::DOMAIN_TYPE_SCHEDULE});
+  rows.push_back({ModelSamples::timer(8), zubsdk::DOMAIN_TYPE_TIMER});
+  rows.push_back({ModelSamples::resource_link(9), zubsdk::DOMAIN_TYPE_RESOURCE_LINK});
+  rows.push_back({ModelSamples::whitelist_entry(1), zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.type));
+    jobject java = zj::Resource_N2J(env, row.native.get(), nullptr, 1);
+    ASSERT_NE(nullptr, java);
+    std::unique_ptr<zubsdk::IBridgeResource> back(zj::Resource_J2N(env, java));
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ(row.type, back->get_type());
+    ASSERT_NE(nullptr, back->get_identifier());
+    EXPECT_STREQ(row.native->get_identifier()->get(), back->get_identifier()->get());
+    if (row.native->get_name() != nullptr && row.type != zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY) {
+      ASSERT_NE(nullptr, back->get_name());
+      EXPECT_STREQ(row.native->get_name()->get(), back->get_name()->get());
+    }
+  }
+  // The members each kind reads back.
+  auto* group = dynamic_cast<zubsdk::Group*>(rows[0].native.get());
+  std::unique_ptr<zubsdk::Group> group_back(zj::Group_J2N(env, zj::Group_N2J(env, group, 1)));
+  ASSERT_NE(nullptr, group_back);
+  EXPECT_TRUE(*group->get_group_type() == *group_back->get_group_type());
+  EXPECT_TRUE(*group->get_group_class() == *group_back->get_group_class());
+  ASSERT_NE(nullptr, group_back->get_light_locations());
+  EXPECT_EQ(group->get_light_locations()->elements().size(), group_back->get_light_locations()->elements().size());
+  ASSERT_NE(nullptr, group_back->get_stream());
+  EXPECT_TRUE(group->get_stream()->equals(*group_back->get_stream()));
+  auto* rule = dynamic_cast<zubsdk::Rule*>(rows[2].native.get());
+  std::unique_ptr<zubsdk::Rule> rule_back(zj::Rule_J2N(env, zj::Rule_N2J(env, rule, 1)));
+  ASSERT_NE(nullptr, rule_back);
+  ASSERT_NE(nullptr, rule_back->get_conditions());
+  EXPECT_EQ(3u, rule_back->get_conditions()->elements().size());
+  ASSERT_NE(nullptr, rule_back->get_actions());
+  EXPECT_EQ(2u, rule_back->get_actions()->elements().size());
+  EXPECT_TRUE(*rule->get_status() == *rule_back->get_status());
+  auto* schedule = dynamic_cast<zubsdk::Schedule*>(rows[3].native.get());
+  std::unique_ptr<zubsdk::Schedule> schedule_back(zj::Schedule_J2N(env, zj::Schedule_N2J(env, schedule, 1)));
+  ASSERT_NE(nullptr, schedule_back);
+  ASSERT_NE(nullptr, schedule_back->get_utc_time());
+  EXPECT_TRUE(schedule->get_utc_time()->is_equal(*schedule_back->get_utc_time()));
+  ASSERT_NE(nullptr, schedule_back->get_clip_action());
+}
+
+TEST_F(ResourceConverters, AnEmptyJavaLightArrayIsAnEmptyNativeList) {
+  jobject scene = zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/resource/Scene", "(J)V",
+                                     static_cast<jlong>(1));
+  ASSERT_NE(nullptr, scene);
+  std::unique_ptr<zubsdk::Scene> without(zj::Scene_J2N(env, scene));
+  ASSERT_NE(nullptr, without);
+  EXPECT_EQ(nullptr, without->get_lights());
+  jclass light_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightPoint");
+  jobjectArray empty = env->NewObjectArray(0, light_class, nullptr);
+  zub_test::java_call_void(env, scene, "setLightsArray",
+                           "([Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightPoint;)V", empty);
+  std::unique_ptr<zubsdk::Scene> with_empty(zj::Scene_J2N(env, scene));
+  ASSERT_NE(nullptr, with_empty);
+  ASSERT_NE(nullptr, with_empty->get_lights());
+  EXPECT_TRUE(with_empty->get_lights()->elements().empty());
+}
+
+TEST_F(ResourceConverters, AKindWithoutConverterBackIsLoggedAndNull) {
+  jobject zones = zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/domain/resource/TimeZones", "(J)V",
+                                     static_cast<jlong>(1));
+  ASSERT_NE(nullptr, zones);
+  zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
+  EXPECT_EQ(nullptr, zj::Resource_J2N(env, zones));
+  EXPECT_EQ(nullptr, zj::Resource_N2J(env, nullptr, nullptr, 1));
+  EXPECT_EQ(1u, capture.count_containing("Resource - Domain type unknown - Cannot translate resource"));
+  EXPECT_EQ(1u, capture.count_containing("Resource - Resource was null - nothing to translate"));
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ IBridgeResource* Resource_J2N(JNIEnv* env, jobject resource);
 
 jobject Group_N2J(JNIEnv* env, const Group* group, jlong key);
 jobject Group_N2J(JNIEnv* env, const Group* group, jobject existing, jlong key);
-// bridge_state resolves the light identifiers (may be null).
-Group* Group_J2N(JNIEnv* env, jobject group, const IBridgeState* bridge_state);
+// The light identifiers are resolved with the native state of the Java
+// group's bridge session (when it has one).
+Group* Group_J2N(JNIEnv* env, jobject group);
 // "lightLocations" of java_group from the group's locations (when it has any).
 void set_light_locations_N2J(const Group* group, jobject java_group, JNIEnv* env);
 // The group's locations from java_group's "lightLocations" (when set).
