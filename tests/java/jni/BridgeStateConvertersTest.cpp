@@ -115,7 +115,7 @@ TEST_F(BridgeStateConverters, ConfigurationOfTheFixtureBridgeWritesEveryStep) {
       // The Java version takes the firmware version first.
       {"firmware", zub_test::java_text(env, java_call_object(env, version, "getFirmwareVersion", "()Ljava/lang/String;")),
        "1940094000"},
-      {"api", zub_test::java_text(env, java_call_object(env, version, "getApiVersion", "()Ljava/lang/String;")),
+      {"api", zub_test::java_text(env, java_call_object(env, version, "getClipVersion", "()Ljava/lang/String;")),
        "1.40.0"},
       {"datastore",
        zub_test::java_text(env, java_call_object(env, version, "getDatastoreVersion", "()Ljava/lang/String;")), "75"},
