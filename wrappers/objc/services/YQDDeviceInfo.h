@@ -16,7 +16,6 @@
 #include "src/knowledgebase/object/DeviceInfo.h"
 #endif
 
-// The maker's class comes with the device catalogue's classes.
 @class YQDManufacturer;
 
 struct YQDDeviceInfoImpl;
@@ -26,11 +25,12 @@ struct YQDDeviceInfoImpl;
   NSString* _friendlyName;
   NSString* _productName;
   NSArray* _supportedFeatures;
+  YQDManufacturer* _manufacturer;
 }
 
 @property(nonatomic, readonly) NSString* friendlyName;
 @property(nonatomic, readonly) NSString* productName;
-// nil until the device catalogue's classes exist.
+// The maker's identifier and name (YQDKnowledgeBaseValues.h).
 @property(nonatomic, readonly) YQDManufacturer* manufacturer;
 // NSStrings in catalogue order.
 @property(nonatomic, readonly) NSArray* supportedFeatures;
@@ -39,8 +39,8 @@ struct YQDDeviceInfoImpl;
 @property(nonatomic) std::shared_ptr<zubsdk::DeviceInfo> cppDeviceInfo;
 
 // nil for null. Otherwise a new autoreleased wrapper of a copy of the entry
-// (the caller keeps the original). A light's entry (LightInfo) answers nil
-// until the light-entry class of the device catalogue exists.
+// (the caller keeps the original): a YQDLightInfo for a light's entry
+// (LightInfo), a plain YQDDeviceInfo for any other.
 + (YQDDeviceInfo*)wrapDeviceInfo:(const zubsdk::DeviceInfo*)deviceInfo;
 
 - (id)initWithCppDeviceInfo:(std::shared_ptr<zubsdk::DeviceInfo>)deviceInfo;

@@ -9,6 +9,7 @@
 
 #import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues.h"
 #include "src/Sdk.h"
 #include "src/knowledgebase/object/LightInfo.h"
 #include "src/persistence/Persistence.h"
@@ -113,11 +114,13 @@ struct YQDDeviceInfoImpl {
 @dynamic supportedFeatures;
 
 + (YQDDeviceInfo*)wrapDeviceInfo:(const zubsdk::DeviceInfo*)deviceInfo {
-  if (deviceInfo == nullptr || dynamic_cast<const zubsdk::LightInfo*>(deviceInfo) != nullptr) {
+  if (deviceInfo == nullptr) {
     return nil;
   }
+  Class wrapper_class =
+      dynamic_cast<const zubsdk::LightInfo*>(deviceInfo) != nullptr ? [YQDLightInfo class] : [YQDDeviceInfo class];
   std::shared_ptr<zubsdk::DeviceInfo> copy(deviceInfo->clone());
-  return [[[YQDDeviceInfo alloc] initWithCppDeviceInfo:std::move(copy)] autorelease];
+  return [[[wrapper_class alloc] initWithCppDeviceInfo:std::move(copy)] autorelease];
 }
 
 - (id)init {
@@ -138,6 +141,7 @@ struct YQDDeviceInfoImpl {
   [_friendlyName release];
   [_productName release];
   [_supportedFeatures release];
+  [_manufacturer release];
   delete _impl;
   _impl = nullptr;
   [super dealloc];
@@ -174,7 +178,11 @@ struct YQDDeviceInfoImpl {
 }
 
 - (YQDManufacturer*)manufacturer {
-  return nil;
+  zubsdk::DeviceInfo* info = [self coreInfoOrNull];
+  if (_manufacturer == nil && info != nullptr) {
+    _manufacturer = [[YQDManufacturer wrapManufacturer:info->get_manufacturer()] retain];
+  }
+  return _manufacturer;
 }
 
 - (NSArray*)supportedFeatures {

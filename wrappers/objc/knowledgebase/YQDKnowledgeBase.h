@@ -1,0 +1,128 @@
+// The device catalogue from Objective-C: YQDKnowledgeBaseLibrary is the one
+// process-wide entry point; it hands out a view of one catalogue part on every
+// call (lights with their gamuts, images, manufacturers), whose properties
+// present the part's entries as value objects (YQDKnowledgeBaseValues.h).
+//
+// Pointers: the library and the part views hold plain pointers into the
+// process-wide core catalogue, which lives until the process ends; they never
+// free them. The lists a part view answers are built on first read and kept.
+//
+// Threads: `instance` may be called from any thread. Every other class here
+// fills its caches without a lock and is used from one thread at a time.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDObject.h"
+
+#ifdef __cplusplus
+#include "src/knowledgebase/IKnowledgeBase.h"
+#include "src/knowledgebase/ImagesKnowledgeBase.h"
+#include "src/knowledgebase/KnowledgeBase.h"
+#include "src/knowledgebase/LightsKnowledgeBase.h"
+#include "src/knowledgebase/ManufacturersKnowledgeBase.h"
+#endif
+
+// The core's catalogue part numbers.
+typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
+  YQDKnowledgeBaseTypeLights = 0,
+  YQDKnowledgeBaseTypeImages = 1,
+  YQDKnowledgeBaseTypeManufacturers = 2,
+  // The core has a sensors part, but no wrapper class: answers nil.
+  YQDKnowledgeBaseTypeSensors = 3,
+};
+
+@class YQDKnowledgeBase;
+
+@interface YQDKnowledgeBaseLibrary : YQDObject {
+  void* _cppKnowledgeBase;  // zubsdk::KnowledgeBase*, borrowed for the process's life
+}
+
+// The one shared object, made on the first call from any thread. Its first
+// use builds the core catalogue; without a storage location the core logs
+// one error for its database and still loads the built-in catalogue.
++ (YQDKnowledgeBaseLibrary*)instance;
+
+// A new view of the part of that type on every call; nil for type 3, for a
+// type outside 0 to 3 and when the catalogue did not load.
+- (YQDKnowledgeBase*)getKnowledgeBase:(YQDKnowledgeBaseType)type;
+
+// The catalogue's "schemaVersion" and "version"; nil when it did not load.
+@property(nonatomic, readonly) NSString* schemaVersion;
+@property(nonatomic, readonly) NSString* version;
+
+#ifdef __cplusplus
+- (id)initWithCppKnowledgeBase:(zubsdk::KnowledgeBase*)knowledgeBase;
+@property(nonatomic) zubsdk::KnowledgeBase* cppKnowledgeBase;
+#endif
+
+@end
+
+// A view of one catalogue part. A view made by hand with a null pointer
+// answers empty dictionaries and arrays.
+@interface YQDKnowledgeBase : YQDObject {
+  const void* _cppKnowledgeBase;  // const zubsdk::IKnowledgeBase*, borrowed
+}
+
+#ifdef __cplusplus
+- (id)initWithCppKnowledgeBase:(const zubsdk::IKnowledgeBase*)knowledgeBase;
+@property(nonatomic) const zubsdk::IKnowledgeBase* cppKnowledgeBase;
+
+// nil for a null part or a type without wrapper class (3 and others).
++ (YQDKnowledgeBase*)wrapKnowledgeBase:(const zubsdk::IKnowledgeBase*)knowledgeBase
+                                ofType:(YQDKnowledgeBaseType)type;
+#endif
+
+@end
+
+@interface YQDLightsKnowledgeBase : YQDKnowledgeBase {
+  const void* _cppLightsKnowledgeBase;  // const zubsdk::LightsKnowledgeBase*, borrowed
+  NSDictionary* _gamuts;
+  NSArray* _lights;
+}
+
+// Gamut identifier → YQDGamut; of equal identifiers the later entry wins.
+@property(nonatomic, readonly) NSDictionary* gamuts;
+// YQDLightInfo objects in catalogue order.
+@property(nonatomic, readonly) NSArray* lights;
+
+#ifdef __cplusplus
+- (id)initWithCppLightsKnowledgeBase:(const zubsdk::LightsKnowledgeBase*)knowledgeBase;
++ (YQDLightsKnowledgeBase*)wrapLightsKnowledgeBase:(const zubsdk::LightsKnowledgeBase*)knowledgeBase;
+@property(nonatomic) const zubsdk::LightsKnowledgeBase* cppLightsKnowledgeBase;
+#endif
+
+@end
+
+@interface YQDImagesKnowledgeBase : YQDKnowledgeBase {
+  const void* _cppImagesKnowledgeBase;  // const zubsdk::ImagesKnowledgeBase*, borrowed
+  NSDictionary* _images;
+}
+
+// Image identifier → YQDImage; of equal identifiers the later entry wins.
+@property(nonatomic, readonly) NSDictionary* images;
+
+#ifdef __cplusplus
+- (id)initWithCppImagesKnowledgeBase:(const zubsdk::ImagesKnowledgeBase*)knowledgeBase;
++ (YQDImagesKnowledgeBase*)wrapImagesKnowledgeBase:(const zubsdk::ImagesKnowledgeBase*)knowledgeBase;
+@property(nonatomic) const zubsdk::ImagesKnowledgeBase* cppImagesKnowledgeBase;
+#endif
+
+@end
+
+@interface YQDManufacturersKnowledgeBase : YQDKnowledgeBase {
+  const void* _cppManufacturersKnowledgeBase;  // const zubsdk::ManufacturersKnowledgeBase*, borrowed
+  NSDictionary* _manufacturers;
+}
+
+// Manufacturer identifier → YQDManufacturer; the later entry wins.
+@property(nonatomic, readonly) NSDictionary* manufacturers;
+
+#ifdef __cplusplus
+- (id)initWithCppManufacturersKnowledgeBase:(const zubsdk::ManufacturersKnowledgeBase*)knowledgeBase;
++ (YQDManufacturersKnowledgeBase*)wrapManufacturersKnowledgeBase:
+    (const zubsdk::ManufacturersKnowledgeBase*)knowledgeBase;
+@property(nonatomic) const zubsdk::ManufacturersKnowledgeBase* cppManufacturersKnowledgeBase;
+#endif
+
+@end
