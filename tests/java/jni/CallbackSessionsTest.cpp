@@ -190,6 +190,7 @@ TEST_F(CallbackSessions, RawAnswerWithAnEmptyBodyIsAZeroLengthArray) {
   jobject callback = make(kTestSupport + "RecordingRequestCallback", "()V");
   auto* session = new zubsdk::jni::RequestCallbackSession(env, callback);
   zubsdk::jni::storeSession(session);
+  session->setHttpRequest(nullptr);  // as the raw-request natives hand it over
   zubsdk::IRequestCallback* view = session->getRequestCallback();
   std::thread([view] {
     zubsdk_lib::HttpResponse response(204, "");

@@ -399,15 +399,35 @@ void RequestCallback::operator()(zubsdk_lib::UniqueVectorPtr<const Error> errors
 }
 
 RequestCallbackSession::RequestCallbackSession(JNIEnv* env, jobject callback)
-    : _callback(callback_session_global(env, callback)), _request_callback(this) {}
+    : _has_callback(callback != nullptr), _callback(callback_session_global(env, callback)), _request_callback(this) {}
 
 RequestCallbackSession::~RequestCallbackSession() = default;
 
 void RequestCallbackSession::destroy() {
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "destroy");
+  {
+    // Its callback has run: the request may go.
+    std::lock_guard<std::mutex> lock(_request_mutex);
+    _request.reset();
+  }
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
   delete_callback_session_global(env, _callback);
+}
+
+void RequestCallbackSession::setHttpRequest(std::unique_ptr<zubsdk_lib::IHttpRequest> request) {
+  {
+    std::lock_guard<std::mutex> lock(_request_mutex);
+    _request = std::move(request);
+  }
+  _handed_over = true;
+}
+
+void RequestCallbackSession::cancelHttpRequest() {
+  std::lock_guard<std::mutex> lock(_request_mutex);
+  if (_request != nullptr) {
+    _request->cancel();
+  }
 }
 
 void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Error*>& errors,
@@ -419,6 +439,9 @@ void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Er
   }
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "Enter callback");
   MarkCleanableOnExit mark(_cleanable);
+  if (!_has_callback) {
+    return;  // a request made without a callback: nobody to tell
+  }
   if (!callback_reference_usable(env, _callback, kRequestCallbackTag)) {
     return;
   }

@@ -167,13 +167,20 @@ class RequestCallback : public IRequestCallback {
   RequestCallbackSession* _session;  // the owner
 };
 
+// A raw request: made for every raw request, with or without a Java
+// callback, and keyed by the Java request object's key so that its cancel
+// finds it. It owns the request the connection answers (the caller's by
+// the connection's contract) until it is destroyed; it becomes cleanable
+// once the answer was delivered and the native that made it has handed the
+// request over (setHttpRequest), whichever comes last.
 class RequestCallbackSession : public IJNI_Session {
  public:
-  // Makes a global reference of callback (may be null).
+  // Makes a global reference of callback (may be null: the answer is then
+  // dropped without a log line).
   RequestCallbackSession(JNIEnv* env, jobject callback);
   ~RequestCallbackSession() override;
 
-  bool isCleanable() override { return _cleanable; }
+  bool isCleanable() override { return _cleanable && _handed_over; }
   void destroy() override;
   void setCleanable(bool cleanable) override { _cleanable = cleanable; }
   int64_t getKey() override { return _key; }
@@ -182,9 +189,11 @@ class RequestCallbackSession : public IJNI_Session {
   jobject getCallbackInstance() const { return _callback; }
   void setCallbackInstance(jobject callback) { _callback = callback; }
 
-  // The connection's request (borrowed; the connection owns it).
-  zubsdk_lib::IHttpRequest* getHttpRequest() const { return _request; }
-  void setHttpRequest(zubsdk_lib::IHttpRequest* request) { _request = request; }
+  // Takes over the connection's request (null for a request refused before
+  // it was sent); called once, after the request was made.
+  void setHttpRequest(std::unique_ptr<zubsdk_lib::IHttpRequest> request);
+  // Cancels the request while the session holds it; nothing otherwise.
+  void cancelHttpRequest();
   IRequestCallback* getRequestCallback() { return &_request_callback; }
 
   // Delivers the answer: a ZubHTTPResponse of the status code and the body's
@@ -193,9 +202,12 @@ class RequestCallbackSession : public IJNI_Session {
 
  private:
   std::atomic<bool> _cleanable{false};
+  std::atomic<bool> _handed_over{false};
   std::atomic<int64_t> _key{0};
+  const bool _has_callback;
   jobject _callback = nullptr;  // global
-  zubsdk_lib::IHttpRequest* _request = nullptr;
+  std::mutex _request_mutex;    // guards _request
+  std::unique_ptr<zubsdk_lib::IHttpRequest> _request;
   RequestCallback _request_callback;
 };
 

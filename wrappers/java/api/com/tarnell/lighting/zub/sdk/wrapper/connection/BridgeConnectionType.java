@@ -2,7 +2,12 @@ package com.tarnell.lighting.zub.sdk.wrapper.connection;
 
 /** The bridge connection type, as numbered by the native library. */
 public enum BridgeConnectionType {
-    UNKNOWN(-1);
+    UNKNOWN(-1),
+    NONE(0),
+    LOCAL(1),
+    REMOTE(2),
+    LOCAL_REMOTE(3),
+    REMOTE_LOCAL(4);
 
     private final int value;
 

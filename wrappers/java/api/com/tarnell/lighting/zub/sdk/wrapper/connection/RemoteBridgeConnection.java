@@ -1,5 +1,109 @@
 package com.tarnell.lighting.zub.sdk.wrapper.connection;
 
-/** The remote bridge connection. */
+import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
+
+/** The connection to a bridge through the cloud portal. */
 public class RemoteBridgeConnection extends BridgeConnection {
+    protected OAuthTokenPair tokenPair;
+
+    /** Made by the library for a bridge session. */
+    public RemoteBridgeConnection(long sessionKey) {
+        super(sessionKey);
+    }
+
+    /** A connection to add to a bridge. */
+    public RemoteBridgeConnection(RemoteBridgeConnectionOptions options) {
+        super(0);
+        bridgeConnectionOptions = options;
+    }
+
+    /** A token pair the next connect hands to the portal sign-in. */
+    public void setTokenPair(OAuthTokenPair pair) {
+        tokenPair = pair;
+    }
+
+    /** The portal page where the user signs in, or null. */
+    public native String getLoginURL();
+
+    /** Completes the sign-in from the URL the portal redirected to; the library's code. */
+    public int setAuthorizationUrl(String url) {
+        return setAuthorizationUrlNative(url);
+    }
+
+    public void setAccessTokens(String accessToken, String refreshToken) {
+        setAccessTokensNative(accessToken, refreshToken);
+    }
+
+    /** Forgets the sign-in; the library's code. */
+    public int invalidateAuthorization() {
+        return invalidateAuthorizationNative();
+    }
+
+    @Override
+    public int getState() {
+        return getStateNative();
+    }
+
+    @Override
+    public native boolean isAuthenticated();
+
+    @Override
+    public native boolean isConnected();
+
+    @Override
+    public native void disconnect();
+
+    @Override
+    public int connect() {
+        return connectNative();
+    }
+
+    @Override
+    public void applyConnectionOptions() {
+        setConnectionOptionsNative();
+    }
+
+    @Override
+    public void refreshConnectionOptions() {
+        getConnectionOptionsNative();
+    }
+
+    /** Makes a new heartbeat manager object for this connection. */
+    public void sync() {
+        syncNative();
+    }
+
+    @Override
+    public native void setBridgeConnectionCallback(BridgeConnectionInternalCallback callback);
+
+    @Override
+    public native Bridge getBridge();
+
+    @Override
+    public native ZubHTTPRequest doGet(String path, RequestCallback callback);
+
+    @Override
+    public native ZubHTTPRequest doPost(String path, String body, RequestCallback callback);
+
+    @Override
+    public native ZubHTTPRequest doPut(String path, String body, RequestCallback callback);
+
+    @Override
+    public native ZubHTTPRequest doDelete(String path, RequestCallback callback);
+
+    private native int getStateNative();
+
+    private native int connectNative();
+
+    private native void setConnectionOptionsNative();
+
+    private native void getConnectionOptionsNative();
+
+    private native void syncNative();
+
+    private native int setAuthorizationUrlNative(String url);
+
+    private native void setAccessTokensNative(String accessToken, String refreshToken);
+
+    private native int invalidateAuthorizationNative();
 }

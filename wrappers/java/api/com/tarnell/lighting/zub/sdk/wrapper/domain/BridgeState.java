@@ -1,5 +1,6 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeStateUpdatedCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.BridgeResource;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeLibrary;
@@ -108,4 +109,7 @@ public class BridgeState {
 
     /** The native state as JSON text; it holds the user names of the bridge's applications. */
     public native String toJSONString();
+
+    /** The listener of this bridge's state events (null stops the Java calls); replaces the earlier one. */
+    public native void setUpdatedCallback(BridgeStateUpdatedCallback callback);
 }
