@@ -151,34 +151,6 @@ TEST_F(BridgeNatives, PairsThroughTheLinkButtonAndRunsOperationsOverTheConnectio
   EXPECT_EQ(0, call_int(manager, "stopHeartbeat", "(I)I", 2));
   EXPECT_EQ(0, call_int(manager, "stopAllHeartbeats", "()I"));
 
-  // The four raw requests reach the bridge and answer with status and body.
-  jobject got = raw_recorder();
-  ASSERT_NE(nullptr, do_get(connection, "/lights", got));
-  EXPECT_EQ(200, raw_status(got));
-  EXPECT_NE(std::string::npos, raw_body(got).find("\"1\""));
-  jobject put = raw_recorder();
-  ASSERT_NE(nullptr, do_with_body(connection, "doPut", "/lights/1/state", "{\"on\":false}", put));
-  EXPECT_EQ(200, raw_status(put));
-  EXPECT_NE(std::string::npos, raw_body(put).find("success"));
-  jobject posted = raw_recorder();
-  ASSERT_NE(nullptr, do_with_body(connection, "doPost", "/lights", "{}", posted));
-  EXPECT_EQ(200, raw_status(posted));
-  EXPECT_NE(std::string::npos, raw_body(posted).find("Searching for new devices"));
-  jobject deleted = raw_recorder();
-  ASSERT_NE(nullptr, do_delete(connection, "/schedules/77", deleted));
-  EXPECT_GT(raw_status(deleted), 0);
-  EXPECT_EQ(1u, sim_requests("PUT", "/lights/1/state"));
-  EXPECT_EQ(1u, sim_requests("POST", "/lights"));
-  EXPECT_EQ(1u, sim_requests("DELETE", "/schedules/77"));
-  // Without a callback the request still goes; its cancel after the answer
-  // does nothing.
-  jobject silent = do_get(connection, "/config", nullptr);
-  ASSERT_NE(nullptr, silent);
-  ASSERT_TRUE(simulator.wait_for(1, [](const zubsim::SimRequest& r) { return r.path.find("/config") != std::string::npos && r.method == "GET"; },
-                                 std::chrono::seconds(10)));
-  call_void(silent, "cancel", "()V");
-  EXPECT_EQ(4, call_int(connection, "getState", "()I")) << native_text(call_object(events, "names", "()Ljava/lang/String;"));
-
   jobject queue_options = make(kConnectionPackage + "QueueOptions",
                                "(ZZZLcom/tarnell/lighting/zub/sdk/wrapper/connection/QueueOptions$CacheType;)V",
                                JNI_TRUE, JNI_FALSE, JNI_TRUE,
@@ -205,6 +177,36 @@ TEST_F(BridgeNatives, PairsThroughTheLinkButtonAndRunsOperationsOverTheConnectio
   jclass local_class = find(kConnectionPackage + "LocalBridgeConnection");
   EXPECT_TRUE(env->IsInstanceOf(listed, local_class));
   EXPECT_EQ(key_of(bridge), key_of(listed));
+
+  EXPECT_EQ(4, call_int(connection, "getState", "()I")) << native_text(call_object(events, "names", "()Ljava/lang/String;"));
+
+  // The four raw requests reach the bridge and answer with status and body.
+  jobject got = raw_recorder();
+  ASSERT_NE(nullptr, do_get(connection, "/lights", got));
+  EXPECT_EQ(200, raw_status(got));
+  EXPECT_NE(std::string::npos, raw_body(got).find("\"1\""));
+  jobject put = raw_recorder();
+  ASSERT_NE(nullptr, do_with_body(connection, "doPut", "/lights/1/state", "{\"on\":false}", put));
+  EXPECT_EQ(200, raw_status(put));
+  EXPECT_NE(std::string::npos, raw_body(put).find("success"));
+  const size_t posts_before = sim_requests("POST", "/lights");
+  jobject posted = raw_recorder();
+  ASSERT_NE(nullptr, do_with_body(connection, "doPost", "/lights", "{}", posted));
+  EXPECT_EQ(200, raw_status(posted));
+  EXPECT_NE(std::string::npos, raw_body(posted).find("Searching for new devices"));
+  jobject deleted = raw_recorder();
+  ASSERT_NE(nullptr, do_delete(connection, "/schedules/77", deleted));
+  EXPECT_GT(raw_status(deleted), 0);
+  EXPECT_EQ(1u, sim_requests("PUT", "/lights/1/state"));
+  EXPECT_EQ(posts_before + 1, sim_requests("POST", "/lights"));
+  EXPECT_EQ(1u, sim_requests("DELETE", "/schedules/77"));
+  // Without a callback the request still goes; its cancel after the answer
+  // does nothing.
+  jobject silent = do_get(connection, "/config", nullptr);
+  ASSERT_NE(nullptr, silent);
+  ASSERT_TRUE(simulator.wait_for(1, [](const zubsim::SimRequest& r) { return r.path.find("/config") != std::string::npos && r.method == "GET"; },
+                                 std::chrono::seconds(10)));
+  call_void(silent, "cancel", "()V");
 
   call_void(bridge, "disconnect", "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;)V",
             connection_type("LOCAL"));
@@ -292,9 +294,15 @@ TEST_F(BridgeNatives, ManyRawRequestsLeaveNoSessionOrReferenceBehind) {
     }
     env->PopLocalFrame(nullptr);
   }
+  // The last requests without a callback may still be under way, and each
+  // settle's own request session is marked cleanable just after its Java
+  // callback returned: settle (each round waits for a real answer) until at
+  // most one session is left over. A leak would leave thousands.
   settle();
-  // The last settle's own session may still wait for the next collection.
-  EXPECT_LE(zubsdk::jni::registeredSessionCount(), sessions_before);
+  for (int round = 0; round < 20 && zubsdk::jni::registeredSessionCount() > sessions_before + 1; ++round) {
+    settle();
+  }
+  EXPECT_LE(zubsdk::jni::registeredSessionCount(), sessions_before + 1);
   EXPECT_EQ(weak_before, zubsdk::jni::liveWeakGlobalRefCount());
   // The VM keeps a few references of its own: only a per-request leak fails.
   EXPECT_LT(zub_test::count_jni_global_refs(zub_test::host_jvm()), globals_before + 50);
