@@ -15,6 +15,7 @@
 #include "src/domain/object/ClipActionBuilder.h"
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/resource/Scene.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
@@ -262,6 +263,35 @@ TEST_F(ClipActionBuilderNatives, ALightStateUpdateBuildsWhatTheNativeBuilderMake
   zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_ERROR, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
   EXPECT_EQ(nullptr, update_device_state(builder, unknown, java_light_state()));
   EXPECT_EQ(1u, capture.count_containing("ClipActionBuilder - Device could not be converted, cannot continue"));
+  close(builder);
+}
+
+TEST_F(ClipActionBuilderNatives, ResourceActionsBuildWhatTheNativeBuilderMakes) {
+  const zubsdk::clip::String scene_id("sc3ne07");
+  const zubsdk::clip::String scene_name("Evening");
+  zubsdk::Scene native_scene;
+  native_scene.set_identifier(&scene_id);
+  native_scene.set_name(&scene_name);
+  zubsdk::ClipActionBuilder native;
+  native.update_resource(&native_scene).delete_resource(&native_scene);
+  const std::vector<ActionText> expected = native_actions(native);
+  ASSERT_EQ(2u, expected.size());
+
+  jclass scene_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/resource/Scene");
+  jobject scene = env->NewObject(scene_class, env->GetMethodID(scene_class, "<init>", "(J)V"), static_cast<jlong>(0));
+  ASSERT_FALSE(env->ExceptionCheck());
+  env->CallVoidMethod(scene, env->GetMethodID(scene_class, "setIdentifier", "(Ljava/lang/String;)V"),
+                      string("sc3ne07"));
+  ASSERT_FALSE(env->ExceptionCheck());
+  env->CallVoidMethod(scene, env->GetMethodID(scene_class, "setName", "(Ljava/lang/String;)V"), string("Evening"));
+  ASSERT_FALSE(env->ExceptionCheck());
+  const char* resource_sig = "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/BridgeResource;)";
+  jobject builder = new_builder();
+  EXPECT_TRUE(env->IsSameObject(builder, call(builder, "updateResource", resource_sig, scene)));
+  EXPECT_TRUE(env->IsSameObject(builder, call(builder, "deleteResource", resource_sig, scene)));
+  jobject list = build(builder, java_version());
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(expected, java_actions(list));
   close(builder);
 }
 

@@ -22,6 +22,7 @@
 #include "wrappers/java/jni/device/LightConverters.h"
 #include "wrappers/java/jni/device/LightStateConverters.h"
 #include "wrappers/java/jni/device/SensorStateConverters.h"
+#include "wrappers/java/jni/resource/ResourceConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"

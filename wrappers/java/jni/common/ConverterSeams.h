@@ -20,8 +20,6 @@ namespace jni {
 
 // A new Java device of the bridge session key.
 jobject Device_N2J(JNIEnv* env, const IDevice* device, jlong key);
-// A new native copy of the Java resource (the caller owns it), or null.
-IBridgeResource* Resource_J2N(JNIEnv* env, jobject resource);
 // A new Java resource of the bridge session key.
 jobject Resource_N2J(JNIEnv* env, const IBridgeResource* resource, jlong key);
 // The filling form: updates existing (a new object when it is null).
