@@ -22,6 +22,7 @@
 #include "test_support/domain/TestSensorFamily.h"
 #import "wrappers/objc/core/YQDDomainObject.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
@@ -254,7 +255,7 @@ TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
   rows.push_back({"multi-source luminaire", ModelSamples::luminaire(), [YQDLightPoint class]});
   rows.push_back({"presence", ModelSamples::presence_sensor(), Nil});
   rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
-  rows.push_back({"group", ModelSamples::group(), Nil});
+  rows.push_back({"group", ModelSamples::group(), [YQDGroup class]});
   rows.push_back({"capabilities", ModelSamples::capabilities(), Nil});
   rows.push_back({"resource link", ModelSamples::resource_link(), [YQDResourceLink class]});
   rows.push_back({"light state (neither)", ModelSamples::light_state(), [YQDDomainObject class]});

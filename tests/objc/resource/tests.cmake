@@ -2,3 +2,9 @@
 # their builder.
 zub_add_objc_test(objc_resource_link_test SOURCES
   ${ZUB_TEST_DIR}/ResourceLinkTest.mm)
+# Groups with their state, stream and light locations.
+zub_add_objc_test(objc_group_test SOURCES
+  ${ZUB_TEST_DIR}/GroupTest.mm)
+# Groups applied to and fetched from the bridge simulator.
+zub_add_objc_test(objc_group_road_test SOURCES
+  ${ZUB_TEST_DIR}/GroupRoadTest.mm)

@@ -40,6 +40,11 @@ zubsdk::LightPoint* ObjcConnectedBridge::core_light_copy(const char* id) const {
   return light;
 }
 
+zubsdk::IBridgeResource* ObjcConnectedBridge::core_resource_copy(zubsdk::DomainType type, const char* id) const {
+  const zubsdk::clip::String identifier(id);
+  return _road->bridge->get_state()->get_resource(type, &identifier).release();
+}
+
 std::unique_ptr<zubsdk::LightState> ObjcConnectedBridge::model_light_state(const char* id) const {
   return _road->light_state(id);
 }

@@ -18,6 +18,7 @@
 #include "simulator/core/SimExchange.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/resource/IBridgeResource.h"
 
 #ifdef __OBJC__
 @class YQDLightPoint;
@@ -38,6 +39,10 @@ class ObjcConnectedBridge : public ObjcTest {
   // A new copy of light id as the bridge state holds it, linked to the
   // bridge; the caller owns it. Null when the model has no such light.
   zubsdk::LightPoint* core_light_copy(const char* id) const;
+  // A new copy of the resource of type and id as the bridge state holds it
+  // (its parent the bridge state, so it can be applied or recalled); the
+  // caller owns it. Null when the model has no such resource.
+  zubsdk::IBridgeResource* core_resource_copy(zubsdk::DomainType type, const char* resource_id) const;
   // Light id's state as the model holds it now (null when it holds none).
   std::unique_ptr<zubsdk::LightState> model_light_state(const char* id) const;
   // The simulator's logged requests of method on path, in order.

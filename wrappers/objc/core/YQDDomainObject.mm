@@ -10,6 +10,7 @@
 #include "src/domain/types/clip/String.h"
 #include "wrappers/objc/core/WrapKind.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 
 // The C++ state of a wrapper: the wrapped core object and the pointer that
@@ -67,6 +68,7 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
       // Compound lights wrap as lights until they have classes of their own.
       {zubsdk_ios::WrapKind::LIGHT_SOURCE, [] { return [YQDLightPoint class]; }},
       {zubsdk_ios::WrapKind::MULTI_SOURCE_LUMINAIRE, [] { return [YQDLightPoint class]; }},
+      {zubsdk_ios::WrapKind::GROUP, [] { return [YQDGroup class]; }},
       {zubsdk_ios::WrapKind::RESOURCE_LINK, [] { return [YQDResourceLink class]; }},
   };
   for (const auto& row : rows) {

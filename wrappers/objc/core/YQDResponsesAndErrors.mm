@@ -9,6 +9,7 @@
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #import "wrappers/objc/core/YQDEnumerationWrappers.h"
 #include "wrappers/objc/core/CoreView.h"
+#import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 
 namespace {
@@ -430,7 +431,10 @@ struct YQDResourceKindRow {
 };
 
 const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
-    {zubsdk::DOMAIN_TYPE_GROUP, nullptr},
+    {zubsdk::DOMAIN_TYPE_GROUP,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDGroup wrapGroup:dynamic_cast<zubsdk::Group*>(resource) withParent:parent disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_SCENE, nullptr},
     {zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY, nullptr},
     {zubsdk::DOMAIN_TYPE_SCHEDULE, nullptr},

@@ -1,0 +1,181 @@
+// A group of lights on a bridge: YQDGroup wraps a core Group, YQDGroupState
+// its on-summary, YQDGroupStream its streaming settings and
+// YQDGroupLightLocation the position of one of its lights. Plain properties
+// read and write the core object at each call, in memory only; nothing
+// reaches the bridge until the group is created, updated or applied to.
+//
+// Four properties of YQDGroup are cached: lightIdentifiers (plain copies)
+// and groupState, lightLocations and stream (child wrappers that view the
+// core group's own children, parent the group, not disposable). A getter
+// answers the cache, loading it first when it is empty; a load keeps the
+// cache when the core has no value. Before a mutator or a fetch lets the core
+// free a child a cached wrapper views, that wrapper is orphanized (it takes a
+// private copy), so a wrapper the application kept stays valid and keeps its
+// old values; the mutator then loads the cache afresh.
+//
+// A group made by init belongs to no bridge state: apply answers -107. Groups
+// taken from a bridge state belong to it. Used on one thread at a time,
+// normally the main thread; apply's block runs on the main queue, refusals
+// included.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDBridgeResource.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/resource/Group.h"
+#include "src/domain/types/clip/Array.h"
+#endif
+
+@class YQDLightPoint;
+@class YQDGroupState;
+@class YQDGroupStream;
+@class YQDGroupLightLocation;
+
+@interface YQDGroup : YQDBridgeResource {
+  NSArray* _lightIdentifiers;
+  YQDGroupState* _groupState;
+  NSDictionary* _lightLocations;
+  YQDGroupStream* _stream;
+}
+
+// YQDGroupType numbers: -1 no type; 0 an unset type or a light group.
+// Setting -1 removes the type, 0 stores an unset one.
+@property(nonatomic) int type;
+// YQDGroupClass numbers, as type.
+@property(nonatomic) int groupClass;
+@property(nonatomic, readonly) NSString* modelId;
+@property(nonatomic, retain) NSNumber* recycle;
+// NSString identifiers; nil when the core group has no light list. Setting
+// nil drops the light list and every location.
+@property(nonatomic, retain) NSArray* lightIdentifiers;
+@property(nonatomic, readonly) YQDGroupState* groupState;
+// Light identifier (NSString) to YQDGroupLightLocation; nil when the core
+// group has no location list. A core location without light identifier has
+// no key and is left out.
+@property(nonatomic, readonly) NSDictionary* lightLocations;
+// Setting stores a copy: stream then answers a wrapper of the group's own
+// copy, never the object passed in. nil removes the stream.
+@property(nonatomic, retain) YQDGroupStream* stream;
+
+// A new group without identifier, owned outright, no parent.
+- (id)init;
+
+// The identifiers of these lights (a compound light gives its members');
+// the locations of lights that leave the group go. nil drops the light list
+// and every location.
+- (void)setLights:(NSArray*)lights;
+// Appends the light's identifiers; nil does nothing. Locations untouched.
+- (void)addLight:(YQDLightPoint*)light;
+// YES exactly when the core removed the light (answered 0); NO for nil or a
+// light the group lacks. The light's locations go with it.
+- (BOOL)removeLight:(YQDLightPoint*)light;
+// Keys are light identifiers (NSString), the keys lightLocations answers;
+// values YQDGroupLightLocation. Each location is stored as a copy under its
+// key (the object passed in is not changed); locations of lights the map
+// does not name stay. A key that is no string is skipped with a warning, a
+// value that is no location is skipped. @{} drops every location (an empty
+// list stays); nil removes the location list.
+- (void)setLightLocationsWithMap:(NSDictionary*)map;
+// Sets location.lightIdentifier to light.identifier (this changes the
+// caller's location object), then stores a copy of it in the group,
+// replacing any location of that light. Either argument nil: nothing.
+- (void)addLightLocation:(YQDGroupLightLocation*)location forLight:(YQDLightPoint*)light;
+// YES exactly when the core answered 0; NO for nil or a light without
+// location.
+- (BOOL)removeLightLocation:(YQDLightPoint*)light;
+
+// Applies a YQDLightState or a YQDScene to every light of the group on the
+// bridge, through the request queue, allowing connectionTypes (0 none, 1
+// local, 2 remote, 3 local then remote, 4 remote then local). The block (may
+// be nil) runs once on the main queue: -101 for nil, -4 for any other kind of
+// object, -107 for a group outside a bridge state, else the bridge's answer.
+- (void)apply:(YQDDomainObject*)object
+    allowedConnectionTypes:(int)connectionTypes
+         completionHandler:(YQDCompletionHandler)handler;
+
+#ifdef __cplusplus
+- (id)initWithCppGroup:(std::shared_ptr<zubsdk::Group>)group withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no group.
+- (std::shared_ptr<zubsdk::Group>)cppGroup;
+// nil for null; otherwise a new autoreleased wrapper under the disposable
+// rule.
++ (YQDGroup*)wrapGroup:(zubsdk::Group*)group withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
+#endif
+
+@end
+
+// A group's on-summary; read-only.
+@interface YQDGroupState : YQDDomainObject
+
+@property(nonatomic, readonly) NSNumber* any_on;
+@property(nonatomic, readonly) NSNumber* all_on;
+
+// A new empty state, owned outright, no parent.
+- (id)init;
+
+#ifdef __cplusplus
+- (id)initWithCppGroupState:(std::shared_ptr<zubsdk::GroupState>)state withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::GroupState>)cppGroupState;
++ (YQDGroupState*)wrapGroupState:(zubsdk::GroupState*)state
+                      withParent:(YQDDomainObject*)parent
+                      disposable:(BOOL)disposable;
+#endif
+
+@end
+
+// A group's streaming settings. The core ties the proxy values together: a
+// proxy node sets the mode manual (automatic without one), and the automatic
+// mode clears the node.
+@interface YQDGroupStream : YQDDomainObject
+
+@property(nonatomic, retain) NSNumber* active;
+@property(nonatomic, readonly) NSString* owner;
+// YQDProxyMode numbers; no mode, an unset mode and the mode none all read 0,
+// and setting 0 removes the mode.
+@property(nonatomic) int proxyMode;
+@property(nonatomic, retain) NSString* proxyNode;
+
+- (id)init;
+
+#ifdef __cplusplus
+- (id)initWithCppGroupStream:(std::shared_ptr<zubsdk::GroupStream>)stream withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::GroupStream>)cppGroupStream;
++ (YQDGroupStream*)wrapGroupStream:(zubsdk::GroupStream*)stream
+                        withParent:(YQDDomainObject*)parent
+                        disposable:(BOOL)disposable;
+#endif
+
+@end
+
+// The position of one light of an entertainment group.
+@interface YQDGroupLightLocation : YQDDomainObject
+
+@property(nonatomic, retain) NSString* lightIdentifier;
+@property(nonatomic, retain) NSNumber* x;
+@property(nonatomic, retain) NSNumber* y;
+@property(nonatomic, retain) NSNumber* z;
+
+- (id)init;
+
+#ifdef __cplusplus
+- (id)initWithCppGroupLightLocation:(std::shared_ptr<zubsdk::GroupLightLocation>)location
+                         withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::GroupLightLocation>)cppGroupLightLocation;
++ (YQDGroupLightLocation*)wrapGroupLightLocation:(zubsdk::GroupLightLocation*)location
+                                      withParent:(YQDDomainObject*)parent
+                                      disposable:(BOOL)disposable;
+// nil for null; otherwise a new mutable dictionary from light identifier to
+// a wrapper of each location (parent and flag as given), in array order, a
+// later location of one identifier replacing the earlier. A location without
+// light identifier is left out (with a debug line).
++ (NSMutableDictionary*)wrapGroupLightLocationsArray:(const zubsdk::clip::Array<zubsdk::GroupLightLocation>*)locations
+                                          withParent:(YQDDomainObject*)parent
+                                          disposable:(BOOL)disposable;
+#endif
+
+@end
