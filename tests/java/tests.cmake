@@ -87,3 +87,5 @@ zub_add_java_host_test(java_bridge_state_converters_host_test SOURCES ${ZUB_TEST
 zub_add_java_host_test(java_resource_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/ResourceConvertersTest.cpp)
 zub_add_java_host_test(java_bridge_natives_host_test TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/jni/BridgeNativesTest.cpp
   LIBS zubsim_core)
+zub_add_java_host_test(java_remote_connection_natives_host_test SOURCES ${ZUB_TEST_DIR}/jni/RemoteConnectionNativesTest.cpp
+  LIBS zubsim_core)
