@@ -24,6 +24,7 @@
 #import "wrappers/objc/light/YQDLightPoint.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
+#import "wrappers/objc/resource/YQDScene.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {
@@ -202,8 +203,8 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   const int64_t start = CountingDomainObject::live();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:nullptr withParent:nil disposable:YES], nil);
   // Rows whose classes come later answer nil and take nothing.
-  std::unique_ptr<zubsdk::Scene> scene = zub_test::ModelSamples::scene();
-  EXPECT_EQ([YQDDomainObject wrapDomainObject:scene.get() withParent:nil disposable:NO], nil);
+  std::unique_ptr<zubsdk::WhitelistEntry> later = zub_test::ModelSamples::whitelist_entry();
+  EXPECT_EQ([YQDDomainObject wrapDomainObject:later.get() withParent:nil disposable:NO], nil);
   YQDDomainObject* plain = [YQDDomainObject wrapDomainObject:new CountingDomainObject("p")
                                                   withParent:nil
                                                   disposable:YES];
@@ -214,7 +215,7 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   CountingDomainObject a("a");
   CountingDomainObject b("b");
   array.add(&a);
-  array.add(scene.get());  // no wrapper class yet: skipped
+  array.add(later.get());  // no wrapper class yet: skipped
   array.add(&b);
   NSMutableArray* wrapped = [YQDDomainObject wrapDomainObjectArray:&array withParent:plain disposable:NO];
   ASSERT_EQ([wrapped count], 2u);
@@ -256,6 +257,7 @@ TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
   rows.push_back({"presence", ModelSamples::presence_sensor(), Nil});
   rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
   rows.push_back({"group", ModelSamples::group(), [YQDGroup class]});
+  rows.push_back({"scene", ModelSamples::scene(), [YQDScene class]});
   rows.push_back({"capabilities", ModelSamples::capabilities(), Nil});
   rows.push_back({"resource link", ModelSamples::resource_link(), [YQDResourceLink class]});
   rows.push_back({"light state (neither)", ModelSamples::light_state(), [YQDDomainObject class]});

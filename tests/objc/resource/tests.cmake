@@ -8,3 +8,9 @@ zub_add_objc_test(objc_group_test SOURCES
 # Groups applied to and fetched from the bridge simulator.
 zub_add_objc_test(objc_group_road_test SOURCES
   ${ZUB_TEST_DIR}/GroupRoadTest.mm)
+# Scenes with their lights, light states and application data.
+zub_add_objc_test(objc_scene_test SOURCES
+  ${ZUB_TEST_DIR}/SceneTest.mm)
+# Scenes recalled through the bridge simulator.
+zub_add_objc_test(objc_scene_road_test SOURCES
+  ${ZUB_TEST_DIR}/SceneRoadTest.mm)

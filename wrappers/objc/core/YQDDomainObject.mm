@@ -12,6 +12,7 @@
 #import "wrappers/objc/light/YQDLightPoint.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
+#import "wrappers/objc/resource/YQDScene.h"
 
 // The C++ state of a wrapper: the wrapped core object and the pointer that
 // keeps the root's core object alive.
@@ -69,6 +70,7 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
       {zubsdk_ios::WrapKind::LIGHT_SOURCE, [] { return [YQDLightPoint class]; }},
       {zubsdk_ios::WrapKind::MULTI_SOURCE_LUMINAIRE, [] { return [YQDLightPoint class]; }},
       {zubsdk_ios::WrapKind::GROUP, [] { return [YQDGroup class]; }},
+      {zubsdk_ios::WrapKind::SCENE, [] { return [YQDScene class]; }},
       {zubsdk_ios::WrapKind::RESOURCE_LINK, [] { return [YQDResourceLink class]; }},
   };
   for (const auto& row : rows) {

@@ -11,6 +11,7 @@
 #include "wrappers/objc/core/CoreView.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
+#import "wrappers/objc/resource/YQDScene.h"
 
 namespace {
 
@@ -435,7 +436,10 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
      [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
        return [YQDGroup wrapGroup:dynamic_cast<zubsdk::Group*>(resource) withParent:parent disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_SCENE, nullptr},
+    {zubsdk::DOMAIN_TYPE_SCENE,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDScene wrapScene:dynamic_cast<zubsdk::Scene*>(resource) withParent:parent disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY, nullptr},
     {zubsdk::DOMAIN_TYPE_SCHEDULE, nullptr},
     {zubsdk::DOMAIN_TYPE_TIMER, nullptr},

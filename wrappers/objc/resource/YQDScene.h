@@ -1,0 +1,119 @@
+// A scene on a bridge: YQDScene wraps a core Scene (a named set of lights,
+// each with the state it takes when the scene is recalled, and the scene's
+// settings); YQDSceneAppData wraps the application data stored with it.
+// Plain properties read and write the core object at each call, in memory
+// only; nothing reaches the bridge until the scene is created, updated or
+// recalled.
+//
+// Three properties are cached like a group's (YQDGroup.h): lights (light
+// wrappers viewing the core scene's own lights, parent the scene, not
+// disposable), lightIdentifiers (plain copies) and sceneAppData. Before a
+// change that can free the core scene's lights the cached light wrappers are
+// orphanized, so one the application kept stays valid with its old state. A
+// light wrapper keeps the scene's core object alive, and so does its
+// lightState: scene.lights[0].lightState stays valid after the scene wrapper
+// and the light wrapper are gone.
+//
+// A scene made by init belongs to no bridge state: recall answers -107.
+// Scenes taken from a bridge state belong to it. Used on one thread at a
+// time, normally the main thread; recall's block runs on the main queue,
+// refusals included.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDBridgeResource.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/resource/Scene.h"
+#include "src/domain/object/resource/SceneAppData.h"
+#endif
+
+@class YQDLightPoint;
+@class YQDLightState;
+@class YQDSceneAppData;
+
+@interface YQDScene : YQDBridgeResource {
+  NSArray* _lights;
+  NSArray* _lightIdentifiers;
+  YQDSceneAppData* _sceneAppData;
+}
+
+// YQDLightPoint wrappers, each carrying its state in the scene; nil when the
+// core scene has no lights. Setting stores copies (a compound light gives
+// its members); nil drops the lights and the identifiers.
+@property(nonatomic, retain) NSArray* lights;
+// NSString identifiers. Setting makes each a light without state; nil drops
+// the lights and the identifiers.
+@property(nonatomic, retain) NSArray* lightIdentifiers;
+@property(nonatomic, readonly) NSNumber* active;
+@property(nonatomic, retain) NSString* owner;
+@property(nonatomic, retain) NSNumber* recycle;
+@property(nonatomic, readonly) NSNumber* locked;
+@property(nonatomic, readonly) NSDate* lastUpdated;
+// Setting stores a copy: sceneAppData then answers a wrapper of the scene's
+// own copy, never the object passed in. nil removes it.
+@property(nonatomic, retain) YQDSceneAppData* sceneAppData;
+@property(nonatomic, retain) NSString* picture;
+@property(nonatomic, readonly) NSNumber* version;
+
+// A new scene without identifier, owned outright, no parent.
+- (id)init;
+
+// Write-only values, sent in the scene's body when it is created or updated;
+// nil unsets.
+- (void)setTransitionTime:(NSNumber*)transitionTime;
+- (void)setStoreLightState:(NSNumber*)storeLightState;
+
+// Adds a copy of the light with its state, replacing a light of its
+// identifier; nil does nothing. A light the core refuses (no identifier, an
+// empty state) changes nothing; the core logs the refusal.
+- (void)addLight:(YQDLightPoint*)light;
+// YES exactly when the core removed the light (answered 0); NO for nil or a
+// light the scene does not wholly hold.
+- (BOOL)removeLight:(YQDLightPoint*)light;
+// Gives the light of that identifier (added when missing) a copy of state.
+// 0; -101 when either argument is nil; -102 for a state with no value set
+// (nothing changed).
+- (int)setLightState:(YQDLightState*)state forLightIdentifier:(NSString*)identifier;
+// The same for the identifiers of light.
+- (int)setLightState:(YQDLightState*)state forLight:(YQDLightPoint*)light;
+
+// Recalls the scene on the bridge (applies it to the bridge state's group
+// "0", through the request queue), allowing connectionTypes (0 none, 1
+// local, 2 remote, 3 local then remote, 4 remote then local). The block (may
+// be nil) runs once on the main queue: -107 for a scene outside a bridge
+// state, else the bridge's answer.
+- (void)recallSceneWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
+
+#ifdef __cplusplus
+- (id)initWithCppScene:(std::shared_ptr<zubsdk::Scene>)scene withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no scene.
+- (std::shared_ptr<zubsdk::Scene>)cppScene;
+// nil for null; otherwise a new autoreleased wrapper under the disposable
+// rule.
++ (YQDScene*)wrapScene:(zubsdk::Scene*)scene withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
+#endif
+
+@end
+
+// A version number and a free text an application stores with a scene.
+@interface YQDSceneAppData : YQDDomainObject
+
+@property(nonatomic, retain) NSNumber* version;
+@property(nonatomic, retain) NSString* data;
+
+// New application data with both values unset, owned outright, no parent.
+- (id)init;
+
+#ifdef __cplusplus
+- (id)initWithCppSceneAppData:(std::shared_ptr<zubsdk::SceneAppData>)appData withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::SceneAppData>)cppSceneAppData;
++ (YQDSceneAppData*)wrapSceneAppData:(zubsdk::SceneAppData*)appData
+                          withParent:(YQDDomainObject*)parent
+                          disposable:(BOOL)disposable;
+#endif
+
+@end
