@@ -233,6 +233,22 @@ TEST_F(BridgeObjectTest, AKeptChildGivesANewWrapperSharingTheSurvivingOwner) {
   EXPECT_EQ(zub_test::slot_bridges_deleted(), deleted_before + 1);
 }
 
+TEST_F(BridgeObjectTest, TheBridgeConfigurationWrapsACopyTheWrapperOwns) {
+  @autoreleasepool {
+    YQDBridge* bridge = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB22CE")];
+    ASSERT_NE(bridge, nil);
+    YQDBridgeConfiguration* configuration = [bridge bridgeConfiguration];
+    ASSERT_NE(configuration, nil);
+    EXPECT_EQ([configuration class], [YQDBridgeConfiguration class]);
+    EXPECT_EQ([bridge deviceConfiguration], configuration);
+    EXPECT_EQ([configuration parent], bridge);
+    EXPECT_NE([configuration networkConfiguration], nil);
+    EXPECT_EQ(std::string([[configuration uniqueId] UTF8String]), "00AA11FFFEBB22CE");
+    // The core bridge answers a new copy of its configuration, which the
+    // wrapper owns: the leak checker finds no copy left behind.
+  }
+}
+
 TEST_F(BridgeObjectTest, TheCacheDropsAnEntryWhoseWrapperAndOwnerAreGone) {
   YQDBridgeCache* cache = [[YQDBridgeCache alloc] init];
   zubsdk::IBridge* core = zub_test::make_slot_bridge();

@@ -12,6 +12,7 @@
 #include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "src/connection/bridgeconnection/LocalBridgeConnection.h"
+#include "src/domain/object/device/bridge/Bridge.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/resource/Group.h"
@@ -228,6 +229,8 @@ std::string slot_bridge_name(zubsdk::IBridge* bridge) {
   auto* slot = dynamic_cast<SlotBridge*>(bridge);
   return slot == nullptr ? std::string() : "slot-" + std::to_string(slot->serial());
 }
+
+zubsdk::IBridge* make_core_bridge(const char* bridge_id) { return new zubsdk::Bridge(bridge_id); }
 
 zubsdk::IDomainObject* make_child_of(zubsdk::IBridge* bridge) {
   auto* child = new CountingDomainObject("child");

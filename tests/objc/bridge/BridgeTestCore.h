@@ -97,6 +97,10 @@ zubsdk::IBridge* make_slot_bridge();
 int slot_bridges_deleted();
 // The slot bridge's own name, set at creation ("slot-<n>", n counting from 1).
 std::string slot_bridge_name(zubsdk::IBridge* bridge);
+// A new real core bridge of bridge_id with its default model and no
+// connection; the caller owns it.
+zubsdk::IBridge* make_core_bridge(const char* bridge_id);
+
 // A new core object whose parent is bridge (so its get_bridge is the bridge);
 // the caller owns it.
 zubsdk::IDomainObject* make_child_of(zubsdk::IBridge* bridge);

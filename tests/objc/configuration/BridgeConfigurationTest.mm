@@ -15,6 +15,7 @@
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ConnectionState.h"
 #include "src/domain/types/clip/enumeration/PortalConnectionState.h"
+#import "wrappers/objc/bridge/YQDBridgeBackup.h"
 #import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/device/YQDDevice.h"
 
@@ -54,6 +55,8 @@ TEST_F(BridgeConfigurationTest, InitGivesDefaultPartsNoVersionAndUnsetScalars) {
   EXPECT_NE([[configuration systemSoftwareUpdate] autoInstall], nil);
   EXPECT_NE([configuration homekitAttributes], nil);
   EXPECT_NE([configuration internetServicesConfiguration], nil);
+  EXPECT_NE([configuration backup], nil);
+  EXPECT_EQ([[configuration backup] parent], configuration);
   EXPECT_EQ([configuration bridgeVersion], nil);
   for (NSString* key in @[
          @"linkButton", @"touchlink", @"reboot", @"factoryNew", @"replacesBridgeId", @"starterKitId", @"name",
@@ -203,6 +206,17 @@ TEST_F(BridgeConfigurationTest, APartIsCachedReplacedByACopyAndRemovedByNil) {
   EXPECT_EQ([third parent], nil);
   EXPECT_EQ(configuration_text([third ipAddress]), "127.0.0.3") << "keeps its values";
   EXPECT_EQ([[third zigbeeChannel] intValue], 20);
+
+  // The backup part the same way.
+  YQDBridgeBackup* backup = [[[YQDBridgeBackup alloc] init] autorelease];
+  [backup setStatus:YQDBridgeBackupStatusIdle];
+  YQDBridgeBackup* old_backup = [configuration backup];
+  [configuration setBackup:backup];
+  EXPECT_EQ([[configuration backup] status], YQDBridgeBackupStatusIdle);
+  EXPECT_NE([configuration backup], backup);
+  EXPECT_EQ([old_backup parent], nil);
+  [configuration setBackup:nil];
+  EXPECT_EQ([configuration backup], nil);
 
   // The two rooted classes: a part taken from a software update set anew.
   YQDSystemSoftwareUpdate* update = [[[YQDSystemSoftwareUpdate alloc] init] autorelease];

@@ -44,6 +44,7 @@
 
 @class YQDBridge;
 @class YQDBridgeBuilder;
+@class YQDBridgeConfiguration;
 @class YQDBridgeConnection;
 @class YQDQueueOptions;
 @protocol YQDBridgeConnectionObserver;
@@ -91,10 +92,12 @@ class FoundDevicesCallback;
                withDeviceName:(NSString*)deviceName;
 
 @property(nonatomic, retain) NSMutableArray* mutableBridgeConnections;
-// The device's state and configuration (deviceState, deviceConfiguration):
-// nil until the binding wraps the bridge's state and configuration.
+// The device's state (deviceState): nil until the binding wraps the bridge's
+// state.
 @property(nonatomic, readonly) id bridgeState;
-@property(nonatomic, readonly) id bridgeConfiguration;
+// The device's configuration (deviceConfiguration): the cached view of the
+// core bridge's own configuration, or nil while it has none.
+@property(nonatomic, readonly) YQDBridgeConfiguration* bridgeConfiguration;
 
 - (int)connect;
 - (int)connectWithConnectionTypes:(int)connectionTypes;

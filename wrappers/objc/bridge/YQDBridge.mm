@@ -6,6 +6,7 @@
 #import "wrappers/objc/bridge/FoundDevicesCallback.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder.h"
 #import "wrappers/objc/bridge/YQDBridgeCache.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/connection/YQDBridgeConnection.h"
 #import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
@@ -203,8 +204,10 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   return [self deviceState];
 }
 
-- (id)bridgeConfiguration {
-  return [self deviceConfiguration];
+- (YQDBridgeConfiguration*)bridgeConfiguration {
+  YQDDeviceConfiguration* configuration = [self deviceConfiguration];
+  return [configuration isKindOfClass:[YQDBridgeConfiguration class]] ? static_cast<YQDBridgeConfiguration*>(configuration)
+                                                                       : nil;
 }
 
 // ------------------------------------------------------------ connecting

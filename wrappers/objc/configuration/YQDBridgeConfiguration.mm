@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#import "wrappers/objc/bridge/YQDBridgeBackup.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #include "wrappers/objc/core/CoreView.h"
 
@@ -887,13 +888,19 @@ YQD_CONFIG_ROOTED_CORE_MEMBERS(SystemSoftwareUpdate)
   }
 }
 
-// The backup's wrapper class comes with the bridge object.
 - (YQDBridgeBackup*)backup {
-  return nil;
+  BridgeConfiguration* core = [self core];
+  return yqd_config_read_child(&_backup, core == nullptr ? nullptr : core->get_backup(),
+                               [self](zubsdk::BridgeBackup* part) {
+                                 return [YQDBridgeBackup wrapBridgeBackup:part withParent:self disposable:NO];
+                               });
 }
 
 - (void)setBackup:(YQDBridgeBackup*)backup {
-  (void)backup;
+  BridgeConfiguration* core = [self core];
+  if (core != nullptr) {
+    yqd_config_write_child(&_backup, [core, backup] { core->set_backup([backup cppBridgeBackup].get()); });
+  }
 }
 
 - (YQDBridgeHomekitAttributes*)homekitAttributes {

@@ -247,14 +247,22 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 
 - (void)loadConfiguration {
   std::shared_ptr<zubsdk::IDevice> device = [self cppDevice];
-  const auto* configuration = device == nullptr
-                                  ? nullptr
-                                  : dynamic_cast<const DeviceConfiguration*>(device->get_configuration());
+  const zubsdk::IDeviceConfiguration* held = device == nullptr ? nullptr : device->get_configuration();
+  // A core bridge answers a new copy of its configuration, which the caller
+  // owns; every other device its own configuration.
+  const bool copy = device != nullptr && device->is_of_type(zubsdk::DOMAIN_TYPE_BRIDGE);
+  const auto* configuration = dynamic_cast<const DeviceConfiguration*>(held);
+  if (copy && configuration == nullptr) {
+    delete held;
+  }
   if (configuration != nullptr) {
     YQDDeviceConfiguration* wrapper =
         [YQDDeviceConfiguration wrapDeviceConfiguration:const_cast<DeviceConfiguration*>(configuration)
                                              withParent:self
-                                             disposable:NO];
+                                             disposable:copy ? YES : NO];
+    if (copy && wrapper == nil) {
+      delete configuration;
+    }
     [_deviceConfiguration release];
     _deviceConfiguration = [wrapper retain];
   }
