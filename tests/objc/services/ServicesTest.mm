@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "objc/services/EntryDevice.h"
 #include "objc/support/ObjcTest.h"
 #include "simulator/core/BridgeSimulator.h"
 #include "src/Sdk.h"
@@ -19,6 +20,7 @@
 #include "test_support/LogCapture.h"
 #include "test_support/LoopbackTcpListener.h"
 #import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
+#import "wrappers/objc/device/YQDDevice.h"
 #include "wrappers/objc/platform/PlatformLog.h"
 #import "wrappers/objc/services/YQDDeviceInfo.h"
 #import "wrappers/objc/services/YQDLog.h"
@@ -280,6 +282,22 @@ TEST_F(ServicesTest, DeviceInfoAnswersItsCopiedEntry) {
   EXPECT_FALSE([empty doesSupport:@"dimming"]);
   EXPECT_EQ([empty friendlyName], nil);
   EXPECT_EQ([YQDDeviceInfo wrapDeviceInfo:nullptr], nil);
+}
+
+TEST_F(ServicesTest, DeviceInfoOfADeviceWithAnEntryThatIsNotALights) {
+  zubsdk_lib::Vector<std::string> features;
+  features.push_back("presence");
+  const zubsdk::DeviceInfo entry(static_cast<zubsdk::DeviceInfoType>(0), "Motion Sensor",
+                                 zubsdk::Manufacturer("maker-2", "Example Sensors"), features, "Motion");
+  std::shared_ptr<zubsdk::IDevice> device(zub_test::make_device_with_entry(entry));
+  YQDDevice* wrapper = [[[YQDDevice alloc] initWithCppDevice:device withParent:nil] autorelease];
+  YQDDeviceInfo* info = [wrapper deviceInfo];
+  ASSERT_NE(info, nil);
+  EXPECT_EQ([info class], [YQDDeviceInfo class]);
+  EXPECT_EQ(services_text([info productName]), "Motion Sensor");
+  EXPECT_TRUE([info doesSupport:@"presence"]);
+  EXPECT_NE([info cppDeviceInfo].get(), device->get_info()) << "a copy of the entry";
+  EXPECT_NE([wrapper deviceInfo], info) << "a new object on every call";
 }
 
 }  // namespace
