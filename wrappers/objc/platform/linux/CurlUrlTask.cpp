@@ -230,7 +230,13 @@ class CurlUrlTask : public IUrlTask {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     if (_hook) {
-      // The hook decides; its default handling checks the host itself.
+      // The hook decides; its default handling checks the host itself. The
+      // system roots are looked up in the certificate directory as that
+      // handling needs them, instead of parsing the whole bundle for every
+      // task (a fresh handle per task has no cache, and a pinned server
+      // needs no system root at all).
+      curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+      curl_easy_setopt(easy, CURLOPT_CAPATH, X509_get_default_cert_dir());
       curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
       curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &CurlUrlTask::install_verify_callback);
       curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
