@@ -311,6 +311,66 @@ TEST_F(BridgeNatives, ManyRawRequestsLeaveNoSessionOrReferenceBehind) {
   EXPECT_TRUE(await_event(events, "DISCONNECTED"));
 }
 
+TEST_F(BridgeNatives, GroupsAndSensorsChangeThroughTheConnectedBridge) {
+  start_simulator("00AA11FFFEBB220A", true);
+  ASSERT_TRUE(connect_bridge("00AA11FFFEBB220A", kUser));
+  ASSERT_TRUE(await_event(states, "FULL_CONFIG"));
+  call_void(bridge, "sync", "()V");
+  jobject state = call_object(bridge, "getState", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
+  ASSERT_NE(nullptr, state);
+  // The state listener's full configuration put the lights into Java.
+  EXPECT_NE(nullptr, call_object(state, "getDevice", "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;",
+                                 202, text("1")));
+  const char* resource_call = "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/BridgeResource;Lcom/tarnell/"
+                              "lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/lighting/zub/sdk/"
+                              "wrapper/connection/BridgeResponseCallback;)V";
+  // Create a group.
+  jobject made = make("com/tarnell/lighting/zub/sdk/wrapper/domain/resource/Group", "(J)V", key_of(bridge));
+  call_void(made, "setName", "(Ljava/lang/String;)V", text("Java room"));
+  jobject ids = static_object("java/util/List", "of", "(Ljava/lang/Object;)Ljava/util/List;", text("3"));
+  call_void(made, "setLightIds", "(Ljava/util/List;)V", ids);
+  call_void(made, "setGroupType", "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupType;)V",
+            constant("com/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupType", "LIGHT_GROUP"));
+  jobject created = bridge_recorder();
+  call_void(bridge, "createResource", resource_call, made, connection_type("LOCAL"), created);
+  EXPECT_EQ(0, answered_code(created));
+  EXPECT_EQ(1u, sim_requests("POST", "/groups"));
+  // Update and delete the model's group 2 through its Java copy.
+  jobject hall = nullptr;
+  jobject groups = call_object(state, "getResources", "(I)Ljava/util/List;", 102);
+  for (jint i = 0; groups != nullptr && i < call_int(groups, "size", "()I"); ++i) {
+    jobject group = call_object(groups, "get", "(I)Ljava/lang/Object;", i);
+    if (native_text(call_object(group, "getIdentifier", "()Ljava/lang/String;")) == "2") hall = group;
+  }
+  ASSERT_NE(nullptr, hall);
+  call_void(hall, "setName", "(Ljava/lang/String;)V", text("Java hall"));
+  jobject updated = bridge_recorder();
+  call_void(bridge, "updateResource",
+            "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/BridgeResource;Lcom/tarnell/lighting/zub/sdk/wrapper/"
+            "connection/BridgeConnectionType;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeResponseCallback;Z)V",
+            hall, connection_type("LOCAL"), updated, JNI_TRUE);
+  EXPECT_EQ(0, answered_code(updated));
+  EXPECT_EQ(1u, sim_requests("PUT", "/groups/2"));
+  jobject removed = bridge_recorder();
+  call_void(bridge, "deleteResource", resource_call, hall, connection_type("LOCAL"), removed);
+  EXPECT_EQ(0, answered_code(removed));
+  EXPECT_EQ(1u, sim_requests("DELETE", "/groups/2"));
+  // Delete a sensor of the model.
+  jobject sensor = call_object(state, "getDevice", "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;",
+                               203, text("1"));
+  ASSERT_NE(nullptr, sensor);
+  jobject sensor_removed = bridge_recorder();
+  call_void(bridge, "deleteDevice",
+            "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/"
+            "BridgeConnectionType;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeResponseCallback;)V",
+            sensor, connection_type("LOCAL"), sensor_removed);
+  EXPECT_EQ(0, answered_code(sensor_removed));
+  EXPECT_EQ(1u, sim_requests("DELETE", "/sensors/1"));
+  call_void(bridge, "disconnect", "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;)V",
+            connection_type("LOCAL"));
+  EXPECT_TRUE(await_event(events, "DISCONNECTED"));
+}
+
 // One row per refused call: what is called, on which bridge, the code its
 // callback hears (or the native returns) and the line written.
 struct RefusalRow {
