@@ -34,6 +34,7 @@
 #include "test_support/discovery/FakeDiscoveryList.h"
 #include "test_support/e2e/ConnectedBridge.h"
 #include "test_support/netlab/NetLab.h"
+#include "test_support/connection/OrderedDispatch.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(DiscoveryRoadLabTest, TheBridgeOnlyTheScanFindsIsPairedWithAndUsedAtItsDi
   options.set_all_timeouts(2, 2, 2);
   zubsdk::ConnectionTimings timings;
   timings.pairing_retry = std::chrono::milliseconds(50);
-  timings.dispatcher_wait = std::chrono::milliseconds(200);
+  timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
   options.set_timings(timings);
   zub_test::ConnectionEventRecorder listener;  // outlive the bridge
   zub_test::StateEventRecorder states;

@@ -20,6 +20,7 @@
 #include "src/queue/QueueOptions.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StateEventRecorder.h"
+#include "test_support/connection/OrderedDispatch.h"
 
 namespace zub_test {
 
@@ -71,7 +72,7 @@ void shorten_connection_timings(zubsdk::BridgeConnectionOptions* options) {
   zubsdk::ConnectionTimings timings;
   timings.pairing_retry = std::chrono::milliseconds(50);
   timings.recovery_poll = std::chrono::milliseconds(100);
-  timings.dispatcher_wait = std::chrono::milliseconds(200);
+  timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
   timings.heartbeat_tick = std::chrono::milliseconds(20);
   timings.heartbeat_floor = std::chrono::milliseconds(50);
   options->set_timings(timings);

@@ -25,6 +25,7 @@
 #include "test_support/connection/FakeHeartbeatManager.h"
 #include "test_support/connection/PollingLocalConnection.h"
 #include "test_support/queue/RecordingQueue.h"
+#include "test_support/connection/OrderedDispatch.h"
 
 namespace zub_test {
 namespace {
@@ -84,7 +85,7 @@ class LocalBridgeConnectionRoadsTest : public ::testing::Test {
     zubsdk::ConnectionTimings timings;
     timings.pairing_retry = std::chrono::milliseconds(50);
     timings.recovery_poll = std::chrono::milliseconds(100);
-    timings.dispatcher_wait = std::chrono::milliseconds(200);
+    timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
     options->set_timings(timings);
   }
 

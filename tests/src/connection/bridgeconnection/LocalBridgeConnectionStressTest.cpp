@@ -25,6 +25,7 @@
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
+#include "test_support/connection/OrderedDispatch.h"
 #include "test_support/connection/PollingLocalConnection.h"
 
 namespace zub_test {
@@ -134,10 +135,8 @@ class LocalBridgeConnectionStressTest : public ::testing::Test {
     zubsdk::ConnectionTimings timings;
     timings.pairing_retry = std::chrono::milliseconds(10);
     timings.recovery_poll = std::chrono::milliseconds(20);
-    // The tables judge the order of the events heard: the dispatcher starts
-    // a call before the one ahead has returned only after this wait, which
-    // no listener here comes near, however slowly its thread gets a core.
-    timings.dispatcher_wait = std::chrono::seconds(30);
+    // The tables judge the order of the events heard.
+    timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
     timings.answer_wait_limit = std::chrono::milliseconds(3000);
     options->set_timings(timings);
     return options;

@@ -18,6 +18,7 @@
 #include "test_support/Watchdog.h"
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/portal/FakePortal.h"
+#include "test_support/connection/OrderedDispatch.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class RemoteBridgeConnectionStressTest : public testing::Test {
     options->set_all_timeouts(2, 5, 5);
     options->set_user_name("stress-user");
     zubsdk::ConnectionTimings timings = options->get_timings();
-    timings.dispatcher_wait = std::chrono::milliseconds(100);
+    timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
     options->set_timings(timings);
     return options;
   }

@@ -27,6 +27,7 @@
 #include "test_support/bridge/RecordingMonitorObserver.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
 #include "test_support/connection/StubConnectionState.h"
+#include "test_support/connection/OrderedDispatch.h"
 
 namespace zub_test {
 namespace {
@@ -101,7 +102,7 @@ class BridgeConnectionStateAuthenticationTest : public ::testing::Test {
     zubsdk::ConnectionTimings timings;
     timings.pairing_retry = PAIRING_INTERVAL;
     timings.answer_wait_limit = WAIT_LIMIT;
-    timings.dispatcher_wait = milliseconds(100);
+    timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
     options->set_timings(timings);
     options->set_max_retry_count(0);
     options->set_receive_timeout(5);  // longer than WAIT_LIMIT: silence is judged by the state

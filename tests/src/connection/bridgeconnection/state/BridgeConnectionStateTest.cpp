@@ -17,6 +17,7 @@
 #include "test_support/Gate.h"
 #include "test_support/Watchdog.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
+#include "test_support/connection/OrderedDispatch.h"
 
 namespace zub_test {
 namespace {
@@ -96,7 +97,7 @@ class BridgeConnectionStateTest : public ::testing::Test {
     options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>("127.0.0.1", "app", "device");
     zubsdk::ConnectionTimings timings;
     timings.answer_wait_limit = answer_wait_limit;
-    timings.dispatcher_wait = std::chrono::milliseconds(100);
+    timings.dispatcher_wait = zub_test::ORDERED_DISPATCH_WAIT;
     options->set_timings(timings);
     connection = std::make_unique<ScriptedConnection>(options.get());
     connection->add_bridge_connection_listener(&listener);
