@@ -14,3 +14,6 @@ zub_add_objc_test(objc_scene_test SOURCES
 # Scenes recalled through the bridge simulator.
 zub_add_objc_test(objc_scene_road_test SOURCES
   ${ZUB_TEST_DIR}/SceneRoadTest.mm)
+# CLIP actions built from model objects, and their array conversions.
+zub_add_objc_test(objc_clip_action_test SOURCES
+  ${ZUB_TEST_DIR}/ClipActionTest.mm)
