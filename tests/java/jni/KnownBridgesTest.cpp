@@ -107,8 +107,12 @@ TEST_F(KnownBridgesNatives, APairedBridgeIsListedWithItsStoredModelAndUserName) 
   EXPECT_EQ(native[0].get_first_connected().get_time_ms(), time_of(entry, "getFirstConnected"));
   EXPECT_EQ(native[0].get_last_connected().get_time_ms(), time_of(entry, "getLastConnected"));
 
-  // The stored model becomes a Java state of no bridge session.
-  ASSERT_NE(nullptr, zubsdk::KnownBridges::retrieve_bridge_state(BRIDGE_ID));
+  // The stored model becomes a Java state of no bridge session, with the
+  // stored lights.
+  const std::unique_ptr<zubsdk::BridgeState> stored_state = zubsdk::KnownBridges::retrieve_bridge_state(BRIDGE_ID);
+  ASSERT_NE(nullptr, stored_state);
+  const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice> stored_lights = stored_state->get_devices(zubsdk::DOMAIN_TYPE_LIGHT);
+  ASSERT_FALSE(stored_lights.empty());
   jobject state = call_object("retrieveBridgeState",
                               "(Ljava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;", BRIDGE_ID);
   ASSERT_NE(nullptr, state);
@@ -116,6 +120,15 @@ TEST_F(KnownBridgesNatives, APairedBridgeIsListedWithItsStoredModelAndUserName) 
   const jlong state_key = env->CallLongMethod(state, env->GetMethodID(state_class, "getSessionKey", "()J"));
   ASSERT_FALSE(env->ExceptionCheck());
   EXPECT_EQ(0, state_key);
+  jmethodID get_device = env->GetMethodID(state_class, "getDevice",
+                                          "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;");
+  for (const zubsdk::IDevice* light : stored_lights) {
+    const char* id = light->get_identifier()->get();
+    jobject java_light = env->CallObjectMethod(state, get_device, static_cast<jint>(zubsdk::DOMAIN_TYPE_LIGHT),
+                                               env->NewStringUTF(id));
+    ASSERT_FALSE(env->ExceptionCheck());
+    EXPECT_NE(nullptr, java_light) << "stored light " << id;
+  }
   EXPECT_EQ(nullptr, call_object("retrieveBridgeState",
                                  "(Ljava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;",
                                  "00AA11FFFE000000"));
