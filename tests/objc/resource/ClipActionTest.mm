@@ -12,8 +12,10 @@
 
 #include "objc/support/ObjcTest.h"
 #include "src/domain/object/ClipActionBuilder.h"
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/resource/Rule.h"
 #include "test_support/domain/ModelSamples.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/light/YQDLightConfiguration.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
 #include "wrappers/objc/platform/LiveCounters.h"
@@ -174,6 +176,32 @@ TEST_F(ClipActionTest, RefusalsAndRecallsWithoutSceneIdentifierAnswerNil) {
   YQDClipAction* built = [[[YQDClipAction alloc] initWithBuilder:&builder bridgeVersion:nil userName:@""] autorelease];
   ASSERT_NE(built, nil);
   EXPECT_EQ(action_text([built address]), "/api//groups/0/action") << "an empty user name counts as set";
+}
+
+// The bridge version reaches the builder: the action is what the core's own
+// builder makes for that version.
+TEST_F(ClipActionTest, ABridgeVersionBuildsWhatTheCoreBuilderBuildsForIt) {
+  const zubsdk::clip::String api("1.16.0");
+  const zubsdk::clip::String firmware("1916101010");
+  const zubsdk::clip::String datastore("1.0");
+  auto* core_version = new zubsdk::BridgeVersion(nullptr, &api, &firmware, &datastore);
+  YQDBridgeVersion* version = [YQDBridgeVersion wrapBridgeVersion:core_version withParent:nil disposable:YES];
+  ASSERT_NE(version, nil);
+  YQDLightPoint* light = action_light(@"3");
+  YQDLightState* state = switch_on();
+  [state setBrightness:@(120)];
+  YQDClipAction* action = [YQDClipAction actionForUpdateState:state onDevice:light bridgeVersion:version userName:@"u"];
+  ASSERT_NE(action, nil);
+
+  zubsdk::ClipActionBuilder builder;
+  const zubsdk::clip::String user("u");
+  builder.set_username(&user).update_device_state([light cppLightPoint].get(), [state cppLightState].get());
+  std::unique_ptr<zubsdk::clip::Array<zubsdk::ClipAction>> expected = builder.build(core_version);
+  ASSERT_NE(expected, nullptr);
+  ASSERT_EQ(expected->elements().size(), 1u);
+  ASSERT_NE(expected->elements()[0]->get_body(), nullptr);
+  EXPECT_EQ(action_text([action body]), expected->elements()[0]->get_body()->get());
+  EXPECT_EQ(action_text([action address]), expected->elements()[0]->get_address()->get());
 }
 
 TEST_F(ClipActionTest, TheDescriptionNeverShowsTheUserName) {

@@ -16,6 +16,7 @@
 #include "wrappers/objc/platform/MainQueue.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
 #import "wrappers/objc/resource/YQDGroup.h"
+#import "wrappers/objc/resource/YQDScene.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ TEST_F(GroupRoadTest, ALightStateAndASceneReachTheBridgeAndTheBlockOnce) {
 
   auto* core_scene = dynamic_cast<zubsdk::Scene*>(core_resource_copy(zubsdk::DOMAIN_TYPE_SCENE, "sim0000000scene1"));
   ASSERT_NE(core_scene, nullptr);
-  // The scene as a plain domain-object wrapper owning the copy.
-  YQDDomainObject* scene = [[[YQDDomainObject alloc]
-      initWithCppDomainObject:[YQDDomainObject cppSharedPtr:core_scene disposable:YES]] autorelease];
+  YQDScene* scene = [YQDScene wrapScene:core_scene withParent:nil disposable:YES];
   YQDGroup* living = group("1");
   zub_test::RecordedCompletion recalled;
   [living apply:scene allowedConnectionTypes:GROUP_ROAD_LOCAL completionHandler:recalled.block()];
