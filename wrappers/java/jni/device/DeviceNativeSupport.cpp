@@ -49,9 +49,9 @@ IBridgeResponseCallback* store_device_callback_session(JNIEnv* env, BridgeSessio
   return core_view;
 }
 
-void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDevice* copy,
+void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDomainObject* copy,
                        const char* tag) {
-  std::unique_ptr<IDevice> owned(copy);
+  std::unique_ptr<IDomainObject> owned(copy);
   if (!owned || owned->get_identifier() == nullptr || *owned->get_identifier() == zubsdk::clip::None()) {
     device_native_refuse(callback, RETURN_CODE_NULL_PARAMETER);
     return;
@@ -67,18 +67,24 @@ void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobj
     device_native_refuse(callback, RETURN_CODE_NO_CONNECTION_AVAILABLE);
     return;
   }
-  std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
+  start_copy_fetch(env, *session, receiver, connection_type, callback, std::move(owned));
+}
+
+void start_copy_fetch(JNIEnv* env, BridgeSession& session, jobject receiver, jint connection_type, jobject callback,
+                      std::unique_ptr<IDomainObject> copy) {
+  IDomainObject* fetched = copy.get();
+  std::shared_ptr<std::mutex> bridge_mutex = session.getBridgeMutex();
   FetchResponseCallbackSession* made = nullptr;
   {
     std::lock_guard<std::mutex> lock(*bridge_mutex);
-    made = new FetchResponseCallbackSession(env, callback, session->getBridgeReference(), bridge_mutex,
-                                            owned.release(), receiver);
+    made = new FetchResponseCallbackSession(env, callback, session.getBridgeReference(), bridge_mutex,
+                                            copy.release(), receiver);
   }
   IBridgeResponseCallback* core_view = made->get_callback();
   storeSession(made);
   // The session owns the copy until it is collected, which is only after
   // the answer has been delivered: the fetch is never cancelled by it.
-  copy->fetch(session->getBridge(), static_cast<BridgeConnectionType>(connection_type), core_view);
+  fetched->fetch(session.getBridge(), static_cast<BridgeConnectionType>(connection_type), core_view);
 }
 
 }  // namespace jni

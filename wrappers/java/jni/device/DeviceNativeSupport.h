@@ -40,15 +40,21 @@ void device_native_refuse(jobject callback, ReturnCode code);
 template <typename Operation>
 void run_with_device_callback(JNIEnv* env, BridgeSession& session, jobject callback, Operation operation);
 
-// Fetches copy, the receiver converted to native (taken over; may be null),
-// through the receiver's bridge session. No copy or no identifier answers
-// -101; no session ("Connect first before getting a bridge") or no bridge
-// ("Bridge was null, cannot register callback") answers -202. Otherwise the
-// copy goes to a fetch callback session, with or without a Java callback,
+// Fetches copy, the receiver converted to native (a device or resource,
+// taken over; may be null), through the receiver's bridge session. No copy
+// or no identifier answers -101; no session ("Connect first before getting
+// a bridge") or no bridge ("Bridge was null, cannot register callback")
+// answers -202. Otherwise the copy goes to a fetch callback session, with or without a Java callback,
 // so it lives until the answer has refreshed receiver (and the Java
 // callback, when there is one, has run).
-void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDevice* copy,
+void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDomainObject* copy,
                        const char* tag);
+
+// The last step of a fetch: copy (a device or resource) goes to a new fetch
+// callback session of the receiver, with or without a Java callback, and is
+// fetched through the session's bridge (which must be there).
+void start_copy_fetch(JNIEnv* env, BridgeSession& session, jobject receiver, jint connection_type, jobject callback,
+                      std::unique_ptr<IDomainObject> copy);
 
 // Internal: the callback session of run_with_device_callback, stored.
 IBridgeResponseCallback* store_device_callback_session(JNIEnv* env, BridgeSession& session, jobject callback);

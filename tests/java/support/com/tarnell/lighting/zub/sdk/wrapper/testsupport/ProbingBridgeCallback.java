@@ -7,11 +7,13 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.ZubError;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.ClipResponse;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.light.LightPoint;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor.Sensor;
+import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.rule.Rule;
 import java.util.List;
 
 /**
  * Records, at the moment of each answer, whether the answering bridge had been refreshed (its state object exists)
- * and whether the watched device then had a state, before recording the call as its base does.
+ * and whether the watched device then had a state (a watched rule: its conditions), before recording the call as
+ * its base does.
  */
 public class ProbingBridgeCallback extends RecordingBridgeCallback {
     private final Object watched;
@@ -31,6 +33,8 @@ public class ProbingBridgeCallback extends RecordingBridgeCallback {
             watchedHasState = ((LightPoint) watched).getLightState() != null;
         } else if (watched instanceof Sensor) {
             watchedHasState = ((Sensor) watched).getState() != null;
+        } else if (watched instanceof Rule) {
+            watchedHasState = ((Rule) watched).getConditions() != null;
         }
         super.handleCallback(bridge, returnCode, responses, errors);
     }

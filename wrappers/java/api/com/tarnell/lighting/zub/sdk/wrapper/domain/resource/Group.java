@@ -1,5 +1,8 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
+import com.tarnell.lighting.zub.sdk.wrapper.domain.device.light.LightState;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 import java.util.ArrayList;
 import java.util.List;
@@ -135,4 +138,63 @@ public class Group extends BridgeResource {
     public GroupState getGroupState() {
         return groupState;
     }
+
+    /** Asks the bridge for this group again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    /** Refreshes this object from the library's model of the bridge. */
+    public void sync() {
+        syncNative();
+    }
+
+    /** Sets the scene's light states on the group's lights; answered on the callback (may be null). */
+    public void apply(Scene scene, BridgeConnectionType type, BridgeResponseCallback callback) {
+        applySceneNative(scene, type.getValue(), callback);
+    }
+
+    /** Sends one light state to every light of the group; answered on the callback (may be null). */
+    public void apply(LightState state, BridgeConnectionType type, BridgeResponseCallback callback) {
+        applyLightStateNative(state, type.getValue(), callback);
+    }
+
+    /**
+     * Puts the light identifiers through the library's rules (compound lights stand for their members) and, when
+     * identifier is not null, removes that light.
+     */
+    public void syncLightIds(String identifier) {
+        syncLightIdsNative(identifier);
+    }
+
+    /** Puts the light locations through the library's rules. */
+    public void syncLightLocations() {
+        syncLightLocationsNative();
+    }
+
+    /** Adds a location (a null location changes nothing). */
+    public void addLightLocation(GroupLightLocation location) {
+        addLightLocationNative(location);
+    }
+
+    /** Removes the location of a light; answers the library's return code. */
+    public int removeLightLocation(String lightIdentifier) {
+        return removeLightLocationNative(lightIdentifier);
+    }
+
+    private native void syncNative();
+
+    private native void applySceneNative(Scene scene, int type, BridgeResponseCallback callback);
+
+    private native void applyLightStateNative(LightState state, int type, BridgeResponseCallback callback);
+
+    private native void syncLightIdsNative(String identifier);
+
+    private native void syncLightLocationsNative();
+
+    private native void addLightLocationNative(GroupLightLocation location);
+
+    private native int removeLightLocationNative(String lightIdentifier);
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.DomainObject;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 import java.util.ArrayList;
@@ -98,4 +100,11 @@ public class ResourceLink extends BridgeResource {
     synchronized DomainObject[] getLinksAsArray() {
         return links == null ? null : links.toArray(new DomainObject[0]);
     }
+
+    /** Asks the bridge for this resource link again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

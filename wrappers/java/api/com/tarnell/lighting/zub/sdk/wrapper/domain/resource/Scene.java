@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.light.LightPoint;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 import java.util.Date;
@@ -114,4 +116,35 @@ public class Scene extends BridgeResource {
     public Integer getVersion() {
         return version;
     }
+
+    /** Asks the bridge for this scene again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    /** Recalls the scene on its lights; answered on the callback (may be null). */
+    public void recall(BridgeConnectionType type, BridgeResponseCallback callback) {
+        recallNative(type.getValue(), callback);
+    }
+
+    /** Refreshes this object from the library's model of the bridge. */
+    public void sync() {
+        syncNative();
+    }
+
+    /**
+     * Puts the lights through the library's rules and, when identifier is not null, removes that light; the light
+     * array is replaced by the result.
+     */
+    public void syncLightPoints(String identifier) {
+        syncLightPointsNative(identifier);
+    }
+
+    private native void recallNative(int type, BridgeResponseCallback callback);
+
+    private native void syncNative();
+
+    private native void syncLightPointsNative(String identifier);
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

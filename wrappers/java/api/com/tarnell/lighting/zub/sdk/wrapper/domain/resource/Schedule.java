@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.ClipAction;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.timepattern.TimePattern;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
@@ -126,4 +128,11 @@ public class Schedule extends BridgeResource {
     public void setClipAction(ClipAction clipAction) {
         this.clipAction = clipAction;
     }
+
+    /** Asks the bridge for this schedule again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

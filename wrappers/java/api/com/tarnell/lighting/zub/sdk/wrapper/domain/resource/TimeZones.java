@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 import java.util.ArrayList;
 import java.util.List;
@@ -33,4 +35,11 @@ public class TimeZones extends BridgeResource {
         }
         timeZones = made;
     }
+
+    /** Asks the bridge for this list of time zones again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

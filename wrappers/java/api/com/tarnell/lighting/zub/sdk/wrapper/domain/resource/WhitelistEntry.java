@@ -44,4 +44,11 @@ public class WhitelistEntry extends BridgeResource {
     public Date getLastUsed() {
         return lastUsed == null ? null : new Date(lastUsed.getTime());
     }
+
+    /** Refreshes this object from the library's model of the bridge. */
+    public void sync() {
+        syncNative();
+    }
+
+    private native void syncNative();
 }

@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource.bridgecapabilities;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.BridgeResource;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.bridgecapabilities.resources.BridgeResourceCapabilities;
 import java.util.LinkedHashMap;
@@ -35,4 +37,11 @@ public class BridgeCapabilities extends BridgeResource {
     synchronized void addResourceCapabilities(int type, BridgeResourceCapabilities entry) {
         capabilities.put(type, entry);
     }
+
+    /** Asks the bridge for this list of capabilities again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }

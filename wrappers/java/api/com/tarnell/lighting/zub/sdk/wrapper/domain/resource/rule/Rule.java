@@ -1,5 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource.rule;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.ClipAction;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.ClipCondition;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.BridgeResource;
@@ -112,4 +114,11 @@ public class Rule extends BridgeResource {
     synchronized ClipAction[] getActionsArray() {
         return actions == null ? null : actions.toArray(new ClipAction[0]);
     }
+
+    /** Asks the bridge for this rule again; this object is refreshed before the callback (may be null) runs. */
+    public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        fetchNative(type.getValue(), callback);
+    }
+
+    private native void fetchNative(int type, BridgeResponseCallback callback);
 }
