@@ -13,3 +13,6 @@ zub_add_objc_test(objc_completion_delivery_test TSAN SOURCES
 # The core resource-link builder (plain C++ of the binding).
 zub_add_objc_test(objc_resource_link_builder_test SOURCES
   ${ZUB_TEST_DIR}/ResourceLinkBuilderTest.cpp)
+# The core rule-condition builder (plain C++ of the binding).
+zub_add_objc_test(objc_clip_condition_builder_test SOURCES
+  ${ZUB_TEST_DIR}/ClipConditionBuilderTest.cpp)
