@@ -103,6 +103,8 @@ TEST_F(GroupTest, TypeAndProxyModeRows) {
   [group setType:0];
   ASSERT_NE([group cppGroup]->get_group_type(), nullptr) << "0 stores an unset type";
   EXPECT_EQ([group type], 0);
+  [group cppGroup]->set_group_type(&zubsdk::clip::GroupType::LIGHT_GROUP);
+  EXPECT_EQ([group type], 0) << "a light group reads 0 too";
   [group setType:-1];
   EXPECT_EQ([group cppGroup]->get_group_type(), nullptr) << "-1 removes the type";
   EXPECT_EQ([group type], YQDGroupTypeNoValue);
