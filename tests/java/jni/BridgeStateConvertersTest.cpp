@@ -22,11 +22,13 @@
 #include "test_support/domain/FullStateLoad.h"
 #include "test_support/java/JavaBridge.h"
 #include "test_support/java/JavaCalls.h"
+#include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
 #include "wrappers/java/jni/bridge/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
+#include "wrappers/java/jni/core/JniHolders.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 
 namespace {
@@ -365,6 +367,43 @@ TEST_F(BridgeStateConverters, DeviceSearchStatusKeepsTheFoundOrder) {
   EXPECT_EQ("7", java_bytes_field(env, infos[0], "identifier"));
   EXPECT_EQ("Door sensor", java_bytes_field(env, infos[1], "name"));
   EXPECT_EQ(nullptr, zj::DeviceSearchStatus_N2J(env, nullptr));
+}
+
+TEST_F(BridgeStateConverters, ReadersSeeWholeListsWhileSyncsRunAndSyncsKeepNoReferences) {
+  zub_test::JavaBridge fixture(env, "02AB34FFFE56CD78");
+  fixture.load(zub_test::read_fixture("clip/full-config-medium.json"));
+  java_call_void(env, fixture.java(), "sync", "()V");
+  jobject state = state_of(fixture.java());
+  ASSERT_NE(nullptr, state);
+  // Warm up, so what the VM makes once is not counted.
+  for (int i = 0; i < 10; ++i) {
+    java_call_void(env, state, "sync", "()V");
+  }
+  const long globals = zub_test::count_jni_global_refs(zub_test::host_jvm());
+  const int64_t weak = zubsdk::jni::liveWeakGlobalRefCount();
+  jobject readers = zub_test::java_new(env, "com/tarnell/lighting/zub/sdk/wrapper/testsupport/ShadowReaders",
+                                       "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;I)V", state,
+                                       static_cast<jint>(4));
+  ASSERT_NE(nullptr, readers);
+  ASSERT_TRUE(env->CallBooleanMethod(readers, zub_test::java_method(env, readers, "awaitReading", "()Z")));
+  ASSERT_FALSE(zub_test::java_call_failed(env, "awaitReading"));
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_EQ(0, env->PushLocalFrame(16));
+    java_call_void(env, state, "sync", "()V");
+    env->PopLocalFrame(nullptr);
+  }
+  EXPECT_TRUE(env->CallBooleanMethod(readers, zub_test::java_method(env, readers, "stop", "()Z")));
+  ASSERT_FALSE(zub_test::java_call_failed(env, "stop"));
+  jlong reads = env->CallLongMethod(readers, zub_test::java_method(env, readers, "getReads", "()J"));
+  ASSERT_FALSE(zub_test::java_call_failed(env, "getReads"));
+  jlong faults = env->CallLongMethod(readers, zub_test::java_method(env, readers, "getFaults", "()J"));
+  ASSERT_FALSE(zub_test::java_call_failed(env, "getFaults"));
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(0, faults);
+  // A sync holds no reference beyond its own call (a few the VM makes of
+  // its own are allowed; a leak per sync would be a thousand).
+  EXPECT_LT(zub_test::count_jni_global_refs(zub_test::host_jvm()) - globals, 50);
+  EXPECT_EQ(weak, zubsdk::jni::liveWeakGlobalRefCount());
 }
 
 }  // namespace
