@@ -91,3 +91,5 @@ zub_add_java_host_test(java_remote_connection_natives_host_test SOURCES ${ZUB_TE
   LIBS zubsim_core)
 zub_add_java_host_test(java_resource_natives_host_test SOURCES ${ZUB_TEST_DIR}/jni/ResourceNativesTest.cpp
   LIBS zub_java_bridge_support zubsim_core)
+zub_add_java_host_test(java_bridge_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/BridgeNativesTsanTest.cpp
+  LIBS zubsim_core)
