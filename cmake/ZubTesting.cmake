@@ -98,6 +98,7 @@ function(zub_add_java_test name)
       -Dzubsdk.probe=$<TARGET_FILE:zub_java_probe>
       -Dzubsdk.api.jar=${ZUB_JAVA_API_JAR}
       -Dzubsdk.test.jar=${ZUB_JAVA_TEST_JAR}
+      -Dzubsdk.simulator=$<TARGET_FILE:zubsdk-bridge-sim>
       -jar ${ZUB_JUNIT_CONSOLE_JAR} --disable-banner --disable-ansi-colors --fail-if-no-tests
       -cp ${ZUB_JAVA_API_JAR}:${ZUB_JAVA_TEST_JAR} ${select})
   if(NOT T_TIMEOUT)

@@ -93,3 +93,4 @@ zub_add_java_host_test(java_resource_natives_host_test SOURCES ${ZUB_TEST_DIR}/j
   LIBS zub_java_bridge_support zubsim_core)
 zub_add_java_host_test(java_bridge_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/BridgeNativesTsanTest.cpp
   LIBS zubsim_core)
+zub_add_java_test(java_bridge_session_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeSessionTest)
