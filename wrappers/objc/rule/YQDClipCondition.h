@@ -1,0 +1,284 @@
+// One condition of a rule: the address of a value on the bridge, an
+// operator, an optional value text and, when it was made for a device or
+// resource, the attribute tested with a copy of that device or resource.
+// YQDClipCondition wraps a core ClipCondition. The initialisers and their
+// class factories run the core condition builder for one condition each and
+// answer nil when it builds none: no address for the operators 1 to 4 (nil
+// target, one of another class, the bridge, a device without identifier), a
+// value that is not an NSNumber for 1 to 3 (not logged), a nil time pattern
+// for 5 to 9, an operator outside 1 to 9 (not logged). The builder logs the
+// refusals it sees. The target is chosen by the argument's class, not by the
+// selector: a resource given to a device form is handled as a resource.
+//
+// Values for equals: a boolean NSNumber writes "true" or "false", any other
+// number its integer. An attribute outside 0 to 31 builds the condition with
+// the path "unknownattribute", which a bridge refuses; attribute then reads
+// back -1, as it does for a condition without attribute record.
+//
+// device and resource are child wrappers of the condition's own copies, made
+// on the first read that finds one; nothing in this class replaces them.
+// setAttribute:, setDataType:, setDevice: and setResource: accept and change
+// nothing.
+//
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDBridgeResource.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/ClipCondition.h"
+#include "src/domain/types/ClipConditionAttribute.h"
+#include "src/domain/types/clip/Array.h"
+#include "src/domain/types/clip/enumeration/ClipConditionOperator.h"
+
+namespace zubsdk {
+class ClipConditionBuilder;
+}
+#endif
+
+@class YQDDevice;
+@class YQDTimePattern;
+
+typedef NS_ENUM(NSInteger, YQDClipConditionAttribute) {
+  YQDClipConditionAttributeUnknown = -1,
+  YQDClipConditionAttributeSensorStateLastUpdated = 0,
+  YQDClipConditionAttributeSensorStateTemperature = 1,
+  YQDClipConditionAttributeSensorStateHumidity = 2,
+  YQDClipConditionAttributeSensorStateDaylight = 3,
+  YQDClipConditionAttributeSensorStateDark = 4,
+  YQDClipConditionAttributeSensorStateLightLevel = 5,
+  YQDClipConditionAttributeSensorStatePresence = 6,
+  YQDClipConditionAttributeSensorStateButtonEvent = 7,
+  YQDClipConditionAttributeSensorStateOpen = 8,
+  YQDClipConditionAttributeSensorStateFlag = 9,
+  YQDClipConditionAttributeSensorStateStatus = 10,
+  YQDClipConditionAttributeSensorConfigurationBattery = 11,
+  YQDClipConditionAttributeSensorConfigurationReachable = 12,
+  YQDClipConditionAttributeSensorConfigurationOn = 13,
+  YQDClipConditionAttributeSensorConfigurationSunriseOffset = 14,
+  YQDClipConditionAttributeSensorConfigurationSunsetOffset = 15,
+  YQDClipConditionAttributeSensorConfigurationSensitivity = 16,
+  YQDClipConditionAttributeSensorConfigurationMaximumSensitivity = 17,
+  YQDClipConditionAttributeSensorConfigurationRadius = 18,
+  YQDClipConditionAttributeSensorConfigurationThresholdDark = 19,
+  YQDClipConditionAttributeSensorConfigurationThresholdOffset = 20,
+  YQDClipConditionAttributeLightStateOn = 21,
+  YQDClipConditionAttributeLightStateBrightness = 22,
+  YQDClipConditionAttributeLightStateHue = 23,
+  YQDClipConditionAttributeLightStateSaturation = 24,
+  YQDClipConditionAttributeLightStateCt = 25,
+  YQDClipConditionAttributeLightStateReachable = 26,
+  YQDClipConditionAttributeRuleLastTriggered = 27,
+  YQDClipConditionAttributeRuleTimesTriggered = 28,
+  YQDClipConditionAttributeBridgeConfigurationLocalTime = 29,
+  YQDClipConditionAttributeGroupStateAllOn = 30,
+  YQDClipConditionAttributeGroupStateAnyOn = 31,
+};
+
+typedef NS_ENUM(NSInteger, YQDClipConditionOperator) {
+  YQDClipConditionOperatorUnknown = -1,  // no operator
+  YQDClipConditionOperatorNone = 0,      // an unset operator
+  YQDClipConditionOperatorEqualTo = 1,
+  YQDClipConditionOperatorGreaterThan = 2,
+  YQDClipConditionOperatorLessThan = 3,
+  YQDClipConditionOperatorHasChanged = 4,
+  YQDClipConditionOperatorHasChangedLongerThan = 5,
+  YQDClipConditionOperatorHasNotChangedFor = 6,
+  YQDClipConditionOperatorHasChangedAtLeastOnceDuring = 7,
+  YQDClipConditionOperatorIsIn = 8,
+  YQDClipConditionOperatorIsNotIn = 9,
+};
+
+@interface YQDClipCondition : YQDDomainObject {
+  YQDDevice* _device;
+  YQDBridgeResource* _resource;
+}
+
+@property(nonatomic, retain) NSString* address;
+@property(nonatomic) YQDClipConditionOperator clipOperator;
+@property(nonatomic, retain) NSString* value;
+@property(nonatomic) YQDClipConditionAttribute attribute;
+// 1 boolean, 2 integer, 3 date and time; 0 without attribute record.
+@property(nonatomic) NSInteger dataType;
+@property(nonatomic, retain) YQDDevice* device;
+@property(nonatomic, retain) YQDBridgeResource* resource;
+
+// A new empty condition (every field unset), owned outright, no parent.
+- (id)init;
+
+// The general form; value is an NSNumber for 1 to 3, a YQDTimePattern for 5
+// to 9, unused for 4.
+- (id)initClipConditionForDomainObject:(id)domainObject
+                             attribute:(YQDClipConditionAttribute)attribute
+                          clipOperator:(YQDClipConditionOperator)clipOperator
+                                 value:(id)value;
+
+- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute equals:(id)value;
+- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute greaterThan:(id)value;
+- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute lessThan:(id)value;
+- (id)initForDevice:(YQDDevice*)device attributeHasChanged:(YQDClipConditionAttribute)attribute;
+- (id)initForDevice:(YQDDevice*)device
+               attribute:(YQDClipConditionAttribute)attribute
+    hasChangedLongerThan:(YQDTimePattern*)pattern;
+- (id)initForDevice:(YQDDevice*)device
+           attribute:(YQDClipConditionAttribute)attribute
+    hasNotChangedFor:(YQDTimePattern*)pattern;
+- (id)initForDevice:(YQDDevice*)device
+                      attribute:(YQDClipConditionAttribute)attribute
+    hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
+- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute isIn:(YQDTimePattern*)pattern;
+- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute isNotIn:(YQDTimePattern*)pattern;
+
+- (id)initForResource:(YQDBridgeResource*)resource attribute:(YQDClipConditionAttribute)attribute equals:(id)value;
+- (id)initForResource:(YQDBridgeResource*)resource
+            attribute:(YQDClipConditionAttribute)attribute
+          greaterThan:(id)value;
+- (id)initForResource:(YQDBridgeResource*)resource attribute:(YQDClipConditionAttribute)attribute lessThan:(id)value;
+- (id)initForResource:(YQDBridgeResource*)resource attributeHasChanged:(YQDClipConditionAttribute)attribute;
+- (id)initForResource:(YQDBridgeResource*)resource
+               attribute:(YQDClipConditionAttribute)attribute
+    hasChangedLongerThan:(YQDTimePattern*)pattern;
+- (id)initForResource:(YQDBridgeResource*)resource
+           attribute:(YQDClipConditionAttribute)attribute
+    hasNotChangedFor:(YQDTimePattern*)pattern;
+- (id)initForResource:(YQDBridgeResource*)resource
+                      attribute:(YQDClipConditionAttribute)attribute
+    hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
+- (id)initForResource:(YQDBridgeResource*)resource
+            attribute:(YQDClipConditionAttribute)attribute
+                 isIn:(YQDTimePattern*)pattern;
+- (id)initForResource:(YQDBridgeResource*)resource
+            attribute:(YQDClipConditionAttribute)attribute
+              isNotIn:(YQDTimePattern*)pattern;
+
+// New autoreleased conditions made by the matching initialiser.
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                                 equals:(id)value;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                            greaterThan:(id)value;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                               lessThan:(id)value;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device attributeHasChanged:(YQDClipConditionAttribute)attribute;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                   hasChangedLongerThan:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                       hasNotChangedFor:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+            hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                                   isIn:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
+                              attribute:(YQDClipConditionAttribute)attribute
+                                isNotIn:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                                   equals:(id)value;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                              greaterThan:(id)value;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                                 lessThan:(id)value;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                      attributeHasChanged:(YQDClipConditionAttribute)attribute;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                     hasChangedLongerThan:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                         hasNotChangedFor:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+              hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                                     isIn:(YQDTimePattern*)pattern;
++ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
+                                attribute:(YQDClipConditionAttribute)attribute
+                                  isNotIn:(YQDTimePattern*)pattern;
+
+#ifdef __cplusplus
+- (id)initWithCppClipCondition:(std::shared_ptr<zubsdk::ClipCondition>)condition withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no condition.
+- (std::shared_ptr<zubsdk::ClipCondition>)cppClipCondition;
+// nil for null; otherwise a new autoreleased wrapper under the disposable
+// rule.
++ (YQDClipCondition*)wrapClipCondition:(zubsdk::ClipCondition*)condition
+                            withParent:(YQDDomainObject*)parent
+                            disposable:(BOOL)disposable;
+// nil for a null array; otherwise wrappers of copies of the conditions, in
+// order, each with parent. Every element owns its copy whatever disposable
+// says (nobody else could free it), so reading a rule's list never leaks.
++ (NSMutableArray*)wrapClipConditionArray:(const zubsdk::clip::Array<zubsdk::ClipCondition>*)conditions
+                               withParent:(YQDDomainObject*)parent
+                               disposable:(BOOL)disposable;
+// Null for nil; otherwise a new array the caller owns with a copy of each
+// element's core condition, in order; unset until the first copy goes in
+// (so @[] gives an unset array).
++ (std::unique_ptr<zubsdk::clip::Array<zubsdk::ClipCondition>>)unwrapClipConditionArray:(NSArray*)conditions;
+
+// The steps of the general initialiser, on a builder borrowed for the call.
++ (void)performForDevice:(YQDDevice*)device onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performForResource:(YQDBridgeResource*)resource onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performEqualTo:(YQDClipConditionAttribute)attribute
+                 value:(NSNumber*)value
+             onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performGreaterThan:(YQDClipConditionAttribute)attribute
+                     value:(NSNumber*)value
+                 onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performLessThan:(YQDClipConditionAttribute)attribute
+                  value:(NSNumber*)value
+              onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performHasChanged:(YQDClipConditionAttribute)attribute onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performHasChangedLongerThan:(YQDClipConditionAttribute)attribute
+                              value:(YQDTimePattern*)value
+                          onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performHasNotChangedFor:(YQDClipConditionAttribute)attribute
+                          value:(YQDTimePattern*)value
+                      onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performHasChangedAtLeastOnceDuring:(YQDClipConditionAttribute)attribute
+                                     value:(YQDTimePattern*)value
+                                 onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performIsIn:(YQDClipConditionAttribute)attribute
+              value:(YQDTimePattern*)value
+          onBuilder:(zubsdk::ClipConditionBuilder*)builder;
++ (void)performIsNotIn:(YQDClipConditionAttribute)attribute
+                 value:(YQDTimePattern*)value
+             onBuilder:(zubsdk::ClipConditionBuilder*)builder;
+#endif
+
+@end
+
+// Attribute values and the core's attribute records.
+@interface YQDClipConditionAttributeWrapper : NSObject
+#ifdef __cplusplus
+// The value whose record has the same path text; -1 for none (null included).
++ (YQDClipConditionAttribute)wrapClipConditionAttribute:(const zubsdk::ClipConditionAttribute*)attribute;
+// A copy of the value's record; outside 0 to 31 the record with data type 0
+// and path "unknownattribute".
++ (zubsdk::ClipConditionAttribute)unwrapClipConditionAttribute:(YQDClipConditionAttribute)attribute;
+#endif
+@end
+
+// Operator values and the core's operators: -1 no operator, 0 unset, 1 to 9
+// the core's numbers.
+@interface YQDClipConditionOperatorWrapper : NSObject
+#ifdef __cplusplus
++ (YQDClipConditionOperator)wrapClipOperator:(const zubsdk::clip::ClipConditionOperator*)clipOperator;
+// Null for -1; a new unset operator for 0; a new operator of that number for
+// 1 to 9; null, with an error line, for any other number (it has no text a
+// bridge would take).
++ (std::unique_ptr<zubsdk::clip::ClipConditionOperator>)unwrapClipOperator:(YQDClipConditionOperator)clipOperator;
+#endif
+@end
