@@ -19,6 +19,7 @@
 #include "test_support/domain/ModelSamples.h"
 #import "wrappers/objc/core/YQDEnumerationWrappers.h"
 #import "wrappers/objc/device/YQDDevice.h"
+#import "wrappers/objc/sensor/YQDSensor.h"
 #import "wrappers/objc/device/YQDDeviceSearchStatus.h"
 #import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
@@ -220,12 +221,14 @@ TEST_F(DeviceTest, KindDispatchAndCollectionsLeaveOutNullMembersAndTheBridge) {
   EXPECT_EQ(device_text([[cloned objectAtIndex:1] identifier]), "1");
   EXPECT_EQ([YQDDevice wrapDeviceCollectionAndClone:nullptr withParent:nil disposable:YES], nil);
 
-  // States and configurations of kinds without a class wrap to nil.
+  // A plain sensor state has no class (states have no fallback); a plain
+  // sensor configuration gets the sensor configurations' base class.
   EXPECT_EQ([YQDDeviceState wrapDeviceState:ModelSamples::sensor_state().get() withParent:nil disposable:NO], nil);
-  EXPECT_EQ([YQDDeviceConfiguration wrapDeviceConfiguration:ModelSamples::sensor_configuration().get()
-                                                 withParent:nil
-                                                 disposable:NO],
-            nil);
+  std::unique_ptr<zubsdk::SensorConfiguration> sensor_configuration = ModelSamples::sensor_configuration();
+  EXPECT_EQ([[YQDDeviceConfiguration wrapDeviceConfiguration:sensor_configuration.get()
+                                                  withParent:nil
+                                                  disposable:NO] class],
+            [YQDSensorConfiguration class]);
   zubsdk::DeviceConfiguration plain;
   EXPECT_EQ([YQDDeviceConfiguration wrapDeviceConfiguration:&plain withParent:nil disposable:NO], nil);
 }

@@ -45,6 +45,10 @@ zubsdk::IBridgeResource* ObjcConnectedBridge::core_resource_copy(zubsdk::DomainT
   return _road->bridge->get_state()->get_resource(type, &identifier).release();
 }
 
+zubsdk::IDevice* ObjcConnectedBridge::core_sensor_copy(const char* id) const {
+  return _road->sensor(id).release();
+}
+
 std::unique_ptr<zubsdk::LightState> ObjcConnectedBridge::model_light_state(const char* id) const {
   return _road->light_state(id);
 }

@@ -43,6 +43,9 @@ class ObjcConnectedBridge : public ObjcTest {
   // (its parent the bridge state, so it can be applied or recalled); the
   // caller owns it. Null when the model has no such resource.
   zubsdk::IBridgeResource* core_resource_copy(zubsdk::DomainType type, const char* resource_id) const;
+  // A new copy of sensor id as the bridge state holds it, linked to the
+  // bridge; the caller owns it. Null when the model has no such sensor.
+  zubsdk::IDevice* core_sensor_copy(const char* id) const;
   // Light id's state as the model holds it now (null when it holds none).
   std::unique_ptr<zubsdk::LightState> model_light_state(const char* id) const;
   // The simulator's logged requests of method on path, in order.

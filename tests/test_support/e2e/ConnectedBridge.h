@@ -138,6 +138,11 @@ class ConnectedBridge : public ::testing::Test {
     const zubsdk::clip::String identifier(id);
     return bridge->get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &identifier);
   }
+  // A new copy of sensor id as the bridge state holds it; null when none.
+  std::unique_ptr<zubsdk::IDevice> sensor(const char* id) const {
+    const zubsdk::clip::String identifier(id);
+    return bridge->get_state()->get_device(zubsdk::DOMAIN_TYPE_SENSOR, &identifier);
+  }
 
   // The simulator's logged requests of method on path.
   std::vector<zubsim::SimRequest> requests(const std::string& method, const std::string& path) const {

@@ -13,6 +13,8 @@
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/device/YQDCompoundDevice.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies.h"
 
 // The C++ state of a wrapper: the wrapped core object and the pointer that
 // keeps the root's core object alive.
@@ -72,6 +74,18 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
       {zubsdk_ios::WrapKind::GROUP, [] { return [YQDGroup class]; }},
       {zubsdk_ios::WrapKind::SCENE, [] { return [YQDScene class]; }},
       {zubsdk_ios::WrapKind::RESOURCE_LINK, [] { return [YQDResourceLink class]; }},
+      {zubsdk_ios::WrapKind::COMPOUND_SENSOR, [] { return [YQDCompoundSensor class]; }},
+      {zubsdk_ios::WrapKind::TEMPERATURE_SENSOR, [] { return [YQDTemperatureSensor class]; }},
+      {zubsdk_ios::WrapKind::HUMIDITY_SENSOR, [] { return [YQDHumiditySensor class]; }},
+      {zubsdk_ios::WrapKind::DAYLIGHT_SENSOR, [] { return [YQDDaylightSensor class]; }},
+      {zubsdk_ios::WrapKind::LIGHT_LEVEL_SENSOR, [] { return [YQDLightLevelSensor class]; }},
+      {zubsdk_ios::WrapKind::GENERIC_FLAG_SENSOR, [] { return [YQDGenericFlagSensor class]; }},
+      {zubsdk_ios::WrapKind::GENERIC_STATUS_SENSOR, [] { return [YQDGenericStatusSensor class]; }},
+      {zubsdk_ios::WrapKind::PRESENCE_SENSOR, [] { return [YQDPresenceSensor class]; }},
+      {zubsdk_ios::WrapKind::GEOFENCE_SENSOR, [] { return [YQDGeofenceSensor class]; }},
+      {zubsdk_ios::WrapKind::OPEN_CLOSE_SENSOR, [] { return [YQDOpenCloseSensor class]; }},
+      {zubsdk_ios::WrapKind::SWITCH, [] { return [YQDSwitch class]; }},
+      {zubsdk_ios::WrapKind::SENSOR, [] { return [YQDSensor class]; }},
   };
   for (const auto& row : rows) {
     if (row.first == kind) {

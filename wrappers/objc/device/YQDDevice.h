@@ -44,8 +44,8 @@
 - (id)initWithCppDeviceState:(std::shared_ptr<zubsdk::IDeviceState>)state withParent:(YQDDomainObject*)parent;
 // Empty when the wrapped object is no device state.
 - (std::shared_ptr<zubsdk::IDeviceState>)cppDeviceState;
-// The wrapper of the state's kind (a light state); nil for null and for a
-// kind without a wrapper class.
+// The wrapper of the state's kind (a light state, a sensor kind's state); nil
+// for null and for a kind without a wrapper class (a plain sensor state).
 + (YQDDeviceState*)wrapDeviceState:(zubsdk::IDeviceState*)state
                         withParent:(YQDDomainObject*)parent
                         disposable:(BOOL)disposable;
@@ -65,9 +65,10 @@
                           withParent:(YQDDomainObject*)parent;
 // Empty when the wrapped object is no device configuration.
 - (std::shared_ptr<zubsdk::DeviceConfiguration>)cppDeviceConfiguration;
-// The wrapper of the configuration's kind (a light configuration); nil for
-// null, for a plain device configuration and for a kind without a wrapper
-// class.
+// The wrapper of the configuration's kind (a light configuration, a sensor
+// configuration, falling back to YQDSensorConfiguration for any sensor
+// configuration); nil for null, for a plain device configuration and for a
+// kind without a wrapper class.
 + (YQDDeviceConfiguration*)wrapDeviceConfiguration:(zubsdk::DeviceConfiguration*)configuration
                                         withParent:(YQDDomainObject*)parent
                                         disposable:(BOOL)disposable;
@@ -83,8 +84,8 @@
 // nil when the device has no name. A new string on every call.
 @property(nonatomic, readonly) NSString* name;
 // A new object on every call, made from a copy of the catalogue entry of the
-// device's model; nil when the device has none (and, until the binding has
-// the light entry's class, for a light's entry).
+// device's model (a YQDLightInfo for a light's entry); nil when the device
+// has none.
 @property(nonatomic, readonly) YQDDeviceInfo* deviceInfo;
 // Cached views of the core device's children (see above); nil while the
 // device has none.
@@ -129,8 +130,8 @@
 // Empty when the wrapped object is no device.
 - (std::shared_ptr<zubsdk::IDevice>)cppDevice;
 
-// The wrapper of the device's kind (a light); nil for null, for the bridge
-// and for a kind without a wrapper class.
+// The wrapper of the device's kind (a light, a sensor kind); nil for null, for
+// the bridge and for a kind without a wrapper class.
 + (YQDDevice*)wrapDevice:(zubsdk::IDevice*)device withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
 
 // Wrappers of copies of the members, in order, each owning its copy; null

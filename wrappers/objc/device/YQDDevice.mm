@@ -12,6 +12,7 @@
 #import "wrappers/objc/device/YQDDeviceSearchStatus.h"
 #import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/sensor/YQDSensor.h"
 #import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/services/YQDDeviceInfo.h"
 
@@ -51,7 +52,10 @@ const YQDKindRow<zubsdk::IDevice, YQDDevice> YQD_DEVICE_ROWS[] = {
                                  withParent:parent
                                  disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_SENSOR, nullptr},
+    {zubsdk::DOMAIN_TYPE_SENSOR,
+     [](zubsdk::IDevice* device, YQDDomainObject* parent, BOOL disposable) -> YQDDevice* {
+       return [YQDSensor wrapSensor:dynamic_cast<zubsdk::Sensor*>(device) withParent:parent disposable:disposable];
+     }},
 };
 
 const YQDKindRow<zubsdk::IDeviceState, YQDDeviceState> YQD_DEVICE_STATE_ROWS[] = {
@@ -62,7 +66,12 @@ const YQDKindRow<zubsdk::IDeviceState, YQDDeviceState> YQD_DEVICE_STATE_ROWS[] =
                                  withParent:parent
                                  disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_SENSOR_STATE, nullptr},
+    {zubsdk::DOMAIN_TYPE_SENSOR_STATE,
+     [](zubsdk::IDeviceState* state, YQDDomainObject* parent, BOOL disposable) -> YQDDeviceState* {
+       return [YQDSensorState wrapSensorState:dynamic_cast<zubsdk::SensorState*>(state)
+                                   withParent:parent
+                                   disposable:disposable];
+     }},
 };
 
 const YQDKindRow<DeviceConfiguration, YQDDeviceConfiguration> YQD_DEVICE_CONFIGURATION_ROWS[] = {
@@ -78,7 +87,13 @@ const YQDKindRow<DeviceConfiguration, YQDDeviceConfiguration> YQD_DEVICE_CONFIGU
                                                  withParent:parent
                                                  disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_SENSOR_CONFIGURATION, nullptr},
+    {zubsdk::DOMAIN_TYPE_SENSOR_CONFIGURATION,
+     [](DeviceConfiguration* configuration, YQDDomainObject* parent, BOOL disposable) -> YQDDeviceConfiguration* {
+       return [YQDSensorConfiguration
+           wrapSensorConfiguration:dynamic_cast<zubsdk::SensorConfiguration*>(configuration)
+                        withParent:parent
+                        disposable:disposable];
+     }},
 };
 
 // Wrappers of copies of the devices, in order, with the given flag.
