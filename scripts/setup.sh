@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds the release library and runs the main job.
+# Installs the dependencies, builds the release library and runs the main job,
+# then the Java main job against the installed library and API jar.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
@@ -10,3 +11,8 @@ cmake --build build/release -j"$(nproc)"
 rm -rf build/release/dist
 cmake --install build/release --prefix build/release/dist >/dev/null
 ./build/release/examples/zubsdk_main_job
+# The Java main job: the library and the API jar from the installed tree, the
+# job from the examples jar.
+java -Djava.library.path=build/release/dist/lib \
+  -cp build/release/dist/share/java/zubsdk.jar:build/release/examples/zubsdk-examples.jar \
+  MainJob --simulator build/release/dist/bin/zubsdk-bridge-sim
