@@ -69,7 +69,7 @@ struct ConditionRow {
   YQDClipConditionAttribute attribute;
   NSInteger data_type;
   bool device;    // device wraps a copy of the target
-  bool resource;  // resource wraps a copy of the target (rules have no wrapper class here: nil)
+  const char* resource;  // identifier of the copy resource wraps; null: no resource
 };
 
 TEST_F(ClipConditionTest, EachFormBuildsItsConditionOrNil) {
@@ -83,43 +83,43 @@ TEST_F(ClipConditionTest, EachFormBuildsItsConditionOrNil) {
   const std::string when = pattern_text(pattern);
   const std::vector<ConditionRow> rows = {
       {"on equals YES", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateOn equals:@(YES)]; },
-       true, "/lights/3/state/on", YQDClipConditionOperatorEqualTo, "true", YQDClipConditionAttributeLightStateOn, 1, true, false},
+       true, "/lights/3/state/on", YQDClipConditionOperatorEqualTo, "true", YQDClipConditionAttributeLightStateOn, 1, true, nullptr},
       {"numberWithBool is a boolean", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateOn equals:[NSNumber numberWithBool:NO]]; },
-       true, "/lights/3/state/on", YQDClipConditionOperatorEqualTo, "false", YQDClipConditionAttributeLightStateOn, 1, true, false},
+       true, "/lights/3/state/on", YQDClipConditionOperatorEqualTo, "false", YQDClipConditionAttributeLightStateOn, 1, true, nullptr},
       {"@1 is an integer", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateBrightness equals:@1]; },
-       true, "/lights/3/state/bri", YQDClipConditionOperatorEqualTo, "1", YQDClipConditionAttributeLightStateBrightness, 2, true, false},
+       true, "/lights/3/state/bri", YQDClipConditionOperatorEqualTo, "1", YQDClipConditionAttributeLightStateBrightness, 2, true, nullptr},
       {"numberWithChar is an integer", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateBrightness equals:[NSNumber numberWithChar:1]]; },
-       true, "/lights/3/state/bri", YQDClipConditionOperatorEqualTo, "1", YQDClipConditionAttributeLightStateBrightness, 2, true, false},
+       true, "/lights/3/state/bri", YQDClipConditionOperatorEqualTo, "1", YQDClipConditionAttributeLightStateBrightness, 2, true, nullptr},
       {"brightness equals 200", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateBrightness equals:@200]; },
-       true, "/lights/3/state/bri", YQDClipConditionOperatorEqualTo, "200", YQDClipConditionAttributeLightStateBrightness, 2, true, false},
+       true, "/lights/3/state/bri", YQDClipConditionOperatorEqualTo, "200", YQDClipConditionAttributeLightStateBrightness, 2, true, nullptr},
       {"a string value", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateBrightness equals:@"200"]; },
-       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, false},
+       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"less than", [=] { return [[[YQDClipCondition alloc] initForDevice:light attribute:YQDClipConditionAttributeLightStateHue lessThan:@(-3)] autorelease]; },
-       true, "/lights/3/state/hue", YQDClipConditionOperatorLessThan, "-3", YQDClipConditionAttributeLightStateHue, 2, true, false},
+       true, "/lights/3/state/hue", YQDClipConditionOperatorLessThan, "-3", YQDClipConditionAttributeLightStateHue, 2, true, nullptr},
       {"rule greater than 5", [=] { return [YQDClipCondition conditionForResource:rule attribute:YQDClipConditionAttributeRuleTimesTriggered greaterThan:@5]; },
-       true, "/rules/2/timestriggered", YQDClipConditionOperatorGreaterThan, "5", YQDClipConditionAttributeRuleTimesTriggered, 2, false, false},
+       true, "/rules/2/timestriggered", YQDClipConditionOperatorGreaterThan, "5", YQDClipConditionAttributeRuleTimesTriggered, 2, false, "2"},
       {"a resource in a device form is a resource", [=] { return [YQDClipCondition conditionForDevice:(YQDDevice*)rule attributeHasChanged:YQDClipConditionAttributeRuleLastTriggered]; },
-       true, "/rules/2/lasttriggered", YQDClipConditionOperatorHasChanged, "(nil)", YQDClipConditionAttributeRuleLastTriggered, 3, false, false},
+       true, "/rules/2/lasttriggered", YQDClipConditionOperatorHasChanged, "(nil)", YQDClipConditionAttributeRuleLastTriggered, 3, false, "2"},
       {"group any on", [=] { return [YQDClipCondition conditionForResource:group attribute:YQDClipConditionAttributeGroupStateAnyOn equals:@(YES)]; },
-       true, "/groups/5/state/any_on", YQDClipConditionOperatorEqualTo, "true", YQDClipConditionAttributeGroupStateAnyOn, 1, false, true},
+       true, "/groups/5/state/any_on", YQDClipConditionOperatorEqualTo, "true", YQDClipConditionAttributeGroupStateAnyOn, 1, false, "5"},
       {"has changed", [=] { return [[[YQDClipCondition alloc] initForDevice:light attributeHasChanged:YQDClipConditionAttributeLightStateReachable] autorelease]; },
-       true, "/lights/3/state/reachable", YQDClipConditionOperatorHasChanged, "(nil)", YQDClipConditionAttributeLightStateReachable, 1, true, false},
+       true, "/lights/3/state/reachable", YQDClipConditionOperatorHasChanged, "(nil)", YQDClipConditionAttributeLightStateReachable, 1, true, nullptr},
       {"time test", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateOn hasNotChangedFor:pattern]; },
-       true, "/lights/3/state/on", YQDClipConditionOperatorHasNotChangedFor, when, YQDClipConditionAttributeUnknown, 0, false, false},
+       true, "/lights/3/state/on", YQDClipConditionOperatorHasNotChangedFor, when, YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"bridge local time", [=] { return [YQDClipCondition conditionForDevice:bridge attribute:YQDClipConditionAttributeBridgeConfigurationLocalTime isIn:pattern]; },
-       true, "/config/localtime", YQDClipConditionOperatorIsIn, when, YQDClipConditionAttributeUnknown, 0, false, false},
+       true, "/config/localtime", YQDClipConditionOperatorIsIn, when, YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"bridge value test", [=] { return [YQDClipCondition conditionForDevice:bridge attribute:YQDClipConditionAttributeBridgeConfigurationLocalTime equals:@1]; },
-       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, false},
+       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"a light without identifier", [=] { return [YQDClipCondition conditionForDevice:nameless attribute:YQDClipConditionAttributeLightStateOn equals:@(YES)]; },
-       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, false},
+       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"nil pattern", [=] { return [YQDClipCondition conditionForResource:rule attribute:YQDClipConditionAttributeRuleLastTriggered isNotIn:nil]; },
-       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, false},
+       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"operator 0", [=] { return [[[YQDClipCondition alloc] initClipConditionForDomainObject:light attribute:YQDClipConditionAttributeLightStateOn clipOperator:YQDClipConditionOperatorNone value:@(YES)] autorelease]; },
-       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, false},
+       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"operator 10", [=] { return [[[YQDClipCondition alloc] initClipConditionForDomainObject:light attribute:YQDClipConditionAttributeLightStateOn clipOperator:(YQDClipConditionOperator)10 value:@(YES)] autorelease]; },
-       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, false},
+       false, "", YQDClipConditionOperatorUnknown, "", YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"attribute outside the table", [=] { return [YQDClipCondition conditionForDevice:light attribute:(YQDClipConditionAttribute)40 equals:@1]; },
-       true, "/lights/3/unknownattribute", YQDClipConditionOperatorEqualTo, "1", YQDClipConditionAttributeUnknown, 0, true, false},
+       true, "/lights/3/unknownattribute", YQDClipConditionOperatorEqualTo, "1", YQDClipConditionAttributeUnknown, 0, true, nullptr},
   };
   for (const ConditionRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -143,10 +143,11 @@ TEST_F(ClipConditionTest, EachFormBuildsItsConditionOrNil) {
     } else {
       EXPECT_EQ([condition device], nil);
     }
-    if (row.resource) {
+    if (row.resource != nullptr) {
       ASSERT_NE([condition resource], nil);
       EXPECT_NE([[condition resource] cppBridgeResource].get(), [group cppBridgeResource].get());
-      EXPECT_EQ(condition_text([[condition resource] identifier]), "5");
+      EXPECT_NE([[condition resource] cppBridgeResource].get(), [rule cppBridgeResource].get());
+      EXPECT_EQ(condition_text([[condition resource] identifier]), row.resource);
       EXPECT_EQ([condition resource], [condition resource]);
     } else {
       EXPECT_EQ([condition resource], nil);

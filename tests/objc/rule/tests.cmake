@@ -2,3 +2,6 @@
 zub_add_objc_test(objc_clip_condition_test SOURCES
   ${ZUB_TEST_DIR}/ClipConditionTest.mm
   ${ZUB_TEST_DIR}/../device/CoreBridgeDevice.cpp)
+# Rules with their cached conditions and actions.
+zub_add_objc_test(objc_rule_test SOURCES
+  ${ZUB_TEST_DIR}/RuleTest.mm)

@@ -11,6 +11,7 @@
 #include "wrappers/objc/core/WrapKind.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
 #import "wrappers/objc/resource/YQDGroup.h"
+#import "wrappers/objc/rule/YQDRule.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
 #import "wrappers/objc/device/YQDCompoundDevice.h"
@@ -86,6 +87,7 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
       {zubsdk_ios::WrapKind::OPEN_CLOSE_SENSOR, [] { return [YQDOpenCloseSensor class]; }},
       {zubsdk_ios::WrapKind::SWITCH, [] { return [YQDSwitch class]; }},
       {zubsdk_ios::WrapKind::SENSOR, [] { return [YQDSensor class]; }},
+      {zubsdk_ios::WrapKind::RULE, [] { return [YQDRule class]; }},
   };
   for (const auto& row : rows) {
     if (row.first == kind) {

@@ -12,6 +12,7 @@
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/rule/YQDRule.h"
 
 namespace {
 
@@ -443,7 +444,10 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
     {zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY, nullptr},
     {zubsdk::DOMAIN_TYPE_SCHEDULE, nullptr},
     {zubsdk::DOMAIN_TYPE_TIMER, nullptr},
-    {zubsdk::DOMAIN_TYPE_RULE, nullptr},
+    {zubsdk::DOMAIN_TYPE_RULE,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDRule wrapRule:dynamic_cast<zubsdk::Rule*>(resource) withParent:parent disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_RESOURCE_LINK,
      [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
        return [YQDResourceLink wrapResourceLink:dynamic_cast<zubsdk::ResourceLink*>(resource)

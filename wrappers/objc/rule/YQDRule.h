@@ -1,0 +1,82 @@
+// A rule on a bridge: conditions the bridge watches and actions it carries
+// out when they all hold, with its status, owner, counters and dates.
+// YQDRule wraps a core Rule; plain properties read and write the core rule at
+// each call, in memory only; nothing reaches the bridge until the rule is
+// created or updated.
+//
+// conditions and actions are cached arrays of wrappers of copies (parent the
+// rule): changing an element changes only that copy, and a change reaches
+// the rule only through setConditions: or setActions:. A getter answers the
+// cache, loading it first when it is empty; a load keeps the cache when the
+// core rule has no list. Every mutator and every fetch orphanizes the cached
+// wrappers and loads the lists afresh, so elements the application kept stay
+// usable with their old values.
+//
+// Rule status numbers: -1 no status, 0 unset, 1 enabled, 2 disabled, 3 loop
+// error, 4 resource deleted, 5 errors; other numbers pass unchecked.
+//
+// A rule made by init belongs to no bridge state. Used on one thread at a
+// time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDBridgeResource.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/resource/Rule.h"
+#include "src/domain/types/clip/enumeration/RuleStatus.h"
+#endif
+
+@class YQDClipAction;
+@class YQDClipCondition;
+
+@interface YQDRule : YQDBridgeResource {
+  NSArray* _conditions;
+  NSArray* _actions;
+}
+
+@property(nonatomic, retain) NSString* owner;
+@property(nonatomic, readonly) NSDate* created;
+// YQDClipCondition objects; nil when the core rule has no condition list.
+// Setting nil removes the list; elements without core condition are left
+// out.
+@property(nonatomic, retain) NSArray* conditions;
+// YQDClipAction objects, as conditions.
+@property(nonatomic, retain) NSArray* actions;
+@property(nonatomic) int ruleStatus;
+@property(nonatomic, readonly) NSDate* lastTriggered;
+@property(nonatomic, readonly) NSNumber* timesTriggered;
+@property(nonatomic, retain) NSNumber* recycle;
+
+// A new empty rule (no identifier, no status, no lists), owned outright, no
+// parent.
+- (id)init;
+// Appends a copy of the condition; nil only makes sure a list exists.
+- (void)addCondition:(YQDClipCondition*)condition;
+// Appends a copy of the action; nil only makes sure a list exists.
+- (void)addAction:(YQDClipAction*)action;
+
+#ifdef __cplusplus
+- (id)initWithCppRule:(std::shared_ptr<zubsdk::Rule>)rule withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no rule.
+- (std::shared_ptr<zubsdk::Rule>)cppRule;
+// nil for null; otherwise a new autoreleased wrapper under the disposable
+// rule.
++ (YQDRule*)wrapRule:(zubsdk::Rule*)rule withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
+#endif
+
+@end
+
+// Rule status numbers and the core's rule status.
+@interface YQDRuleStatusWrapper : NSObject
+#ifdef __cplusplus
+// -1 for null, 0 for unset, else the status's number.
++ (int)wrapRuleStatus:(const zubsdk::clip::RuleStatus*)status;
+// Null for -1, a new unset status for 0, else a new status of that number,
+// unchecked.
++ (std::unique_ptr<zubsdk::clip::RuleStatus>)unwrapRuleStatus:(int)status;
+#endif
+@end
