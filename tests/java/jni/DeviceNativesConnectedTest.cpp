@@ -57,14 +57,7 @@ class DeviceNativesConnected : public testing::Test {
   std::string path(const std::string& rest) const { return std::string("/api/") + kUser + rest; }
   // The requests of method on path, once count of them arrived.
   std::vector<zubsim::SimRequest> requests(const std::string& method, const std::string& on_path, size_t count = 1) {
-    EXPECT_TRUE(simulator.wait_for(
-        count, [&](const zubsim::SimRequest& r) { return r.method == method && r.path == on_path; }))
-        << method << " " << on_path;
-    std::vector<zubsim::SimRequest> found;
-    for (const auto& request : simulator.get_requests()) {
-      if (request.method == method && request.path == on_path) found.push_back(request);
-    }
-    return found;
+    return wait_for_sim_requests(simulator, method, on_path, count);
   }
   jobject state_with(const char* field, jobject value) {
     jobject state = j.light_state();

@@ -241,14 +241,7 @@ class ResourceNativesConnected : public ResourceNativesBase {
   }
   std::string path(const std::string& rest) const { return std::string("/api/") + kUser + rest; }
   std::vector<zubsim::SimRequest> requests(const std::string& method, const std::string& on_path, size_t count = 1) {
-    EXPECT_TRUE(simulator.wait_for(
-        count, [&](const zubsim::SimRequest& r) { return r.method == method && r.path == on_path; }))
-        << method << " " << on_path;
-    std::vector<zubsim::SimRequest> found;
-    for (const auto& request : simulator.get_requests()) {
-      if (request.method == method && request.path == on_path) found.push_back(request);
-    }
-    return found;
+    return wait_for_sim_requests(simulator, method, on_path, count);
   }
 
   // The small model: its groups, scenes and rule are the ones used below.

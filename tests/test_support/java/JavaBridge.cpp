@@ -114,4 +114,16 @@ bool JavaBridge::connect(zubsim::BridgeSimulator& simulator, const std::string& 
   }
 }
 
+std::vector<zubsim::SimRequest> wait_for_sim_requests(zubsim::BridgeSimulator& simulator, const std::string& method,
+                                                      const std::string& path, size_t count) {
+  EXPECT_TRUE(simulator.wait_for(
+      count, [&](const zubsim::SimRequest& r) { return r.method == method && r.path == path; }))
+      << method << " " << path;
+  std::vector<zubsim::SimRequest> found;
+  for (const auto& request : simulator.get_requests()) {
+    if (request.method == method && request.path == path) found.push_back(request);
+  }
+  return found;
+}
+
 }  // namespace zub_test

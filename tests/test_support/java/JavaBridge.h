@@ -17,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "simulator/core/BridgeSimulator.h"
 #include "src/connection/LocalBridgeConnectionOptions.h"
@@ -60,5 +61,10 @@ class JavaBridge {
   zubsdk::BridgeConnection* _connection = nullptr;  // owned by the bridge
   StateEventRecorder _states;
 };
+
+// The simulator's requests of method on path, once count of them arrived
+// (fails the test when they do not).
+std::vector<zubsim::SimRequest> wait_for_sim_requests(zubsim::BridgeSimulator& simulator, const std::string& method,
+                                                      const std::string& path, size_t count = 1);
 
 }  // namespace zub_test

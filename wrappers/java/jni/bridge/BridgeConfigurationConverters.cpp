@@ -24,6 +24,7 @@
 #include "wrappers/java/jni/device/LightStateConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
+#include "wrappers/java/jni/util/JavaMemberReader.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 
 namespace zubsdk {
@@ -259,31 +260,6 @@ jobject internet_services_N2J(JNIEnv* env, const BridgeInternetServicesConfigura
 
 // ---- Java to native
 
-// The field's value converted by convert (a new native object) and handed
-// to setter of target, when the field is set.
-template <typename Target, typename Setter, typename Convert>
-void apply_config_member(JNIEnv* env, jobject holder, const char* name, const char* signature, Target* target,
-                         Setter setter, Convert convert) {
-  jobject value = getObjectField(env, holder, name, signature, kBridgeConfigTag);
-  if (value == nullptr) {
-    return;
-  }
-  auto native = convert(env, value);
-  env->DeleteLocalRef(value);
-  if (native != nullptr) {
-    (target->*setter)(native.get());
-  }
-}
-
-std::unique_ptr<zc::String> config_text_J2N(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::String>(clip::String_J2N(env, static_cast<jbyteArray>(value)));
-}
-std::unique_ptr<zc::Boolean> config_boolean_J2N(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::Boolean>(clip::Boolean_J2N(env, value));
-}
-std::unique_ptr<zc::Integer> config_integer_J2N(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::Integer>(clip::Integer_J2N(env, value));
-}
 std::unique_ptr<AbsoluteTimePattern> config_absolute_time_J2N(JNIEnv* env, jobject value) {
   std::unique_ptr<ITimePattern> pattern(TimePattern_J2N(env, value));
   if (auto* absolute = dynamic_cast<AbsoluteTimePattern*>(pattern.get())) {
@@ -303,20 +279,20 @@ std::unique_ptr<TruncatedTimePattern> config_truncated_time_J2N(JNIEnv* env, job
 
 void software_update_J2N(JNIEnv* env, jobject java_update, BridgeConfiguration* configuration) {
   SystemSoftwareUpdate update;
-  apply_config_member(env, java_update, "checkForUpdate", kCfgBooleanSig, &update,
-                      &SystemSoftwareUpdate::set_check_for_update, &config_boolean_J2N);
-  apply_config_member(env, java_update, "install", kCfgBooleanSig, &update, &SystemSoftwareUpdate::set_install,
-                      &config_boolean_J2N);
+  readJavaMember(env, java_update, "checkForUpdate", kCfgBooleanSig, &update,
+                      &SystemSoftwareUpdate::set_check_for_update, &javaBooleanMember, kBridgeConfigTag);
+  readJavaMember(env, java_update, "install", kCfgBooleanSig, &update, &SystemSoftwareUpdate::set_install,
+                      &javaBooleanMember, kBridgeConfigTag);
   jobject java_auto_install =
       getObjectField(env, java_update, "autoInstall", config_class_signature("SystemSoftwareUpdateAutoInstall").c_str(),
                      kBridgeConfigTag);
   if (java_auto_install != nullptr) {
     SystemSoftwareUpdateAutoInstall auto_install;
-    apply_config_member(env, java_auto_install, "isOn", kCfgBooleanSig, &auto_install,
-                        &SystemSoftwareUpdateAutoInstall::set_on, &config_boolean_J2N);
-    apply_config_member(env, java_auto_install, "updateTime",
+    readJavaMember(env, java_auto_install, "isOn", kCfgBooleanSig, &auto_install,
+                        &SystemSoftwareUpdateAutoInstall::set_on, &javaBooleanMember, kBridgeConfigTag);
+    readJavaMember(env, java_auto_install, "updateTime",
                         "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/timepattern/TruncatedTimePattern;",
-                        &auto_install, &SystemSoftwareUpdateAutoInstall::set_update_time, &config_truncated_time_J2N);
+                        &auto_install, &SystemSoftwareUpdateAutoInstall::set_update_time, &config_truncated_time_J2N, kBridgeConfigTag);
     update.set_auto_install(&auto_install);
     env->DeleteLocalRef(java_auto_install);
   }
@@ -412,30 +388,30 @@ BridgeConfiguration* BridgeConfiguration_J2N(JNIEnv* env, jobject configuration)
   auto native = std::make_unique<BridgeConfiguration>();
   BridgeNetworkConfiguration network;
   BridgeTimeConfiguration time;
-  apply_config_member(env, configuration, "name", "[B", static_cast<DeviceConfiguration*>(native.get()),
-                      &DeviceConfiguration::set_name, &config_text_J2N);
+  readJavaMember(env, configuration, "name", "[B", static_cast<DeviceConfiguration*>(native.get()),
+                      &DeviceConfiguration::set_name, &javaTextMember, kBridgeConfigTag);
   jobject java_network = getObjectField(env, configuration, "networkConfiguration",
                                         config_class_signature("BridgeNetworkConfiguration").c_str(), kBridgeConfigTag);
   if (java_network != nullptr) {
-    apply_config_member(env, java_network, "zigbeeChannel", kCfgIntegerSig, &network,
-                        &BridgeNetworkConfiguration::set_zigbee_channel, &config_integer_J2N);
-    apply_config_member(env, java_network, "dhcp", kCfgBooleanSig, &network, &BridgeNetworkConfiguration::set_dhcp,
-                        &config_boolean_J2N);
-    apply_config_member(env, java_network, "ipAddress", "[B", &network, &BridgeNetworkConfiguration::set_ip_address,
-                        &config_text_J2N);
-    apply_config_member(env, java_network, "netmask", "[B", &network, &BridgeNetworkConfiguration::set_netmask,
-                        &config_text_J2N);
-    apply_config_member(env, java_network, "gateway", "[B", &network, &BridgeNetworkConfiguration::set_gateway,
-                        &config_text_J2N);
+    readJavaMember(env, java_network, "zigbeeChannel", kCfgIntegerSig, &network,
+                        &BridgeNetworkConfiguration::set_zigbee_channel, &javaIntegerMember, kBridgeConfigTag);
+    readJavaMember(env, java_network, "dhcp", kCfgBooleanSig, &network, &BridgeNetworkConfiguration::set_dhcp,
+                        &javaBooleanMember, kBridgeConfigTag);
+    readJavaMember(env, java_network, "ipAddress", "[B", &network, &BridgeNetworkConfiguration::set_ip_address,
+                        &javaTextMember, kBridgeConfigTag);
+    readJavaMember(env, java_network, "netmask", "[B", &network, &BridgeNetworkConfiguration::set_netmask,
+                        &javaTextMember, kBridgeConfigTag);
+    readJavaMember(env, java_network, "gateway", "[B", &network, &BridgeNetworkConfiguration::set_gateway,
+                        &javaTextMember, kBridgeConfigTag);
     env->DeleteLocalRef(java_network);
   }
   jobject java_time = getObjectField(env, configuration, "timeConfiguration",
                                      config_class_signature("BridgeTimeConfiguration").c_str(), kBridgeConfigTag);
   if (java_time != nullptr) {
-    apply_config_member(env, java_time, "utc", kCfgTimePatternSig, &time, &BridgeTimeConfiguration::set_utc,
-                        &config_absolute_time_J2N);
-    apply_config_member(env, java_time, "timeZone", "[B", &time, &BridgeTimeConfiguration::set_time_zone,
-                        &config_text_J2N);
+    readJavaMember(env, java_time, "utc", kCfgTimePatternSig, &time, &BridgeTimeConfiguration::set_utc,
+                        &config_absolute_time_J2N, kBridgeConfigTag);
+    readJavaMember(env, java_time, "timeZone", "[B", &time, &BridgeTimeConfiguration::set_time_zone,
+                        &javaTextMember, kBridgeConfigTag);
     env->DeleteLocalRef(java_time);
   }
   jobject java_update = getObjectField(env, configuration, "systemSoftwareUpdate",
@@ -444,8 +420,8 @@ BridgeConfiguration* BridgeConfiguration_J2N(JNIEnv* env, jobject configuration)
     software_update_J2N(env, java_update, native.get());
     env->DeleteLocalRef(java_update);
   }
-  apply_config_member(env, configuration, "linkButton", kCfgBooleanSig, native.get(),
-                      &BridgeConfiguration::set_link_button, &config_boolean_J2N);
+  readJavaMember(env, configuration, "linkButton", kCfgBooleanSig, native.get(),
+                      &BridgeConfiguration::set_link_button, &javaBooleanMember, kBridgeConfigTag);
   jobject java_portal = getObjectField(env, configuration, "portalConfiguration",
                                        config_class_signature("BridgePortalConfiguration").c_str(), kBridgeConfigTag);
   if (java_portal != nullptr) {
@@ -453,19 +429,19 @@ BridgeConfiguration* BridgeConfiguration_J2N(JNIEnv* env, jobject configuration)
     // written in place, the configuration being ours alone here.
     auto* portal = const_cast<BridgePortalConfiguration*>(native->get_portal_configuration());
     if (portal != nullptr) {
-      apply_config_member(env, java_portal, "portalServices", kCfgBooleanSig, portal,
-                          &BridgePortalConfiguration::set_portal_services, &config_boolean_J2N);
+      readJavaMember(env, java_portal, "portalServices", kCfgBooleanSig, portal,
+                          &BridgePortalConfiguration::set_portal_services, &javaBooleanMember, kBridgeConfigTag);
     }
     env->DeleteLocalRef(java_portal);
   }
-  apply_config_member(env, configuration, "reboot", kCfgBooleanSig, native.get(), &BridgeConfiguration::set_reboot,
-                      &config_boolean_J2N);
-  apply_config_member(env, configuration, "touchlink", kCfgBooleanSig, native.get(),
-                      &BridgeConfiguration::set_touchlink, &config_boolean_J2N);
-  apply_config_member(env, configuration, "replacesBridgeId", "[B", native.get(),
-                      &BridgeConfiguration::set_replaces_bridge_id, &config_text_J2N);
-  apply_config_member(env, configuration, "starterKitId", "[B", native.get(),
-                      &BridgeConfiguration::set_starter_kit_id, &config_text_J2N);
+  readJavaMember(env, configuration, "reboot", kCfgBooleanSig, native.get(), &BridgeConfiguration::set_reboot,
+                      &javaBooleanMember, kBridgeConfigTag);
+  readJavaMember(env, configuration, "touchlink", kCfgBooleanSig, native.get(),
+                      &BridgeConfiguration::set_touchlink, &javaBooleanMember, kBridgeConfigTag);
+  readJavaMember(env, configuration, "replacesBridgeId", "[B", native.get(),
+                      &BridgeConfiguration::set_replaces_bridge_id, &javaTextMember, kBridgeConfigTag);
+  readJavaMember(env, configuration, "starterKitId", "[B", native.get(),
+                      &BridgeConfiguration::set_starter_kit_id, &javaTextMember, kBridgeConfigTag);
   jobject java_backup =
       getObjectField(env, configuration, "backup", config_class_signature("BridgeBackup").c_str(), kBridgeConfigTag);
   if (java_backup != nullptr) {
@@ -483,8 +459,8 @@ BridgeConfiguration* BridgeConfiguration_J2N(JNIEnv* env, jobject configuration)
   if (java_homekit != nullptr) {
     auto* homekit = const_cast<BridgeHomekitAttributes*>(native->get_homekit_attributes());
     if (homekit != nullptr) {
-      apply_config_member(env, java_homekit, "resetPairing", kCfgBooleanSig, homekit,
-                          &BridgeHomekitAttributes::set_reset_pairing, &config_boolean_J2N);
+      readJavaMember(env, java_homekit, "resetPairing", kCfgBooleanSig, homekit,
+                          &BridgeHomekitAttributes::set_reset_pairing, &javaBooleanMember, kBridgeConfigTag);
     }
     env->DeleteLocalRef(java_homekit);
   }

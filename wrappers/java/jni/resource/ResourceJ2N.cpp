@@ -17,6 +17,7 @@
 #include "wrappers/java/jni/resource/ResourceConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
+#include "wrappers/java/jni/util/JavaMemberReader.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 
 namespace zubsdk {
@@ -33,34 +34,6 @@ const char kResBackDoubleSig[] = "Ljava/lang/Double;";
 const char kResBackTimePatternSig[] =
     "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/timepattern/TimePattern;";
 
-// The field's value through convert (a new native value), handed to setter
-// of target when the field is set.
-template <typename Target, typename Setter, typename Convert>
-void read_resource_member(JNIEnv* env, jobject holder, const char* name, const char* signature, Target* target,
-                          Setter setter, Convert convert) {
-  jobject value = getObjectField(env, holder, name, signature, kResourceBackTag);
-  if (value == nullptr) {
-    return;
-  }
-  auto native = convert(env, value);
-  env->DeleteLocalRef(value);
-  if (native != nullptr) {
-    (target->*setter)(native.get());
-  }
-}
-
-std::unique_ptr<zc::String> resource_text_back(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::String>(clip::String_J2N(env, static_cast<jbyteArray>(value)));
-}
-std::unique_ptr<zc::Boolean> resource_boolean_back(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::Boolean>(clip::Boolean_J2N(env, value));
-}
-std::unique_ptr<zc::Integer> resource_integer_back(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::Integer>(clip::Integer_J2N(env, value));
-}
-std::unique_ptr<zc::Double> resource_double_back(JNIEnv* env, jobject value) {
-  return std::unique_ptr<zc::Double>(clip::Double_J2N(env, value));
-}
 std::unique_ptr<ITimePattern> resource_pattern_back(JNIEnv* env, jobject value) {
   return std::unique_ptr<ITimePattern>(TimePattern_J2N(env, value));
 }
@@ -131,11 +104,11 @@ const IBridgeState* resource_bridge_state(jobject resource, std::shared_ptr<Brid
 }
 
 void read_schedule_members(JNIEnv* env, jobject schedule, Schedule* native) {
-  read_resource_member(env, schedule, "identifier", "[B", static_cast<DomainObject*>(native),
-                       &DomainObject::set_identifier, &resource_text_back);
-  read_resource_member(env, schedule, "name", "[B", static_cast<BridgeResource*>(native), &BridgeResource::set_name,
-                       &resource_text_back);
-  read_resource_member(env, schedule, "description", "[B", native, &Schedule::set_description, &resource_text_back);
+  readJavaMember(env, schedule, "identifier", "[B", static_cast<DomainObject*>(native),
+                       &DomainObject::set_identifier, &javaTextMember, kResourceBackTag);
+  readJavaMember(env, schedule, "name", "[B", static_cast<BridgeResource*>(native), &BridgeResource::set_name,
+                       &javaTextMember, kResourceBackTag);
+  readJavaMember(env, schedule, "description", "[B", native, &Schedule::set_description, &javaTextMember, kResourceBackTag);
   jobject utc = getObjectField(env, schedule, "utcTime", kResBackTimePatternSig, kResourceBackTag);
   if (utc != nullptr) {
     std::unique_ptr<ITimePattern> pattern = resource_pattern_back(env, utc);
@@ -152,10 +125,10 @@ void read_schedule_members(JNIEnv* env, jobject schedule, Schedule* native) {
     }
     env->DeleteLocalRef(local);
   }
-  read_resource_member(env, schedule, "autoDelete", kResBackBooleanSig, native, &Schedule::set_auto_delete,
-                       &resource_boolean_back);
-  read_resource_member(env, schedule, "recycle", kResBackBooleanSig, native, &Schedule::set_recycle,
-                       &resource_boolean_back);
+  readJavaMember(env, schedule, "autoDelete", kResBackBooleanSig, native, &Schedule::set_auto_delete,
+                       &javaBooleanMember, kResourceBackTag);
+  readJavaMember(env, schedule, "recycle", kResBackBooleanSig, native, &Schedule::set_recycle,
+                       &javaBooleanMember, kResourceBackTag);
   jint status = resource_enum_number(env, schedule, "status",
                                      "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/ScheduleStatus;",
                                      "getStatusAsInt");
@@ -220,10 +193,10 @@ Group* Group_J2N(JNIEnv* env, jobject group) {
     return nullptr;
   }
   auto native = std::make_unique<Group>();
-  read_resource_member(env, group, "identifier", "[B", static_cast<DomainObject*>(native.get()),
-                       &DomainObject::set_identifier, &resource_text_back);
-  read_resource_member(env, group, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
-                       &resource_text_back);
+  readJavaMember(env, group, "identifier", "[B", static_cast<DomainObject*>(native.get()),
+                       &DomainObject::set_identifier, &javaTextMember, kResourceBackTag);
+  readJavaMember(env, group, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
+                       &javaTextMember, kResourceBackTag);
   jint type = resource_enum_number(env, group, "type",
                                    "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupType;",
                                    "getGroupTypeAsInt");
@@ -254,8 +227,8 @@ Group* Group_J2N(JNIEnv* env, jobject group) {
     std::shared_ptr<BridgeSession> session;
     native->set_light_identifiers(&identifiers, resource_bridge_state(group, &session));
   }
-  read_resource_member(env, group, "recycle", kResBackBooleanSig, native.get(), &Group::set_recycle,
-                       &resource_boolean_back);
+  readJavaMember(env, group, "recycle", kResBackBooleanSig, native.get(), &Group::set_recycle,
+                       &javaBooleanMember, kResourceBackTag);
   set_light_locations_J2N(group, native.get(), env);
   jobject stream = getObjectField(env, group, "stream",
                                   "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupStream;", kResourceBackTag);
@@ -304,14 +277,14 @@ GroupLightLocation* GroupLightLocation_J2N(JNIEnv* env, jobject location) {
     return nullptr;
   }
   auto native = std::make_unique<GroupLightLocation>();
-  read_resource_member(env, location, "lightIdentifier", "[B", native.get(), &GroupLightLocation::set_light_identifier,
-                       &resource_text_back);
-  read_resource_member(env, location, "x", kResBackDoubleSig, native.get(), &GroupLightLocation::set_x,
-                       &resource_double_back);
-  read_resource_member(env, location, "y", kResBackDoubleSig, native.get(), &GroupLightLocation::set_y,
-                       &resource_double_back);
-  read_resource_member(env, location, "z", kResBackDoubleSig, native.get(), &GroupLightLocation::set_z,
-                       &resource_double_back);
+  readJavaMember(env, location, "lightIdentifier", "[B", native.get(), &GroupLightLocation::set_light_identifier,
+                       &javaTextMember, kResourceBackTag);
+  readJavaMember(env, location, "x", kResBackDoubleSig, native.get(), &GroupLightLocation::set_x,
+                       &javaDoubleMember, kResourceBackTag);
+  readJavaMember(env, location, "y", kResBackDoubleSig, native.get(), &GroupLightLocation::set_y,
+                       &javaDoubleMember, kResourceBackTag);
+  readJavaMember(env, location, "z", kResBackDoubleSig, native.get(), &GroupLightLocation::set_z,
+                       &javaDoubleMember, kResourceBackTag);
   return native.release();
 }
 
@@ -320,11 +293,11 @@ GroupStream* GroupStream_J2N(JNIEnv* env, jobject stream) {
     return nullptr;
   }
   auto native = std::make_unique<GroupStream>();
-  read_resource_member(env, stream, "active", kResBackBooleanSig, native.get(), &GroupStream::set_active,
-                       &resource_boolean_back);
-  read_resource_member(env, stream, "owner", "[B", native.get(), &GroupStream::set_owner, &resource_text_back);
-  read_resource_member(env, stream, "proxyNode", "[B", native.get(), &GroupStream::set_proxy_node,
-                       &resource_text_back);
+  readJavaMember(env, stream, "active", kResBackBooleanSig, native.get(), &GroupStream::set_active,
+                       &javaBooleanMember, kResourceBackTag);
+  readJavaMember(env, stream, "owner", "[B", native.get(), &GroupStream::set_owner, &javaTextMember, kResourceBackTag);
+  readJavaMember(env, stream, "proxyNode", "[B", native.get(), &GroupStream::set_proxy_node,
+                       &javaTextMember, kResourceBackTag);
   jobject mode = getObjectField(env, stream, "proxyMode",
                                 "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/ProxyMode;", kResourceBackTag);
   if (mode != nullptr) {
@@ -350,10 +323,10 @@ Scene* Scene_J2N(JNIEnv* env, jobject scene) {
     return nullptr;
   }
   auto native = std::make_unique<Scene>();
-  read_resource_member(env, scene, "id", "[B", static_cast<DomainObject*>(native.get()), &DomainObject::set_identifier,
-                       &resource_text_back);
-  read_resource_member(env, scene, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
-                       &resource_text_back);
+  readJavaMember(env, scene, "id", "[B", static_cast<DomainObject*>(native.get()), &DomainObject::set_identifier,
+                       &javaTextMember, kResourceBackTag);
+  readJavaMember(env, scene, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
+                       &javaTextMember, kResourceBackTag);
   auto lights = static_cast<jobjectArray>(call_resource_object_method(
       env, scene, "getLightsArray", "()[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightPoint;"));
   if (lights != nullptr) {
@@ -374,14 +347,14 @@ Scene* Scene_J2N(JNIEnv* env, jobject scene) {
     }
     env->DeleteLocalRef(lights);
   }
-  read_resource_member(env, scene, "transitionTime", kResBackIntegerSig, native.get(), &Scene::set_transition_time,
-                       &resource_integer_back);
-  read_resource_member(env, scene, "isActive", kResBackBooleanSig, native.get(), &Scene::set_is_active,
-                       &resource_boolean_back);
-  read_resource_member(env, scene, "owner", "[B", native.get(), &Scene::set_owner, &resource_text_back);
-  read_resource_member(env, scene, "recycle", kResBackBooleanSig, native.get(), &Scene::set_recycle,
-                       &resource_boolean_back);
-  read_resource_member(env, scene, "picture", "[B", native.get(), &Scene::set_picture, &resource_text_back);
+  readJavaMember(env, scene, "transitionTime", kResBackIntegerSig, native.get(), &Scene::set_transition_time,
+                       &javaIntegerMember, kResourceBackTag);
+  readJavaMember(env, scene, "isActive", kResBackBooleanSig, native.get(), &Scene::set_is_active,
+                       &javaBooleanMember, kResourceBackTag);
+  readJavaMember(env, scene, "owner", "[B", native.get(), &Scene::set_owner, &javaTextMember, kResourceBackTag);
+  readJavaMember(env, scene, "recycle", kResBackBooleanSig, native.get(), &Scene::set_recycle,
+                       &javaBooleanMember, kResourceBackTag);
+  readJavaMember(env, scene, "picture", "[B", native.get(), &Scene::set_picture, &javaTextMember, kResourceBackTag);
   jobject app_data = getObjectField(env, scene, "appData",
                                     "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/SceneAppData;",
                                     kResourceBackTag);
@@ -390,8 +363,8 @@ Scene* Scene_J2N(JNIEnv* env, jobject scene) {
     native->set_scene_app_data(native_data.get());
     env->DeleteLocalRef(app_data);
   }
-  read_resource_member(env, scene, "storeLightState", kResBackBooleanSig, native.get(), &Scene::set_store_light_state,
-                       &resource_boolean_back);
+  readJavaMember(env, scene, "storeLightState", kResBackBooleanSig, native.get(), &Scene::set_store_light_state,
+                       &javaBooleanMember, kResourceBackTag);
   return native.release();
 }
 
@@ -400,9 +373,9 @@ SceneAppData* SceneAppData_J2N(JNIEnv* env, jobject data) {
     return nullptr;
   }
   auto native = std::make_unique<SceneAppData>();
-  read_resource_member(env, data, "version", kResBackIntegerSig, native.get(), &SceneAppData::set_version,
-                       &resource_integer_back);
-  read_resource_member(env, data, "data", "[B", native.get(), &SceneAppData::set_data, &resource_text_back);
+  readJavaMember(env, data, "version", kResBackIntegerSig, native.get(), &SceneAppData::set_version,
+                       &javaIntegerMember, kResourceBackTag);
+  readJavaMember(env, data, "data", "[B", native.get(), &SceneAppData::set_data, &javaTextMember, kResourceBackTag);
   return native.release();
 }
 
@@ -411,11 +384,11 @@ Rule* Rule_J2N(JNIEnv* env, jobject rule) {
     return nullptr;
   }
   auto native = std::make_unique<Rule>();
-  read_resource_member(env, rule, "identifier", "[B", static_cast<DomainObject*>(native.get()),
-                       &DomainObject::set_identifier, &resource_text_back);
-  read_resource_member(env, rule, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
-                       &resource_text_back);
-  read_resource_member(env, rule, "owner", "[B", native.get(), &Rule::set_owner, &resource_text_back);
+  readJavaMember(env, rule, "identifier", "[B", static_cast<DomainObject*>(native.get()),
+                       &DomainObject::set_identifier, &javaTextMember, kResourceBackTag);
+  readJavaMember(env, rule, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
+                       &javaTextMember, kResourceBackTag);
+  readJavaMember(env, rule, "owner", "[B", native.get(), &Rule::set_owner, &javaTextMember, kResourceBackTag);
   jint status = resource_enum_number(env, rule, "status",
                                      "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/rule/RuleStatus;",
                                      "getStatusAsInt");
@@ -423,8 +396,8 @@ Rule* Rule_J2N(JNIEnv* env, jobject rule) {
     zc::RuleStatus native_status(static_cast<zc::RuleStatusType>(status));
     native->set_status(&native_status);
   }
-  read_resource_member(env, rule, "recycle", kResBackBooleanSig, native.get(), &Rule::set_recycle,
-                       &resource_boolean_back);
+  readJavaMember(env, rule, "recycle", kResBackBooleanSig, native.get(), &Rule::set_recycle,
+                       &javaBooleanMember, kResourceBackTag);
   std::unique_ptr<Rule::Conditions> conditions = resource_array_back<ClipCondition>(
       env, rule, "getConditionsArray", "()[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/ClipCondition;",
       &condition_back);
@@ -461,21 +434,21 @@ ResourceLink* ResourceLink_J2N(JNIEnv* env, jobject link) {
     return nullptr;
   }
   auto native = std::make_unique<ResourceLink>();
-  read_resource_member(env, link, "identifier", "[B", static_cast<DomainObject*>(native.get()),
-                       &DomainObject::set_identifier, &resource_text_back);
-  read_resource_member(env, link, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
-                       &resource_text_back);
-  read_resource_member(env, link, "description", "[B", native.get(), &ResourceLink::set_description,
-                       &resource_text_back);
+  readJavaMember(env, link, "identifier", "[B", static_cast<DomainObject*>(native.get()),
+                       &DomainObject::set_identifier, &javaTextMember, kResourceBackTag);
+  readJavaMember(env, link, "name", "[B", static_cast<BridgeResource*>(native.get()), &BridgeResource::set_name,
+                       &javaTextMember, kResourceBackTag);
+  readJavaMember(env, link, "description", "[B", native.get(), &ResourceLink::set_description,
+                       &javaTextMember, kResourceBackTag);
   jint type = callIntMethod(env, link, "getResourceLinkTypeAsInt", "()I", -1, kResourceBackTag);
   if (type != -1) {
     zc::ResourceLinkType native_type(static_cast<zc::ResourceLinkTypeEnum>(type));
     native->set_resource_link_type(&native_type);
   }
-  read_resource_member(env, link, "classId", kResBackIntegerSig, native.get(), &ResourceLink::set_class_id,
-                       &resource_integer_back);
-  read_resource_member(env, link, "recycle", kResBackBooleanSig, native.get(), &ResourceLink::set_recycle,
-                       &resource_boolean_back);
+  readJavaMember(env, link, "classId", kResBackIntegerSig, native.get(), &ResourceLink::set_class_id,
+                       &javaIntegerMember, kResourceBackTag);
+  readJavaMember(env, link, "recycle", kResBackBooleanSig, native.get(), &ResourceLink::set_recycle,
+                       &javaBooleanMember, kResourceBackTag);
   std::unique_ptr<ResourceLink::Links> links = resource_array_back<IDomainObject>(
       env, link, "getLinksAsArray", "()[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/DomainObject;", &link_back);
   if (links) {
@@ -496,7 +469,7 @@ WhitelistEntry* WhitelistEntry_J2N(JNIEnv* env, jobject entry) {
   for (const auto& member : members) {
     jobject bytes = getObjectField(env, entry, member.field, "[B", kResourceBackTag);
     if (bytes != nullptr) {
-      *member.target = resource_text_back(env, bytes);
+      *member.target = javaTextMember(env, bytes);
       env->DeleteLocalRef(bytes);
     }
   }
