@@ -1,0 +1,59 @@
+// A rule fetched from the bridge simulator over HTTP: the fetch reloads the
+// cached conditions and actions, while wrappers taken before keep theirs.
+#import <Foundation/Foundation.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "objc/support/ObjcConnectedBridge.h"
+#import "objc/support/RecordedCompletion.h"
+#include "src/domain/object/resource/Rule.h"
+#include "wrappers/objc/platform/MainQueue.h"
+#import "wrappers/objc/resource/YQDClipAction.h"
+#import "wrappers/objc/rule/YQDClipCondition.h"
+#import "wrappers/objc/rule/YQDRule.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds RULE_ROAD_WAIT{10000};
+constexpr int RULE_ROAD_LOCAL = 1;
+
+class RuleRoadTest : public zub_test::ObjcConnectedBridge {
+ protected:
+  static std::string rule_road_text(NSString* text) { return text == nil ? "(nil)" : [text UTF8String]; }
+};
+
+TEST_F(RuleRoadTest, AFetchReloadsTheListsAndOldWrappersKeepTheirValues) {
+  auto* core = dynamic_cast<zubsdk::Rule*>(core_resource_copy(zubsdk::DOMAIN_TYPE_RULE, "1"));
+  ASSERT_NE(core, nullptr);
+  YQDRule* rule = [YQDRule wrapRule:core withParent:nil disposable:YES];
+  ASSERT_EQ([[rule conditions] count], 2u);
+  EXPECT_EQ([rule ruleStatus], 1);
+  [rule setConditions:@[ [[rule conditions] objectAtIndex:0] ]];
+  [rule setActions:@[]];
+  YQDClipCondition* old_condition = [[[rule conditions] objectAtIndex:0] retain];
+  [old_condition setValue:@"2002"];
+  NSArray* old_actions = [[rule actions] retain];
+
+  zub_test::RecordedCompletion fetched;
+  [rule fetchWithAllowedConnections:RULE_ROAD_LOCAL completionHandler:fetched.block()];
+  ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return !fetched.calls().empty(); }, RULE_ROAD_WAIT));
+  zubsdk_ios::drain_main();
+  ASSERT_EQ(fetched.calls().size(), 1u);
+  EXPECT_EQ(fetched.calls()[0].code, 0);
+
+  ASSERT_EQ([[rule conditions] count], 2u) << "the fetched conditions, not the cache of before";
+  EXPECT_EQ(rule_road_text([[[rule conditions] objectAtIndex:0] value]), "1002");
+  EXPECT_EQ([[[rule conditions] objectAtIndex:1] clipOperator], YQDClipConditionOperatorHasChanged);
+  ASSERT_EQ([[rule actions] count], 1u);
+  EXPECT_EQ(rule_road_text([[[rule actions] objectAtIndex:0] address]), "/groups/1/action");
+  EXPECT_EQ(rule_road_text([old_condition value]), "2002") << "the old wrapper keeps its value";
+  EXPECT_EQ(rule_road_text([old_condition address]), "/sensors/2/state/buttonevent");
+  EXPECT_EQ([old_actions count], 0u);
+  [old_actions release];
+  [old_condition release];
+}
+
+}  // namespace
