@@ -17,3 +17,6 @@ zub_add_objc_test(objc_scene_road_test SOURCES
 # CLIP actions built from model objects, and their array conversions.
 zub_add_objc_test(objc_clip_action_test SOURCES
   ${ZUB_TEST_DIR}/ClipActionTest.mm)
+# Time zones and whitelist entries.
+zub_add_objc_test(objc_time_zones_whitelist_test SOURCES
+  ${ZUB_TEST_DIR}/TimeZonesWhitelistTest.mm)

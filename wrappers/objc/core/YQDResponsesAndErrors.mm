@@ -12,6 +12,7 @@
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/resource/YQDTimeZones.h"
 #import "wrappers/objc/rule/YQDRule.h"
 
 namespace {
@@ -441,7 +442,12 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
      [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
        return [YQDScene wrapScene:dynamic_cast<zubsdk::Scene*>(resource) withParent:parent disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY, nullptr},
+    {zubsdk::DOMAIN_TYPE_WHITELIST_ENTRY,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDWhitelistEntry wrapWhitelistEntry:dynamic_cast<zubsdk::WhitelistEntry*>(resource)
+                                         withParent:parent
+                                         disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_SCHEDULE, nullptr},
     {zubsdk::DOMAIN_TYPE_TIMER, nullptr},
     {zubsdk::DOMAIN_TYPE_RULE,
@@ -454,7 +460,12 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
                                      withParent:parent
                                      disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_TIMEZONES, nullptr},
+    {zubsdk::DOMAIN_TYPE_TIMEZONES,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDTimeZones wrapTimeZones:dynamic_cast<zubsdk::TimeZones*>(resource)
+                               withParent:parent
+                               disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_CAPABILITIES, nullptr},
 };
 
