@@ -204,7 +204,7 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   const int64_t start = CountingDomainObject::live();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:nullptr withParent:nil disposable:YES], nil);
   // Rows whose classes come later answer nil and take nothing.
-  std::unique_ptr<zubsdk::WhitelistEntry> later = zub_test::ModelSamples::whitelist_entry();
+  std::unique_ptr<zubsdk::Schedule> later = zub_test::ModelSamples::schedule();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:later.get() withParent:nil disposable:NO], nil);
   YQDDomainObject* plain = [YQDDomainObject wrapDomainObject:new CountingDomainObject("p")
                                                   withParent:nil
