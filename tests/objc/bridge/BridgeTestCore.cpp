@@ -66,6 +66,23 @@ bool ObjcBridgeSimulator::wait_for_prefix(const std::string& prefix) const {
 
 void ObjcBridgeSimulator::clear_requests() { _impl->simulator.clear_requests(); }
 
+void ObjcBridgeSimulator::hold() { _impl->simulator.hold(); }
+
+void ObjcBridgeSimulator::release() { _impl->simulator.release(); }
+
+void ObjcBridgeSimulator::force_answer(const std::string& method, const std::string& path, int status,
+                                       const std::string& body) {
+  _impl->simulator.force_answer(method, path, status, body);
+}
+
+void ObjcBridgeSimulator::set_link_button(bool pressed) { _impl->simulator.set_link_button(pressed); }
+
+void ObjcBridgeSimulator::remove_user(const std::string& user) { _impl->simulator.remove_user(user); }
+
+void ObjcBridgeSimulator::restart_listening(int down_ms) {
+  _impl->simulator.restart_listening(std::chrono::milliseconds(down_ms));
+}
+
 void shorten_connection_timings(zubsdk::BridgeConnectionOptions* options) {
   options->set_all_timeouts(2, 2, 2);
   options->set_max_retry_count(0);

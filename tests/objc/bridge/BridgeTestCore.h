@@ -42,6 +42,17 @@ class ObjcBridgeSimulator {
   // True once a request whose path starts with prefix was logged (up to 20 s).
   bool wait_for_prefix(const std::string& prefix) const;
   void clear_requests();
+  // Answers wait until release (or the simulator's end).
+  void hold();
+  void release();
+  // The next answer of method on path (as sent) is status with body.
+  void force_answer(const std::string& method, const std::string& path, int status, const std::string& body);
+  // Pairing needs the link button from now on until press_link_button.
+  void set_link_button(bool pressed);
+  // Drops user from the whitelist.
+  void remove_user(const std::string& user);
+  // Listening stops now and starts again on the same port after down_ms.
+  void restart_listening(int down_ms);
 
  private:
   struct Impl;

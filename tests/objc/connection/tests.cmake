@@ -6,3 +6,8 @@ zub_add_objc_test(objc_bridge_connection_test SOURCES
   ${ZUB_TEST_DIR}/BridgeConnectionTest.mm
   ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
   LIBS zubsim_core)
+# Raw requests and the heartbeat object against the simulator.
+zub_add_objc_test(objc_raw_request_test SOURCES
+  ${ZUB_TEST_DIR}/RawRequestTest.mm
+  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
+  LIBS zubsim_core)

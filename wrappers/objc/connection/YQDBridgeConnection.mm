@@ -3,8 +3,15 @@
 #include <utility>
 
 #import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/connection/BridgeConnectionCallbackObserver.h"
+#import "wrappers/objc/connection/HttpRequestCallbackCompletionHandler.h"
 #import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/connection/YQDHeartbeatManager.h"
+#import "wrappers/objc/connection/YQDOAuthTokenPair.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#include "src/connection/portalconnection/OAuthTokenPair.h"
 #include "wrappers/objc/connection/ConnectionKinds.h"
+#include "wrappers/objc/connection/PortalCalls.h"
 
 struct YQDBridgeConnectionImpl {
   std::shared_ptr<zubsdk::IBridgeConnection> connection;
@@ -40,6 +47,25 @@ std::shared_ptr<zubsdk::IBridgeConnection> yqd_connection_pointer(zubsdk::IBridg
   return std::shared_ptr<zubsdk::IBridgeConnection>(connection, YQDConnectionDisposableDeleter{disposable == YES});
 }
 
+// One raw request: every request gets a handler, which keeps the core
+// request alive until its outcome has been delivered; the YQDHttpRequest
+// shares it. A refused request has called the handler already and answers
+// none.
+template <typename Send>
+YQDHttpRequest* yqd_raw_request(zubsdk::IBridgeConnection* connection, YQDHttpRequestCompletionHandler handler,
+                                Send&& send) {
+  std::shared_ptr<zubsdk_lib::IHttpRequest> request;
+  if (connection != nullptr) {
+    auto* adapter = new zubsdk_ios::HttpRequestCallbackCompletionHandler(handler);
+    std::unique_ptr<zubsdk_lib::HttpRequest> sent = send(*connection, adapter);
+    request = std::shared_ptr<zubsdk_lib::IHttpRequest>(std::move(sent));
+    if (request != nullptr) {
+      adapter->hold_request(request);
+    }
+  }
+  return [[[YQDHttpRequest alloc] initWithSharedCppHttpRequest:request] autorelease];
+}
+
 bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection>& pointer) {
   const auto* deleter = std::get_deleter<YQDConnectionDisposableDeleter>(pointer);
   return deleter != nullptr && deleter->disposable;
@@ -66,12 +92,16 @@ bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection
     _impl->bridge = [bridge cppBridge];
   }
   _bridge = bridge;
+  zubsdk_ios::install_connection_adapter(_impl->connection.get(), self);
   return self;
 }
 
 - (void)dealloc {
   _bridgeConnectionObserver = nil;
   _bridge = nil;
+  if (_impl != nullptr) {
+    zubsdk_ios::uninstall_connection_adapter(_impl->connection.get(), self);
+  }
   [_bridgeConnectionOptions release];
   _bridgeConnectionOptions = nil;
   if (_impl != nullptr) {
@@ -149,6 +179,53 @@ bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection
 
 - (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer {
   _bridgeConnectionObserver = observer;
+  zubsdk_ios::set_connection_adapter_observer([self connectionOrNull], self, observer);
+}
+
+- (YQDHttpRequest*)doGet:(NSString*)path completionHandler:(YQDHttpRequestCompletionHandler)handler {
+  const char* text = [YQDClipTypesWrapper unwrapString:path];
+  return yqd_raw_request([self connectionOrNull], handler,
+                         [text](zubsdk::IBridgeConnection& connection, zubsdk::IRequestCallback* callback) {
+                           return connection.do_get(text, callback);
+                         });
+}
+
+- (YQDHttpRequest*)doPost:(NSString*)path
+                 withBody:(NSString*)body
+        completionHandler:(YQDHttpRequestCompletionHandler)handler {
+  const char* text = [YQDClipTypesWrapper unwrapString:path];
+  const char* content = [YQDClipTypesWrapper unwrapString:body];
+  return yqd_raw_request([self connectionOrNull], handler,
+                         [text, content](zubsdk::IBridgeConnection& connection, zubsdk::IRequestCallback* callback) {
+                           return connection.do_post(text, content, callback);
+                         });
+}
+
+- (YQDHttpRequest*)doPut:(NSString*)path
+                withBody:(NSString*)body
+       completionHandler:(YQDHttpRequestCompletionHandler)handler {
+  const char* text = [YQDClipTypesWrapper unwrapString:path];
+  const char* content = [YQDClipTypesWrapper unwrapString:body];
+  return yqd_raw_request([self connectionOrNull], handler,
+                         [text, content](zubsdk::IBridgeConnection& connection, zubsdk::IRequestCallback* callback) {
+                           return connection.do_put(text, content, callback);
+                         });
+}
+
+- (YQDHttpRequest*)doDelete:(NSString*)path completionHandler:(YQDHttpRequestCompletionHandler)handler {
+  const char* text = [YQDClipTypesWrapper unwrapString:path];
+  return yqd_raw_request([self connectionOrNull], handler,
+                         [text](zubsdk::IBridgeConnection& connection, zubsdk::IRequestCallback* callback) {
+                           return connection.do_delete(text, callback);
+                         });
+}
+
+- (YQDHeartbeatManager*)heartbeatManager {
+  zubsdk::IBridgeConnection* connection = [self connectionOrNull];
+  if (connection == nullptr || connection->get_heartbeat_manager() == nullptr) {
+    return nil;
+  }
+  return [[[YQDHeartbeatManager alloc] initWithBridgeConnection:self] autorelease];
 }
 
 - (id<YQDBridgeConnectionObserver>)bridgeConnectionObserver {
@@ -222,6 +299,8 @@ bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection
   [_bridgeConnectionOptions release];
   _bridgeConnectionOptions = nil;
   if (_impl != nullptr) {
+    // The core connection may be deleted next: its adapter goes first.
+    zubsdk_ios::uninstall_connection_adapter(_impl->connection.get(), self);
     _impl->connection.reset();
   }
 }
@@ -304,6 +383,70 @@ bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection
 
 - (std::shared_ptr<zubsdk::RemoteBridgeConnection>)cppRemoteBridgeConnection {
   return zubsdk_ios::shared_remote_of_connection([self cppBridgeConnection]);
+}
+
+- (NSString*)getLoginURL {
+  const std::string url = zubsdk_ios::portal_login_url([self cppRemoteBridgeConnection].get());
+  return [YQDClipTypesWrapper wrapString:url.c_str()];
+}
+
+- (int)setAuthorizationUrl:(NSString*)url {
+  return zubsdk_ios::portal_set_authorization_url([self cppRemoteBridgeConnection].get(),
+                                                  [YQDClipTypesWrapper unwrapString:url]);
+}
+
+- (void)setAccessTokens:(YQDOAuthTokenPair*)tokens {
+  const zubsdk::OAuthTokenPair pair = tokens == nil ? zubsdk::OAuthTokenPair() : [tokens cppOAuthTokenPair];
+  zubsdk_ios::portal_set_access_tokens([self cppRemoteBridgeConnection].get(), pair);
+}
+
+- (int)invalidateAuthorization {
+  return zubsdk_ios::portal_invalidate_authorization([self cppRemoteBridgeConnection].get());
+}
+
+@end
+
+@implementation YQDBridgeConnectionProvider
+
++ (YQDBridgeConnection*)provideConnectionWithOptions:(zubsdk::BridgeConnectionOptions*)options
+                                           forBridge:(YQDBridge*)bridge {
+  zubsdk::IBridge* core = bridge == nil ? nullptr : [bridge cppBridge].get();
+  zubsdk::IBridgeConnection* connection = zubsdk_ios::provide_bridge_connection(core, options);
+  if (connection == nullptr) {
+    return nil;
+  }
+  // One wrapper per core connection: a listed one is answered as it is.
+  for (YQDBridgeConnection* listed in [bridge bridgeConnections]) {
+    if ([listed cppBridgeConnection].get() == connection) {
+      return listed;
+    }
+  }
+  YQDBridgeConnection* wrapper = [YQDBridgeConnection wrapBridgeConnection:connection withBridge:bridge disposable:NO];
+  [bridge addBridgeConnection:wrapper];
+  return wrapper;
+}
+
++ (YQDBridgeConnection*)getBridgeConnection:(YQDBridgeConnectionOptions*)options forBridge:(YQDBridge*)bridge {
+  std::shared_ptr<zubsdk::BridgeConnectionOptions> core_options =
+      options == nil ? nullptr : [options cppBridgeConnectionOptions];
+  return [self provideConnectionWithOptions:core_options.get() forBridge:bridge];
+}
+
++ (YQDBridgeConnection*)getBridgeConnectionFromPortalConnection:(id)portalConnection forBridge:(YQDBridge*)bridge {
+  if (portalConnection == nil || ![portalConnection isKindOfClass:[YQDRemoteBridgeConnection class]]) {
+    return nil;
+  }
+  std::shared_ptr<zubsdk::RemoteBridgeConnection> remote =
+      [(YQDRemoteBridgeConnection*)portalConnection cppRemoteBridgeConnection];
+  return [self provideConnectionWithOptions:zubsdk_ios::options_of_remote(remote.get()) forBridge:bridge];
+}
+
+@end
+
+@implementation YQDDigestFunction
+
++ (void)setDigestFunctionPointer:(YQDDigestFunctionPointer)function {
+  zubsdk_ios::install_digest_function(function);
 }
 
 @end

@@ -1,0 +1,35 @@
+// The heartbeat of one connection for Objective-C: periodic reads of parts
+// of the bridge's state. It holds the connection wrapper, not the core's
+// heartbeat manager, which the connection replaces or deletes whenever it
+// stops being authenticated: each call asks the connection for its current
+// manager and answers -106 while there is none. So an object kept across a
+// reconnect works through the connection's new manager.
+//
+// The type arguments are bridge-state cache types with the core's values.
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+@class YQDBridgeConnection;
+
+@interface YQDHeartbeatManager : NSObject {
+  YQDBridgeConnection* _bridgeConnection;
+}
+
+// Retains connection.
+- (id)initWithBridgeConnection:(YQDBridgeConnection*)connection;
+
+// interval in seconds, made whole milliseconds (truncated): NaN or a negative
+// interval gives 0 (the core then uses its shortest interval, 250 ms),
+// intervals beyond INT_MAX ms are capped there.
+- (int)startHeartbeatWithType:(int)type interval:(double)interval;
+- (int)stopHeartbeatWithType:(int)type;
+- (int)stopAllHeartbeats;
+- (int)performOneHeartbeatOfType:(int)type;
+- (void)setShouldUpdateBridgeState:(BOOL)shouldUpdate;
+
+// The interval conversion above.
++ (unsigned int)millisecondsOfInterval:(double)interval;
+
+@end

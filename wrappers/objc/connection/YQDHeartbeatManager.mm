@@ -1,0 +1,85 @@
+#import "wrappers/objc/connection/YQDHeartbeatManager.h"
+
+#include <climits>
+#include <cmath>
+
+#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#include "src/heartbeatmanager/IHeartbeatManager.h"
+
+namespace {
+
+// The connection's manager now, or null.
+zubsdk::IHeartbeatManager* yqd_current_heartbeat_manager(YQDBridgeConnection* connection) {
+  zubsdk::IBridgeConnection* core = connection == nil ? nullptr : [connection cppBridgeConnection].get();
+  return core == nullptr ? nullptr : core->get_heartbeat_manager();
+}
+
+const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_ALLOWED);
+
+}  // namespace
+
+@implementation YQDHeartbeatManager
+
+- (id)init {
+  return [self initWithBridgeConnection:nil];
+}
+
+- (id)initWithBridgeConnection:(YQDBridgeConnection*)connection {
+  self = [super init];
+  if (self != nil) {
+    _bridgeConnection = [connection retain];
+  }
+  return self;
+}
+
+- (void)dealloc {
+  [_bridgeConnection release];
+  _bridgeConnection = nil;
+  [super dealloc];
+}
+
++ (unsigned int)millisecondsOfInterval:(double)interval {
+  if (std::isnan(interval) || interval <= 0.0) {
+    return 0;
+  }
+  const double milliseconds = interval * 1000.0;
+  if (milliseconds >= static_cast<double>(INT_MAX)) {
+    return static_cast<unsigned int>(INT_MAX);
+  }
+  return static_cast<unsigned int>(milliseconds);
+}
+
+- (int)startHeartbeatWithType:(int)type interval:(double)interval {
+  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  if (manager == nullptr) {
+    return YQD_HEARTBEAT_NO_MANAGER;
+  }
+  return static_cast<int>(manager->start_heartbeat(static_cast<zubsdk::BridgeStateCacheType>(type),
+                                                   [YQDHeartbeatManager millisecondsOfInterval:interval]));
+}
+
+- (int)stopHeartbeatWithType:(int)type {
+  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  return manager == nullptr ? YQD_HEARTBEAT_NO_MANAGER
+                            : static_cast<int>(manager->stop_heartbeat(static_cast<zubsdk::BridgeStateCacheType>(type)));
+}
+
+- (int)stopAllHeartbeats {
+  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  return manager == nullptr ? YQD_HEARTBEAT_NO_MANAGER : static_cast<int>(manager->stop_all_heartbeats());
+}
+
+- (int)performOneHeartbeatOfType:(int)type {
+  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  return manager == nullptr
+             ? YQD_HEARTBEAT_NO_MANAGER
+             : static_cast<int>(manager->perform_one_heartbeat(static_cast<zubsdk::BridgeStateCacheType>(type)));
+}
+
+- (void)setShouldUpdateBridgeState:(BOOL)shouldUpdate {
+  if (zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection)) {
+    manager->set_should_update_bridge_state(shouldUpdate == YES);
+  }
+}
+
+@end
