@@ -30,6 +30,8 @@
 #import "wrappers/objc/services/YQDQueueOptions.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+#include <chrono>
+
 // Records the calls of a device search, with the bridge each named.
 @interface ZubSearchObserver : NSObject <YQDFindNewDevicesCallback> {
  @public
@@ -532,6 +534,17 @@ TEST_F(BridgeObjectTest, AConnectedBridgeDisconnectsAtItsEndAndAKeptConnectionKe
     kept = [[bridge getBridgeConnection:1] retain];
     EXPECT_TRUE([bridge isConnected]);
   }
+  // Connection events on their way to the main queue hold the bridge
+  // wrapper until they are delivered.
+  EXPECT_TRUE(zubsdk_ios::drain_main_until(
+      [kept] {
+        bool gone = false;
+        @autoreleasepool {
+          gone = [kept bridge] == nil;
+        }
+        return gone;
+      },
+      std::chrono::seconds(20)));
   // The bridge wrapper is gone: its connections were disconnected and
   // removed, and the kept wrapper is empty but still holds the core bridge.
   EXPECT_EQ([kept bridge], nil);

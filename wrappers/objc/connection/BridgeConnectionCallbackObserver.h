@@ -54,6 +54,9 @@ BridgeConnectionCallbackObserver* install_connection_adapter(zubsdk::IBridgeConn
 // Uninstalls and deletes wrapper's adapter when it is still installed on
 // core; does nothing when a later wrapper's adapter replaced it.
 void uninstall_connection_adapter(zubsdk::IBridgeConnection* core, YQDBridgeConnection* wrapper);
+// Uninstalls and deletes whichever adapter is installed on core, before the
+// core connection goes (the bridge object lets it go).
+void uninstall_any_connection_adapter(zubsdk::IBridgeConnection* core);
 // Stores observer in wrapper's adapter when it is still installed on core.
 void set_connection_adapter_observer(zubsdk::IBridgeConnection* core, YQDBridgeConnection* wrapper,
                                      id<YQDBridgeConnectionObserver> observer);

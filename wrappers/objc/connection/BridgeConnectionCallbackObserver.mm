@@ -110,7 +110,11 @@ BridgeConnectionCallbackObserver* install_connection_adapter(zubsdk::IBridgeConn
   return adapter;
 }
 
-void uninstall_connection_adapter(zubsdk::IBridgeConnection* core, YQDBridgeConnection* wrapper) {
+namespace {
+
+// Uninstalls the adapter of core when its owner is owner (any owner for
+// null).
+void yqd_uninstall_connection_adapter(zubsdk::IBridgeConnection* core, const void* owner) {
   if (core == nullptr) {
     return;
   }
@@ -119,7 +123,7 @@ void uninstall_connection_adapter(zubsdk::IBridgeConnection* core, YQDBridgeConn
     YQDConnectionAdapterMap& map = yqd_connection_adapters();
     std::lock_guard<std::mutex> lock(map.mutex);
     auto found = map.entries.find(core);
-    if (found == map.entries.end() || found->second.owner != static_cast<const void*>(wrapper)) {
+    if (found == map.entries.end() || (owner != nullptr && found->second.owner != owner)) {
       return;
     }
     installed = found->second.adapter;
@@ -129,6 +133,18 @@ void uninstall_connection_adapter(zubsdk::IBridgeConnection* core, YQDBridgeConn
     core->set_bridge_connection_callback(nullptr);
   }
   delete installed;
+}
+
+}  // namespace
+
+void uninstall_connection_adapter(zubsdk::IBridgeConnection* core, YQDBridgeConnection* wrapper) {
+  if (wrapper != nil) {
+    yqd_uninstall_connection_adapter(core, static_cast<const void*>(wrapper));
+  }
+}
+
+void uninstall_any_connection_adapter(zubsdk::IBridgeConnection* core) {
+  yqd_uninstall_connection_adapter(core, nullptr);
 }
 
 void set_connection_adapter_observer(zubsdk::IBridgeConnection* core, YQDBridgeConnection* wrapper,

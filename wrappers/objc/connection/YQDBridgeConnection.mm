@@ -299,8 +299,9 @@ bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection
   [_bridgeConnectionOptions release];
   _bridgeConnectionOptions = nil;
   if (_impl != nullptr) {
-    // The core connection may be deleted next: its adapter goes first.
-    zubsdk_ios::uninstall_connection_adapter(_impl->connection.get(), self);
+    // The core connection may be deleted next: its adapter goes first,
+    // also when another wrapper of the connection installed it.
+    zubsdk_ios::uninstall_any_connection_adapter(_impl->connection.get());
     _impl->connection.reset();
   }
 }

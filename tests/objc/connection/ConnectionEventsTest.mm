@@ -1,0 +1,270 @@
+// Connection events through the event adapter against the simulator's core
+// on loopback: pairing events on the main queue, events of a wrapper whose
+// bridge object is gone, weak observers, two wrappers of one connection, and
+// adapters replaced and freed while events flow.
+#import <Foundation/Foundation.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "objc/bridge/BridgeTestCore.h"
+#include "objc/support/ObjcTest.h"
+#include "src/connection/bridgeconnection/IBridgeConnection.h"
+#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
+#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#include "wrappers/objc/platform/LiveCounters.h"
+#include "wrappers/objc/platform/MainQueue.h"
+
+namespace {
+
+// What one observer heard. Written on the main queue only.
+struct ZubHeardEvents {
+  std::vector<int> events;
+  std::vector<YQDBridgeConnection*> connections;  // not retained; compared only
+  int error_calls = 0;
+  bool off_main = false;
+  bool deallocated = false;
+  std::thread::id main_thread = std::this_thread::get_id();
+};
+
+}  // namespace
+
+@interface ZubConnectionEventsObserver : NSObject <YQDBridgeConnectionObserver> {
+  ZubHeardEvents* _heard;
+}
+- (id)initWithHeard:(ZubHeardEvents*)heard;
+@end
+
+@implementation ZubConnectionEventsObserver
+
+- (id)initWithHeard:(ZubHeardEvents*)heard {
+  self = [super init];
+  if (self != nil) {
+    _heard = heard;
+  }
+  return self;
+}
+
+- (void)dealloc {
+  _heard->deallocated = true;
+  [super dealloc];
+}
+
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+  _heard->events.push_back(connectionEvent);
+  _heard->connections.push_back(bridgeConnection);
+  _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
+}
+
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
+  (void)bridgeConnection;
+  (void)connectionErrors;
+  _heard->error_calls += 1;
+}
+
+@end
+
+namespace {
+
+using zub_test::ObjcBridgeSimulator;
+
+constexpr int EVENT_CONNECTED = 2;
+constexpr int EVENT_DISCONNECTED = 6;
+constexpr int EVENT_AUTHENTICATED = 7;
+constexpr int EVENT_LINK_BUTTON_NOT_PRESSED = 8;
+
+bool heard(const ZubHeardEvents& log, int event) {
+  return std::find(log.events.begin(), log.events.end(), event) != log.events.end();
+}
+
+bool drain_until_heard(const ZubHeardEvents& log, int event) {
+  return zubsdk_ios::drain_main_until([&] { return heard(log, event); }, std::chrono::seconds(20));
+}
+
+class ConnectionEventsTest : public zub_test::ObjcTest {
+ protected:
+  void SetUp() override {
+    ObjcTest::SetUp();
+    ASSERT_TRUE(simulator.start());
+  }
+
+  YQDBridgeBuilder* builder() {
+    YQDBridgeBuilder* made = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
+    [made setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
+    [made setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+    [made setConnectionTypes:1];
+    return made;
+  }
+
+  // The bridge's local connection with short timings; paired with the
+  // simulator's user when pair is set.
+  static YQDBridgeConnection* local_of(YQDBridge* bridge, bool pair) {
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
+    if (pair) {
+      [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
+    }
+    zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
+    return connection;
+  }
+
+  static void disconnect(YQDBridgeConnection* connection) {
+    [connection disconnect];
+    EXPECT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
+  }
+
+  ObjcBridgeSimulator simulator;
+};
+
+TEST_F(ConnectionEventsTest, PairingEventsArriveInOrderOnTheMainQueueWithTheBuiltWrapper) {
+  // Outlives the pool, whose end may release the observers.
+  ZubHeardEvents log;
+  @autoreleasepool {
+    simulator.set_link_button(false);
+    ZubConnectionEventsObserver* observer = [[[ZubConnectionEventsObserver alloc] initWithHeard:&log] autorelease];
+    YQDBridgeBuilder* made = builder();
+    [made setBridgeConnectionObserver:observer];
+    YQDBridge* bridge = [made build];
+    YQDBridgeConnection* connection = local_of(bridge, false);
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(drain_until_heard(log, EVENT_LINK_BUTTON_NOT_PRESSED));
+    EXPECT_FALSE(heard(log, EVENT_AUTHENTICATED));
+    simulator.set_link_button(true);
+    ASSERT_TRUE(drain_until_heard(log, EVENT_AUTHENTICATED));
+
+    const auto first_press = std::find(log.events.begin(), log.events.end(), EVENT_LINK_BUTTON_NOT_PRESSED);
+    const auto authenticated = std::find(log.events.begin(), log.events.end(), EVENT_AUTHENTICATED);
+    EXPECT_LT(first_press, authenticated);
+    EXPECT_FALSE(log.off_main);
+    for (YQDBridgeConnection* reported : log.connections) {
+      EXPECT_EQ(reported, connection);
+    }
+    disconnect(connection);
+  }
+}
+
+TEST_F(ConnectionEventsTest, AWrapperWhoseBridgeObjectIsGoneReportsToNoObserver) {
+  // Outlives the pool, whose end may release the observers.
+  ZubHeardEvents log;
+  @autoreleasepool {
+    YQDBridge* bridge = [builder() build];
+    YQDBridgeConnection* connection = local_of(bridge, true);
+    ZubConnectionEventsObserver* observer = [[[ZubConnectionEventsObserver alloc] initWithHeard:&log] autorelease];
+    [connection setBridgeConnectionObserver:observer];
+    // As the weak link reads once the bridge object has ended.
+    [connection setBridge:nil];
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
+    disconnect(connection);
+    zubsdk_ios::drain_main();
+    EXPECT_TRUE(log.events.empty());
+
+    // The same wrapper with its bridge object back hears again.
+    [connection setBridge:bridge];
+    EXPECT_EQ([connection connect], 0);
+    EXPECT_TRUE(drain_until_heard(log, EVENT_AUTHENTICATED));
+    disconnect(connection);
+  }
+}
+
+TEST_F(ConnectionEventsTest, AnObserverIsHeldWeaklyAndNeverCalledAfterItsEnd) {
+  // Outlives the pool, whose end may release the observers.
+  ZubHeardEvents log;
+  @autoreleasepool {
+    YQDBridge* bridge = [builder() build];
+    YQDBridgeConnection* connection = local_of(bridge, true);
+    ZubConnectionEventsObserver* observer = [[ZubConnectionEventsObserver alloc] initWithHeard:&log];
+    [connection setBridgeConnectionObserver:observer];
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(drain_until_heard(log, EVENT_AUTHENTICATED));
+    // Events keep flowing while the observer goes.
+    [connection disconnect];
+    [observer release];
+    EXPECT_TRUE(log.deallocated);
+    const size_t heard_before = log.events.size();
+    ASSERT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
+    disconnect(connection);
+    zubsdk_ios::drain_main();
+    EXPECT_EQ(log.events.size(), heard_before);
+  }
+}
+
+TEST_F(ConnectionEventsTest, OfTwoWrappersOfOneConnectionOnlyTheLaterObserverHears) {
+  // Outlives the pool, whose end may release the observers.
+  ZubHeardEvents earlier_log;
+  ZubHeardEvents later_log;
+  @autoreleasepool {
+    YQDBridge* bridge = [builder() build];
+    YQDBridgeConnection* listed = local_of(bridge, true);
+    ZubConnectionEventsObserver* earlier = [[[ZubConnectionEventsObserver alloc] initWithHeard:&earlier_log] autorelease];
+    ZubConnectionEventsObserver* later = [[[ZubConnectionEventsObserver alloc] initWithHeard:&later_log] autorelease];
+    [listed setBridgeConnectionObserver:earlier];
+    YQDBridgeConnection* by_hand = [YQDBridgeConnection wrapBridgeConnection:[listed cppBridgeConnection].get()
+                                                                  withBridge:bridge
+                                                                  disposable:NO];
+    ASSERT_NE(by_hand, nil);
+    [by_hand setBridgeConnectionObserver:later];
+    // Setting the earlier observer again changes nothing.
+    [listed setBridgeConnectionObserver:earlier];
+    EXPECT_EQ([listed connect], 0);
+    ASSERT_TRUE(drain_until_heard(later_log, EVENT_AUTHENTICATED));
+    disconnect(listed);
+    EXPECT_TRUE(drain_until_heard(later_log, EVENT_DISCONNECTED));
+    EXPECT_TRUE(earlier_log.events.empty());
+    for (YQDBridgeConnection* reported : later_log.connections) {
+      EXPECT_EQ(reported, by_hand);
+    }
+  }
+}
+
+TEST_F(ConnectionEventsTest, AdaptersReplacedAndReleasedWhileEventsFlowAreAllFreed) {
+  // Outlives the pool, whose end may release the observers.
+  ZubHeardEvents log;
+  @autoreleasepool {
+    YQDBridge* bridge = [builder() build];
+    YQDBridgeConnection* listed = local_of(bridge, true);
+    zubsdk::IBridgeConnection* core = [listed cppBridgeConnection].get();
+    const int64_t adapters = zubsdk_ios::live_adapters();
+    std::atomic<bool> stop{false};
+    // Events all along: the connection goes up and down on its own thread.
+    std::thread churn([&] {
+      while (!stop.load()) {
+        core->connect();
+        zub_test::wait_until_authenticated(core);
+        core->disconnect();
+        zub_test::wait_until_disconnected(core);
+      }
+    });
+    for (int i = 0; i < 1000; ++i) {
+      @autoreleasepool {
+        ZubConnectionEventsObserver* observer =
+            [[[ZubConnectionEventsObserver alloc] initWithHeard:&log] autorelease];
+        YQDBridgeConnection* by_hand = [YQDBridgeConnection wrapBridgeConnection:core withBridge:bridge disposable:NO];
+        [by_hand setBridgeConnectionObserver:observer];
+        [listed setBridgeConnectionObserver:observer];
+        if (i % 50 == 0) {
+          zubsdk_ios::drain_main();
+        }
+      }
+    }
+    stop.store(true);
+    churn.join();
+    zubsdk_ios::drain_main();
+    EXPECT_EQ(zubsdk_ios::live_adapters(), adapters - 1) << "the listed wrapper's adapter was replaced and freed";
+    EXPECT_FALSE(log.off_main);
+    disconnect(listed);
+  }
+}
+
+}  // namespace

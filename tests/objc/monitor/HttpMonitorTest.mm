@@ -1,0 +1,354 @@
+// YQDHttpMonitor against the simulator's core on loopback: registration
+// counts, what observers are shown of requests and answers (the masked
+// view, the request only during its notification), transport failures, and
+// observers that change the registry from inside their notification.
+#import <Foundation/Foundation.h>
+
+#include <Block.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "objc/bridge/BridgeTestCore.h"
+#include "objc/support/ObjcTest.h"
+#include "src/connection/bridgeconnection/IBridgeConnection.h"
+#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
+#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/monitor/YQDHttpMonitor.h"
+#include "wrappers/objc/platform/MainQueue.h"
+
+namespace {
+
+struct ZubMonitorRequestSeen {
+  std::string url;
+  std::string method;
+  std::string body;
+  int status;
+};
+
+struct ZubMonitorResponseSeen {
+  std::string body;
+  int status;
+  int error_code;
+  std::string error_message;
+};
+
+// What one observer saw; written on HTTP threads.
+struct ZubMonitorLog {
+  mutable std::mutex mutex;  // guards everything below
+  std::condition_variable changed;
+  std::vector<ZubMonitorRequestSeen> requests;
+  std::vector<ZubMonitorResponseSeen> responses;
+  std::vector<YQDHttpRequest*> kept;  // retained, released by the test
+
+  size_t responses_with_body(const std::string& body) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    size_t count = 0;
+    for (const auto& seen : responses) count += seen.body == body ? 1 : 0;
+    return count;
+  }
+  size_t requests_with_url_part(const std::string& part) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    size_t count = 0;
+    for (const auto& seen : requests) count += seen.url.find(part) != std::string::npos ? 1 : 0;
+    return count;
+  }
+  void release_kept() {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (YQDHttpRequest* request : kept) [request release];
+    kept.clear();
+  }
+};
+
+std::string monitor_text(NSString* text) { return text == nil ? std::string("<nil>") : std::string([text UTF8String]); }
+
+}  // namespace
+
+// Records into its log; optionally runs a block inside each request
+// notification (after recording).
+@interface ZubMonitorRecorder : NSObject <YQDHttpMonitorObserver> {
+  ZubMonitorLog* _log;
+  void (^_onRequest)(ZubMonitorRecorder* recorder);
+}
+- (id)initWithLog:(ZubMonitorLog*)log;
+- (void)setOnRequest:(void (^)(ZubMonitorRecorder* recorder))onRequest;
+@end
+
+@implementation ZubMonitorRecorder
+
+- (id)initWithLog:(ZubMonitorLog*)log {
+  self = [super init];
+  if (self != nil) {
+    _log = log;
+  }
+  return self;
+}
+
+- (void)dealloc {
+  if (_onRequest != nullptr) {
+    Block_release(_onRequest);
+  }
+  [super dealloc];
+}
+
+- (void)setOnRequest:(void (^)(ZubMonitorRecorder* recorder))onRequest {
+  _onRequest = static_cast<void (^)(ZubMonitorRecorder*)>(Block_copy(onRequest));
+}
+
+- (void)onRequestPerformed:(YQDHttpRequest*)request status:(int)status {
+  {
+    std::lock_guard<std::mutex> lock(_log->mutex);
+    _log->requests.push_back(ZubMonitorRequestSeen{monitor_text([request url]), monitor_text([request method]),
+                                                   monitor_text([request body]), status});
+    _log->kept.push_back([request retain]);
+  }
+  _log->changed.notify_all();
+  if (_onRequest != nullptr) {
+    _onRequest(self);
+  }
+}
+
+- (void)onResponseReceived:(YQDHttpResponse*)response error:(YQDHttpRequestError*)error {
+  {
+    std::lock_guard<std::mutex> lock(_log->mutex);
+    _log->responses.push_back(ZubMonitorResponseSeen{monitor_text([response body]), [response statusCode],
+                                                     [error errorCode], monitor_text([error errorMessage])});
+  }
+  _log->changed.notify_all();
+}
+
+@end
+
+namespace {
+
+using zub_test::ObjcBridgeSimulator;
+
+class HttpMonitorTest : public zub_test::ObjcTest {
+ protected:
+  void SetUp() override {
+    ObjcTest::SetUp();
+    ASSERT_TRUE(simulator.start());
+    YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
+    [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
+    [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+    [builder setConnectionTypes:1];
+    bridge = [[builder build] retain];
+    connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
+    [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
+    zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
+    ASSERT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
+  }
+
+  void TearDown() override {
+    [connection disconnect];
+    EXPECT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
+    zubsdk_ios::drain_main();
+    [bridge release];
+    ObjcTest::TearDown();
+  }
+
+  // One raw GET of path answered "[]" with forced_body (forced when set),
+  // waited for until its completion ran.
+  void get_and_wait(const std::string& path, const std::string& forced_body = std::string()) {
+    if (!forced_body.empty()) {
+      simulator.force_answer("GET", std::string("/api/") + ObjcBridgeSimulator::USER + path, 200, forced_body);
+    }
+    std::atomic<int> done{0};
+    std::atomic<int>* done_pointer = &done;
+    [connection doGet:[NSString stringWithUTF8String:path.c_str()]
+        completionHandler:^(YQDHttpResponse* response, NSArray* errors) {
+          (void)response;
+          (void)errors;
+          done_pointer->fetch_add(1);
+        }];
+    ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return done.load() == 1; }, std::chrono::seconds(20)));
+  }
+
+  ObjcBridgeSimulator simulator;
+  YQDBridge* bridge = nil;
+  YQDBridgeConnection* connection = nil;
+};
+
+TEST_F(HttpMonitorTest, AnObserverAddedTwiceIsNotifiedOnceAndOneRemovalEndsIt) {
+  ZubMonitorLog log;
+  ZubMonitorLog other_log;
+  ZubMonitorRecorder* recorder = [[ZubMonitorRecorder alloc] initWithLog:&log];
+  ZubMonitorRecorder* other = [[ZubMonitorRecorder alloc] initWithLog:&other_log];
+  [YQDHttpMonitor addObserver:recorder];
+  [YQDHttpMonitor addObserver:recorder];
+  [YQDHttpMonitor addObserver:other];
+  get_and_wait("/lights/1", "[]");
+  EXPECT_EQ(log.requests_with_url_part("/lights/1"), 1u);
+  EXPECT_EQ(log.responses_with_body("[]"), 1u);
+  EXPECT_EQ(other_log.requests_with_url_part("/lights/1"), 1u);
+  EXPECT_EQ(other_log.responses_with_body("[]"), 1u);
+
+  [YQDHttpMonitor removeObserver:recorder];
+  get_and_wait("/lights/2", "[]");
+  EXPECT_EQ(log.requests_with_url_part("/lights/2"), 0u);
+  EXPECT_EQ(log.responses_with_body("[]"), 1u);
+  EXPECT_EQ(other_log.requests_with_url_part("/lights/2"), 1u);
+  [YQDHttpMonitor removeObserver:other];
+  // Removing again is ignored.
+  [YQDHttpMonitor removeObserver:other];
+  log.release_kept();
+  other_log.release_kept();
+  [recorder release];
+  [other release];
+}
+
+TEST_F(HttpMonitorTest, ObserversSeeTheMaskedExchangeAndTheRequestOnlyDuringItsNotification) {
+  ZubMonitorLog log;
+  ZubMonitorRecorder* recorder = [[ZubMonitorRecorder alloc] initWithLog:&log];
+  [YQDHttpMonitor addObserver:recorder];
+  std::atomic<int> done{0};
+  std::atomic<int>* done_pointer = &done;
+  [connection doPut:@"/lights/1/state"
+               withBody:@"{\"on\":true}"
+      completionHandler:^(YQDHttpResponse* response, NSArray* errors) {
+        (void)response;
+        (void)errors;
+        done_pointer->fetch_add(1);
+      }];
+  ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return done.load() == 1; }, std::chrono::seconds(20)));
+  get_and_wait("/config", "[]");
+  [YQDHttpMonitor removeObserver:recorder];
+
+  std::lock_guard<std::mutex> lock(log.mutex);
+  bool found_put = false;
+  for (size_t i = 0; i < log.requests.size(); ++i) {
+    const ZubMonitorRequestSeen& seen = log.requests[i];
+    EXPECT_EQ(seen.url.find(ObjcBridgeSimulator::USER), std::string::npos) << seen.url;
+    EXPECT_EQ(seen.body.find(ObjcBridgeSimulator::USER), std::string::npos) << seen.body;
+    EXPECT_EQ(seen.status, 0);
+    if (seen.url.find("/lights/1/state") != std::string::npos) {
+      found_put = true;
+      EXPECT_EQ(seen.method, "PUT");
+      EXPECT_EQ(seen.body, "{\"on\":true}");
+    }
+    // Cleared once its notification returned.
+    YQDHttpRequest* kept = log.kept[i];
+    EXPECT_EQ(monitor_text([kept url]), "");
+    EXPECT_EQ(monitor_text([kept method]), "");
+    EXPECT_EQ(monitor_text([kept body]), "");
+    EXPECT_EQ([kept cppHttpRequest], nullptr);
+    [kept cancel];
+  }
+  EXPECT_TRUE(found_put);
+  bool found_empty_list = false;
+  for (const ZubMonitorResponseSeen& seen : log.responses) {
+    EXPECT_EQ(seen.body.find(ObjcBridgeSimulator::USER), std::string::npos) << seen.body;
+    if (seen.body == "[]") {
+      found_empty_list = true;
+      EXPECT_EQ(seen.status, 200);
+      EXPECT_EQ(seen.error_code, 0);
+    }
+  }
+  EXPECT_TRUE(found_empty_list);
+  for (YQDHttpRequest* request : log.kept) [request release];
+  log.kept.clear();
+  [recorder release];
+}
+
+TEST_F(HttpMonitorTest, ATransportFailureCarriesItsCodeAndMessage) {
+  ZubMonitorLog log;
+  ZubMonitorRecorder* recorder = [[ZubMonitorRecorder alloc] initWithLog:&log];
+  std::atomic<int> done{0};
+  std::atomic<int>* done_pointer = &done;
+  @autoreleasepool {
+    // Nothing listens on port 1 of loopback: the exchange fails in the
+    // transport.
+    YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
+    [builder setIpAddress:@"127.0.0.1:1"];
+    [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+    [builder setConnectionTypes:1];
+    YQDBridge* unreachable = [builder build];
+    YQDBridgeConnection* refused = [unreachable getBridgeConnection:1];
+    [[refused bridgeConnectionOptions] setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
+    [YQDHttpMonitor addObserver:recorder];
+    [refused doGet:@"/lights"
+        completionHandler:^(YQDHttpResponse* response, NSArray* errors) {
+          (void)response;
+          (void)errors;
+          done_pointer->fetch_add(1);
+        }];
+    ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return done.load() == 1; }, std::chrono::seconds(30)));
+    [YQDHttpMonitor removeObserver:recorder];
+  }
+  {
+    std::lock_guard<std::mutex> lock(log.mutex);
+    bool failed = false;
+    for (const ZubMonitorResponseSeen& seen : log.responses) {
+      if (seen.error_code == 4) {
+        failed = true;
+        EXPECT_FALSE(seen.error_message.empty());
+        EXPECT_EQ(seen.status, 0);
+      }
+    }
+    EXPECT_TRUE(failed);
+  }
+  log.release_kept();
+  [recorder release];
+}
+
+TEST_F(HttpMonitorTest, ObserversMayChangeTheRegistryInsideTheirNotificationWhileAnotherThreadRemoves) {
+  ZubMonitorLog first_log;
+  ZubMonitorLog second_log;
+  ZubMonitorRecorder* first = [[ZubMonitorRecorder alloc] initWithLog:&first_log];
+  ZubMonitorRecorder* second = [[ZubMonitorRecorder alloc] initWithLog:&second_log];
+  std::atomic<int> swaps{0};
+  std::atomic<int>* swaps_pointer = &swaps;
+  // Plain pointers: captured objects would be retained by the copied
+  // blocks, a cycle between the two recorders.
+  void* first_raw = first;
+  void* second_raw = second;
+  // The first observer takes itself out and puts the second in; the second
+  // takes itself out and puts the first back.
+  [first setOnRequest:^(ZubMonitorRecorder* recorder) {
+    [YQDHttpMonitor removeObserver:recorder];
+    [YQDHttpMonitor addObserver:static_cast<ZubMonitorRecorder*>(second_raw)];
+    swaps_pointer->fetch_add(1);
+  }];
+  [second setOnRequest:^(ZubMonitorRecorder* recorder) {
+    [YQDHttpMonitor removeObserver:recorder];
+    [YQDHttpMonitor addObserver:static_cast<ZubMonitorRecorder*>(first_raw)];
+    swaps_pointer->fetch_add(1);
+  }];
+  [YQDHttpMonitor addObserver:first];
+  std::atomic<bool> stop{false};
+  std::thread remover([&] {
+    while (!stop.load()) {
+      @autoreleasepool {
+        [YQDHttpMonitor removeObserver:second];
+        [YQDHttpMonitor addObserver:second];
+        [YQDHttpMonitor removeObserver:second];
+      }
+      std::this_thread::yield();
+    }
+  });
+  for (int i = 0; i < 20; ++i) {
+    get_and_wait("/lights/1");
+  }
+  stop.store(true);
+  remover.join();
+  [YQDHttpMonitor removeObserver:first];
+  [YQDHttpMonitor removeObserver:second];
+  EXPECT_GT(swaps.load(), 0);
+  first_log.release_kept();
+  second_log.release_kept();
+  [first release];
+  [second release];
+}
+
+}  // namespace
