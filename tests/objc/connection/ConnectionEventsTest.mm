@@ -42,6 +42,9 @@ struct ZubHeardEvents {
   ZubHeardEvents* _heard;
 }
 - (id)initWithHeard:(ZubHeardEvents*)heard;
+// Stops recording: events still on their way may reach the observer after
+// its test's record is gone.
+- (void)detach;
 @end
 
 @implementation ZubConnectionEventsObserver
@@ -54,12 +57,21 @@ struct ZubHeardEvents {
   return self;
 }
 
+- (void)detach {
+  _heard = nullptr;
+}
+
 - (void)dealloc {
-  _heard->deallocated = true;
+  if (_heard != nullptr) {
+    _heard->deallocated = true;
+  }
   [super dealloc];
 }
 
 - (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+  if (_heard == nullptr) {
+    return;
+  }
   _heard->events.push_back(connectionEvent);
   _heard->connections.push_back(bridgeConnection);
   _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
@@ -68,7 +80,9 @@ struct ZubHeardEvents {
 - (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
   (void)bridgeConnection;
   (void)connectionErrors;
-  _heard->error_calls += 1;
+  if (_heard != nullptr) {
+    _heard->error_calls += 1;
+  }
 }
 
 @end
@@ -128,9 +142,10 @@ class ConnectionEventsTest : public zub_test::ObjcTest {
 TEST_F(ConnectionEventsTest, PairingEventsArriveInOrderOnTheMainQueueWithTheBuiltWrapper) {
   // Outlives the pool, whose end may release the observers.
   ZubHeardEvents log;
+  ZubConnectionEventsObserver* observer = nil;
   @autoreleasepool {
     simulator.set_link_button(false);
-    ZubConnectionEventsObserver* observer = [[[ZubConnectionEventsObserver alloc] initWithHeard:&log] autorelease];
+    observer = [[ZubConnectionEventsObserver alloc] initWithHeard:&log];
     YQDBridgeBuilder* made = builder();
     [made setBridgeConnectionObserver:observer];
     YQDBridge* bridge = [made build];
@@ -150,15 +165,19 @@ TEST_F(ConnectionEventsTest, PairingEventsArriveInOrderOnTheMainQueueWithTheBuil
     }
     disconnect(connection);
   }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
 }
 
 TEST_F(ConnectionEventsTest, AWrapperWhoseBridgeObjectIsGoneReportsToNoObserver) {
   // Outlives the pool, whose end may release the observers.
   ZubHeardEvents log;
+  ZubConnectionEventsObserver* observer = nil;
   @autoreleasepool {
     YQDBridge* bridge = [builder() build];
     YQDBridgeConnection* connection = local_of(bridge, true);
-    ZubConnectionEventsObserver* observer = [[[ZubConnectionEventsObserver alloc] initWithHeard:&log] autorelease];
+    observer = [[ZubConnectionEventsObserver alloc] initWithHeard:&log];
     [connection setBridgeConnectionObserver:observer];
     // As the weak link reads once the bridge object has ended.
     [connection setBridge:nil];
@@ -174,6 +193,9 @@ TEST_F(ConnectionEventsTest, AWrapperWhoseBridgeObjectIsGoneReportsToNoObserver)
     EXPECT_TRUE(drain_until_heard(log, EVENT_AUTHENTICATED));
     disconnect(connection);
   }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
 }
 
 TEST_F(ConnectionEventsTest, AnObserverIsHeldWeaklyAndNeverCalledAfterItsEnd) {
@@ -204,11 +226,13 @@ TEST_F(ConnectionEventsTest, OfTwoWrappersOfOneConnectionOnlyTheLaterObserverHea
   // Outlives the pool, whose end may release the observers.
   ZubHeardEvents earlier_log;
   ZubHeardEvents later_log;
+  ZubConnectionEventsObserver* earlier = nil;
+  ZubConnectionEventsObserver* later = nil;
   @autoreleasepool {
     YQDBridge* bridge = [builder() build];
     YQDBridgeConnection* listed = local_of(bridge, true);
-    ZubConnectionEventsObserver* earlier = [[[ZubConnectionEventsObserver alloc] initWithHeard:&earlier_log] autorelease];
-    ZubConnectionEventsObserver* later = [[[ZubConnectionEventsObserver alloc] initWithHeard:&later_log] autorelease];
+    earlier = [[ZubConnectionEventsObserver alloc] initWithHeard:&earlier_log];
+    later = [[ZubConnectionEventsObserver alloc] initWithHeard:&later_log];
     [listed setBridgeConnectionObserver:earlier];
     YQDBridgeConnection* by_hand = [YQDBridgeConnection wrapBridgeConnection:[listed cppBridgeConnection].get()
                                                                   withBridge:bridge
@@ -226,6 +250,11 @@ TEST_F(ConnectionEventsTest, OfTwoWrappersOfOneConnectionOnlyTheLaterObserverHea
       EXPECT_EQ(reported, by_hand);
     }
   }
+  zubsdk_ios::drain_main();
+  [earlier detach];
+  [earlier release];
+  [later detach];
+  [later release];
 }
 
 TEST_F(ConnectionEventsTest, AdaptersReplacedAndReleasedWhileEventsFlowAreAllFreed) {
@@ -265,6 +294,8 @@ TEST_F(ConnectionEventsTest, AdaptersReplacedAndReleasedWhileEventsFlowAreAllFre
     EXPECT_FALSE(log.off_main);
     disconnect(listed);
   }
+  // Nothing is installed any more: what was posted is all there is.
+  zubsdk_ios::drain_main();
 }
 
 }  // namespace

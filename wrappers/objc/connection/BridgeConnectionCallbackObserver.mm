@@ -8,7 +8,13 @@
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+extern "C" id objc_loadWeakRetained(id* slot);
+
 namespace {
+
+// A retaining load of a weak slot without autorelease: an autoreleased
+// object could see its last release when this SDK thread's pool drains.
+id yqd_retaining_weak_load(void* slot) { return objc_loadWeakRetained(static_cast<id*>(slot)); }
 
 struct YQDInstalledConnectionAdapter {
   zubsdk_ios::BridgeConnectionCallbackObserver* adapter;
@@ -67,9 +73,9 @@ void BridgeConnectionCallbackObserver::on_connection_error(zubsdk::IBridgeConnec
 void BridgeConnectionCallbackObserver::post(int event, NSArray* errors) {
   // Retaining loads: the block holds all three until it has run on the main
   // queue, where their last release happens.
-  id<YQDBridgeConnectionObserver> observer = [_observer retain];
-  YQDBridgeConnection* connection = [_connection retain];
-  YQDBridge* bridge = [[connection bridge] retain];
+  id<YQDBridgeConnectionObserver> observer = yqd_retaining_weak_load(static_cast<void*>(&_observer));
+  YQDBridgeConnection* connection = yqd_retaining_weak_load(static_cast<void*>(&_connection));
+  YQDBridge* bridge = connection == nil ? nil : [connection retainedBridge];
   NSArray* held_errors = [errors retain];
   post_to_main([observer, connection, bridge, held_errors, event] {
     @autoreleasepool {

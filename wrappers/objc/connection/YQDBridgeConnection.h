@@ -78,6 +78,10 @@ struct YQDBridgeConnectionImpl;
 }
 
 @property(nonatomic, weak) YQDBridge* bridge;
+// For the event adapter on SDK threads: the bridge object retained, without
+// the autorelease of the getter (whose pool may drain on that thread and
+// end the object there), or nil. The caller releases it.
+- (YQDBridge*)retainedBridge;
 
 // Read: a wrapper of the connection's own options, made on first read and
 // kept (nil without options). Write: the cached wrapper is orphanized; a

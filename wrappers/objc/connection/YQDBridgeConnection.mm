@@ -13,6 +13,8 @@
 #include "wrappers/objc/connection/ConnectionKinds.h"
 #include "wrappers/objc/connection/PortalCalls.h"
 
+extern "C" id objc_loadWeakRetained(id* slot);
+
 struct YQDBridgeConnectionImpl {
   std::shared_ptr<zubsdk::IBridgeConnection> connection;
   std::shared_ptr<zubsdk::IBridge> bridge;  // keeps the core bridge alive
@@ -171,6 +173,10 @@ bool yqd_connection_pointer_owns(const std::shared_ptr<zubsdk::IBridgeConnection
 
 - (YQDBridge*)bridge {
   return _bridge;
+}
+
+- (YQDBridge*)retainedBridge {
+  return objc_loadWeakRetained(reinterpret_cast<id*>(static_cast<void*>(&_bridge)));
 }
 
 - (void)setBridge:(YQDBridge*)bridge {
