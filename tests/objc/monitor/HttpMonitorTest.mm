@@ -24,6 +24,7 @@
 #import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
 #import "wrappers/objc/core/YQDError.h"
 #import "wrappers/objc/monitor/YQDHttpMonitor.h"
+#include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {
@@ -137,24 +138,43 @@ class HttpMonitorTest : public zub_test::ObjcTest {
   void SetUp() override {
     ObjcTest::SetUp();
     ASSERT_TRUE(simulator.start());
-    YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
-    [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
-    [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-    [builder setConnectionTypes:1];
-    bridge = [[builder build] retain];
-    connection = [bridge getBridgeConnection:1];
-    YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
-    [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
-    zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
+    // Only this fixture holds the bridge wrapper: TearDown waits for its end.
+    @autoreleasepool {
+      YQDBridgeBuilder* builder =
+          [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
+      [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
+      [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+      [builder setConnectionTypes:1];
+      bridge = [[builder build] retain];
+      connection = [bridge getBridgeConnection:1];
+      YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
+      [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
+      zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
+    }
     ASSERT_EQ([connection connect], 0);
     ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
   }
 
   void TearDown() override {
-    [connection disconnect];
-    EXPECT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
-    zubsdk_ios::drain_main();
+    @autoreleasepool {
+      [connection disconnect];
+      EXPECT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
+    }
+    connection = nil;
+    // Connection events still on their way hold the bridge wrapper until
+    // they are delivered; its end uninstalls the event adapters.
+    __weak YQDBridge* watched = bridge;
     [bridge release];
+    bridge = nil;
+    EXPECT_TRUE(zubsdk_ios::drain_main_until(
+        [&watched] {
+          bool gone = false;
+          @autoreleasepool {
+            gone = watched == nil;
+          }
+          return gone;
+        },
+        std::chrono::seconds(20)));
     ObjcTest::TearDown();
   }
 
