@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/core/LargeBridge.h"
 #include "src/domain/object/DeviceSearchStatus.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeInternetServicesConfiguration.h"
@@ -404,6 +405,23 @@ TEST_F(BridgeStateConverters, ReadersSeeWholeListsWhileSyncsRunAndSyncsKeepNoRef
   // its own are allowed; a leak per sync would be a thousand).
   EXPECT_LT(zub_test::count_jni_global_refs(zub_test::host_jvm()) - globals, 50);
   EXPECT_EQ(weak, zubsdk::jni::liveWeakGlobalRefCount());
+}
+
+TEST_F(BridgeStateConverters, TheLargeModelConvertsWithinTheLocalReferenceLimits) {
+  // The host VM runs with -Xcheck:jni, which reports a frame holding more
+  // local references than it should; each device and resource has a frame of
+  // its own, so the caller's small frame is enough.
+  std::unique_ptr<zubsdk::BridgeState> native =
+      zub_test::first_full_load(zubsim::LargeBridge::full_configuration(zubsim::LargeBridgeSize{}));
+  ASSERT_EQ(0, env->PushLocalFrame(16));
+  jobject java = zj::BridgeState_N2J(env, native.get(), nullptr, 0);
+  ASSERT_NE(nullptr, java);
+  jobject devices = java_call_object(env, java, "getDevices", "()Ljava/util/List;");
+  const size_t count = static_cast<size_t>(java_call_int(env, devices, "size", "()I"));
+  EXPECT_EQ(native->get_devices(zubsdk::DOMAIN_TYPE_LIGHT).size() + native->get_devices(zubsdk::DOMAIN_TYPE_SENSOR).size(),
+            count);
+  EXPECT_GT(count, 100u);
+  env->PopLocalFrame(nullptr);
 }
 
 }  // namespace
