@@ -204,7 +204,7 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   const int64_t start = CountingDomainObject::live();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:nullptr withParent:nil disposable:YES], nil);
   // Rows whose classes come later answer nil and take nothing.
-  std::unique_ptr<zubsdk::Schedule> later = zub_test::ModelSamples::schedule();
+  std::unique_ptr<zubsdk::BridgeCapabilities> later = zub_test::ModelSamples::capabilities();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:later.get() withParent:nil disposable:NO], nil);
   YQDDomainObject* plain = [YQDDomainObject wrapDomainObject:new CountingDomainObject("p")
                                                   withParent:nil

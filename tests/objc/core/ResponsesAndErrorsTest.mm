@@ -312,13 +312,13 @@ TEST_F(ResponsesAndErrorsTest, AResourceReadsAndWritesItsNameAndListsIdentifierT
 // wrap to nil and take nothing; a collection of them is empty, and the core
 // list stays as it was.
 TEST_F(ResponsesAndErrorsTest, ResourceKindsWithoutAClassAreLeftOut) {
-  std::unique_ptr<zubsdk::Schedule> entry = zub_test::ModelSamples::schedule();
+  std::unique_ptr<zubsdk::BridgeCapabilities> entry = zub_test::ModelSamples::capabilities();
   EXPECT_EQ([YQDBridgeResource wrapBridgeResource:nullptr withParent:nil disposable:YES], nil);
   EXPECT_EQ([YQDBridgeResource wrapBridgeResource:entry.get() withParent:nil disposable:NO], nil);
   zubsdk_lib::UniqueVectorPtr<zubsdk::IBridgeResource> resources;
   resources.push_back(entry.release());
   resources.push_back(nullptr);
-  resources.push_back(zub_test::ModelSamples::timer().release());
+  resources.push_back(zub_test::ModelSamples::capabilities(1).release());
   NSMutableArray* wrapped = [YQDBridgeResource wrapBridgeResourceCollectionWithVector:resources withParent:nil];
   ASSERT_NE(wrapped, nil);
   EXPECT_EQ([wrapped count], 0u);
@@ -341,7 +341,7 @@ TEST_F(ResponsesAndErrorsTest, AResourceCollectionKeepsTheOrderAndOwnsItsCopies)
     second->set_name(&second_name);
     resources.push_back(first.release());
     resources.push_back(nullptr);
-    resources.push_back(zub_test::ModelSamples::schedule().release());
+    resources.push_back(zub_test::ModelSamples::capabilities().release());
     resources.push_back(second.release());
     wrapped = [YQDBridgeResource wrapBridgeResourceCollectionWithVector:resources withParent:parent];
     ASSERT_EQ([wrapped count], 2u);

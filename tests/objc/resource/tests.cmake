@@ -20,3 +20,6 @@ zub_add_objc_test(objc_clip_action_test SOURCES
 # Time zones and whitelist entries.
 zub_add_objc_test(objc_time_zones_whitelist_test SOURCES
   ${ZUB_TEST_DIR}/TimeZonesWhitelistTest.mm)
+# Schedules and timers with their cached times and action.
+zub_add_objc_test(objc_schedule_test SOURCES
+  ${ZUB_TEST_DIR}/ScheduleTest.mm)

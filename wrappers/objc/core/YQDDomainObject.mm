@@ -14,6 +14,7 @@
 #import "wrappers/objc/rule/YQDRule.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/resource/YQDSchedule.h"
 #import "wrappers/objc/resource/YQDTimeZones.h"
 #import "wrappers/objc/device/YQDCompoundDevice.h"
 #import "wrappers/objc/sensor/YQDSensorFamilies.h"
@@ -91,6 +92,8 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
       {zubsdk_ios::WrapKind::RULE, [] { return [YQDRule class]; }},
       {zubsdk_ios::WrapKind::WHITELIST_ENTRY, [] { return [YQDWhitelistEntry class]; }},
       {zubsdk_ios::WrapKind::TIME_ZONES, [] { return [YQDTimeZones class]; }},
+      {zubsdk_ios::WrapKind::SCHEDULE, [] { return [YQDSchedule class]; }},
+      {zubsdk_ios::WrapKind::TIMER, [] { return [YQDTimer class]; }},
   };
   for (const auto& row : rows) {
     if (row.first == kind) {

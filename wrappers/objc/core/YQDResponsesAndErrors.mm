@@ -12,6 +12,7 @@
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/resource/YQDSchedule.h"
 #import "wrappers/objc/resource/YQDTimeZones.h"
 #import "wrappers/objc/rule/YQDRule.h"
 
@@ -448,8 +449,16 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
                                          withParent:parent
                                          disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_SCHEDULE, nullptr},
-    {zubsdk::DOMAIN_TYPE_TIMER, nullptr},
+    {zubsdk::DOMAIN_TYPE_SCHEDULE,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDSchedule wrapSchedule:dynamic_cast<zubsdk::Schedule*>(resource)
+                             withParent:parent
+                             disposable:disposable];
+     }},
+    {zubsdk::DOMAIN_TYPE_TIMER,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDTimer wrapTimer:dynamic_cast<zubsdk::Timer*>(resource) withParent:parent disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_RULE,
      [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
        return [YQDRule wrapRule:dynamic_cast<zubsdk::Rule*>(resource) withParent:parent disposable:disposable];
