@@ -25,6 +25,7 @@
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/device/YQDCompoundDevice.h"
 #import "wrappers/objc/sensor/YQDSensorFamilies.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
@@ -253,8 +254,7 @@ TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
   };
   std::vector<Row> rows;
   rows.push_back({"light point", ModelSamples::light_point(), [YQDLightPoint class]});
-  // Compound lights wrap as lights until they have classes of their own.
-  rows.push_back({"multi-source luminaire", ModelSamples::luminaire(), [YQDLightPoint class]});
+  rows.push_back({"multi-source luminaire", ModelSamples::luminaire(), [YQDMultiSourceLuminaire class]});
   rows.push_back({"presence", ModelSamples::presence_sensor(), [YQDPresenceSensor class]});
   rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
   rows.push_back({"group", ModelSamples::group(), [YQDGroup class]});

@@ -2,6 +2,7 @@
 # device-search status.
 zub_add_objc_test(objc_device_test SOURCES
   ${ZUB_TEST_DIR}/DeviceTest.mm
+  ${ZUB_TEST_DIR}/CompoundLightTest.mm
   ${ZUB_TEST_DIR}/CoreBridgeDevice.cpp)
 # Updates and fetches of devices against the bridge simulator, also under
 # ThreadSanitizer.

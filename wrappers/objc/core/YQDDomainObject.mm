@@ -71,9 +71,8 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
   static const std::pair<zubsdk_ios::WrapKind, Class (*)()> rows[] = {
       {zubsdk_ios::WrapKind::DOMAIN_OBJECT, [] { return [YQDDomainObject class]; }},
       {zubsdk_ios::WrapKind::LIGHT_POINT, [] { return [YQDLightPoint class]; }},
-      // Compound lights wrap as lights until they have classes of their own.
-      {zubsdk_ios::WrapKind::LIGHT_SOURCE, [] { return [YQDLightPoint class]; }},
-      {zubsdk_ios::WrapKind::MULTI_SOURCE_LUMINAIRE, [] { return [YQDLightPoint class]; }},
+      {zubsdk_ios::WrapKind::LIGHT_SOURCE, [] { return [YQDLightSource class]; }},
+      {zubsdk_ios::WrapKind::MULTI_SOURCE_LUMINAIRE, [] { return [YQDMultiSourceLuminaire class]; }},
       {zubsdk_ios::WrapKind::GROUP, [] { return [YQDGroup class]; }},
       {zubsdk_ios::WrapKind::SCENE, [] { return [YQDScene class]; }},
       {zubsdk_ios::WrapKind::RESOURCE_LINK, [] { return [YQDResourceLink class]; }},

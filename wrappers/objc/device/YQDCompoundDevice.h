@@ -1,12 +1,29 @@
-// Devices made of member devices. YQDCompoundSensor wraps a core compound
-// sensor (one sensor made of the sensors of one product); the protocol
-// YQDCompoundDevice is what every compound device answers.
+// Devices made of member devices. YQDCompoundLight and its kinds
+// YQDLightSource (a light made of member lights, backed by a bridge group)
+// and YQDMultiSourceLuminaire (a luminaire made of light sources) wrap core
+// compound lights; YQDCompoundSensor wraps a core compound sensor (one sensor
+// made of the sensors of one product); the protocol YQDCompoundDevice is
+// what every compound device answers.
 //
 // Members are handed out as copies of copies: the core copies the member (or
 // the member list), and each wrapper owns one more copy of its own, made when
 // it is wrapped. Every call so gives new wrappers of new copies, and changing
 // a member wrapper never changes the compound device. The cost is one extra
 // copy per member and call.
+//
+// Updates of a compound light follow its update mode, kept in the core object
+// until changed: 0 sends a state as one action of the backing group, any
+// other value updates each member light. The use-delta flag differs by form:
+// - the compound light's own forms (with updateMode:, and the configuration
+//   forms) send only the differences;
+// - the state forms inherited from YQDDevice leave the mode as it is and
+//   send the whole state;
+// - updateState:completionHandler: resets the mode to 0 first;
+// - updateState:updateMode: reports nothing: no result reaches the caller.
+//
+// A multi-source luminaire answers getDevicesOfType: 202 with the lights of
+// all its light sources, 252 with its light sources, and nil for any other
+// kind.
 //
 // Updates of a compound sensor are never sent: the core answers -4 with one
 // error "Invalid method call!", delivered to the block on the main queue
@@ -29,8 +46,15 @@
 #ifdef __cplusplus
 #include <memory>
 
+#include "src/domain/object/device/light/CompoundLight.h"
+#include "src/domain/object/device/light/LightSource.h"
+#include "src/domain/object/device/light/MultiSourceLuminaire.h"
 #include "src/domain/object/device/sensor/CompoundSensor.h"
 #endif
+
+#import "wrappers/objc/light/YQDLightPoint.h"
+
+@class YQDGroup;
 
 @protocol YQDCompoundDevice <NSObject>
 @required
@@ -58,6 +82,61 @@
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration completionHandler:(YQDCompletionHandler)handler;
 - (BOOL)isComplete;
 - (int)domainType;
+@end
+
+@interface YQDCompoundLight : YQDLightPoint <YQDCompoundDevice> {
+  YQDGroup* _group;
+}
+// The core's update mode: 0 group action, other values per member light.
+@property(nonatomic) int updateMode;
+// A non-disposable view of the compound light's own copy of its backing
+// group, made on first use and kept; nil (and asked again) without a group.
+// By the keep-alive chain it stays valid after the compound wrapper is gone.
+@property(nonatomic, readonly) YQDGroup* group;
+
+- (void)updateState:(YQDDeviceState*)state
+    allowedConnectionTypes:(int)connectionTypes
+                updateMode:(int)updateMode
+         completionHandler:(YQDCompletionHandler)handler;
+- (void)updateState:(YQDDeviceState*)state
+    allowedConnectionTypes:(int)connectionTypes
+                updateMode:(int)updateMode
+         completionHandler:(YQDCompletionHandler)handler
+            sendDeltasOnly:(BOOL)sendDeltasOnly;
+- (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode completionHandler:(YQDCompletionHandler)handler;
+- (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode;
+
+#ifdef __cplusplus
+- (id)initWithCppCompoundLight:(std::shared_ptr<zubsdk::CompoundLight>)light withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is no compound light.
+- (std::shared_ptr<zubsdk::CompoundLight>)cppCompoundLight;
+// nil for null; a YQDMultiSourceLuminaire for a luminaire (251), else a
+// YQDLightSource.
++ (YQDCompoundLight*)wrapCompoundLight:(zubsdk::CompoundLight*)light
+                            withParent:(YQDDomainObject*)parent
+                            disposable:(BOOL)disposable;
+#endif
+@end
+
+@interface YQDLightSource : YQDCompoundLight
+#ifdef __cplusplus
+- (id)initWithCppLightSource:(std::shared_ptr<zubsdk::LightSource>)light withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::LightSource>)cppLightSource;
++ (YQDLightSource*)wrapLightSource:(zubsdk::LightSource*)light
+                        withParent:(YQDDomainObject*)parent
+                        disposable:(BOOL)disposable;
+#endif
+@end
+
+@interface YQDMultiSourceLuminaire : YQDCompoundLight
+#ifdef __cplusplus
+- (id)initWithCppMultiSourceLuminaire:(std::shared_ptr<zubsdk::MultiSourceLuminaire>)light
+                           withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::MultiSourceLuminaire>)cppMultiSourceLuminaire;
++ (YQDMultiSourceLuminaire*)wrapMultiSourceLuminaire:(zubsdk::MultiSourceLuminaire*)light
+                                          withParent:(YQDDomainObject*)parent
+                                          disposable:(BOOL)disposable;
+#endif
 @end
 
 @interface YQDCompoundSensor : YQDSensor <YQDCompoundDevice>

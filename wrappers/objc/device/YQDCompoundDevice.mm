@@ -5,6 +5,7 @@
 
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/resource/YQDGroup.h"
 #include "src/domain/object/error/SDKError.h"
 #include "src/domain/types/clip/String.h"
 #include "support/std/UniqueVectorPtr.h"
@@ -55,6 +56,215 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 }  // namespace
+
+@implementation YQDCompoundLight
+
+@dynamic updateMode, group;
+
+- (id)initWithCppCompoundLight:(std::shared_ptr<zubsdk::CompoundLight>)light withParent:(YQDDomainObject*)parent {
+  return [self initWithCppLightPoint:std::static_pointer_cast<zubsdk::LightPoint>(light) withParent:parent];
+}
+
+- (void)dealloc {
+  [_group release];
+  _group = nil;
+  [super dealloc];
+}
+
+- (std::shared_ptr<zubsdk::CompoundLight>)cppCompoundLight {
+  return zubsdk_ios::core_view<zubsdk::CompoundLight>(self);
+}
+
++ (YQDCompoundLight*)wrapCompoundLight:(zubsdk::CompoundLight*)light
+                            withParent:(YQDDomainObject*)parent
+                            disposable:(BOOL)disposable {
+  if (light == nullptr) {
+    return nil;
+  }
+  if (light->is_of_type(zubsdk::DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE)) {
+    return [YQDMultiSourceLuminaire wrapMultiSourceLuminaire:dynamic_cast<zubsdk::MultiSourceLuminaire*>(light)
+                                                  withParent:parent
+                                                  disposable:disposable];
+  }
+  return [YQDLightSource wrapLightSource:dynamic_cast<zubsdk::LightSource*>(light)
+                              withParent:parent
+                              disposable:disposable];
+}
+
+- (int)updateMode {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  return compound == nullptr ? zubsdk::COMPOUND_LIGHT_UPDATE_MODE_GROUP : compound->get_update_mode();
+}
+
+- (void)setUpdateMode:(int)updateMode {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  if (compound != nullptr) {
+    compound->set_update_mode(updateMode);
+  }
+}
+
+- (YQDGroup*)group {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  if (_group == nil && compound != nullptr && compound->get_group() != nullptr) {
+    _group = [[YQDGroup wrapGroup:const_cast<zubsdk::Group*>(compound->get_group()) withParent:self disposable:NO]
+        retain];
+  }
+  return _group;
+}
+
+- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier {
+  return yqd_compound_member([self cppCompoundLight].get(), type, identifier, self);
+}
+
+- (NSArray*)getDevicesOfType:(int)type {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  if (compound == nullptr) {
+    return @[];
+  }
+  return yqd_compound_members(compound->get_devices(static_cast<zubsdk::DomainType>(type)), self);
+}
+
+- (NSArray*)getDevices {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  if (compound == nullptr) {
+    return @[];
+  }
+  return yqd_compound_members(compound->get_devices(), self);
+}
+
+// The compound light's own update: with use-delta as given.
+- (void)sendCompoundState:(YQDDeviceState*)state
+          connectionTypes:(int)connectionTypes
+                  handler:(YQDCompletionHandler)handler
+                 useDelta:(BOOL)useDelta {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  if (compound == nullptr) {
+    yqd_compound_refuse(handler);
+    return;
+  }
+  std::shared_ptr<zubsdk::IDeviceState> core_state = [state cppDeviceState];
+  compound->update_state(core_state.get(), static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
+                         zubsdk_ios::make_completion_adapter(handler), useDelta == YES);
+}
+
+- (void)updateState:(YQDDeviceState*)state
+    allowedConnectionTypes:(int)connectionTypes
+                updateMode:(int)updateMode
+         completionHandler:(YQDCompletionHandler)handler {
+  [self setUpdateMode:updateMode];
+  [self sendCompoundState:state connectionTypes:connectionTypes handler:handler useDelta:YES];
+}
+
+- (void)updateState:(YQDDeviceState*)state
+    allowedConnectionTypes:(int)connectionTypes
+                updateMode:(int)updateMode
+         completionHandler:(YQDCompletionHandler)handler
+            sendDeltasOnly:(BOOL)sendDeltasOnly {
+  [self setUpdateMode:updateMode];
+  [self sendCompoundState:state connectionTypes:connectionTypes handler:handler useDelta:sendDeltasOnly];
+}
+
+- (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode completionHandler:(YQDCompletionHandler)handler {
+  [self setUpdateMode:updateMode];
+  [self sendCompoundState:state
+          connectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES
+                  handler:handler
+                 useDelta:YES];
+}
+
+- (void)updateState:(YQDDeviceState*)state completionHandler:(YQDCompletionHandler)handler {
+  [self setUpdateMode:zubsdk::COMPOUND_LIGHT_UPDATE_MODE_GROUP];
+  [self sendCompoundState:state
+          connectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES
+                  handler:handler
+                 useDelta:YES];
+}
+
+- (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode {
+  [self updateState:state updateMode:updateMode completionHandler:nil];
+}
+
+- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
+     allowedConnectionTypes:(int)connectionTypes
+          completionHandler:(YQDCompletionHandler)handler {
+  [self updateConfiguration:configuration
+      allowedConnectionTypes:connectionTypes
+           completionHandler:handler
+              sendDeltasOnly:YES];
+}
+
+- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
+     allowedConnectionTypes:(int)connectionTypes
+          completionHandler:(YQDCompletionHandler)handler
+             sendDeltasOnly:(BOOL)sendDeltasOnly {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  if (compound == nullptr) {
+    yqd_compound_refuse(handler);
+    return;
+  }
+  std::shared_ptr<zubsdk::DeviceConfiguration> core_configuration = [configuration cppDeviceConfiguration];
+  compound->update_configuration(core_configuration.get(), static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
+                                 zubsdk_ios::make_completion_adapter(handler), sendDeltasOnly == YES);
+}
+
+- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration completionHandler:(YQDCompletionHandler)handler {
+  [self updateConfiguration:configuration
+      allowedConnectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES
+           completionHandler:handler
+              sendDeltasOnly:YES];
+}
+
+- (BOOL)isComplete {
+  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
+  return compound != nullptr && compound->is_complete() ? YES : NO;
+}
+
+@end
+
+@implementation YQDLightSource
+
+- (id)initWithCppLightSource:(std::shared_ptr<zubsdk::LightSource>)light withParent:(YQDDomainObject*)parent {
+  return [self initWithCppCompoundLight:std::static_pointer_cast<zubsdk::CompoundLight>(light) withParent:parent];
+}
+
+- (std::shared_ptr<zubsdk::LightSource>)cppLightSource {
+  return zubsdk_ios::core_view<zubsdk::LightSource>(self);
+}
+
++ (YQDLightSource*)wrapLightSource:(zubsdk::LightSource*)light
+                        withParent:(YQDDomainObject*)parent
+                        disposable:(BOOL)disposable {
+  if (light == nullptr) {
+    return nil;
+  }
+  std::shared_ptr<zubsdk::LightSource> held = zubsdk_ios::shared_core(light, disposable);
+  return [[[YQDLightSource alloc] initWithCppLightSource:held withParent:parent] autorelease];
+}
+
+@end
+
+@implementation YQDMultiSourceLuminaire
+
+- (id)initWithCppMultiSourceLuminaire:(std::shared_ptr<zubsdk::MultiSourceLuminaire>)light
+                           withParent:(YQDDomainObject*)parent {
+  return [self initWithCppCompoundLight:std::static_pointer_cast<zubsdk::CompoundLight>(light) withParent:parent];
+}
+
+- (std::shared_ptr<zubsdk::MultiSourceLuminaire>)cppMultiSourceLuminaire {
+  return zubsdk_ios::core_view<zubsdk::MultiSourceLuminaire>(self);
+}
+
++ (YQDMultiSourceLuminaire*)wrapMultiSourceLuminaire:(zubsdk::MultiSourceLuminaire*)light
+                                          withParent:(YQDDomainObject*)parent
+                                          disposable:(BOOL)disposable {
+  if (light == nullptr) {
+    return nil;
+  }
+  std::shared_ptr<zubsdk::MultiSourceLuminaire> held = zubsdk_ios::shared_core(light, disposable);
+  return [[[YQDMultiSourceLuminaire alloc] initWithCppMultiSourceLuminaire:held withParent:parent] autorelease];
+}
+
+@end
 
 @implementation YQDCompoundSensor
 

@@ -1,5 +1,6 @@
 // YQDLightPoint, YQDLightState and YQDLightConfiguration.
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/device/YQDCompoundDevice.h"
 
 #include <algorithm>
 #include <memory>
@@ -348,7 +349,11 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
   if (light == nullptr) {
     return nil;
   }
-  // Compound lights have no classes of their own yet: they wrap as lights.
+  if (light->is_of_type(zubsdk::DOMAIN_TYPE_COMPOUND_LIGHT)) {
+    return [YQDCompoundLight wrapCompoundLight:dynamic_cast<zubsdk::CompoundLight*>(light)
+                                    withParent:parent
+                                    disposable:disposable];
+  }
   std::shared_ptr<zubsdk::LightPoint> held = zubsdk_ios::shared_core(light, disposable);
   return [[[YQDLightPoint alloc] initWithCppLightPoint:held withParent:parent] autorelease];
 }
