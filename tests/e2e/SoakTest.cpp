@@ -43,6 +43,7 @@
 #include "src/heartbeatmanager/IHeartbeatManager.h"
 #include "support/network/http/HttpRequest.h"
 #include "support/network/http/curl/CurlHttpClient.h"
+#include "test_support/Gate.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/WaitUntil.h"
@@ -223,14 +224,18 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
 // An application may let its bridge go from inside an answer of that bridge:
 // the destructor runs on the thread that delivers the answer, and must neither
 // wait for itself nor leave the other changes answered after it returned.
+// The answer waits until the test has queued every change: until then the
+// test thread still reads the bridge it would destroy.
 class DestroyingAnswer : public zubsdk::IBridgeResponseCallback {
  public:
   explicit DestroyingAnswer(std::unique_ptr<zubsdk::Bridge>* bridge) : _bridge(bridge) {}
   void operator()(zubsdk::IBridge*, zubsdk::ReturnCode, zubsdk_lib::UniqueVectorPtr<const zubsdk::ClipResponse>,
                   zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>) override {
+    if (!all_queued.wait(std::chrono::seconds(60))) return;  // the test fails at its own wait
     _bridge->reset();
     destroyed.record(1);
   }
+  Gate all_queued;
   EventRecorder<int> destroyed;
 
  private:
@@ -253,6 +258,7 @@ TEST_F(SoakTest, ABridgeDestroyedFromInsideItsOwnAnswerGoesQuietly) {
       later.push_back(std::make_unique<CountingAnswer>(&others));
       light(id)->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, later.back().get(), false);
     }
+    destroyer.all_queued.open();
     ASSERT_TRUE(destroyer.destroyed.wait_for_count(1, WAIT)) << "the destructor returned inside the answer";
     expect_no_transfer_open();
     for (const auto& answer : later) answer->bridge_gone.store(true);

@@ -308,7 +308,9 @@ class UpnpLabTest : public ::testing::Test {
     ZUB_REQUIRE_NETLAB();
     lab = NetLab::get();
     ASSERT_NE(nullptr, lab);
-    BridgeDiscoveryTuning::set_upnp_window_ms(600);
+    // Long enough for a responder thread that gets no core for a while on a
+    // loaded machine: its answer has to arrive inside the window.
+    BridgeDiscoveryTuning::set_upnp_window_ms(3000);
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
