@@ -94,3 +94,5 @@ zub_add_java_host_test(java_resource_natives_host_test SOURCES ${ZUB_TEST_DIR}/j
 zub_add_java_host_test(java_bridge_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/BridgeNativesTsanTest.cpp
   LIBS zubsim_core)
 zub_add_java_test(java_bridge_session_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeSessionTest)
+# The roads of a Java application against the simulator process.
+zub_add_java_test(java_roads_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.e2e.RoadsTest)
