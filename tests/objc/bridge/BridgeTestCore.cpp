@@ -8,6 +8,7 @@
 
 #include "objc/support/CountingDomainObject.h"
 #include "simulator/core/BridgeSimulator.h"
+#include "simulator/core/Json.h"
 #include "src/connection/BridgeConnectionOptions.h"
 #include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/connection/bridgeconnection/BridgeConnection.h"
@@ -83,6 +84,32 @@ void ObjcBridgeSimulator::restart_listening(int down_ms) {
   _impl->simulator.restart_listening(std::chrono::milliseconds(down_ms));
 }
 
+void ObjcBridgeSimulator::inject_busy(int count) { _impl->simulator.inject_fault(zubsim::Fault::QUEUE_FULL, count); }
+
+void ObjcBridgeSimulator::set_light_brightness(const std::string& id, int brightness) {
+  _impl->simulator.update_model(
+      [&](zubsim::BridgeModel& model) { model.resources["lights"][id]["state"]["bri"] = brightness; });
+}
+
+void ObjcBridgeSimulator::remove_light(const std::string& id) {
+  _impl->simulator.update_model([&](zubsim::BridgeModel& model) { model.resources["lights"].erase(id); });
+}
+
+std::string ObjcBridgeSimulator::answer_to_get(const std::string& user, const std::string& path) {
+  zubsim::SimRequest request;
+  request.method = "GET";
+  request.path = "/api/" + user + path;
+  request.target = request.path;
+  return _impl->simulator.handle(request).body;
+}
+
+bool ObjcBridgeSimulator::same_json(const std::string& one, const std::string& other) {
+  // Unordered: members may come in any order.
+  const nlohmann::json first = nlohmann::json::parse(one, nullptr, false);
+  const nlohmann::json second = nlohmann::json::parse(other, nullptr, false);
+  return !first.is_discarded() && !second.is_discarded() && first == second;
+}
+
 void shorten_connection_timings(zubsdk::BridgeConnectionOptions* options) {
   options->set_all_timeouts(2, 2, 2);
   options->set_max_retry_count(0);
@@ -142,6 +169,11 @@ zubsdk::IDomainObject* copy_of_group(zubsdk::IBridge* bridge, const char* id) {
   std::unique_ptr<zubsdk::IBridgeResource> group =
       bridge->get_state()->get_resource(zubsdk::DOMAIN_TYPE_GROUP, &identifier);
   return group.release();
+}
+
+zubsdk::IDomainObject* copy_of_light(zubsdk::IBridge* bridge, const char* id) {
+  const zubsdk::clip::String identifier(id);
+  return bridge->get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &identifier).release();
 }
 
 zubsdk::IDomainObject* make_light_point(const char* id) {

@@ -53,6 +53,17 @@ class ObjcBridgeSimulator {
   void remove_user(const std::string& user);
   // Listening stops now and starts again on the same port after down_ms.
   void restart_listening(int down_ms);
+  // The next count CLIP requests are answered with error 901 (bridge busy).
+  void inject_busy(int count);
+  // Behind the SDK's back: light id's brightness in the model becomes
+  // brightness, or the light leaves the model.
+  void set_light_brightness(const std::string& id, int brightness);
+  void remove_light(const std::string& id);
+  // The body the simulator answers to GET "/api/<user><path>" (the request
+  // is logged like any other).
+  std::string answer_to_get(const std::string& user, const std::string& path);
+  // True when the two texts are equal JSON values.
+  static bool same_json(const std::string& one, const std::string& other);
 
  private:
   struct Impl;
@@ -85,6 +96,8 @@ class FullConfigWatch {
 
 // A copy of the bridge state's group id (the caller owns it), or null.
 zubsdk::IDomainObject* copy_of_group(zubsdk::IBridge* bridge, const char* id);
+// A copy of the bridge state's light id (the caller owns it), or null.
+zubsdk::IDomainObject* copy_of_light(zubsdk::IBridge* bridge, const char* id);
 // A new light point with identifier id; the caller owns it.
 zubsdk::IDomainObject* make_light_point(const char* id);
 // A new group with identifier id; the caller owns it.

@@ -1,0 +1,88 @@
+// ObjcRoad is the fixture of the Objective-C roads: the simulator's core with
+// the small model on loopback and a bridge object built the way an
+// application builds one (bridgeWithBlock: with a local connection to the
+// simulator, the simulator's user and shortened timings), connected and
+// paired, its model current. A connection observer records on the main queue
+// what the connection reports.
+//
+// TearDown disconnects and releases the bridge object (when the test has not
+// released it itself), drains the main queue, then runs ObjcTest's checks of
+// live wrappers and adapters. Main-thread use only.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "objc/bridge/BridgeTestCore.h"
+#include "objc/support/ObjcTest.h"
+#import "wrappers/objc/connection/YQDBridgeConnection.h"
+
+@class YQDBridge;
+@class YQDLightPoint;
+
+namespace zub_test {
+
+// What a road's connection observer heard. Written on the main queue only.
+struct RoadConnectionLog {
+  std::vector<int> events;
+  int error_calls = 0;
+  bool off_main = false;
+  bool deallocated = false;  // the observer has ended
+  std::thread::id main_thread = std::this_thread::get_id();
+};
+
+}  // namespace zub_test
+
+@interface ZubRoadConnectionObserver : NSObject <YQDBridgeConnectionObserver> {
+  zub_test::RoadConnectionLog* _roadLog;
+}
+- (id)initWithRoadLog:(zub_test::RoadConnectionLog*)log;
+// Stops recording (events on their way may still arrive after the test).
+- (void)detach;
+@end
+
+namespace zub_test {
+
+class ObjcRoad : public ObjcTest {
+ protected:
+  static constexpr std::chrono::milliseconds ROAD_WAIT{20000};
+  static constexpr int ROAD_LOCAL = 1;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the bridge object, connects and waits (draining the main queue)
+  // for AUTHENTICATED and for the first full configuration.
+  void connect_bridge();
+  // The bridge object's local connection.
+  YQDBridgeConnection* local_connection() const;
+  // An autoreleased, disposable wrapper of a copy of light light_id as the model
+  // holds it, linked to the bridge; nil when the model has no such light.
+  YQDLightPoint* road_light(const char* light_id) const;
+  // Drains the main queue until the observer heard event at a position from
+  // on (true), or ROAD_WAIT passed (false).
+  bool drain_until_event(int event, std::size_t from = 0);
+  // Drains until first and then second were heard at positions from on.
+  bool drain_until_in_order(std::size_t from, int first, int second);
+  // Drains until done() holds (true) or ROAD_WAIT passed.
+  static bool drain_until(const std::function<bool()>& done);
+  // Disconnects the bridge object, waits for the core's disconnected state
+  // and releases it.
+  void let_bridge_go();
+
+  static std::string light_state_path(const char* id);
+
+  ObjcBridgeSimulator simulator;
+  // Watches the core bridge for its first full configuration; outlives it.
+  FullConfigWatch full_config;
+  RoadConnectionLog log;
+  ZubRoadConnectionObserver* observer = nil;  // retained
+  YQDBridge* bridge = nil;                    // retained; nil once released
+};
+
+}  // namespace zub_test

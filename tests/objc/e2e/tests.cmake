@@ -1,0 +1,12 @@
+# The Objective-C roads against the simulator's core on loopback: the
+# light-state, heartbeat, lifetime, monitor and raw-request roads in one
+# executable.
+set(ZUB_OBJC_ROAD_SOURCES
+  ${ZUB_TEST_DIR}/ObjcRoad.mm
+  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp)
+zub_add_objc_test(objc_road_test SOURCES
+  ${ZUB_TEST_DIR}/LightStateRoadTest.mm
+  ${ZUB_TEST_DIR}/HeartbeatRoadTest.mm
+  ${ZUB_TEST_DIR}/MonitorAndRawRoadTest.mm
+  ${ZUB_OBJC_ROAD_SOURCES}
+  LIBS zubsim_core)
