@@ -74,14 +74,18 @@ void ObjcRoad::connect_bridge() {
   observer = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&log];
   NSString* host = [NSString stringWithUTF8String:simulator.host().c_str()];
   ZubRoadConnectionObserver* told = observer;
-  bridge = [[YQDBridge bridgeWithBlock:^(YQDBridgeBuilder* builder) {
-    [builder setIpAddress:host];
-    [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-    [builder setConnectionTypes:ROAD_LOCAL];
-    [builder setBridgeConnectionObserver:told];
+  // The fixture holds the only reference: a test that releases the bridge
+  // object ends it there and then.
+  @autoreleasepool {
+    bridge = [[YQDBridge bridgeWithBlock:^(YQDBridgeBuilder* builder) {
+      [builder setIpAddress:host];
+      [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+      [builder setConnectionTypes:ROAD_LOCAL];
+      [builder setBridgeConnectionObserver:told];
+    }
+                                  withAppName:@"road"
+                               withDeviceName:@"road-device"] retain];
   }
-                                withAppName:@"road"
-                             withDeviceName:@"road-device"] retain];
   ASSERT_NE(bridge, nil);
   YQDBridgeConnection* connection = local_connection();
   ASSERT_NE(connection, nil);

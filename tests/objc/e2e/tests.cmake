@@ -8,5 +8,13 @@ zub_add_objc_test(objc_road_test SOURCES
   ${ZUB_TEST_DIR}/LightStateRoadTest.mm
   ${ZUB_TEST_DIR}/HeartbeatRoadTest.mm
   ${ZUB_TEST_DIR}/MonitorAndRawRoadTest.mm
+  ${ZUB_TEST_DIR}/LifetimesRoadTest.mm
+  ${ZUB_OBJC_ROAD_SOURCES}
+  LIBS zubsim_core)
+# The light-state road again, with ObjcHttpClient as the process's HTTP
+# client on its Linux transport (a process-wide setting: its own executable).
+zub_add_objc_test(objc_watch_road_test SOURCES
+  ${ZUB_TEST_DIR}/LightStateRoadTest.mm
+  ${ZUB_TEST_DIR}/WatchTransportRoad.cpp
   ${ZUB_OBJC_ROAD_SOURCES}
   LIBS zubsim_core)

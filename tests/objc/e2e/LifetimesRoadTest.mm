@@ -1,0 +1,156 @@
+// Lifetimes on the road: observers and wrappers the application lets go
+// while the core still reports, against the simulator on loopback. A call
+// into an object that has ended is an AddressSanitizer report; the fixture
+// checks that every wrapper and adapter has ended after the final drain, and
+// LeakSanitizer that nothing leaked.
+#import <Foundation/Foundation.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "src/domain/types/BridgeStateCacheType.h"
+#include "src/domain/types/ConnectionEvent.h"
+#import "objc/e2e/ObjcRoad.h"
+#import "objc/support/RecordedCompletion.h"
+#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/connection/YQDHeartbeatManager.h"
+#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/light/YQDLightState.h"
+#include "wrappers/objc/platform/LiveCounters.h"
+#include "wrappers/objc/platform/MainQueue.h"
+
+// Releases the bridge object it was handed from inside its first event.
+@interface ZubReleasingConnectionObserver : NSObject <YQDBridgeConnectionObserver> {
+  YQDBridge* _heldBridge;
+  bool* _releaseReturned;
+}
+- (id)initWithBridge:(YQDBridge*)bridge releaseReturned:(bool*)releaseReturned;
+@end
+
+@implementation ZubReleasingConnectionObserver
+
+- (id)initWithBridge:(YQDBridge*)bridge releaseReturned:(bool*)releaseReturned {
+  self = [super init];
+  if (self != nil) {
+    _heldBridge = bridge;
+    _releaseReturned = releaseReturned;
+  }
+  return self;
+}
+
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+  (void)bridgeConnection;
+  (void)connectionEvent;
+  if (_heldBridge != nil) {
+    YQDBridge* last = _heldBridge;
+    _heldBridge = nil;
+    [last release];
+    *_releaseReturned = true;
+  }
+}
+
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
+  (void)bridgeConnection;
+  (void)connectionErrors;
+}
+
+@end
+
+namespace {
+
+class LifetimesRoadTest : public zub_test::ObjcRoad {
+ protected:
+  void poll_lights_and_groups() {
+    YQDHeartbeatManager* heartbeat = [local_connection() heartbeatManager];
+    ASSERT_NE(heartbeat, nil);
+    ASSERT_EQ([heartbeat startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS interval:0.05], 0);
+  }
+};
+
+TEST_F(LifetimesRoadTest, AConnectionObserverReleasedWhileEventsFlowIsNeverCalledAfterItsEnd) {
+  connect_bridge();
+  poll_lights_and_groups();
+  zub_test::RoadConnectionLog released_log;
+  ZubRoadConnectionObserver* released = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&released_log];
+  [local_connection() setBridgeConnectionObserver:released];
+  simulator.restart_listening(400);
+  ASSERT_TRUE(drain_until([&] { return !released_log.events.empty(); }));
+  // The application's last reference goes while the connection is down and
+  // events keep coming.
+  [released release];
+  ASSERT_TRUE(drain_until([&] { return [local_connection() isConnected] && released_log.deallocated; }));
+  // A change's answer comes after every event posted before it.
+  YQDLightPoint* light = road_light("1");
+  ASSERT_NE(light, nil);
+  YQDLightState* wish = [[[YQDLightState alloc] init] autorelease];
+  [wish setBrightness:@55];
+  zub_test::RecordedCompletion answer;
+  [light updateState:wish allowedConnectionTypes:ROAD_LOCAL completionHandler:answer.block()];
+  ASSERT_TRUE(drain_until([&] { return !answer.calls().empty(); }));
+  zubsdk_ios::drain_main();
+  EXPECT_TRUE(released_log.deallocated);
+  [local_connection() setBridgeConnectionObserver:observer];
+}
+
+TEST_F(LifetimesRoadTest, ABridgeObjectReleasedFromInsideItsOwnObserverReturns) {
+  connect_bridge();
+  poll_lights_and_groups();
+  bool release_returned = false;
+  // The observer takes over the fixture's reference.
+  ZubReleasingConnectionObserver* releasing = [[ZubReleasingConnectionObserver alloc] initWithBridge:bridge
+                                                                                     releaseReturned:&release_returned];
+  YQDBridgeConnection* connection = [local_connection() retain];
+  bridge = nil;
+  [connection setBridgeConnectionObserver:releasing];
+  simulator.restart_listening(400);
+  const int64_t wrappers_before = zubsdk_ios::live_wrappers();
+  EXPECT_TRUE(drain_until([&] { return release_returned; }));
+  // The bridge object ends on the main queue once the event's block lets go
+  // of it: its connections go with it, which must not wait on the queue
+  // that runs it.
+  EXPECT_TRUE(drain_until([&] { return zubsdk_ios::live_wrappers() < wrappers_before; }));
+  [connection release];
+  zubsdk_ios::drain_main();
+  [releasing release];
+}
+
+TEST_F(LifetimesRoadTest, ReleasingEveryWrapperWithOperationsInFlightDeliversEachBlockOnce) {
+  connect_bridge();
+  constexpr int CHANGES = 6;
+  std::vector<std::unique_ptr<zub_test::RecordedCompletion>> answers;
+  simulator.hold();
+  @autoreleasepool {
+    for (int i = 0; i < CHANGES; ++i) {
+      const std::string light_id = std::to_string(1 + i % 3);
+      YQDLightPoint* light = road_light(light_id.c_str());
+      ASSERT_NE(light, nil);
+      YQDLightState* wish = [[[YQDLightState alloc] init] autorelease];
+      [wish setBrightness:@(20 + i)];
+      answers.push_back(std::make_unique<zub_test::RecordedCompletion>());
+      [light updateState:wish allowedConnectionTypes:ROAD_LOCAL completionHandler:answers.back()->block()];
+    }
+  }
+  // Every light wrapper is gone; now the bridge object goes while its
+  // requests are still held.
+  ASSERT_TRUE(simulator.wait_for_prefix(std::string("/api/") + zub_test::ObjcBridgeSimulator::USER + "/lights/"));
+  simulator.release();
+  [bridge release];
+  bridge = nil;
+  ASSERT_TRUE(drain_until([&] {
+    for (const auto& answer : answers) {
+      if (answer->calls().empty()) return false;
+    }
+    return true;
+  }));
+  zubsdk_ios::drain_main();
+  for (const auto& answer : answers) {
+    EXPECT_EQ(answer->calls().size(), 1u);
+    if (!answer->calls().empty()) {
+      EXPECT_EQ(answer->calls()[0].thread, log.main_thread);
+    }
+  }
+}
+
+}  // namespace
