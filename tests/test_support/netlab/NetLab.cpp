@@ -50,6 +50,13 @@ bool netlab_ip_batch(const std::vector<std::string>& lines, pid_t holder = 0) {
   return status == 0;
 }
 
+bool netlab_write_sysctl(const char* path, const char* value) {
+  std::ofstream file(path);
+  file << value;
+  file.flush();
+  return static_cast<bool>(file);
+}
+
 const std::set<std::string>& netlab_own_interfaces() {
   static const std::set<std::string> NAMES = {"lo", "br0", "ven0", "ven0p"};
   return NAMES;
@@ -140,6 +147,10 @@ bool NetLab::build() {
       "route add 224.0.0.0/4 dev ven0",
   });
   if (!built) return false;
+  // br0 carries no address, yet by default it answers ARP for ven0's: a host
+  // that learnt br0's address for 10.77.0.1 sends its answers where they are
+  // not taken in. Only the interface that holds an address answers for it.
+  if (!netlab_write_sysctl("/proc/sys/net/ipv4/conf/all/arp_ignore", "1")) return false;
   // Nothing of this host may be reachable before the first datagram.
   const std::vector<std::string> foreign = foreign_interfaces();
   if (!foreign.empty() || has_default_route()) {
