@@ -23,3 +23,6 @@ zub_add_objc_test(objc_time_zones_whitelist_test SOURCES
 # Schedules and timers with their cached times and action.
 zub_add_objc_test(objc_schedule_test SOURCES
   ${ZUB_TEST_DIR}/ScheduleTest.mm)
+# A timer created on the bridge simulator.
+zub_add_objc_test(objc_schedule_road_test SOURCES
+  ${ZUB_TEST_DIR}/ScheduleRoadTest.mm)

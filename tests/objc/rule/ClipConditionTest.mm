@@ -19,6 +19,7 @@
 #import "wrappers/objc/light/YQDLightPoint.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/rule/YQDClipCondition.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies.h"
 #import "wrappers/objc/timepattern/YQDTimePattern.h"
 
 namespace {
@@ -79,6 +80,8 @@ TEST_F(ClipConditionTest, EachFormBuildsItsConditionOrNil) {
   YQDDevice* bridge = condition_bridge();
   YQDGroup* group = [[[YQDGroup alloc] init] autorelease];
   [group setIdentifier:@"5"];
+  YQDPresenceSensor* motion = [[[YQDPresenceSensor alloc] init] autorelease];
+  [motion setIdentifier:@"7"];
   YQDTimePattern* pattern = condition_pattern();
   const std::string when = pattern_text(pattern);
   const std::vector<ConditionRow> rows = {
@@ -104,6 +107,8 @@ TEST_F(ClipConditionTest, EachFormBuildsItsConditionOrNil) {
        true, "/groups/5/state/any_on", YQDClipConditionOperatorEqualTo, "true", YQDClipConditionAttributeGroupStateAnyOn, 1, false, "5"},
       {"has changed", [=] { return [[[YQDClipCondition alloc] initForDevice:light attributeHasChanged:YQDClipConditionAttributeLightStateReachable] autorelease]; },
        true, "/lights/3/state/reachable", YQDClipConditionOperatorHasChanged, "(nil)", YQDClipConditionAttributeLightStateReachable, 1, true, nullptr},
+      {"sensor presence stable", [=] { return [YQDClipCondition conditionForDevice:motion attribute:YQDClipConditionAttributeSensorStatePresence hasNotChangedFor:pattern]; },
+       true, "/sensors/7/state/presence", YQDClipConditionOperatorHasNotChangedFor, when, YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"time test", [=] { return [YQDClipCondition conditionForDevice:light attribute:YQDClipConditionAttributeLightStateOn hasNotChangedFor:pattern]; },
        true, "/lights/3/state/on", YQDClipConditionOperatorHasNotChangedFor, when, YQDClipConditionAttributeUnknown, 0, false, nullptr},
       {"bridge local time", [=] { return [YQDClipCondition conditionForDevice:bridge attribute:YQDClipConditionAttributeBridgeConfigurationLocalTime isIn:pattern]; },

@@ -17,6 +17,7 @@ void ObjcConnectedBridge::SetUp() {
   ObjcTest::SetUp();
   _road = std::make_unique<ObjcConnectedBridgeRoad>();
   _road->SetUp();
+  _road->simulator.update_model([this](zubsim::BridgeModel& model) { shape_model(model); });
   if (!HasFatalFailure()) {
     _road->connect();
   }
@@ -49,6 +50,13 @@ zubsdk::IDevice* ObjcConnectedBridge::core_sensor_copy(const char* id) const {
   return _road->sensor(id).release();
 }
 
+zubsdk::IDevice* ObjcConnectedBridge::core_device_copy(zubsdk::DomainType type, const char* id) const {
+  const zubsdk::clip::String identifier(id);
+  return _road->bridge->get_state()->get_device(type, &identifier).release();
+}
+
+void ObjcConnectedBridge::shape_model(zubsim::BridgeModel& /*model*/) const {}
+
 std::unique_ptr<zubsdk::LightState> ObjcConnectedBridge::model_light_state(const char* id) const {
   return _road->light_state(id);
 }
@@ -57,5 +65,15 @@ std::vector<zubsim::SimRequest> ObjcConnectedBridge::requests(const std::string&
                                                               const std::string& path) const {
   return _road->requests(method, path);
 }
+
+void ObjcConnectedBridge::clear_requests() { _road->simulator.clear_requests(); }
+
+zubsim::BridgeModel ObjcConnectedBridge::simulator_model() const { return _road->simulator.get_model(); }
+
+void ObjcConnectedBridge::change_simulator_model(const std::function<void(zubsim::BridgeModel&)>& change) {
+  _road->simulator.update_model(change);
+}
+
+zubsdk::IBridge* ObjcConnectedBridge::core_bridge() const { return _road->bridge.get(); }
 
 }  // namespace zub_test
