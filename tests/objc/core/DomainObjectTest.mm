@@ -22,6 +22,7 @@
 #include "test_support/domain/TestSensorFamily.h"
 #import "wrappers/objc/core/YQDDomainObject.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
@@ -204,8 +205,9 @@ TEST_F(DomainObjectTest, DescriptionListsIdentifierAndDomainType) {
 TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   const int64_t start = CountingDomainObject::live();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:nullptr withParent:nil disposable:YES], nil);
-  // Rows whose classes come later answer nil and take nothing.
-  std::unique_ptr<zubsdk::BridgeCapabilities> later = zub_test::ModelSamples::capabilities();
+  // A resource kind without a wrapper class (a capabilities entry on its
+  // own) answers nil and takes nothing.
+  auto later = std::make_unique<zubsdk::BridgeResourceCapabilities>();
   EXPECT_EQ([YQDDomainObject wrapDomainObject:later.get() withParent:nil disposable:NO], nil);
   YQDDomainObject* plain = [YQDDomainObject wrapDomainObject:new CountingDomainObject("p")
                                                   withParent:nil
@@ -217,7 +219,7 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   CountingDomainObject a("a");
   CountingDomainObject b("b");
   array.add(&a);
-  array.add(later.get());  // no wrapper class yet: skipped
+  array.add(later.get());  // no wrapper class: skipped
   array.add(&b);
   NSMutableArray* wrapped = [YQDDomainObject wrapDomainObjectArray:&array withParent:plain disposable:NO];
   ASSERT_EQ([wrapped count], 2u);
@@ -242,8 +244,8 @@ TEST_F(DomainObjectTest, WrapDispatchAndArrays) {
   EXPECT_EQ(CountingDomainObject::live(), start + 3);  // a, b and p (autoreleased wrapper)
 }
 
-// The class column of the dispatch: a row whose class comes later answers
-// nil (and takes nothing); an object that is neither device nor resource
+// The class column of the dispatch: a kind without a class answers nil (and
+// takes nothing); an object that is neither device nor resource
 // gets a plain YQDDomainObject.
 TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
   using zub_test::ModelSamples;
@@ -259,7 +261,8 @@ TEST_F(DomainObjectTest, WrapDispatchGivesEachRowItsClass) {
   rows.push_back({"sensor of another own type", ModelSamples::test_family_sensor(), Nil});
   rows.push_back({"group", ModelSamples::group(), [YQDGroup class]});
   rows.push_back({"scene", ModelSamples::scene(), [YQDScene class]});
-  rows.push_back({"capabilities", ModelSamples::capabilities(), Nil});
+  rows.push_back({"capabilities", ModelSamples::capabilities(), [YQDBridgeCapabilities class]});
+  rows.push_back({"capabilities entry on its own", std::make_unique<zubsdk::BridgeSensorCapabilities>(), Nil});
   rows.push_back({"resource link", ModelSamples::resource_link(), [YQDResourceLink class]});
   rows.push_back({"light state (neither)", ModelSamples::light_state(), [YQDDomainObject class]});
   rows.push_back({"clip action (neither)", ModelSamples::clip_action(), [YQDDomainObject class]});

@@ -20,6 +20,7 @@
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/ResourceLink.h"
 #include "src/domain/object/resource/Scene.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeSensorCapabilities.h"
 #include "src/domain/types/clip/String.h"
 #include "support/date/Date.h"
 #include "test_support/domain/ModelSamples.h"
@@ -308,17 +309,17 @@ TEST_F(ResponsesAndErrorsTest, AResourceReadsAndWritesItsNameAndListsIdentifierT
   EXPECT_NE([[resource description] rangeOfString:@"identifier = 4; "].location, static_cast<NSUInteger>(NSNotFound));
 }
 
-// The resource kinds whose wrapper classes are not part of the binding yet
-// wrap to nil and take nothing; a collection of them is empty, and the core
-// list stays as it was.
+// Resource kinds without a wrapper class of their own (a capabilities entry
+// outside its capabilities object) wrap to nil and take nothing; a
+// collection of them is empty, and the core list stays as it was.
 TEST_F(ResponsesAndErrorsTest, ResourceKindsWithoutAClassAreLeftOut) {
-  std::unique_ptr<zubsdk::BridgeCapabilities> entry = zub_test::ModelSamples::capabilities();
+  auto entry = std::make_unique<zubsdk::BridgeResourceCapabilities>();
   EXPECT_EQ([YQDBridgeResource wrapBridgeResource:nullptr withParent:nil disposable:YES], nil);
   EXPECT_EQ([YQDBridgeResource wrapBridgeResource:entry.get() withParent:nil disposable:NO], nil);
   zubsdk_lib::UniqueVectorPtr<zubsdk::IBridgeResource> resources;
   resources.push_back(entry.release());
   resources.push_back(nullptr);
-  resources.push_back(zub_test::ModelSamples::capabilities(1).release());
+  resources.push_back(new zubsdk::BridgeSensorCapabilities());
   NSMutableArray* wrapped = [YQDBridgeResource wrapBridgeResourceCollectionWithVector:resources withParent:nil];
   ASSERT_NE(wrapped, nil);
   EXPECT_EQ([wrapped count], 0u);
@@ -341,7 +342,7 @@ TEST_F(ResponsesAndErrorsTest, AResourceCollectionKeepsTheOrderAndOwnsItsCopies)
     second->set_name(&second_name);
     resources.push_back(first.release());
     resources.push_back(nullptr);
-    resources.push_back(zub_test::ModelSamples::capabilities().release());
+    resources.push_back(new zubsdk::BridgeResourceCapabilities());
     resources.push_back(second.release());
     wrapped = [YQDBridgeResource wrapBridgeResourceCollectionWithVector:resources withParent:parent];
     ASSERT_EQ([wrapped count], 2u);

@@ -26,3 +26,8 @@ zub_add_objc_test(objc_schedule_test SOURCES
 # A timer created on the bridge simulator.
 zub_add_objc_test(objc_schedule_road_test SOURCES
   ${ZUB_TEST_DIR}/ScheduleRoadTest.mm)
+# Capabilities read through a core bridge state and fetched from the bridge
+# simulator.
+zub_add_objc_test(objc_capabilities_test SOURCES
+  ${ZUB_TEST_DIR}/BridgeCapabilitiesTest.mm
+  ${ZUB_TEST_DIR}/CapabilitiesThroughState.cpp)

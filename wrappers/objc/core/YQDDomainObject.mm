@@ -10,6 +10,7 @@
 #include "src/domain/types/clip/String.h"
 #include "wrappers/objc/core/WrapKind.h"
 #import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/rule/YQDRule.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
@@ -93,6 +94,7 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
       {zubsdk_ios::WrapKind::TIME_ZONES, [] { return [YQDTimeZones class]; }},
       {zubsdk_ios::WrapKind::SCHEDULE, [] { return [YQDSchedule class]; }},
       {zubsdk_ios::WrapKind::TIMER, [] { return [YQDTimer class]; }},
+      {zubsdk_ios::WrapKind::BRIDGE_CAPABILITIES, [] { return [YQDBridgeCapabilities class]; }},
   };
   for (const auto& row : rows) {
     if (row.first == kind) {

@@ -9,6 +9,7 @@
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #import "wrappers/objc/core/YQDEnumerationWrappers.h"
 #include "wrappers/objc/core/CoreView.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
 #import "wrappers/objc/resource/YQDGroup.h"
 #import "wrappers/objc/resource/YQDResourceLink.h"
 #import "wrappers/objc/resource/YQDScene.h"
@@ -426,9 +427,8 @@ const YQDErrorKindRow YQD_ERROR_KIND_ROWS[] = {
 
 namespace {
 
-// The resource kinds, by the resource's own type compared exactly. A row
-// without a maker is a kind whose class is not part of the binding yet: it
-// wraps to nil.
+// The resource kinds, by the resource's own type compared exactly. Any other
+// type (a capabilities entry on its own, say) wraps to nil.
 struct YQDResourceKindRow {
   zubsdk::DomainType type;
   YQDBridgeResource* (*wrap)(zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable);
@@ -475,7 +475,12 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
                                withParent:parent
                                disposable:disposable];
      }},
-    {zubsdk::DOMAIN_TYPE_CAPABILITIES, nullptr},
+    {zubsdk::DOMAIN_TYPE_CAPABILITIES,
+     [](zubsdk::IBridgeResource* resource, YQDDomainObject* parent, BOOL disposable) -> YQDBridgeResource* {
+       return [YQDBridgeCapabilities wrapBridgeCapabilities:dynamic_cast<zubsdk::BridgeCapabilities*>(resource)
+                                                 withParent:parent
+                                                 disposable:disposable];
+     }},
 };
 
 }  // namespace
@@ -525,7 +530,7 @@ const YQDResourceKindRow YQD_RESOURCE_KIND_ROWS[] = {
   const zubsdk::DomainType type = resource->get_type();
   for (const YQDResourceKindRow& row : YQD_RESOURCE_KIND_ROWS) {
     if (row.type == type) {
-      return row.wrap == nullptr ? nil : row.wrap(resource, parent, disposable);
+      return row.wrap(resource, parent, disposable);
     }
   }
   return nil;

@@ -1,0 +1,153 @@
+// How many resources of each kind a bridge can still hold. YQDBridgeCapabilities
+// wraps the bridge's capabilities resource (core kind 112), with one entry
+// per resource kind the bridge reported: YQDBridgeSensorCapabilities for
+// sensors (203), YQDBridgeSceneCapabilities for scenes (103),
+// YQDBridgeRuleCapabilities for rules (104) and a plain
+// YQDBridgeResourceCapabilities for lights (202), groups (102), schedules
+// (107), resource links (110) and whitelist entries (101).
+//
+// These wrappers come from the bridge state or the generic resource
+// wrapping; none has an init of its own.
+//
+// The dictionary of entries is made on first use, keyed by the kind as an
+// NSNumber, each entry a view of the core object's own entry. A fetch of the
+// capabilities first gives every entry wrapper a private copy of its data,
+// then makes a new dictionary from the fetched core object: entry wrappers
+// taken before the fetch keep working with the values they had.
+//
+// The sensor counts per sub type are read once, on first use, and kept for
+// the life of the wrapper. A count the bridge did not report is [NSNull null]
+// in availableSensorsPerSubType (an array element cannot be nil);
+// availableSensorsForSubType: answers nil for it and for any sub type but 0
+// (CLIP), 1 (ZLL) and 2 (ZGP).
+//
+// Every count is read from the core object at each call; nil when unset.
+// Used on one thread at a time, normally the main thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/core/YQDBridgeResource.h"
+
+#ifdef __cplusplus
+#include <map>
+#include <memory>
+
+#include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeResourceCapabilities.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeRuleCapabilities.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeSceneCapabilities.h"
+#include "src/domain/object/resource/bridgecapabilities/BridgeSensorCapabilities.h"
+#endif
+
+@class YQDBridgeResourceCapabilities;
+
+@interface YQDBridgeCapabilities : YQDBridgeResource {
+  NSDictionary* _bridgeResourceCapabilities;
+}
+
+// NSNumber core kind -> entry wrapper; loaded when nil, and nil as long as
+// the core object holds no entries.
+@property(nonatomic, readonly) NSDictionary* bridgeResourceCapabilities;
+
+// The entry of that kind, or nil when the bridge did not report it.
+- (YQDBridgeResourceCapabilities*)capabilitiesForDomainType:(int)domainType;
+// Rebuilds the dictionary from the core object's entries; keeps the one held
+// when the core object has none.
+- (void)loadBridgeResourceCapabilities;
+// Gives every entry wrapper of the dictionary a private copy of its data.
+- (void)orphanizeBridgeResourceCapabilities;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeCapabilities:(std::shared_ptr<zubsdk::BridgeCapabilities>)capabilities
+                         withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is of another kind.
+- (std::shared_ptr<zubsdk::BridgeCapabilities>)cppBridgeCapabilities;
+// nil for null; otherwise a new autoreleased wrapper under the disposable
+// rule.
++ (YQDBridgeCapabilities*)wrapBridgeCapabilities:(zubsdk::BridgeCapabilities*)capabilities
+                                      withParent:(YQDDomainObject*)parent
+                                      disposable:(BOOL)disposable;
+#endif
+
+@end
+
+@interface YQDBridgeResourceCapabilities : YQDBridgeResource
+
+@property(nonatomic, readonly) NSNumber* availableResources;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeResourceCapabilities:(std::shared_ptr<zubsdk::BridgeResourceCapabilities>)capabilities
+                                 withParent:(YQDDomainObject*)parent;
+// Empty when the wrapped object is of another kind.
+- (std::shared_ptr<zubsdk::BridgeResourceCapabilities>)cppBridgeResourceCapabilities;
++ (YQDBridgeResourceCapabilities*)wrapBridgeResourceCapabilities:(zubsdk::BridgeResourceCapabilities*)capabilities
+                                                      withParent:(YQDDomainObject*)parent
+                                                      disposable:(BOOL)disposable;
+// A new dictionary: for each entry of map in ascending kind, the kind as an
+// NSNumber -> the wrapper of the class the entry's kind asks for (scene,
+// sensor, rule, else the plain class), each with parent and disposable.
++ (NSMutableDictionary*)
+    wrapBridgeResourceCapabilitiesWithMap:(const std::map<zubsdk::DomainType, zubsdk::BridgeResourceCapabilities*>&)map
+                               withParent:(YQDDomainObject*)parent
+                               disposable:(BOOL)disposable;
+#endif
+
+@end
+
+@interface YQDBridgeSceneCapabilities : YQDBridgeResourceCapabilities
+
+@property(nonatomic, readonly) NSNumber* availableLightStates;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeSceneCapabilities:(std::shared_ptr<zubsdk::BridgeSceneCapabilities>)capabilities
+                              withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::BridgeSceneCapabilities>)cppBridgeSceneCapabilities;
++ (YQDBridgeSceneCapabilities*)wrapBridgeSceneCapabilities:(zubsdk::BridgeSceneCapabilities*)capabilities
+                                                withParent:(YQDDomainObject*)parent
+                                                disposable:(BOOL)disposable;
+#endif
+
+@end
+
+@interface YQDBridgeSensorCapabilities : YQDBridgeResourceCapabilities {
+  NSMutableArray* _availableSensorsPerSubTypeArray;
+}
+
+// The cached list (plain access): three elements, NSNumber or NSNull.
+@property(nonatomic, retain) NSMutableArray* availableSensorsPerSubTypeArray;
+// The cached list, loaded when nil.
+@property(nonatomic, readonly) NSArray* availableSensorsPerSubType;
+
+// The count of sub type 0 (CLIP), 1 (ZLL) or 2 (ZGP); nil when unset and for
+// any other sub type.
+- (NSNumber*)availableSensorsForSubType:(int)subType;
+// Reads the three counts from the core object into a new cached list.
+- (void)loadAvailableSensorsPerSubType;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeSensorCapabilities:(std::shared_ptr<zubsdk::BridgeSensorCapabilities>)capabilities
+                               withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::BridgeSensorCapabilities>)cppBridgeSensorCapabilities;
++ (YQDBridgeSensorCapabilities*)wrapBridgeSensorCapabilities:(zubsdk::BridgeSensorCapabilities*)capabilities
+                                                  withParent:(YQDDomainObject*)parent
+                                                  disposable:(BOOL)disposable;
+#endif
+
+@end
+
+@interface YQDBridgeRuleCapabilities : YQDBridgeResourceCapabilities
+
+@property(nonatomic, readonly) NSNumber* availableConditions;
+@property(nonatomic, readonly) NSNumber* availableActions;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeRuleCapabilities:(std::shared_ptr<zubsdk::BridgeRuleCapabilities>)capabilities
+                             withParent:(YQDDomainObject*)parent;
+- (std::shared_ptr<zubsdk::BridgeRuleCapabilities>)cppBridgeRuleCapabilities;
++ (YQDBridgeRuleCapabilities*)wrapBridgeRuleCapabilities:(zubsdk::BridgeRuleCapabilities*)capabilities
+                                              withParent:(YQDDomainObject*)parent
+                                              disposable:(BOOL)disposable;
+#endif
+
+@end
