@@ -71,8 +71,8 @@ class ObjcRoad : public ObjcTest {
   bool drain_until_in_order(std::size_t from, int first, int second);
   // Drains until done() holds (true) or ROAD_WAIT passed.
   static bool drain_until(const std::function<bool()>& done);
-  // Disconnects the bridge object, waits for the core's disconnected state
-  // and releases it.
+  // Disconnects the bridge object, waits for its (first) connection's
+  // DISCONNECTED event and releases it.
   void let_bridge_go();
 
   static std::string light_state_path(const char* id);

@@ -129,7 +129,8 @@ bool ObjcRoad::drain_until_in_order(std::size_t from, int first, int second) {
 }
 
 void ObjcRoad::let_bridge_go() {
-  YQDBridgeConnection* connection = local_connection();
+  NSArray* connections = [bridge bridgeConnections];
+  YQDBridgeConnection* connection = [connections count] > 0 ? [connections objectAtIndex:0] : nil;
   const bool was_connected = connection != nil && [connection getState] != zubsdk::IBridgeConnection::DISCONNECTED;
   const std::size_t from = log.events.size();
   [bridge disconnect];

@@ -1,6 +1,7 @@
 # The Objective-C roads against the simulator's core on loopback: the
-# light-state, heartbeat, lifetime, monitor and raw-request roads in one
-# executable.
+# light-state, heartbeat, lifetime, monitor and raw-request roads and the
+# remote road through FakePortal in one executable (the remote API URL it
+# sets is used by that road alone).
 set(ZUB_OBJC_ROAD_SOURCES
   ${ZUB_TEST_DIR}/ObjcRoad.mm
   ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp)
@@ -9,6 +10,8 @@ zub_add_objc_test(objc_road_test SOURCES
   ${ZUB_TEST_DIR}/HeartbeatRoadTest.mm
   ${ZUB_TEST_DIR}/MonitorAndRawRoadTest.mm
   ${ZUB_TEST_DIR}/LifetimesRoadTest.mm
+  ${ZUB_TEST_DIR}/RemoteRoadTest.mm
+  ${ZUB_TEST_DIR}/RemoteRoadCore.cpp
   ${ZUB_OBJC_ROAD_SOURCES}
   LIBS zubsim_core)
 # The light-state road again, with ObjcHttpClient as the process's HTTP
