@@ -80,11 +80,12 @@ if(ZUB_SANITIZE MATCHES "address")
   set(ZUB_JAVA_ASAN_ENVIRONMENT "LD_PRELOAD=${zub_asan_runtime}" "ASAN_OPTIONS=handle_segv=0:detect_leaks=0")
 endif()
 
-# zub_add_java_test(<name> CLASSES <fully.qualified.TestClass>... [TIMEOUT s])
+# zub_add_java_test(<name> CLASSES <fully.qualified.TestClass>... [TIMEOUT s]
+#                   [JVM_ARGS option...])
 # One CTest test running the given JUnit 5 classes in a real JVM with the
-# library and the test probe.
+# library and the test probe; JVM_ARGS go to the VM before the others.
 function(zub_add_java_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "CLASSES" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "CLASSES;JVM_ARGS" ${ARGN})
   if(ZUB_TSAN_ONLY OR NOT ZUB_JAVA)
     return()
   endif()
@@ -93,7 +94,7 @@ function(zub_add_java_test name)
     list(APPEND select --select-class ${class})
   endforeach()
   add_test(NAME ${name}
-    COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -Xmx512m
+    COMMAND ${Java_JAVA_EXECUTABLE} ${T_JVM_ARGS} -Xcheck:jni -Xmx512m
       -Dzubsdk.library=$<TARGET_FILE:zubsdk>
       -Dzubsdk.probe=$<TARGET_FILE:zub_java_probe>
       -Dzubsdk.api.jar=${ZUB_JAVA_API_JAR}

@@ -96,3 +96,14 @@ zub_add_java_host_test(java_bridge_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR
 zub_add_java_test(java_bridge_session_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeSessionTest)
 # The roads of a Java application against the simulator process.
 zub_add_java_test(java_roads_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.e2e.RoadsTest)
+# The Java soak: ZUB_SOAK_SECONDS when set, else 20 s here (the class's own
+# default is 60 s). A VM that crashes leaves its report in the build tree.
+zub_add_java_test(java_soak_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.e2e.SoakTest TIMEOUT 900
+  JVM_ARGS -Dzubsdk.soak.seconds=20 -XX:ErrorFile=${CMAKE_CURRENT_BINARY_DIR}/java_soak_hs_err_%p.log)
+# A small ASan quarantine, so resident memory shows what the rounds keep
+# rather than the freed blocks the sanitizer holds back.
+if(TEST java_soak_test AND ZUB_JAVA_ASAN_ENVIRONMENT)
+  string(REPLACE "detect_leaks=0" "detect_leaks=0:quarantine_size_mb=16" zub_java_soak_environment
+         "${ZUB_JAVA_ASAN_ENVIRONMENT}")
+  set_tests_properties(java_soak_test PROPERTIES ENVIRONMENT "${zub_java_soak_environment}")
+endif()
