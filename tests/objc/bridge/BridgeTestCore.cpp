@@ -14,7 +14,8 @@
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "src/connection/bridgeconnection/LocalBridgeConnection.h"
 #include "src/domain/object/device/bridge/Bridge.h"
-#include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/types/clip/String.h"
@@ -281,6 +282,16 @@ std::string slot_bridge_name(zubsdk::IBridge* bridge) {
 }
 
 zubsdk::IBridge* make_core_bridge(const char* bridge_id) { return new zubsdk::Bridge(bridge_id); }
+
+void rename_bridge_configuration(zubsdk::IBridge* bridge, const std::string& name) {
+  auto* state = dynamic_cast<zubsdk::BridgeState*>(bridge->get_state());
+  std::unique_ptr<zubsdk::BridgeConfiguration> configuration = state->get_bridge_config();
+  const zubsdk::clip::String text(name.c_str());
+  configuration->set_name(&text);
+  state->set_bridge_config(configuration.get());
+}
+
+zubsdk::IBridgeState* make_bridge_state_without_bridge() { return new zubsdk::BridgeState(); }
 
 zubsdk::IDomainObject* make_child_of(zubsdk::IBridge* bridge) {
   auto* child = new CountingDomainObject("child");

@@ -14,6 +14,7 @@ namespace zubsdk {
 class BridgeConnectionOptions;
 class IBridge;
 class IBridgeConnection;
+class IBridgeState;
 class IDomainObject;
 class QueueOptions;
 }  // namespace zubsdk
@@ -124,6 +125,12 @@ std::string slot_bridge_name(zubsdk::IBridge* bridge);
 // A new real core bridge of bridge_id with its default model and no
 // connection; the caller owns it.
 zubsdk::IBridge* make_core_bridge(const char* bridge_id);
+
+// Gives bridge's model a bridge configuration named name: a new name raises
+// the bridge-configuration event (2) on the model's dispatcher thread.
+void rename_bridge_configuration(zubsdk::IBridge* bridge, const std::string& name);
+// A new bridge state that belongs to no bridge; the caller owns it.
+zubsdk::IBridgeState* make_bridge_state_without_bridge();
 
 // A new core object whose parent is bridge (so its get_bridge is the bridge);
 // the caller owns it.

@@ -6,6 +6,11 @@ zub_add_objc_test(objc_bridge_object_test SOURCES
   ${ZUB_TEST_DIR}/BridgeObjectTest.mm
   ${ZUB_TEST_DIR}/BridgeTestCore.cpp
   LIBS zubsim_core)
+# The bridge state and its observers against the simulator and bare bridges.
+zub_add_objc_test(objc_bridge_state_test SOURCES
+  ${ZUB_TEST_DIR}/BridgeStateTest.mm
+  ${ZUB_TEST_DIR}/BridgeTestCore.cpp
+  LIBS zubsim_core)
 # The device-search adapter, also under ThreadSanitizer.
 zub_add_objc_test(objc_found_devices_callback_test TSAN SOURCES
   ${ZUB_TEST_DIR}/FoundDevicesCallbackTest.mm)

@@ -44,6 +44,7 @@
 
 @class YQDBridge;
 @class YQDBridgeBuilder;
+@class YQDBridgeState;
 @class YQDBridgeConfiguration;
 @class YQDBridgeConnection;
 @class YQDQueueOptions;
@@ -92,9 +93,10 @@ class FoundDevicesCallback;
                withDeviceName:(NSString*)deviceName;
 
 @property(nonatomic, retain) NSMutableArray* mutableBridgeConnections;
-// The device's state (deviceState): nil until the binding wraps the bridge's
-// state.
-@property(nonatomic, readonly) id bridgeState;
+// The device's state (deviceState): the cached wrapper of the core bridge's
+// own model, the same object for the wrapper's whole life (a fetch or
+// setDeviceState: leaves it, and its observers, in place).
+@property(nonatomic, readonly) YQDBridgeState* bridgeState;
 // The device's configuration (deviceConfiguration): the cached view of the
 // core bridge's own configuration, or nil while it has none.
 @property(nonatomic, readonly) YQDBridgeConfiguration* bridgeConfiguration;
@@ -176,7 +178,7 @@ class FoundDevicesCallback;
 - (int)setQueueOptions:(YQDQueueOptions*)options;
 - (int)setQueueOptions:(int)connectionType options:(YQDQueueOptions*)options;
 
-// Forwarded to the bridge state once its wrapper exists; nothing until then.
+// Forwarded to bridgeState (see YQDBridgeState.h).
 - (void)addStateUpdateObserver:(id)observer;
 - (void)removeStateUpdateObserver:(id)observer;
 // Given to each connection wrapper listed now, in order.

@@ -6,6 +6,7 @@
 #import "wrappers/objc/bridge/FoundDevicesCallback.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder.h"
 #import "wrappers/objc/bridge/YQDBridgeCache.h"
+#import "wrappers/objc/bridge/YQDBridgeState.h"
 #import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/connection/YQDBridgeConnection.h"
 #import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
@@ -139,6 +140,9 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   if (_cppFoundDevicesCallback != nullptr) {
     _cppFoundDevicesCallback->clear_bridge();
   }
+  if ([_deviceState isKindOfClass:[YQDBridgeState class]]) {
+    [static_cast<YQDBridgeState*>(_deviceState) forgetBridgeWrapper];
+  }
   if (core != nullptr) {
     [yqd_bridge_object_cache() forgetBridge:self forCppBridge:core.get()];
   }
@@ -200,8 +204,41 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   _deviceConfiguration = [wrapper retain];
 }
 
-- (id)bridgeState {
-  return [self deviceState];
+- (YQDBridgeState*)bridgeState {
+  YQDDeviceState* state = [self deviceState];
+  return [state isKindOfClass:[YQDBridgeState class]] ? static_cast<YQDBridgeState*>(state) : nil;
+}
+
+// The core bridge's state is its own for the bridge's whole life: the core
+// refuses to replace it and a fetch leaves it. So the cached state wrapper,
+// which holds the application's observers, is never orphanized or replaced
+// here (an orphanized one would hold no core state and, replaced, would end
+// and drop every observer).
+- (int)setDeviceState:(YQDDeviceState*)state {
+  zubsdk::IBridge* core = [self coreBridgeOrNull];
+  if (core == nullptr) {
+    return 0;
+  }
+  std::shared_ptr<zubsdk::IDeviceState> given = state == nil ? nullptr : [state cppDeviceState];
+  return static_cast<int>(core->set_state(given.get()));
+}
+
+- (void)orphanizeBeforeFetch {
+  YQDDeviceState* kept = _deviceState;
+  _deviceState = nil;
+  [super orphanizeBeforeFetch];
+  _deviceState = kept;
+}
+
+- (void)loadAfterFetch {
+  YQDDeviceState* kept = _deviceState;
+  _deviceState = nil;
+  [super loadAfterFetch];
+  if (kept != nil) {
+    // The wrapper the load made views the same core state: the kept one stays.
+    [_deviceState release];
+    _deviceState = kept;
+  }
 }
 
 - (YQDBridgeConfiguration*)bridgeConfiguration {
@@ -528,11 +565,11 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 // -------------------------------------------------------------- observers
 
 - (void)addStateUpdateObserver:(id)observer {
-  (void)observer;
+  [[self bridgeState] addStateUpdateObserver:observer];
 }
 
 - (void)removeStateUpdateObserver:(id)observer {
-  (void)observer;
+  [[self bridgeState] removeStateUpdateObserver:observer];
 }
 
 - (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#import "wrappers/objc/bridge/YQDBridgeState.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
 #import "wrappers/objc/core/YQDEnumerationWrappers.h"
@@ -59,7 +60,12 @@ const YQDKindRow<zubsdk::IDevice, YQDDevice> YQD_DEVICE_ROWS[] = {
 };
 
 const YQDKindRow<zubsdk::IDeviceState, YQDDeviceState> YQD_DEVICE_STATE_ROWS[] = {
-    {zubsdk::DOMAIN_TYPE_BRIDGE_STATE, nullptr},
+    {zubsdk::DOMAIN_TYPE_BRIDGE_STATE,
+     [](zubsdk::IDeviceState* state, YQDDomainObject* parent, BOOL disposable) -> YQDDeviceState* {
+       return [YQDBridgeState wrapBridgeState:dynamic_cast<zubsdk::IBridgeState*>(state)
+                                   withParent:parent
+                                   disposable:disposable];
+     }},
     {zubsdk::DOMAIN_TYPE_LIGHT_STATE,
      [](zubsdk::IDeviceState* state, YQDDomainObject* parent, BOOL disposable) -> YQDDeviceState* {
        return [YQDLightState wrapLightState:dynamic_cast<zubsdk::LightState*>(state)

@@ -1,0 +1,458 @@
+// The bridge state wrapper against the simulator's core on loopback and
+// against core bridges without connection: the pairing road up to the first
+// full configuration, getters answering new copies, refresh codes, adding and
+// removing observers (events in order on the main queue, adapters freed), a
+// state without parent bridge wrapper, a copy that outlives its bridge
+// wrapper, and the state kept across a fetch.
+#import <Foundation/Foundation.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "objc/bridge/BridgeTestCore.h"
+#include "objc/support/ObjcTest.h"
+#include "src/connection/bridgeconnection/IBridgeConnection.h"
+#include "src/domain/object/device/bridge/IBridge.h"
+#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
+#import "wrappers/objc/bridge/YQDBridgeState.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
+#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/core/YQDBridgeResource.h"
+#import "wrappers/objc/knownbridges/YQDKnownBridges.h"
+#include "wrappers/objc/platform/LiveCounters.h"
+#include "wrappers/objc/platform/MainQueue.h"
+
+namespace {
+
+// One heard call: a connection event (connection set) or a state event.
+struct ZubStateHeardCall {
+  bool connection;
+  int event;
+  void* from;  // the bridge (state events) or the connection wrapper; compared only
+};
+
+// What one observer heard. Written on the main queue only.
+struct ZubStateHeard {
+  std::vector<ZubStateHeardCall> calls;
+  bool off_main = false;
+  std::thread::id main_thread = std::this_thread::get_id();
+
+  int state_events(int event) const {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [event](const ZubStateHeardCall& call) {
+      return !call.connection && call.event == event;
+    }));
+  }
+  int state_calls() const {
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [](const ZubStateHeardCall& call) { return !call.connection; }));
+  }
+  // Position of the first call of that kind and event; -1 when none.
+  long first(bool connection, int event) const {
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].connection == connection && calls[i].event == event) {
+        return static_cast<long>(i);
+      }
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+@interface ZubBridgeStateObserver : NSObject <YQDBridgeStateUpdateObserver, YQDBridgeConnectionObserver> {
+  ZubStateHeard* _heard;
+}
+- (id)initWithHeard:(ZubStateHeard*)heard;
+// Stops recording: events still on their way may reach the observer after
+// its test's record is gone.
+- (void)detach;
+@end
+
+@implementation ZubBridgeStateObserver
+
+- (id)initWithHeard:(ZubStateHeard*)heard {
+  self = [super init];
+  if (self != nil) {
+    _heard = heard;
+  }
+  return self;
+}
+
+- (void)detach {
+  _heard = nullptr;
+}
+
+- (void)note:(bool)connection event:(int)event from:(void*)from {
+  if (_heard == nullptr) {
+    return;
+  }
+  _heard->calls.push_back(ZubStateHeardCall{connection, event, from});
+  _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
+}
+
+- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+  [self note:false event:event from:bridge];
+}
+
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+  [self note:true event:connectionEvent from:bridgeConnection];
+}
+
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
+  (void)bridgeConnection;
+  (void)connectionErrors;
+}
+
+@end
+
+namespace {
+
+using zub_test::ObjcBridgeSimulator;
+
+constexpr int STATE_EVENT_INITIALIZED = 0;
+constexpr int STATE_EVENT_FULL_CONFIG = 1;
+constexpr int STATE_EVENT_BRIDGE_CONFIG = 2;
+constexpr int CONNECTION_EVENT_AUTHENTICATED = 7;
+constexpr int CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED = 8;
+constexpr int DOMAIN_TYPE_GROUP_NUMBER = 102;
+constexpr int DOMAIN_TYPE_LIGHT_NUMBER = 202;
+
+bool zub_state_drain_until(const std::function<bool()>& done) {
+  return zubsdk_ios::drain_main_until(done, std::chrono::seconds(20));
+}
+
+class BridgeStateTest : public zub_test::ObjcTest {
+ protected:
+  void SetUp() override {
+    ObjcTest::SetUp();
+    ASSERT_TRUE(simulator.start());
+    // A model stored by an earlier case would be restored, already
+    // initialised, and raise no initialised event.
+    [YQDKnownBridges removeBridgeState:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+  }
+
+  YQDBridgeBuilder* builder() {
+    YQDBridgeBuilder* made = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
+    [made setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
+    [made setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
+    [made setConnectionTypes:1];
+    return made;
+  }
+
+  // The bridge's local connection with short timings; paired with the
+  // simulator's user when pair is set.
+  static YQDBridgeConnection* local_of(YQDBridge* bridge, bool pair) {
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
+    if (pair) {
+      [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
+    }
+    zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
+    return connection;
+  }
+
+  static void disconnect(YQDBridgeConnection* connection) {
+    [connection disconnect];
+    EXPECT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
+  }
+
+  // A wrapped core bridge with its default model and no connection.
+  static YQDBridge* unconnected_bridge() { return [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB22DD")]; }
+
+  ObjcBridgeSimulator simulator;
+};
+
+TEST_F(BridgeStateTest, PairingGoesOnPastAuthenticatedToTheFirstFullConfigurationOnTheMainQueue) {
+  // Outlives the pool, whose end may release the observer.
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = nil;
+  @autoreleasepool {
+    simulator.set_link_button(false);
+    observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+    YQDBridgeBuilder* made = builder();
+    [made setBridgeConnectionObserver:observer];
+    [made addStateUpdateObserver:observer];
+    YQDBridge* bridge = [made build];
+    YQDBridgeConnection* connection = local_of(bridge, false);
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.first(true, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED) >= 0; }));
+    EXPECT_EQ(log.first(false, STATE_EVENT_FULL_CONFIG), -1);
+    simulator.set_link_button(true);
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+
+    const long not_pressed = log.first(true, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED);
+    const long authenticated = log.first(true, CONNECTION_EVENT_AUTHENTICATED);
+    const long full_config = log.first(false, STATE_EVENT_FULL_CONFIG);
+    const long initialized = log.first(false, STATE_EVENT_INITIALIZED);
+    EXPECT_LT(not_pressed, authenticated);
+    EXPECT_LT(authenticated, full_config);
+    EXPECT_LT(full_config, initialized) << "the initialised event follows the first full configuration";
+    EXPECT_EQ(log.state_events(STATE_EVENT_INITIALIZED), 1);
+    EXPECT_FALSE(log.off_main);
+    for (const ZubStateHeardCall& call : log.calls) {
+      if (!call.connection) {
+        EXPECT_EQ(call.from, static_cast<void*>(bridge)) << "the wrapper the builder answered";
+      }
+    }
+    // The model behind the events is there.
+    EXPECT_GT([[[bridge bridgeState] getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER] count], 0u);
+    disconnect(connection);
+  }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
+TEST_F(BridgeStateTest, GettersAnswerNewCopiesAndTheCoresCodes) {
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = nil;
+  @autoreleasepool {
+    observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+    YQDBridgeBuilder* made = builder();
+    [made addStateUpdateObserver:observer];
+    YQDBridge* bridge = [made build];
+    YQDBridgeConnection* connection = local_of(bridge, true);
+    YQDBridgeState* state = [bridge bridgeState];
+    ASSERT_NE(state, nil);
+    EXPECT_EQ([bridge bridgeState], state) << "cached";
+    EXPECT_EQ([state parent], bridge);
+    EXPECT_EQ([state refresh:0 withConnectionType:1], -201) << "not connected";
+    EXPECT_EQ([state refresh:0 withConnectionType:2], -203) << "no remote connection";
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    EXPECT_EQ([state refresh:0 withConnectionType:1], 0);
+
+    NSArray* lights = [state getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER];
+    ASSERT_GT([lights count], 0u);
+    YQDDevice* first = [lights objectAtIndex:0];
+    NSString* light_id = [first identifier];
+    NSString* light_name = [first name];
+    ASSERT_NE(light_id, nil);
+    EXPECT_EQ([first parent], state);
+    // A copy changed changes nothing in the state.
+    [[first deviceConfiguration] setName:@"changed in a copy"];
+    YQDDevice* again = [state getDeviceOfType:DOMAIN_TYPE_LIGHT_NUMBER withIdentifier:light_id];
+    ASSERT_NE(again, nil);
+    EXPECT_NE(again, first);
+    EXPECT_NE([again cppDomainObject].get(), [first cppDomainObject].get());
+    EXPECT_TRUE([[again name] isEqualToString:light_name]);
+    EXPECT_GE([[state getDevices] count], [lights count]);
+    EXPECT_NE([[state getDevices] objectAtIndex:0], [[state getDevices] objectAtIndex:0]);
+    EXPECT_EQ([state getDeviceOfType:DOMAIN_TYPE_LIGHT_NUMBER withIdentifier:@"no-such-light"], nil);
+
+    YQDBridgeResource* group_zero = [state getBridgeResourceOfType:DOMAIN_TYPE_GROUP_NUMBER withIdentifier:@"0"];
+    ASSERT_NE(group_zero, nil);
+    EXPECT_EQ([group_zero domainType], DOMAIN_TYPE_GROUP_NUMBER);
+    EXPECT_TRUE([state hasResourceOfType:DOMAIN_TYPE_GROUP_NUMBER withIdentifier:@"0"]);
+    EXPECT_FALSE([state hasResourceOfType:DOMAIN_TYPE_GROUP_NUMBER withIdentifier:@"no-such-group"]);
+    EXPECT_EQ([state getBridgeResourceOfType:DOMAIN_TYPE_GROUP_NUMBER withIdentifier:@"no-such-group"], nil);
+    EXPECT_GT([[state getBridgeResourcesOfType:DOMAIN_TYPE_GROUP_NUMBER] count], 0u);
+    EXPECT_GE([[state getBridgeResources] count], [[state getBridgeResourcesOfType:DOMAIN_TYPE_GROUP_NUMBER] count]);
+
+    // An empty feature list asks the core with no feature: it answers none.
+    NSArray* none = [state getDevicesWithFeatures:@[]];
+    ASSERT_NE(none, nil);
+    EXPECT_EQ([none count], 0u);
+    EXPECT_EQ([[state getDevicesWithFeature:@"NO-SUCH-FEATURE"] count], 0u);
+    EXPECT_EQ([state getDeviceSearchStatus], nil) << "no search yet";
+    NSString* json = [state jsonString];
+    ASSERT_NE(json, nil);
+    EXPECT_NE([json rangeOfString:light_id].location, (NSUInteger)NSNotFound);
+    disconnect(connection);
+    EXPECT_EQ([state refresh:0 withConnectionType:1], -201);
+  }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
+TEST_F(BridgeStateTest, AStateWithoutBridgeAnswersItsCodesAndEmptyGetters) {
+  zubsdk::IBridgeState* core = zub_test::make_bridge_state_without_bridge();
+  YQDBridgeState* state = [YQDBridgeState wrapBridgeState:core withParent:nil disposable:YES];
+  ASSERT_NE(state, nil);
+  EXPECT_EQ([state refresh:0 withConnectionType:1], -105);
+  EXPECT_EQ([[state getDevices] count], 0u);
+  EXPECT_EQ([[state getBridgeResourcesOfType:DOMAIN_TYPE_GROUP_NUMBER] count], 1u) << "group 0";
+  EXPECT_EQ([YQDBridgeState wrapBridgeState:nullptr withParent:nil disposable:YES], nil);
+  // The state's own kind row.
+  YQDDeviceState* wrapped = [YQDDeviceState wrapDeviceState:core withParent:nil disposable:NO];
+  EXPECT_TRUE([wrapped isKindOfClass:[YQDBridgeState class]]);
+  // A wrapper without a core state.
+  YQDBridgeState* empty = [[[YQDBridgeState alloc] initWithCppBridgeState:nullptr withParent:nil] autorelease];
+  EXPECT_EQ([empty refresh:0 withConnectionType:1], -101);
+  EXPECT_EQ([[empty getDevices] count], 0u);
+  EXPECT_EQ([empty getDeviceOfType:DOMAIN_TYPE_LIGHT_NUMBER withIdentifier:@"1"], nil);
+  EXPECT_EQ([empty jsonString], nil);
+  [empty addStateUpdateObserver:nil];
+  EXPECT_EQ([empty cppBridgeStateUpdatedCallbacks]->size(), 0u);
+}
+
+TEST_F(BridgeStateTest, RemovedObserversHearNothingNewAndAddedAgainHearAgain) {
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  @autoreleasepool {
+    YQDBridge* bridge = unconnected_bridge();
+    zubsdk::IBridge* core = [bridge cppBridge].get();
+    [bridge addStateUpdateObserver:observer];
+    [bridge addStateUpdateObserver:observer];
+    zub_test::rename_bridge_configuration(core, "first");
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 2; }));
+    EXPECT_EQ(log.state_events(STATE_EVENT_BRIDGE_CONFIG), 2) << "added twice, heard twice";
+
+    const int64_t adapters = zubsdk_ios::live_adapters();
+    [bridge removeStateUpdateObserver:observer];
+    EXPECT_EQ(zubsdk_ios::live_adapters(), adapters - 2) << "both adapters freed";
+    EXPECT_EQ([[bridge bridgeState] cppBridgeStateUpdatedCallbacks]->size(), 0u);
+    zub_test::rename_bridge_configuration(core, "second");
+    // Another observer shows that the event was raised and delivered.
+    ZubStateHeard witness_log;
+    ZubBridgeStateObserver* witness = [[[ZubBridgeStateObserver alloc] initWithHeard:&witness_log] autorelease];
+    [bridge addStateUpdateObserver:witness];
+    zub_test::rename_bridge_configuration(core, "third");
+    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    zubsdk_ios::drain_main();
+    EXPECT_EQ(log.state_events(STATE_EVENT_BRIDGE_CONFIG), 2);
+
+    [bridge addStateUpdateObserver:observer];
+    zub_test::rename_bridge_configuration(core, "fourth");
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 3; }));
+    EXPECT_FALSE(log.off_main);
+    for (const ZubStateHeardCall& call : log.calls) {
+      EXPECT_EQ(call.from, static_cast<void*>(bridge));
+    }
+    // The state outlives a fetch and a refused state change with its observers.
+    YQDBridgeState* state = [bridge bridgeState];
+    [bridge orphanizeBeforeFetch];
+    [bridge loadAfterFetch];
+    EXPECT_NE([bridge setDeviceState:nil], 0);
+    EXPECT_EQ([bridge bridgeState], state);
+    EXPECT_EQ([state cppBridgeState].get(), core->get_state());
+    zub_test::rename_bridge_configuration(core, "fifth");
+    EXPECT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 4; }));
+  }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
+TEST_F(BridgeStateTest, TenThousandAddAndRemoveCyclesLeaveNoAdapter) {
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  @autoreleasepool {
+    YQDBridge* bridge = unconnected_bridge();
+    YQDBridgeState* state = [bridge bridgeState];
+    const int64_t adapters = zubsdk_ios::live_adapters();
+    for (int i = 0; i < 10000; ++i) {
+      [state addStateUpdateObserver:observer];
+      [state removeStateUpdateObserver:observer];
+    }
+    EXPECT_EQ(zubsdk_ios::live_adapters(), adapters);
+    EXPECT_EQ([state cppBridgeStateUpdatedCallbacks]->size(), 0u);
+    // The core holds no freed adapter (ASan would see the call), and one new
+    // registration delivers once.
+    [state addStateUpdateObserver:observer];
+    zub_test::rename_bridge_configuration([bridge cppBridge].get(), "after the cycles");
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    zubsdk_ios::drain_main();
+    EXPECT_EQ(log.state_calls(), 1);
+  }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
+TEST_F(BridgeStateTest, AStateWithoutParentBridgeWrapperDropsEveryEvent) {
+  ZubStateHeard orphan_log;
+  ZubStateHeard witness_log;
+  ZubBridgeStateObserver* orphan_observer = [[ZubBridgeStateObserver alloc] initWithHeard:&orphan_log];
+  ZubBridgeStateObserver* witness = [[ZubBridgeStateObserver alloc] initWithHeard:&witness_log];
+  @autoreleasepool {
+    YQDBridge* bridge = unconnected_bridge();
+    zubsdk::IBridge* core = [bridge cppBridge].get();
+    YQDBridgeState* without_parent = [YQDBridgeState wrapBridgeState:core->get_state() withParent:nil disposable:NO];
+    [without_parent addStateUpdateObserver:orphan_observer];
+    [bridge addStateUpdateObserver:witness];
+    zub_test::rename_bridge_configuration(core, "seen by one");
+    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    zubsdk_ios::drain_main();
+    EXPECT_TRUE(orphan_log.calls.empty());
+  }
+  zubsdk_ios::drain_main();
+  [orphan_observer detach];
+  [orphan_observer release];
+  [witness detach];
+  [witness release];
+}
+
+TEST_F(BridgeStateTest, AnEventAfterTheBridgeWrapperIsGoneReachesNoObserver) {
+  ZubStateHeard log;
+  ZubStateHeard witness_log;
+  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  ZubBridgeStateObserver* witness = [[ZubBridgeStateObserver alloc] initWithHeard:&witness_log];
+  YQDBridgeState* kept = nil;
+  zubsdk::IBridge* core = nullptr;
+  @autoreleasepool {
+    YQDBridge* bridge = unconnected_bridge();
+    core = [bridge cppBridge].get();
+    kept = [[bridge bridgeState] retain];
+    [kept addStateUpdateObserver:observer];
+  }
+  zubsdk_ios::drain_main();
+  @autoreleasepool {
+    // The kept state holds the core bridge. A new wrapper's observer,
+    // registered later, hears the event after the kept one's adapter had it.
+    YQDBridge* again = [YQDBridge wrapBridge:core];
+    [again addStateUpdateObserver:witness];
+    zub_test::rename_bridge_configuration(core, "heard by the new wrapper only");
+    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    zubsdk_ios::drain_main();
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_EQ(witness_log.calls.at(0).from, static_cast<void*>(again));
+  }
+  [kept release];
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+  [witness detach];
+  [witness release];
+}
+
+TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridgeWrapper) {
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  YQDDevice* kept = nil;
+  const void* core = nullptr;
+  @autoreleasepool {
+    YQDBridgeBuilder* made = builder();
+    [made addStateUpdateObserver:observer];
+    YQDBridge* bridge = [made build];
+    YQDBridgeConnection* connection = local_of(bridge, true);
+    core = [bridge cppBridge].get();
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    NSArray* lights = [[bridge bridgeState] getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER];
+    ASSERT_GT([lights count], 0u);
+    kept = [[lights objectAtIndex:0] retain];
+    disconnect(connection);
+  }
+  zubsdk_ios::drain_main();
+  @autoreleasepool {
+    YQDBridge* again = [kept bridge];
+    ASSERT_NE(again, nil);
+    EXPECT_EQ(static_cast<const void*>([again cppBridge].get()), core);
+    EXPECT_NE([kept name], nil);
+  }
+  [kept release];
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// YQDBridgeState is the Objective-C view of a bridge's model: its devices,
+// resources, configuration and device-search status, and the events the core
+// raises when that model changes.
+//
+// Getters answer wrappers of new copies that the caller owns (disposable,
+// with this state as parent, so they keep the core bridge alive); nothing
+// answered follows later changes. Single objects are nil when the core has
+// none, lists empty; elements without a wrapper class are left out. A
+// wrapper without a core state answers nil, empty lists, NO and -101.
+//
+// Observers: addStateUpdateObserver: registers a new adapter with the core
+// state for the observer (held weakly), so adding twice delivers twice.
+// Events reach bridge:handleEvent: on the main queue, in the core's order,
+// with the bridge wrapper that was this state's parent when the observer was
+// added; an event is dropped when that wrapper is gone, and a state made
+// without a parent bridge wrapper delivers nothing. removeStateUpdateObserver:
+// unregisters and deletes that observer's adapters: once it returns no new
+// event carries the observer (one already posted is still delivered once).
+// The wrapper keeps the core state it registered with, and the core bridge
+// that owns it, until its dealloc unregisters the rest, also after an
+// orphanize left it without a core object.
+//
+// Used on one thread at a time, normally the main thread; never released on
+// an SDK thread.
+#pragma once
+
+#import <Foundation/Foundation.h>
+
+#import "wrappers/objc/device/YQDDevice.h"
+
+#ifdef __cplusplus
+#include <memory>
+
+#include "src/domain/object/device/bridge/state/IBridgeState.h"
+#include "support/std/UniqueVectorPtr.h"
+#endif
+
+@class YQDBridge;
+@class YQDBridgeConfiguration;
+@class YQDBridgeResource;
+@class YQDDeviceSearchStatus;
+
+// The observer of a bridge state; called on the main queue.
+@protocol YQDBridgeStateUpdateObserver <NSObject>
+// event: the core's event number (0 initialised, then one per cache type).
+- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event;
+@end
+
+#ifdef __cplusplus
+namespace zubsdk_ios {
+class BridgeStateUpdatedCallbackObserver;
+}  // namespace zubsdk_ios
+#endif
+
+struct YQDBridgeStateImpl;
+
+@interface YQDBridgeState : YQDDeviceState {
+  struct YQDBridgeStateImpl* _bridgeStateImpl;
+}
+
+// A wrapper of a copy of the core state's configuration; nil when it holds
+// none.
+@property(nonatomic, readonly) YQDBridgeConfiguration* bridgeConfiguration;
+
+#ifdef __cplusplus
+- (id)initWithCppBridgeState:(std::shared_ptr<zubsdk::IBridgeState>)state withParent:(YQDDomainObject*)parent;
+// Empty when the wrapper holds no bridge state.
+- (std::shared_ptr<zubsdk::IBridgeState>)cppBridgeState;
+// The adapters this wrapper made and still holds, in the order they were
+// added (owned by the wrapper; read-only use).
+- (const zubsdk_lib::UniqueVectorPtr<zubsdk_ios::BridgeStateUpdatedCallbackObserver>*)cppBridgeStateUpdatedCallbacks;
+// nil for null; otherwise a state wrapper under the disposable rule.
++ (YQDBridgeState*)wrapBridgeState:(zubsdk::IBridgeState*)state
+                        withParent:(YQDDomainObject*)parent
+                        disposable:(BOOL)disposable;
+#endif
+
+- (NSArray*)getDevices;
+// type: a DomainType number.
+- (NSArray*)getDevicesOfType:(int)type;
+// feature: a supported-feature text such as YQDSUPPORTEDFEATURE_SCENES.
+- (NSArray*)getDevicesWithFeature:(NSString*)feature;
+// The devices that support every listed feature (nil is the empty list).
+- (NSArray*)getDevicesWithFeatures:(NSArray*)features;
+- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier;
+- (NSArray*)getBridgeResources;
+- (NSArray*)getBridgeResourcesOfType:(int)type;
+- (YQDBridgeResource*)getBridgeResourceOfType:(int)type withIdentifier:(NSString*)identifier;
+- (BOOL)hasResourceOfType:(int)type withIdentifier:(NSString*)identifier;
+// nil before any search.
+- (YQDDeviceSearchStatus*)getDeviceSearchStatus;
+// The model as JSON text. It holds the bridge's user names: never log it.
+- (NSString*)jsonString;
+// Asks the bridge's connection of connectionType to poll cacheType now: 0,
+// -105 without a bridge, -203 without such a connection, -201 when it is not
+// connected.
+- (int)refresh:(int)cacheType withConnectionType:(int)connectionType;
+
+- (void)addStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
+- (void)removeStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
+
+#ifdef __cplusplus
+// The bridge wrapper's end has begun: every adapter forgets it, and what the
+// core reports from now on is dropped.
+- (void)forgetBridgeWrapper;
+#endif
+
+@end
