@@ -285,6 +285,8 @@ zubsdk::IBridge* make_core_bridge(const char* bridge_id) { return new zubsdk::Br
 
 void rename_bridge_configuration(zubsdk::IBridge* bridge, const std::string& name) {
   auto* state = dynamic_cast<zubsdk::BridgeState*>(bridge->get_state());
+  // Nothing of these test models is worth a stored snapshot.
+  state->set_persistence_enabled(false);
   std::unique_ptr<zubsdk::BridgeConfiguration> configuration = state->get_bridge_config();
   const zubsdk::clip::String text(name.c_str());
   configuration->set_name(&text);

@@ -127,7 +127,8 @@ std::string slot_bridge_name(zubsdk::IBridge* bridge);
 zubsdk::IBridge* make_core_bridge(const char* bridge_id);
 
 // Gives bridge's model a bridge configuration named name: a new name raises
-// the bridge-configuration event (2) on the model's dispatcher thread.
+// the bridge-configuration event (2) on the model's dispatcher thread. Turns
+// the model's snapshots off.
 void rename_bridge_configuration(zubsdk::IBridge* bridge, const std::string& name);
 // A new bridge state that belongs to no bridge; the caller owns it.
 zubsdk::IBridgeState* make_bridge_state_without_bridge();

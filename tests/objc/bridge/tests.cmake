@@ -11,6 +11,11 @@ zub_add_objc_test(objc_bridge_state_test SOURCES
   ${ZUB_TEST_DIR}/BridgeStateTest.mm
   ${ZUB_TEST_DIR}/BridgeTestCore.cpp
   LIBS zubsim_core)
+# The bridge state's observer adapter under load, also under ThreadSanitizer.
+zub_add_objc_test(objc_bridge_state_events_test TSAN SOURCES
+  ${ZUB_TEST_DIR}/BridgeStateEventsTest.mm
+  ${ZUB_TEST_DIR}/BridgeTestCore.cpp
+  LIBS zubsim_core)
 # The device-search adapter, also under ThreadSanitizer.
 zub_add_objc_test(objc_found_devices_callback_test TSAN SOURCES
   ${ZUB_TEST_DIR}/FoundDevicesCallbackTest.mm)

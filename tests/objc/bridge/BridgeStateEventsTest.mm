@@ -1,0 +1,163 @@
+// The bridge state's observer adapter under load, also under
+// ThreadSanitizer: the core delivers events on its dispatcher thread while
+// the main thread drains, adds and removes observers and releases bridge and
+// state wrappers; and a state wrapper that was orphanized still unregisters
+// its adapters before they are freed.
+#import <Foundation/Foundation.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "objc/bridge/BridgeTestCore.h"
+#include "objc/support/ObjcTest.h"
+#include "src/domain/object/device/bridge/IBridge.h"
+#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridgeState.h"
+#include "wrappers/objc/platform/LiveCounters.h"
+#include "wrappers/objc/platform/MainQueue.h"
+
+namespace {
+
+// What one observer heard. Written on the main queue only.
+struct ZubStateLoadHeard {
+  int events = 0;
+  bool off_main = false;
+  std::thread::id main_thread = std::this_thread::get_id();
+};
+
+}  // namespace
+
+@interface ZubStateLoadObserver : NSObject <YQDBridgeStateUpdateObserver> {
+  ZubStateLoadHeard* _heard;
+}
+- (id)initWithHeard:(ZubStateLoadHeard*)heard;
+- (void)detach;
+@end
+
+@implementation ZubStateLoadObserver
+
+- (id)initWithHeard:(ZubStateLoadHeard*)heard {
+  self = [super init];
+  if (self != nil) {
+    _heard = heard;
+  }
+  return self;
+}
+
+- (void)detach {
+  _heard = nullptr;
+}
+
+- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+  (void)bridge;
+  (void)event;
+  if (_heard != nullptr) {
+    _heard->events += 1;
+    _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
+  }
+}
+
+@end
+
+namespace {
+
+class BridgeStateEventsTest : public zub_test::ObjcTest {};
+
+TEST_F(BridgeStateEventsTest, EventsFlowWhileTheMainThreadAddsRemovesAndReleasesWrappers) {
+  ZubStateLoadHeard log;
+  ZubStateLoadHeard witness_log;
+  ZubStateLoadObserver* observer = [[ZubStateLoadObserver alloc] initWithHeard:&log];
+  ZubStateLoadObserver* witness = [[ZubStateLoadObserver alloc] initWithHeard:&witness_log];
+  YQDBridgeState* kept = nil;
+  zubsdk::IBridge* core = nullptr;
+  @autoreleasepool {
+    YQDBridge* first = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB22EE")];
+    core = [first cppBridge].get();
+    // Holds the core bridge while bridge wrappers come and go.
+    kept = [[first bridgeState] retain];
+  }
+  std::atomic<bool> stop{false};
+  std::thread events([core, &stop] {
+    for (int i = 0; i < 20000 && !stop.load(); ++i) {
+      zub_test::rename_bridge_configuration(core, "name " + std::to_string(i));
+    }
+  });
+  bool heard_each_round = true;
+  for (int round = 0; round < 300 && heard_each_round; ++round) {
+    @autoreleasepool {
+      // A new bridge wrapper (and state wrapper) each round, released at the
+      // pool's end while events are delivered to its adapters.
+      YQDBridge* bridge = [YQDBridge wrapBridge:core];
+      [bridge addStateUpdateObserver:observer];
+      [bridge addStateUpdateObserver:observer];
+      const int before = log.events;
+      heard_each_round =
+          zubsdk_ios::drain_main_until([&] { return log.events > before; }, std::chrono::seconds(20));
+      [bridge removeStateUpdateObserver:observer];
+      if (round % 3 == 0) {
+        [bridge addStateUpdateObserver:observer];  // left to the wrapper's end
+      }
+    }
+    zubsdk_ios::drain_main();
+  }
+  stop.store(true);
+  events.join();
+  EXPECT_TRUE(heard_each_round);
+  zubsdk_ios::drain_main();
+  EXPECT_FALSE(log.off_main);
+
+  // Nothing registered for the observer any more: a later event reaches
+  // only the witness.
+  const int heard = log.events;
+  @autoreleasepool {
+    YQDBridge* bridge = [YQDBridge wrapBridge:core];
+    [bridge addStateUpdateObserver:witness];
+    zub_test::rename_bridge_configuration(core, "last");
+    EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return witness_log.events > 0; }, std::chrono::seconds(20)));
+  }
+  zubsdk_ios::drain_main();
+  EXPECT_EQ(log.events, heard);
+  [kept release];
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+  [witness detach];
+  [witness release];
+}
+
+TEST_F(BridgeStateEventsTest, AnOrphanizedStateStillUnregistersItsAdapters) {
+  ZubStateLoadHeard log;
+  ZubStateLoadHeard witness_log;
+  ZubStateLoadObserver* observer = [[ZubStateLoadObserver alloc] initWithHeard:&log];
+  ZubStateLoadObserver* witness = [[ZubStateLoadObserver alloc] initWithHeard:&witness_log];
+  @autoreleasepool {
+    YQDBridge* bridge = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB22FF")];
+    zubsdk::IBridge* core = [bridge cppBridge].get();
+    const int64_t adapters = zubsdk_ios::live_adapters();
+    @autoreleasepool {
+      YQDBridgeState* view = [YQDBridgeState wrapBridgeState:core->get_state() withParent:bridge disposable:NO];
+      [view addStateUpdateObserver:observer];
+      // The state has no copy: the orphan holds no core object.
+      [view orphanize];
+      EXPECT_EQ([view cppBridgeState], nullptr);
+      EXPECT_EQ([view cppBridgeStateUpdatedCallbacks]->size(), 1u);
+    }
+    EXPECT_EQ(zubsdk_ios::live_adapters(), adapters);
+    // A freed adapter still registered would be called here (ASan, TSan).
+    [bridge addStateUpdateObserver:witness];
+    zub_test::rename_bridge_configuration(core, "after the orphan");
+    EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return witness_log.events > 0; }, std::chrono::seconds(20)));
+    EXPECT_EQ(log.events, 0);
+  }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+  [witness detach];
+  [witness release];
+}
+
+}  // namespace
