@@ -455,4 +455,71 @@ TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridg
   [observer release];
 }
 
+TEST_F(BridgeStateTest, BridgeConfigurationAnswersANewCopyOfTheModelsConfiguration) {
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  @autoreleasepool {
+    // A new bridge's state holds the default configuration.
+    YQDBridgeState* fresh = [unconnected_bridge() bridgeState];
+    EXPECT_NE([fresh bridgeConfiguration], nil);
+    EXPECT_NE([[fresh description] rangeOfString:@"bridgeConfiguration = "].location, (NSUInteger)NSNotFound);
+
+    YQDBridgeBuilder* made = builder();
+    [made addStateUpdateObserver:observer];
+    YQDBridge* bridge = [made build];
+    YQDBridgeConnection* connection = local_of(bridge, true);
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    YQDBridgeState* state = [bridge bridgeState];
+    YQDBridgeConfiguration* configuration = [state bridgeConfiguration];
+    ASSERT_NE(configuration, nil);
+    EXPECT_TRUE([[configuration name] isEqualToString:@"Simulated bridge"]);
+    EXPECT_EQ([configuration parent], state);
+    // A copy: changing it changes nothing in the state.
+    [configuration setName:@"changed in a copy"];
+    YQDBridgeConfiguration* again = [state bridgeConfiguration];
+    EXPECT_NE(again, configuration);
+    EXPECT_TRUE([[again name] isEqualToString:@"Simulated bridge"]);
+    disconnect(connection);
+  }
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
+TEST_F(BridgeStateTest, AStoredModelComesBackAsAStateWithoutBridge) {
+  NSString* bridge_id = [NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID];
+  EXPECT_EQ([YQDKnownBridges retrieveBridgeState:bridge_id], nil) << "nothing stored";
+  EXPECT_EQ([YQDKnownBridges retrieveBridgeState:nil], nil);
+  ZubStateHeard log;
+  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  NSUInteger lights = 0;
+  @autoreleasepool {
+    YQDBridgeBuilder* made = builder();
+    [made addStateUpdateObserver:observer];
+    YQDBridge* bridge = [made build];
+    YQDBridgeConnection* connection = local_of(bridge, true);
+    EXPECT_EQ([connection connect], 0);
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    lights = [[[bridge bridgeState] getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER] count];
+    disconnect(connection);
+  }
+  // The bridge has ended and written its last snapshot.
+  zubsdk_ios::drain_main();
+  @autoreleasepool {
+    YQDBridgeState* stored = [YQDKnownBridges retrieveBridgeState:[bridge_id lowercaseString]];
+    ASSERT_NE(stored, nil);
+    EXPECT_EQ([stored parent], nil);
+    EXPECT_EQ([[stored getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER] count], lights);
+    EXPECT_GT(lights, 0u);
+    EXPECT_EQ([stored refresh:0 withConnectionType:1], -105);
+    EXPECT_NE([stored bridgeConfiguration], nil);
+  }
+  EXPECT_EQ([YQDKnownBridges removeBridgeState:bridge_id], 0);
+  EXPECT_EQ([YQDKnownBridges retrieveBridgeState:bridge_id], nil);
+  zubsdk_ios::drain_main();
+  [observer detach];
+  [observer release];
+}
+
 }  // namespace

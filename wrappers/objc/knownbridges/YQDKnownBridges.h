@@ -1,7 +1,7 @@
 // The bridges the library has been connected to, and their stored user names:
 // class methods that forward to the core's KnownBridges. Return codes are the
 // core's, unchanged. Ids may be given in either case for the per-bridge
-// stores. A nil id makes no core call: the retrieval answers nil and the
+// stores. A nil id makes no core call: the retrievals answer nil and the
 // removals -101.
 //
 // retrieveWhitelistEntry: answers the stored user name, which is the
@@ -13,6 +13,8 @@
 #import <Foundation/Foundation.h>
 
 #import "wrappers/objc/core/YQDObject.h"
+
+@class YQDBridgeState;
 
 @interface YQDKnownBridges : YQDObject
 
@@ -26,6 +28,10 @@
 + (int)forgetAllBridges;
 // The stored user name, or nil when none is stored.
 + (NSString*)retrieveWhitelistEntry:(NSString*)bridgeId;
+// The model stored for the bridge, restored into a new core state that the
+// answered wrapper owns (no parent bridge wrapper: its observers hear
+// nothing, and refresh: answers -105); nil when none is stored.
++ (YQDBridgeState*)retrieveBridgeState:(NSString*)bridgeId;
 // 0 also when nothing was stored.
 + (int)removeBridgeState:(NSString*)bridgeId;
 + (int)removeWhitelistEntry:(NSString*)bridgeId;

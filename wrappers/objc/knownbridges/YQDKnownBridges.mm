@@ -1,6 +1,8 @@
 #import "wrappers/objc/knownbridges/YQDKnownBridges.h"
 
+#import "wrappers/objc/bridge/YQDBridgeState.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#include "wrappers/objc/bridge/BridgeStateCalls.h"
 #import "wrappers/objc/knownbridges/YQDKnownBridge.h"
 
 #include "src/knownbridges/KnownBridges.h"
@@ -29,6 +31,17 @@
   }
   std::unique_ptr<char[]> userName = zubsdk::KnownBridges::retrieve_whitelist_entry(bridgeIdText);
   return userName ? [YQDClipTypesWrapper wrapString:userName.get()] : nil;
+}
+
++ (YQDBridgeState*)retrieveBridgeState:(NSString*)bridgeId {
+  const char* bridgeIdText = [YQDClipTypesWrapper unwrapString:bridgeId];
+  if (bridgeIdText == nullptr) {
+    return nil;
+  }
+  // The wrapper owns the restored state (nil, and nothing to own, for null).
+  return [YQDBridgeState wrapBridgeState:zubsdk_ios::retrieve_known_bridge_state(bridgeIdText)
+                              withParent:nil
+                              disposable:YES];
 }
 
 + (int)removeBridgeState:(NSString*)bridgeId {
