@@ -15,6 +15,7 @@
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
 #include "src/domain/object/device/bridge/IBridge.h"
+#import "wrappers/objc/bridge/BridgeStateUpdatedCallbackObserver.h"
 #import "wrappers/objc/bridge/YQDBridge.h"
 #import "wrappers/objc/bridge/YQDBridgeState.h"
 #include "wrappers/objc/platform/LiveCounters.h"
@@ -26,6 +27,7 @@ namespace {
 struct ZubStateLoadHeard {
   int events = 0;
   bool off_main = false;
+  bool deallocated = false;
   std::thread::id main_thread = std::this_thread::get_id();
 };
 
@@ -50,6 +52,13 @@ struct ZubStateLoadHeard {
 
 - (void)detach {
   _heard = nullptr;
+}
+
+- (void)dealloc {
+  if (_heard != nullptr) {
+    _heard->deallocated = true;
+  }
+  [super dealloc];
 }
 
 - (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
@@ -158,6 +167,47 @@ TEST_F(BridgeStateEventsTest, AnOrphanizedStateStillUnregistersItsAdapters) {
   [observer release];
   [witness detach];
   [witness release];
+}
+
+TEST_F(BridgeStateEventsTest, APostedEventIsDeliveredOnceAfterRemovalAndNothingLater) {
+  ZubStateLoadHeard log;
+  ZubStateLoadObserver* observer = [[ZubStateLoadObserver alloc] initWithHeard:&log];
+  YQDBridge* bridge = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB2301")];
+  auto* adapter = new zubsdk_ios::BridgeStateUpdatedCallbackObserver(observer, bridge);
+  std::thread dispatcher([adapter] { adapter->on_bridge_state_updated(nullptr, zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES); });
+  dispatcher.join();
+  EXPECT_EQ(log.events, 0) << "never on the reporting thread";
+  adapter->set_observer(nil);
+  adapter->on_bridge_state_updated(nullptr, zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES);
+  zubsdk_ios::drain_main();
+  EXPECT_EQ(log.events, 1);
+  EXPECT_FALSE(log.off_main);
+
+  // An observer is held weakly: released, it ends at once and hears nothing.
+  adapter->set_observer(observer);
+  [observer release];
+  EXPECT_TRUE(log.deallocated);
+  adapter->on_bridge_state_updated(nullptr, zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES);
+  zubsdk_ios::drain_main();
+  EXPECT_EQ(log.events, 1);
+  delete adapter;
+}
+
+TEST_F(BridgeStateEventsTest, AnObserverThatDoesNotAnswerTheMessageIsSkipped) {
+  @autoreleasepool {
+    YQDBridge* bridge = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB2302")];
+    // The builder takes any object; the adapter must not raise on the main
+    // queue for one that is no observer.
+    NSString* not_an_observer = [NSString stringWithFormat:@"%d", 7];
+    [bridge addStateUpdateObserver:static_cast<id>(not_an_observer)];
+    ZubStateLoadHeard witness_log;
+    ZubStateLoadObserver* witness = [[[ZubStateLoadObserver alloc] initWithHeard:&witness_log] autorelease];
+    [bridge addStateUpdateObserver:witness];
+    zub_test::rename_bridge_configuration([bridge cppBridge].get(), "renamed");
+    EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return witness_log.events > 0; }, std::chrono::seconds(20)));
+    [witness detach];
+  }
+  zubsdk_ios::drain_main();
 }
 
 }  // namespace
