@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "src/connection/portalconnection/OAuthTokenRetriever.h"
 #include "support/logging/Logger.h"
@@ -159,6 +160,95 @@ TEST_F(RemoteConnectionNatives, SignInNativesAnswerTheCoresCodes) {
   connection = saved;
   EXPECT_EQ(nullptr, call_object(unbound, "getLoginURL", "()Ljava/lang/String;"));
   EXPECT_EQ(-250, call_int(unbound, "invalidateAuthorization", "()I"));
+}
+
+// The remote road, driven through the Java objects: a light change of the
+// Java bridge goes through the portal with the bearer of the Java token
+// pair and reaches the simulator; then the portal lets the token expire, and
+// the next change is refreshed exactly once, sent again with the new bearer
+// and answered once. No log line names a token or the client secret.
+TEST_F(RemoteConnectionNatives, AJavaLightChangeGoesThroughThePortalAndSurvivesOneTokenRefresh) {
+  make_remote();
+  states = state_recorder();
+  call_void(bridge, "sync", "()V");
+  set_state_callback(bridge, states);
+  const auto pair = portal.issue_pair();
+  jobject java_pair = make(kRemotePackage + "OAuthTokenPair", "(Ljava/lang/String;Ljava/lang/String;)V",
+                           text(pair.first.c_str()), text(pair.second.c_str()));
+  call_void(connection, "setTokenPair", "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/OAuthTokenPair;)V", java_pair);
+  LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER | log::LOG_COMPONENT_CORE);
+  ASSERT_EQ(0, call_int(connection, "connect", "()I"));
+  ASSERT_TRUE(await_event(events, "AUTHENTICATED"));
+  ASSERT_TRUE(await_event(states, "FULL_CONFIG"));
+  const int pairs_before = portal.get_issued_pair_count();
+  const std::string portal_path = std::string("/v2/bridges/") + kRemoteBridgeId + "/" + kUser + "/lights/1/state";
+  const std::string bridge_path = std::string("/api/") + kUser + "/lights/1/state";
+  const auto portal_puts = [&] {
+    std::vector<zub_test::FakePortalRequest> found;
+    for (const auto& request : portal.get_requests()) {
+      if (request.method == "PUT" && request.path == portal_path) found.push_back(request);
+    }
+    return found;
+  };
+  const auto bridge_puts = [&] {
+    std::vector<std::string> bodies;
+    for (const auto& request : simulator.get_requests()) {
+      if (request.method == "PUT" && request.path == bridge_path) bodies.push_back(request.body);
+    }
+    return bodies;
+  };
+  // One brightness change of the Java light 1 over the remote connection;
+  // the code of its one answer.
+  const auto change_brightness = [&](int value) {
+    jobject light = call_object(bridge, "getDevice", "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;",
+                                static_cast<jint>(202), text("1"));
+    EXPECT_NE(nullptr, light);
+    if (light == nullptr) return -12345;
+    jobject wish = make(std::string(kWrapper) + "domain/device/light/LightState", "()V");
+    call_void(wish, "setBrightness", "(Ljava/lang/Integer;)V", boxed(value));
+    jobject answer = make(std::string(kSupport) + "RecordingBridgeCallback", "(I)V", static_cast<jint>(1));
+    call_void(light, "updateState",
+              "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightState;Lcom/tarnell/lighting/zub/sdk/"
+              "wrapper/connection/BridgeConnectionType;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/"
+              "BridgeResponseCallback;Z)V",
+              wish, connection_type("REMOTE"), answer, JNI_FALSE);
+    EXPECT_TRUE(call_bool(answer, "await", "()Z"));
+    EXPECT_EQ(1, call_int(answer, "count", "()I")) << "answered once";
+    jobject call = call_object(answer, "call", "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/testsupport/RecordingBridgeCallback$Call;",
+                               static_cast<jint>(0));
+    return call == nullptr ? -12345
+                           : code_of(call_object(call, "returnCode", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;"));
+  };
+
+  EXPECT_EQ(0, change_brightness(42));
+  auto through_portal = portal_puts();
+  ASSERT_EQ(1u, through_portal.size());
+  EXPECT_EQ(R"({"bri":42})", through_portal[0].body);
+  EXPECT_EQ("Bearer " + pair.first, through_portal[0].header("Authorization"));
+  ASSERT_EQ(1u, bridge_puts().size());
+
+  portal.expire_access_token();
+  portal.clear_requests();
+  EXPECT_EQ(0, change_brightness(43));
+  EXPECT_EQ(pairs_before + 1, portal.get_issued_pair_count()) << "exactly one refresh";
+  const std::string new_access = portal.get_access_token();
+  ASSERT_NE(pair.first, new_access);
+  through_portal = portal_puts();
+  ASSERT_EQ(2u, through_portal.size()) << "the refused change and the one sent again";
+  EXPECT_EQ("Bearer " + pair.first, through_portal[0].header("Authorization"));
+  EXPECT_EQ("Bearer " + new_access, through_portal[1].header("Authorization"));
+  const auto at_bridge = bridge_puts();
+  ASSERT_EQ(2u, at_bridge.size()) << "the refused change never reached the bridge";
+  EXPECT_EQ(R"({"bri":43})", at_bridge[1]);
+
+  call_void(connection, "disconnect", "()V");
+  EXPECT_TRUE(await_event(events, "DISCONNECTED"));
+  for (const std::string& message : capture.messages()) {
+    for (const std::string& secret : {pair.first, pair.second, new_access, portal.get_refresh_token()}) {
+      EXPECT_FALSE(names_token(message, secret)) << message;
+    }
+    EXPECT_EQ(std::string::npos, message.find(kRemoteClientSecret)) << message;
+  }
 }
 
 }  // namespace
