@@ -16,6 +16,7 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "objc/support/RecordedCompletion.h"
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #import "wrappers/objc/bridge/YQDBridge.h"
@@ -449,6 +450,14 @@ TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridg
     EXPECT_EQ(static_cast<const void*>([again cppBridge].get()), core);
     EXPECT_NE([kept name], nil);
   }
+  // A fetch through the bridge that has let its connections go answers once,
+  // with a failure, on the main queue.
+  zub_test::RecordedCompletion fetched;
+  [kept fetchWithAllowedConnections:1 completionHandler:fetched.block()];
+  EXPECT_TRUE(zub_state_drain_until([&] { return !fetched.calls().empty(); }));
+  zubsdk_ios::drain_main();
+  ASSERT_EQ(fetched.calls().size(), 1u);
+  EXPECT_NE(fetched.calls().at(0).code, 0);
   [kept release];
   zubsdk_ios::drain_main();
   [observer detach];
