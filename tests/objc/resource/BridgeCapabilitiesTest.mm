@@ -18,6 +18,7 @@
 #import "objc/support/RecordedCompletion.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "test_support/TestSupport.h"
+#import "wrappers/objc/bridge/YQDBridgeState.h"
 #include "wrappers/objc/platform/MainQueue.h"
 #import "wrappers/objc/resource/YQDBridgeCapabilities.h"
 
@@ -151,6 +152,27 @@ TEST_F(BridgeCapabilitiesTest, NoEntriesGiveNoDictionaryAndAnEntryOutlivesItsCap
   // keeps them alive (the address sanitizer would stop a read of freed data).
   EXPECT_EQ(capabilities_count([kept availableConditions]), 1400);
   [kept release];
+}
+
+TEST_F(BridgeCapabilitiesTest, TheBridgeStateHandsOutANewCopyOnEachCall) {
+  std::unique_ptr<zubsdk::IBridgeState> core =
+      zub_test::state_with_capabilities(zub_test::read_fixture("clip/capabilities.json"));
+  ASSERT_NE(core, nullptr);
+  YQDBridgeState* state = [YQDBridgeState wrapBridgeState:core.release() withParent:nil disposable:YES];
+  ASSERT_NE(state, nil);
+  YQDBridgeCapabilities* first = [state getCapabilities];
+  YQDBridgeCapabilities* second = [state getCapabilities];
+  ASSERT_NE(first, nil);
+  ASSERT_NE(second, nil);
+  EXPECT_NE(first, second);
+  EXPECT_NE([first cppBridgeCapabilities].get(), [second cppBridgeCapabilities].get()) << "each wraps its own copy";
+  EXPECT_EQ([first parent], state);
+  EXPECT_EQ([[first bridgeResourceCapabilities] count], 8u);
+  EXPECT_EQ(capabilities_count([[first capabilitiesForDomainType:202] availableResources]), 50);
+  EXPECT_EQ(capabilities_count([[second capabilitiesForDomainType:202] availableResources]), 50);
+
+  YQDBridgeState* empty = [[[YQDBridgeState alloc] initWithCppBridgeState:nullptr withParent:nil] autorelease];
+  EXPECT_EQ([empty getCapabilities], nil);
 }
 
 class BridgeCapabilitiesRoadTest : public zub_test::ObjcConnectedBridge {};

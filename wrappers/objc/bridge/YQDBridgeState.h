@@ -36,6 +36,7 @@
 #endif
 
 @class YQDBridge;
+@class YQDBridgeCapabilities;
 @class YQDBridgeConfiguration;
 @class YQDBridgeResource;
 @class YQDDeviceSearchStatus;
@@ -87,6 +88,9 @@ struct YQDBridgeStateImpl;
 - (NSArray*)getBridgeResourcesOfType:(int)type;
 - (YQDBridgeResource*)getBridgeResourceOfType:(int)type withIdentifier:(NSString*)identifier;
 - (BOOL)hasResourceOfType:(int)type withIdentifier:(NSString*)identifier;
+// A wrapper of a new copy of the capabilities the state holds (nil when it
+// holds none); a new wrapper on each call.
+- (YQDBridgeCapabilities*)getCapabilities;
 // nil before any search.
 - (YQDDeviceSearchStatus*)getDeviceSearchStatus;
 // The model as JSON text. It holds the bridge's user names: never log it.

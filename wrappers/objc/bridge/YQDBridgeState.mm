@@ -8,6 +8,7 @@
 #import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
 #import "wrappers/objc/core/YQDBridgeResource.h"
 #import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
 #include "wrappers/objc/bridge/BridgeStateCalls.h"
 #include "wrappers/objc/core/CoreView.h"
 #import "wrappers/objc/device/YQDDeviceSearchStatus.h"
@@ -181,6 +182,21 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
   YQDBridgeConfiguration* wrapper = [YQDBridgeConfiguration wrapBridgeConfiguration:copy.get()
                                                                          withParent:self
                                                                          disposable:YES];
+  if (wrapper != nil) {
+    copy.release();  // the wrapper's from here on
+  }
+  return wrapper;
+}
+
+- (YQDBridgeCapabilities*)getCapabilities {
+  std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
+  if (state == nullptr) {
+    return nil;
+  }
+  std::unique_ptr<zubsdk::BridgeCapabilities> copy = state->get_capabilities();
+  YQDBridgeCapabilities* wrapper = [YQDBridgeCapabilities wrapBridgeCapabilities:copy.get()
+                                                                      withParent:self
+                                                                      disposable:YES];
   if (wrapper != nil) {
     copy.release();  // the wrapper's from here on
   }
