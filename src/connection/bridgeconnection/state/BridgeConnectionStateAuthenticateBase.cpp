@@ -63,12 +63,15 @@ BridgeConnectionState::ErrorHandlingResult BridgeConnectionStateAuthenticateBase
     }
   }
 
+  // A canceled request was stopped on purpose by whoever held it: the
+  // application's raw request, a stopped poll or search, or the connection's
+  // own teardown (whose disconnect already queued its event). It says
+  // nothing about the bridge, so it changes no state.
   ErrorHandlingResult result = ERROR_HANDLING_NONE;
-  if (canceled) {
-    *event = STATE_EVENT_DISCONNECT;
-    result = ERROR_HANDLING_HANDLED;
-  } else if (lost) {
+  if (lost) {
     *event = STATE_EVENT_CONNECTION_LOST;
+    result = ERROR_HANDLING_HANDLED;
+  } else if (canceled) {
     result = ERROR_HANDLING_HANDLED;
   }
   send_connection_error(std::move(errors));

@@ -1,9 +1,9 @@
 // BridgeConnectionStateAuthenticateBase is the error judgement shared by the
 // states in which the bridge is reached and the question is whether it
 // accepts the connection's user name (authenticating, authenticated, waiting
-// for the link button). A canceled request disconnects the connection, any
-// other transport failure counts as a lost connection; every non-empty error
-// list reaches the connection callback.
+// for the link button). A transport failure counts as a lost connection;
+// a canceled request (stopped on purpose by whoever held it) changes no
+// state; every non-empty error list reaches the connection callback.
 //
 // Error kinds are matched by their exact DomainType: a PortalConnectionError
 // (which also answers is_of_type(HTTP_ERROR)) is left to the remote error
@@ -45,10 +45,11 @@ class BridgeConnectionStateAuthenticateBase : public BridgeConnectionState {
   ErrorHandlingResult handle_errors(zubsdk_lib::UniqueVectorPtr<const Error> errors, bool flag) override;
 
  protected:
-  // The judgement without the queuing: event gets STATE_EVENT_DISCONNECT for
-  // a canceled request, STATE_EVENT_CONNECTION_LOST for another transport
-  // failure (or an HTTP error status where http_error_counts_as_lost), else
-  // STATE_EVENT_NONE. A non-empty list goes to the connection callback.
+  // The judgement without the queuing: event gets STATE_EVENT_CONNECTION_LOST
+  // for a transport failure other than a cancel (or an HTTP error status
+  // where http_error_counts_as_lost), else STATE_EVENT_NONE; a canceled
+  // request alone is handled without event. A non-empty list goes to the
+  // connection callback.
   ErrorHandlingResult process_errors(zubsdk_lib::UniqueVectorPtr<const Error> errors, bool flag,
                                      StateEvent* event);
 

@@ -19,6 +19,7 @@
 #include "src/connection/bridgeconnection/state/BridgeConnectionStateAuthenticating.h"
 #include "src/connection/bridgeconnection/state/BridgeConnectionStateWaitingForAuthentication.h"
 #include "src/domain/object/device/bridge/Bridge.h"
+#include "support/network/http/HttpRequest.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/LogCapture.h"
 #include "test_support/Watchdog.h"
@@ -28,6 +29,7 @@
 #include "test_support/connection/FakeHeartbeatManager.h"
 #include "test_support/connection/StubConnectionState.h"
 #include "test_support/connection/OrderedDispatch.h"
+#include "test_support/connection/RequestCallbackRecorder.h"
 
 namespace zub_test {
 namespace {
@@ -317,6 +319,36 @@ TEST_F(BridgeConnectionStateAuthenticationTest, UnauthorisedUserOnAPollGoesBackT
             zubsdk::RETURN_CODE_SUCCESS);
   ASSERT_TRUE(wait_for_events(2));
   EXPECT_EQ(events_heard()[1], zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED);
+}
+
+// An application's cancel of its own raw request is no reason to end the
+// connection: the working state stays, and a later poll's verdict is still
+// judged by it (a disconnect queued by the cancel would come first).
+TEST_F(BridgeConnectionStateAuthenticationTest, ACanceledRawRequestLeavesTheConnectionAuthenticated) {
+  fake->add_user(USER);
+  options->set_user_name(USER);
+  enter(IBridgeConnection::AUTHENTICATING);
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, 5000), zubsdk::RETURN_CODE_SUCCESS);
+  ASSERT_TRUE(wait_for_events(1));
+
+  fake->hold();
+  RequestCallbackRecorder answer;
+  std::unique_ptr<zubsdk_lib::HttpRequest> request = connection->do_get("/lights", &answer);
+  ASSERT_NE(request, nullptr);
+  ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path.find("/lights") != std::string::npos; }));
+  request->cancel();
+  ASSERT_TRUE(answer.wait_for_count(1));
+  EXPECT_TRUE(answer.events()[0].value.errors.empty());
+  fake->release();
+
+  fake->force_answer("GET", std::string("/api/") + USER, 200,
+                     R"([{"error":{"type":1,"address":"/","description":"unauthorized user"}}])", FakeBridge::ALWAYS);
+  connection->manager()->perform_one_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG);
+  ASSERT_TRUE(wait_for_events(2));
+  EXPECT_EQ(events_heard(),
+            (std::vector<E>{zubsdk::CONNECTION_EVENT_AUTHENTICATED, zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED}));
+  EXPECT_EQ(connection->get_state(), IBridgeConnection::WAITING_FOR_AUTHENTICATION);
+  request.reset();
 }
 
 // Entered straight from a fast connect (no heartbeat manager yet), the
