@@ -23,8 +23,8 @@
 #include "test_support/domain/FullStateLoad.h"
 #include "test_support/java/JavaBridge.h"
 #include "test_support/java/JavaCalls.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
-#include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
 #include "wrappers/java/jni/bridge/BridgeSession.h"
@@ -41,31 +41,18 @@ using zub_test::java_call_int;
 using zub_test::java_call_object;
 using zub_test::java_call_void;
 using zub_test::java_class_name;
+using zub_test::java_domain_sig;
 using zub_test::java_field;
 using zub_test::java_field_string;
 using zub_test::java_list;
 
-const char kDomain[] = "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/";
-
-std::string domain_sig(const char* relative) { return std::string(kDomain) + relative + ";"; }
-
-class BridgeStateConverters : public testing::Test {
+class BridgeStateConverters : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(512));
-  }
-  void TearDown() override {
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
-  }
+  BridgeStateConverters() : JniFrameFixture(512) {}
 
   jobject state_of(jobject bridge) {
     return java_call_object(env, bridge, "getState", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
   }
-
-  JNIEnv* env = nullptr;
 };
 
 // ---- bridge configuration
@@ -78,14 +65,14 @@ TEST_F(BridgeStateConverters, ConfigurationOfTheFixtureBridgeWritesEveryStep) {
   jobject java = zj::BridgeConfiguration_N2J(env, native.get());
   ASSERT_NE(nullptr, java);
 
-  jobject network = java_field(env, java, "networkConfiguration", domain_sig("BridgeNetworkConfiguration").c_str());
-  jobject time = java_field(env, java, "timeConfiguration", domain_sig("BridgeTimeConfiguration").c_str());
-  jobject version = java_field(env, java, "version", domain_sig("BridgeVersion").c_str());
-  jobject update = java_field(env, java, "systemSoftwareUpdate", domain_sig("SystemSoftwareUpdate").c_str());
-  jobject portal = java_field(env, java, "portalConfiguration", domain_sig("BridgePortalConfiguration").c_str());
+  jobject network = java_field(env, java, "networkConfiguration", java_domain_sig("BridgeNetworkConfiguration").c_str());
+  jobject time = java_field(env, java, "timeConfiguration", java_domain_sig("BridgeTimeConfiguration").c_str());
+  jobject version = java_field(env, java, "version", java_domain_sig("BridgeVersion").c_str());
+  jobject update = java_field(env, java, "systemSoftwareUpdate", java_domain_sig("SystemSoftwareUpdate").c_str());
+  jobject portal = java_field(env, java, "portalConfiguration", java_domain_sig("BridgePortalConfiguration").c_str());
   jobject services =
-      java_field(env, java, "internetServicesConfiguration", domain_sig("BridgeInternetServicesConfiguration").c_str());
-  jobject backup = java_field(env, java, "backup", domain_sig("BridgeBackup").c_str());
+      java_field(env, java, "internetServicesConfiguration", java_domain_sig("BridgeInternetServicesConfiguration").c_str());
+  jobject backup = java_field(env, java, "backup", java_domain_sig("BridgeBackup").c_str());
   ASSERT_NE(nullptr, network);
   ASSERT_NE(nullptr, time);
   ASSERT_NE(nullptr, version);
@@ -93,11 +80,11 @@ TEST_F(BridgeStateConverters, ConfigurationOfTheFixtureBridgeWritesEveryStep) {
   ASSERT_NE(nullptr, portal);
   ASSERT_NE(nullptr, services);
   ASSERT_NE(nullptr, backup);
-  jobject auto_install = java_field(env, update, "autoInstall", domain_sig("SystemSoftwareUpdateAutoInstall").c_str());
+  jobject auto_install = java_field(env, update, "autoInstall", java_domain_sig("SystemSoftwareUpdateAutoInstall").c_str());
   ASSERT_NE(nullptr, auto_install);
-  jobject portal_state = java_field(env, portal, "bridgePortalState", domain_sig("BridgePortalState").c_str());
+  jobject portal_state = java_field(env, portal, "bridgePortalState", java_domain_sig("BridgePortalState").c_str());
   ASSERT_NE(nullptr, portal_state);
-  const std::string pattern_sig = "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/timepattern/TimePattern;";
+  const std::string pattern_sig = java_domain_sig("resource/timepattern/TimePattern");
 
   struct Row {
     const char* what;
@@ -122,23 +109,23 @@ TEST_F(BridgeStateConverters, ConfigurationOfTheFixtureBridgeWritesEveryStep) {
        "1.40.0"},
       {"datastore",
        zub_test::java_text(env, java_call_object(env, version, "getDatastoreVersion", "()Ljava/lang/String;")), "75"},
-      {"update state", java_field_string(env, update, "updateState", domain_sig("SystemSoftwareUpdateState").c_str()),
+      {"update state", java_field_string(env, update, "updateState", java_domain_sig("SystemSoftwareUpdateState").c_str()),
        "NO_UPDATES"},
-      {"update version", java_field_string(env, update, "version", domain_sig("SystemSoftwareUpdateVersion").c_str()),
+      {"update version", java_field_string(env, update, "version", java_domain_sig("SystemSoftwareUpdateVersion").c_str()),
        "V2"},
       {"check for update", java_field_string(env, update, "checkForUpdate", "Ljava/lang/Boolean;"), "false"},
       {"auto install on", java_field_string(env, auto_install, "isOn", "Ljava/lang/Boolean;"), "true"},
       {"link button", java_field_string(env, java, "linkButton", "Ljava/lang/Boolean;"), "false"},
       {"portal services", java_field_string(env, portal, "portalServices", "Ljava/lang/Boolean;"), "true"},
       {"portal connection",
-       java_field_string(env, portal, "portalConnection", "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/PortalConnectionState;"),
+       java_field_string(env, portal, "portalConnection", java_domain_sig("clip/PortalConnectionState").c_str()),
        "CONNECTED"},
       {"portal signed on", java_field_string(env, portal_state, "portalSignedOn", "Ljava/lang/Boolean;"), "true"},
       {"portal communication",
        java_field_string(env, portal_state, "portalCommunication",
-                         "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/PortalConnectionState;"),
+                         java_domain_sig("clip/PortalConnectionState").c_str()),
        "DISCONNECTED"},
-      {"internet", java_field_string(env, services, "internet", "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/ConnectionState;"),
+      {"internet", java_field_string(env, services, "internet", java_domain_sig("clip/ConnectionState").c_str()),
        "CONNECTED"},
       {"factory new", java_field_string(env, java, "factoryNew", "Ljava/lang/Boolean;"), "false"},
       {"backup status", std::to_string(java_call_int(env, backup, "getStatusValue", "()I")), "1"},
@@ -162,21 +149,21 @@ TEST_F(BridgeStateConverters, ConfigurationPartsOnlyWhenPresent) {
 
   jobject java = zj::BridgeConfiguration_N2J(env, &native);
   ASSERT_NE(nullptr, java);
-  jobject java_update = java_field(env, java, "systemSoftwareUpdate", domain_sig("SystemSoftwareUpdate").c_str());
+  jobject java_update = java_field(env, java, "systemSoftwareUpdate", java_domain_sig("SystemSoftwareUpdate").c_str());
   ASSERT_NE(nullptr, java_update);
-  EXPECT_EQ("V2", java_field_string(env, java_update, "version", domain_sig("SystemSoftwareUpdateVersion").c_str()));
+  EXPECT_EQ("V2", java_field_string(env, java_update, "version", java_domain_sig("SystemSoftwareUpdateVersion").c_str()));
   EXPECT_EQ("(null)",
-            java_field_string(env, java_update, "updateState", domain_sig("SystemSoftwareUpdateState").c_str()));
+            java_field_string(env, java_update, "updateState", java_domain_sig("SystemSoftwareUpdateState").c_str()));
   jobject java_services =
-      java_field(env, java, "internetServicesConfiguration", domain_sig("BridgeInternetServicesConfiguration").c_str());
+      java_field(env, java, "internetServicesConfiguration", java_domain_sig("BridgeInternetServicesConfiguration").c_str());
   ASSERT_NE(nullptr, java_services);
-  const char* state_sig = "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/ConnectionState;";
-  EXPECT_EQ("CONNECTED", java_field_string(env, java_services, "internet", state_sig));
-  EXPECT_EQ("CONNECTED", java_field_string(env, java_services, "remoteAccess", state_sig));
-  EXPECT_EQ("(null)", java_field_string(env, java_services, "time", state_sig));
-  EXPECT_EQ("CONNECTED", java_field_string(env, java_services, "swUpdate", state_sig));
+  const std::string state_sig = java_domain_sig("clip/ConnectionState");
+  EXPECT_EQ("CONNECTED", java_field_string(env, java_services, "internet", state_sig.c_str()));
+  EXPECT_EQ("CONNECTED", java_field_string(env, java_services, "remoteAccess", state_sig.c_str()));
+  EXPECT_EQ("(null)", java_field_string(env, java_services, "time", state_sig.c_str()));
+  EXPECT_EQ("CONNECTED", java_field_string(env, java_services, "swUpdate", state_sig.c_str()));
   // No version part: the field stays null.
-  EXPECT_EQ(nullptr, java_field(env, java, "version", domain_sig("BridgeVersion").c_str()));
+  EXPECT_EQ(nullptr, java_field(env, java, "version", java_domain_sig("BridgeVersion").c_str()));
 
   zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
   EXPECT_EQ(nullptr, zj::BridgeConfiguration_N2J(env, nullptr));

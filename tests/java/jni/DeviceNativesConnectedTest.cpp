@@ -14,7 +14,7 @@
 #include "simulator/core/BridgeSimulator.h"
 #include "test_support/java/DeviceJava.h"
 #include "test_support/java/JavaBridge.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JniFrameFixture.h"
 
 namespace zub_test {
 namespace device_java {
@@ -36,12 +36,11 @@ zubsim::BridgeModel model_with_luminaire() {
   return model;
 }
 
-class DeviceNativesConnected : public testing::Test {
+class DeviceNativesConnected : public JniFrameFixture {
  protected:
   void SetUp() override {
-    env = host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
+    JniFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     j.env = env;
     ASSERT_TRUE(simulator.start());
     simulator.add_user(kUser);
@@ -50,8 +49,7 @@ class DeviceNativesConnected : public testing::Test {
   }
   void TearDown() override {
     bridge.reset();
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
+    JniFrameFixture::TearDown();
   }
 
   std::string path(const std::string& rest) const { return std::string("/api/") + kUser + rest; }
@@ -65,7 +63,6 @@ class DeviceNativesConnected : public testing::Test {
     return state;
   }
 
-  JNIEnv* env = nullptr;
   DeviceJava j{nullptr};
   zubsim::BridgeSimulator simulator{model_with_luminaire()};
   std::unique_ptr<JavaBridge> bridge;  // goes before the simulator

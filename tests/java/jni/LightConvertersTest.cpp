@@ -14,7 +14,7 @@
 #include "src/domain/object/device/light/MultiSourceLuminaire.h"
 #include "src/domain/object/device/sensor/generic/OpenCloseSensor.h"
 #include "src/domain/object/resource/Group.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "wrappers/java/jni/device/LightConverters.h"
 
 namespace {
@@ -63,19 +63,7 @@ std::vector<jobject> light_list_call(JNIEnv* env, jobject object, const char* me
   return elements;
 }
 
-class LightConverters : public testing::Test {
- protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
-  }
-  void TearDown() override {
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
-  }
-  JNIEnv* env = nullptr;
-};
+class LightConverters : public zub_test::JniFrameFixture {};
 
 TEST_F(LightConverters, ALuminaireGoesOutWithItsSourcesAndLights) {
   // Compound lights are named after their backing groups.

@@ -15,7 +15,7 @@
 #include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/java/JavaCalls.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "wrappers/java/jni/clip/ClipActionConditionConverters.h"
 #include "wrappers/java/jni/resource/ResourceConverters.h"
 
@@ -31,22 +31,11 @@ using zub_test::java_field_string;
 using zub_test::java_list;
 using zub_test::ModelSamples;
 
-const char kResourcePackage[] = "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/";
+std::string resource_sig(const char* relative) { return zub_test::java_domain_sig(std::string("resource/") + relative); }
 
-std::string resource_sig(const char* relative) { return std::string(kResourcePackage) + relative + ";"; }
-
-class ResourceConverters : public testing::Test {
+class ResourceConverters : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(512));
-  }
-  void TearDown() override {
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
-  }
-  JNIEnv* env = nullptr;
+  ResourceConverters() : JniFrameFixture(512) {}
 };
 
 TEST_F(ResourceConverters, EachKindGetsItsOwnClassAndMembers) {
@@ -145,7 +134,7 @@ TEST_F(ResourceConverters, SceneRuleScheduleTimerAndLinkMembers) {
   EXPECT_EQ("Timer", java_class_name(env, java_timer));
   EXPECT_NE("(null)", java_field_string(env, java_timer, "startTime", "Ljava/util/Date;"));
   EXPECT_EQ("ENABLED", java_field_string(env, java_timer, "status", resource_sig("ScheduleStatus").c_str()));
-  EXPECT_NE(nullptr, java_field(env, java_timer, "clipAction", "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/ClipAction;"));
+  EXPECT_NE(nullptr, java_field(env, java_timer, "clipAction", zub_test::java_domain_sig("clip/ClipAction").c_str()));
   EXPECT_NE(nullptr, java_field(env, java_timer, "utcTime", resource_sig("timepattern/TimePattern").c_str()));
 
   std::unique_ptr<zubsdk::ResourceLink> link = ModelSamples::resource_link(9);

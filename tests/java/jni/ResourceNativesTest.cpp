@@ -17,7 +17,7 @@
 #include "test_support/TestSupport.h"
 #include "test_support/java/DeviceJava.h"
 #include "test_support/java/JavaBridge.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JniFrameFixture.h"
 
 namespace zub_test {
 namespace device_java {
@@ -26,17 +26,11 @@ namespace {
 const std::string kResourcePkg = kPkg + "domain/resource/";
 const char kUser[] = "javaResourceUser67";
 
-class ResourceNativesBase : public testing::Test {
+class ResourceNativesBase : public JniFrameFixture {
  protected:
   void SetUp() override {
-    env = host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
+    JniFrameFixture::SetUp();
     j.env = env;
-  }
-  void TearDown() override {
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
   }
 
   jobject resource(const std::string& cls, jlong key, const char* identifier_field, const char* identifier) {
@@ -93,7 +87,6 @@ class ResourceNativesBase : public testing::Test {
     return j.string_call(thread, "getName");
   }
 
-  JNIEnv* env = nullptr;
   DeviceJava j{nullptr};
 };
 

@@ -15,7 +15,8 @@
 #include "src/domain/object/device/sensor/presence/PresenceSensor.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JavaCalls.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "wrappers/java/jni/device/SensorConverters.h"
 
 namespace {
@@ -68,19 +69,7 @@ jint sensor_call_int(JNIEnv* env, jobject object, const char* method) {
 
 const char kSensorsArraySig[] = "()[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/sensor/Sensor;";
 
-class SensorConverters : public testing::Test {
- protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
-  }
-  void TearDown() override {
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
-  }
-  JNIEnv* env = nullptr;
-};
+class SensorConverters : public zub_test::JniFrameFixture {};
 
 TEST_F(SensorConverters, AKindOfSensorGoesOutWholeAndComesBackDetached) {
   cl::String identifier("12"), type("ZLLOpenClose");
@@ -107,9 +96,9 @@ TEST_F(SensorConverters, AKindOfSensorGoesOutWholeAndComesBackDetached) {
   EXPECT_EQ("ZLLOpenClose", sensor_bytes_field(env, java, "sensorType"));
   EXPECT_EQ(static_cast<int>(native.get_sensor_sub_type()), sensor_call_int(env, java, "getSensorSubTypeAsInt"));
   EXPECT_NE(nullptr, sensor_object_field(env, java, "sensorState",
-                                         "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/sensor/SensorState;"));
+                                         zub_test::java_domain_sig("device/sensor/SensorState").c_str()));
   EXPECT_NE(nullptr, sensor_object_field(env, java, "deviceSoftwareUpdate",
-                                         "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/DeviceSoftwareUpdate;"));
+                                         zub_test::java_domain_sig("device/DeviceSoftwareUpdate").c_str()));
 
   std::unique_ptr<zubsdk::Sensor> back(zj::Sensor_J2N(env, java));
   ASSERT_NE(nullptr, back);

@@ -37,7 +37,7 @@
 #include "src/domain/object/device/sensor/switch/SwitchState.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "wrappers/java/jni/device/SensorStateConverters.h"
 
 namespace {
@@ -125,17 +125,8 @@ struct SensorMember {
   bool read_back;
 };
 
-class SensorStateConverters : public testing::Test {
+class SensorStateConverters : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
-  }
-  void TearDown() override {
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->PopLocalFrame(nullptr);
-  }
 
   void expect_members(jobject java, const std::vector<SensorMember>& members, bool after_round_trip,
                       const std::string& row) {
@@ -145,8 +136,6 @@ class SensorStateConverters : public testing::Test {
           << row << " " << member.name << (after_round_trip ? " (round trip)" : "");
     }
   }
-
-  JNIEnv* env = nullptr;
 };
 
 struct StateRow {

@@ -4,8 +4,8 @@
 // recording listeners) driven through JNI from the test thread. Helpers call
 // Java methods by name and signature and fail the test on a Java exception.
 //
-// Every test runs in a local frame of its own; the storage location is a
-// temporary folder set once per process. Waits are the Java recorders'
+// Every test runs in a local frame of its own (JniFrameFixture); the storage
+// location is a temporary folder set once per process. Waits are the Java recorders'
 // timed waits (30 s each).
 #pragma once
 
@@ -19,33 +19,26 @@
 #include "simulator/core/BridgeSimulator.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/TestSupport.h"
-#include "test_support/java/JvmHost.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 
 namespace zub_test {
 
-class JavaBridgeFixture : public ::testing::Test {
+class JavaBridgeFixture : public JniFrameFixture {
  public:
   static constexpr const char* kWrapper = "com/tarnell/lighting/zub/sdk/wrapper/";
   static constexpr const char* kSupport = "com/tarnell/lighting/zub/sdk/wrapper/testsupport/";
   static constexpr const char* kUser = "javaUser5e31";
 
+  JavaBridgeFixture() : JniFrameFixture(512) {}
+
   void SetUp() override {
-    env = host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(512));
+    JniFrameFixture::SetUp();
     static const bool storage_set = [] {
       zubsdk_lib::Persistence::set_storage_location(make_temp_dir("java-bridge"));
       return true;
     }();
     (void)storage_set;
-  }
-  void TearDown() override {
-    if (env->ExceptionCheck()) {
-      env->ExceptionDescribe();
-      env->ExceptionClear();
-    }
-    env->PopLocalFrame(nullptr);
   }
 
   // Starts the simulator reporting bridge_id; with_user makes kUser known
@@ -229,7 +222,6 @@ class JavaBridgeFixture : public ::testing::Test {
     return false;
   }
 
-  JNIEnv* env = nullptr;
   zubsim::BridgeSimulator simulator{zubsim::BridgeModel::small()};
   jobject bridge = nullptr;
   jobject connection = nullptr;

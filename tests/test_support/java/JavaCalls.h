@@ -13,6 +13,12 @@
 
 namespace zub_test {
 
+// The type signature of a class of the binding's domain package, named by
+// its path below it ("BridgeVersion", "resource/Group").
+inline std::string java_domain_sig(const std::string& relative) {
+  return "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/" + relative + ";";
+}
+
 inline bool java_call_failed(JNIEnv* env, const std::string& what) {
   if (!env->ExceptionCheck()) {
     return false;
