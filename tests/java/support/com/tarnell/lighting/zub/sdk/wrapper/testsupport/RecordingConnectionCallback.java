@@ -6,10 +6,7 @@ import com.tarnell.lighting.zub.sdk.wrapper.connection.ConnectionEvent;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeImpl;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.ZubError;
-import java.util.ArrayList;
 import java.util.List;
-import java.util.concurrent.TimeUnit;
-import java.util.concurrent.atomic.AtomicInteger;
 
 /**
  * Records the connection events and errors it hears (the event, the class of the connection object, the
@@ -22,17 +19,15 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
             boolean connectionHasOptions, boolean connectionHasHeartbeat) {
     }
 
-    private final List<Event> events = new ArrayList<>();
-    private final AtomicInteger running = new AtomicInteger();
-    private final AtomicInteger maxRunning = new AtomicInteger();
-    private int errorCalls;
-    private int errors;
+    private final RecordedCalls<Event> events = new RecordedCalls<>(Event::name);
+    private int errorCalls; // guarded by events' lock
+    private int errors; // guarded by events' lock
     private volatile BridgeImpl closeOnFirstEvent;
     private volatile boolean closeReturned;
 
     @Override
     public void onConnectionEvent(BridgeConnection connection, ConnectionEvent event) {
-        enter();
+        events.enter();
         try {
             BridgeImpl toClose = closeOnFirstEvent;
             if (toClose != null) {
@@ -45,38 +40,26 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
             if (bridge instanceof BridgeImpl) {
                 bridgeName = ((BridgeImpl) bridge).getName();
             }
-            Event recorded = new Event(event.name(), connection == null ? null : connection.getClass().getSimpleName(),
+            events.add(new Event(event.name(), connection == null ? null : connection.getClass().getSimpleName(),
                     bridgeName, connection == null ? 0 : connection.getSessionKey(),
                     connection != null && connection.getBridgeConnectionOptions() != null,
-                    connection != null && connection.getHeartbeatManager() != null);
-            synchronized (events) {
-                events.add(recorded);
-                events.notifyAll();
-            }
+                    connection != null && connection.getHeartbeatManager() != null));
         } finally {
-            running.decrementAndGet();
+            events.leave();
         }
     }
 
     @Override
     public void onConnectionError(BridgeConnection connection, List<ZubError> errorList) {
-        enter();
+        events.enter();
         try {
-            synchronized (events) {
+            events.update(() -> {
                 errorCalls++;
                 errors += errorList.size();
-                events.notifyAll();
-            }
+            });
         } finally {
-            running.decrementAndGet();
+            events.leave();
         }
-    }
-
-    /** Counts the call as running; a yield gives an overlapping call its chance to show. */
-    private void enter() {
-        int now = running.incrementAndGet();
-        maxRunning.accumulateAndGet(now, Math::max);
-        Thread.yield();
     }
 
     public void closeOnFirstEvent(BridgeImpl bridge) {
@@ -89,17 +72,7 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
 
     /** Waits up to 30 s until the event was heard at least times times. */
     public boolean await(String name, int times) throws InterruptedException {
-        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
-        synchronized (events) {
-            while (count(name) < times) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return false;
-                }
-                TimeUnit.NANOSECONDS.timedWait(events, left);
-            }
-            return true;
-        }
+        return events.await(name, times);
     }
 
     /** Waits up to 30 s until one of the events was heard. */
@@ -154,61 +127,32 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
 
     /** Waits up to 30 s until at least count events were heard. */
     public boolean awaitSize(int count) throws InterruptedException {
-        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
-        synchronized (events) {
-            while (events.size() < count) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return false;
-                }
-                TimeUnit.NANOSECONDS.timedWait(events, left);
-            }
-            return true;
-        }
+        return events.awaitSize(count);
     }
 
     public int count(String name) {
-        synchronized (events) {
-            return (int) events.stream().filter(e -> e.name().equals(name)).count();
-        }
+        return events.count(name);
     }
 
     /** The names of the events heard, in order, for failure messages. */
     public String names() {
-        synchronized (events) {
-            StringBuilder joined = new StringBuilder();
-            for (Event event : events) {
-                joined.append(event.name()).append(' ');
-            }
-            return joined.toString() + "errors " + errorCalls;
-        }
+        return events.names() + "errors " + errorCalls();
     }
 
     public int size() {
-        synchronized (events) {
-            return events.size();
-        }
+        return events.size();
     }
 
     /** The last event of this name, or null. */
     public Event last(String name) {
-        synchronized (events) {
-            for (int i = events.size() - 1; i >= 0; i--) {
-                if (events.get(i).name().equals(name)) {
-                    return events.get(i);
-                }
-            }
-            return null;
-        }
+        return events.last(name);
     }
 
     public int errorCalls() {
-        synchronized (events) {
-            return errorCalls;
-        }
+        return events.read(() -> errorCalls);
     }
 
     public int maxRunning() {
-        return maxRunning.get();
+        return events.maxRunning();
     }
 }

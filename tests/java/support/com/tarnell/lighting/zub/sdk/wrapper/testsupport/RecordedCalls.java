@@ -1,0 +1,112 @@
+package com.tarnell.lighting.zub.sdk.wrapper.testsupport;
+
+import java.util.ArrayList;
+import java.util.List;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicInteger;
+import java.util.function.BooleanSupplier;
+import java.util.function.Function;
+import java.util.function.Supplier;
+
+/**
+ * What a recording listener heard, in order, with timed waits (30 s) for a number of them, and the most
+ * listener calls it saw running at once. Counters a listener keeps beside its events change through
+ * {@link #update}, so waiters wake for them too. Thread-safe.
+ */
+public final class RecordedCalls<T> {
+    private static final long WAIT_NANOS = TimeUnit.SECONDS.toNanos(30);
+
+    private final List<T> heard = new ArrayList<>();
+    private final Function<T, String> nameOf;
+    private final AtomicInteger running = new AtomicInteger();
+    private final AtomicInteger maxRunning = new AtomicInteger();
+
+    /** nameOf: the name an event is counted and found by. */
+    public RecordedCalls(Function<T, String> nameOf) {
+        this.nameOf = nameOf;
+    }
+
+    /** Counts a listener call as running; a yield gives an overlapping call its chance to show. */
+    public void enter() {
+        int now = running.incrementAndGet();
+        maxRunning.accumulateAndGet(now, Math::max);
+        Thread.yield();
+    }
+
+    public void leave() {
+        running.decrementAndGet();
+    }
+
+    public int maxRunning() {
+        return maxRunning.get();
+    }
+
+    public synchronized void add(T event) {
+        heard.add(event);
+        notifyAll();
+    }
+
+    /** Runs change under this record's lock and wakes the waiters. */
+    public synchronized void update(Runnable change) {
+        change.run();
+        notifyAll();
+    }
+
+    /** Runs read under this record's lock. */
+    public synchronized <R> R read(Supplier<R> read) {
+        return read.get();
+    }
+
+    /** Waits until the event was heard at least times times. */
+    public boolean await(String name, int times) throws InterruptedException {
+        return awaitUntil(() -> count(name) >= times);
+    }
+
+    /** Waits until at least count events were heard. */
+    public boolean awaitSize(int count) throws InterruptedException {
+        return awaitUntil(() -> heard.size() >= count);
+    }
+
+    private synchronized boolean awaitUntil(BooleanSupplier done) throws InterruptedException {
+        long deadline = System.nanoTime() + WAIT_NANOS;
+        while (!done.getAsBoolean()) {
+            long left = deadline - System.nanoTime();
+            if (left <= 0) {
+                return false;
+            }
+            TimeUnit.NANOSECONDS.timedWait(this, left);
+        }
+        return true;
+    }
+
+    public synchronized int count(String name) {
+        return (int) heard.stream().filter(e -> nameOf.apply(e).equals(name)).count();
+    }
+
+    public synchronized int size() {
+        return heard.size();
+    }
+
+    public synchronized T get(int index) {
+        return heard.get(index);
+    }
+
+    /** The last event of this name, or null. */
+    public synchronized T last(String name) {
+        for (int i = heard.size() - 1; i >= 0; i--) {
+            if (nameOf.apply(heard.get(i)).equals(name)) {
+                return heard.get(i);
+            }
+        }
+        return null;
+    }
+
+    /** The names of the events heard, in order, each followed by a space. */
+    public synchronized String names() {
+        StringBuilder joined = new StringBuilder();
+        for (T event : heard) {
+            joined.append(nameOf.apply(event)).append(' ');
+        }
+        return joined.toString();
+    }
+}
