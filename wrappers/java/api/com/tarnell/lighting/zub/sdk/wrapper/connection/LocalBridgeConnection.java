@@ -3,7 +3,7 @@ package com.tarnell.lighting.zub.sdk.wrapper.connection;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
 
 /** The connection to a bridge on the local network. */
-public class LocalBridgeConnection extends BridgeConnection {
+public class LocalBridgeConnection extends NativeBridgeConnection {
     /** Made by the library for a bridge session. */
     public LocalBridgeConnection(long sessionKey) {
         super(sessionKey);
@@ -11,13 +11,7 @@ public class LocalBridgeConnection extends BridgeConnection {
 
     /** A connection to add to a bridge. */
     public LocalBridgeConnection(LocalBridgeConnectionOptions options) {
-        super(0);
-        bridgeConnectionOptions = options;
-    }
-
-    @Override
-    public int getState() {
-        return getStateNative();
+        super(options);
     }
 
     @Override
@@ -28,26 +22,6 @@ public class LocalBridgeConnection extends BridgeConnection {
 
     @Override
     public native void disconnect();
-
-    @Override
-    public int connect() {
-        return connectNative();
-    }
-
-    @Override
-    public void applyConnectionOptions() {
-        setConnectionOptionsNative();
-    }
-
-    @Override
-    public void refreshConnectionOptions() {
-        getConnectionOptionsNative();
-    }
-
-    /** Makes a new heartbeat manager object for this connection. */
-    public void sync() {
-        syncNative();
-    }
 
     @Override
     public native void setBridgeConnectionCallback(BridgeConnectionInternalCallback callback);
@@ -67,13 +41,18 @@ public class LocalBridgeConnection extends BridgeConnection {
     @Override
     public native ZubHTTPRequest doDelete(String path, RequestCallback callback);
 
-    private native int getStateNative();
+    @Override
+    native int getStateNative();
 
-    private native int connectNative();
+    @Override
+    native int connectNative();
 
-    private native void setConnectionOptionsNative();
+    @Override
+    native void setConnectionOptionsNative();
 
-    private native void getConnectionOptionsNative();
+    @Override
+    native void getConnectionOptionsNative();
 
-    private native void syncNative();
+    @Override
+    native void syncNative();
 }

@@ -3,7 +3,7 @@ package com.tarnell.lighting.zub.sdk.wrapper.connection;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
 
 /** The connection to a bridge through the cloud portal. */
-public class RemoteBridgeConnection extends BridgeConnection {
+public class RemoteBridgeConnection extends NativeBridgeConnection {
     protected OAuthTokenPair tokenPair;
 
     /** Made by the library for a bridge session. */
@@ -13,8 +13,7 @@ public class RemoteBridgeConnection extends BridgeConnection {
 
     /** A connection to add to a bridge. */
     public RemoteBridgeConnection(RemoteBridgeConnectionOptions options) {
-        super(0);
-        bridgeConnectionOptions = options;
+        super(options);
     }
 
     /** A token pair the next connect hands to the portal sign-in. */
@@ -40,11 +39,6 @@ public class RemoteBridgeConnection extends BridgeConnection {
     }
 
     @Override
-    public int getState() {
-        return getStateNative();
-    }
-
-    @Override
     public native boolean isAuthenticated();
 
     @Override
@@ -52,26 +46,6 @@ public class RemoteBridgeConnection extends BridgeConnection {
 
     @Override
     public native void disconnect();
-
-    @Override
-    public int connect() {
-        return connectNative();
-    }
-
-    @Override
-    public void applyConnectionOptions() {
-        setConnectionOptionsNative();
-    }
-
-    @Override
-    public void refreshConnectionOptions() {
-        getConnectionOptionsNative();
-    }
-
-    /** Makes a new heartbeat manager object for this connection. */
-    public void sync() {
-        syncNative();
-    }
 
     @Override
     public native void setBridgeConnectionCallback(BridgeConnectionInternalCallback callback);
@@ -91,15 +65,20 @@ public class RemoteBridgeConnection extends BridgeConnection {
     @Override
     public native ZubHTTPRequest doDelete(String path, RequestCallback callback);
 
-    private native int getStateNative();
+    @Override
+    native int getStateNative();
 
-    private native int connectNative();
+    @Override
+    native int connectNative();
 
-    private native void setConnectionOptionsNative();
+    @Override
+    native void setConnectionOptionsNative();
 
-    private native void getConnectionOptionsNative();
+    @Override
+    native void getConnectionOptionsNative();
 
-    private native void syncNative();
+    @Override
+    native void syncNative();
 
     private native int setAuthorizationUrlNative(String url);
 
