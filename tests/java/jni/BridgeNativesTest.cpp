@@ -241,7 +241,7 @@ TEST_F(BridgeNatives, ASecondConnectReusesTheConnectionAndStaysOneStateListener)
   EXPECT_TRUE(await_event(events, "DISCONNECTED"));
 }
 
-TEST_F(BridgeNatives, CancellingADelayedRequestAnswersItsCallbackOnce) {
+TEST_F(BridgeNatives, CancellingADelayedRequestAnswersItsCallbackOnceAndKeepsTheConnection) {
   start_simulator("00AA11FFFEBB2204", true);
   ASSERT_TRUE(connect_bridge("00AA11FFFEBB2204", kUser));
   simulator.set_delay(std::chrono::milliseconds(1500));
@@ -263,6 +263,9 @@ TEST_F(BridgeNatives, CancellingADelayedRequestAnswersItsCallbackOnce) {
   do_get(connection, "/config", after);
   EXPECT_EQ(200, raw_status(after));
   call_void(request, "cancel", "()V");  // after the answer: nothing
+  // Canceling one request is no reason to end the connection.
+  EXPECT_EQ(4, call_int(connection, "getState", "()I")) << native_text(call_object(events, "names", "()Ljava/lang/String;"));
+  EXPECT_EQ(0, count_event(events, "DISCONNECTED"));
   call_void(bridge, "disconnect", "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;)V",
             connection_type("LOCAL"));
   EXPECT_TRUE(await_event(events, "DISCONNECTED"));
@@ -366,6 +369,55 @@ TEST_F(BridgeNatives, GroupsAndSensorsChangeThroughTheConnectedBridge) {
             sensor, connection_type("LOCAL"), sensor_removed);
   EXPECT_EQ(0, answered_code(sensor_removed));
   EXPECT_EQ(1u, sim_requests("DELETE", "/sensors/1"));
+  call_void(bridge, "disconnect", "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;)V",
+            connection_type("LOCAL"));
+  EXPECT_TRUE(await_event(events, "DISCONNECTED"));
+}
+
+// A device search that finds a light the model has and one it lacks (fetched
+// first), then a backup and its restore, all through the Java bridge.
+TEST_F(BridgeNatives, DeviceSearchReportsFoundDevicesAndABackupIsRestored) {
+  const char* const kBridgeId = "00AA11FFFEBB220B";
+  start_simulator(kBridgeId, true);
+  ASSERT_TRUE(connect_bridge(kBridgeId, kUser));
+  ASSERT_TRUE(await_event(states, "FULL_CONFIG"));
+  simulator.set_canned_answer("GET", "/lights/9",
+                              R"({"state":{"on":false,"bri":1,"alert":"none","reachable":true},"type":"Dimmable light",)"
+                              R"("name":"Found lamp","modelid":"ZL001","manufacturername":"Example",)"
+                              R"("uniqueid":"02:00:00:00:00:00:00:09-0b","swversion":"1.0"})");
+  simulator.set_canned_answer("GET", "/lights/new",
+                              R"({"1":{"name":"Known lamp"},"9":{"name":"Found lamp"},"lastscan":"2026-01-01T10:00:00"})");
+  simulator.set_canned_answer("GET", "/sensors/new", R"({"lastscan":"2026-01-01T10:00:00"})");
+  jobject search = make(std::string(kSupport) + "RecordingFoundDevicesCallback", "()V");
+  call_void(bridge, "findNewDevices",
+            "([Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/"
+            "lighting/zub/sdk/wrapper/connection/FoundDevicesInternalCallback;)V",
+            nullptr, connection_type("LOCAL"), search);
+  ASSERT_TRUE(call_bool(search, "awaitFinished", "()Z"));
+  EXPECT_EQ(1, call_int(search, "foundEvents", "()I"));
+  EXPECT_EQ("1 9", native_text(call_object(search, "identifiers", "()Ljava/lang/String;")));
+  EXPECT_EQ(0, call_int(search, "nullDevices", "()I"));
+  EXPECT_EQ(1, call_int(search, "finishedEvents", "()I"));
+  EXPECT_EQ(1u, sim_requests("GET", "/lights/9"));
+
+  const char* transfer_call = "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/"
+                              "lighting/zub/sdk/wrapper/connection/BridgeResponseCallback;)V";
+  jobject backed_up = bridge_recorder();
+  call_void(bridge, "backup", transfer_call, connection_type("LOCAL"), backed_up);
+  EXPECT_EQ(0, answered_code(backed_up));
+  EXPECT_EQ(1u, sim_requests("GET", "/backup"));
+  jobject restored = bridge_recorder();
+  call_void(bridge, "restore",
+            "(Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/"
+            "lighting/zub/sdk/wrapper/connection/BridgeResponseCallback;)V",
+            text(kBridgeId), connection_type("LOCAL"), restored);
+  EXPECT_EQ(0, answered_code(restored));
+  std::vector<std::string> uploads;
+  for (const auto& request : simulator.get_requests()) {
+    if (request.method == "POST" && request.path == "/backup") uploads.push_back(request.upload);
+  }
+  // The bridge gets back exactly the bytes it handed out.
+  EXPECT_EQ(std::vector<std::string>{simulator.get_model().config.backup_data}, uploads);
   call_void(bridge, "disconnect", "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;)V",
             connection_type("LOCAL"));
   EXPECT_TRUE(await_event(events, "DISCONNECTED"));
@@ -514,18 +566,25 @@ TEST_F(BridgeNatives, ConnectionTypeStepsAndTheNativesThatRefuseTypeZero) {
     const char* line;
   };
   jobject without_options = make(kConnectionPackage + "LocalBridgeConnection", "(J)V", key_of(bridge));
-  jobject null_type = make(kConnectionPackage + "LocalBridgeConnection",
-                           "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/LocalBridgeConnectionOptions;)V",
-                           make(std::string(kSupport) + "NullTypeConnectionOptions", "()V"));
+  auto connection_with = [&](const char* options_class) {
+    return make(kConnectionPackage + "LocalBridgeConnection",
+                "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/LocalBridgeConnectionOptions;)V",
+                make(std::string(kSupport) + options_class, "()V"));
+  };
+  // The two other steps (no "getConnectionType", no "getValue") cannot be
+  // reached from Java: the field's declared type has the method, and the
+  // connection type is an enumeration with its own.
   const TypeRow rows[] = {
       {"not a connection", text("plain"), "Could not find bridgeConnectionOptions in java instance"},
       {"no options", without_options, "Connection options empty"},
-      {"null type", null_type, "Connection type was null"},
+      {"null type", connection_with("NullTypeConnectionOptions"), "Connection type was null"},
+      {"type throws", connection_with("ThrowingTypeConnectionOptions"), "Connection type was null"},
   };
   for (const TypeRow& row : rows) {
     SCOPED_TRACE(row.case_name);
     LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER);
     EXPECT_EQ(0, zubsdk::jni::BridgeConnection_GetType(env, row.connection));
+    EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_EQ(1u, capture.count_containing(std::string("LocalBridgeConnection - ") + row.line));
   }
   // The natives that check the type refuse type 0.
@@ -742,6 +801,54 @@ TEST_F(BridgeNatives, ABridgeClosedInsideItsOwnListenerGoesOnTheCleanupThread) {
   zubsdk::jni::waitForSessionCleanup();
   EXPECT_EQ(heard, call_int(events, "size", "()I"));
   bridge = nullptr;
+}
+
+// A connected bridge nobody closes and nobody references is destroyed
+// through its cleaner: the session leaves the registry, the native bridge is
+// destroyed, and its listener hears nothing afterwards.
+TEST_F(BridgeNatives, AnUnreferencedBridgeIsDestroyedThroughItsCleaner) {
+  start_simulator("00AA11FFFEBB220C", true);
+  zubsdk::jni::waitForSessionCleanup();
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
+  const int64_t weak_before = zubsdk::jni::liveWeakGlobalRefCount();
+  jlong key = 0;
+  jobject heard = nullptr;
+  jobject watch = nullptr;
+  {
+    ASSERT_EQ(0, env->PushLocalFrame(64));
+    jobject left = make_bridge("00AA11FFFEBB220C");
+    key = key_of(left);
+    jobject left_connection = local_connection(local_options(kUser));
+    const bool added = add_connection(left, left_connection) == 0;
+    heard = env->NewGlobalRef(connection_recorder());
+    set_connection_callback(left_connection, heard);
+    const bool connected = added && call_int(left_connection, "connect", "()I") == 0 && await_event(heard, "AUTHENTICATED");
+    watch = env->NewGlobalRef(make(std::string(kSupport) + "CollectedWatch", "(Ljava/lang/Object;)V", left));
+    env->PopLocalFrame(nullptr);  // the test's last references to the bridge
+    ASSERT_TRUE(connected);
+  }
+  ASSERT_NE(nullptr, zubsdk::jni::findSessionByKey(key));
+  ASSERT_TRUE(call_bool(watch, "awaitCollected", "()Z"));
+  // The cleaner acts on a thread of its own once the bridge was collected.
+  jclass watch_class = find(std::string(kSupport) + "CollectedWatch");
+  jmethodID collect_and_wait = env->GetStaticMethodID(watch_class, "collectAndWait", "(J)V");
+  for (int round = 0; round < 300 && zubsdk::jni::findSessionByKey(key) != nullptr; ++round) {
+    env->CallStaticVoidMethod(watch_class, collect_and_wait, static_cast<jlong>(100));
+    check("collectAndWait");
+  }
+  EXPECT_EQ(nullptr, zubsdk::jni::findSessionByKey(key));
+  zubsdk::jni::waitForSessionCleanup();
+  EXPECT_EQ(0u, zubsdk::jni::pendingSessionDestroyCount());
+  EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());
+  EXPECT_EQ(weak_before, zubsdk::jni::liveWeakGlobalRefCount());
+  // Once the destroy finished no thread of the bridge is left to call Java.
+  const int heard_at_destroy = call_int(heard, "size", "()I");
+  env->CallStaticVoidMethod(watch_class, collect_and_wait, static_cast<jlong>(200));
+  check("collectAndWait");
+  zubsdk::jni::waitForSessionCleanup();
+  EXPECT_EQ(heard_at_destroy, call_int(heard, "size", "()I")) << native_text(call_object(heard, "names", "()Ljava/lang/String;"));
+  env->DeleteGlobalRef(heard);
+  env->DeleteGlobalRef(watch);
 }
 
 TEST_F(BridgeNatives, CreateConnectCloseRoundsLeaveNothingBehind) {
