@@ -9,7 +9,7 @@ import java.util.function.Function;
 import java.util.function.Supplier;
 
 /**
- * What a recording listener heard, in order, with timed waits (30 s) for a number of them, and the most
+ * What a recording listener heard, in order, with timed waits (30 s unless given) for them, and the most
  * listener calls it saw running at once. Counters a listener keeps beside its events change through
  * {@link #update}, so waiters wake for them too. Thread-safe.
  */
@@ -59,16 +59,54 @@ public final class RecordedCalls<T> {
 
     /** Waits until the event was heard at least times times. */
     public boolean await(String name, int times) throws InterruptedException {
-        return awaitUntil(() -> count(name) >= times);
+        return awaitUntil(() -> count(name) >= times, WAIT_NANOS);
     }
 
     /** Waits until at least count events were heard. */
     public boolean awaitSize(int count) throws InterruptedException {
-        return awaitUntil(() -> heard.size() >= count);
+        return awaitSize(count, TimeUnit.NANOSECONDS.toMillis(WAIT_NANOS));
     }
 
-    private synchronized boolean awaitUntil(BooleanSupplier done) throws InterruptedException {
-        long deadline = System.nanoTime() + WAIT_NANOS;
+    /** Waits up to limitMs until at least count events were heard. */
+    public boolean awaitSize(int count, long limitMs) throws InterruptedException {
+        return awaitUntil(() -> heard.size() >= count, TimeUnit.MILLISECONDS.toNanos(limitMs));
+    }
+
+    /** Waits until one of the events was heard. */
+    public boolean awaitAny(String... names) throws InterruptedException {
+        return awaitUntil(() -> {
+            for (String name : names) {
+                if (count(name) > 0) {
+                    return true;
+                }
+            }
+            return false;
+        }, WAIT_NANOS);
+    }
+
+    /** Waits until the events heard from position after on hold first and, later, one of then. */
+    public boolean awaitInOrder(int after, String first, String... then) throws InterruptedException {
+        return awaitUntil(() -> inOrder(after, first, then), WAIT_NANOS);
+    }
+
+    private boolean inOrder(int after, String first, String... then) {
+        for (int i = after; i < heard.size(); ++i) {
+            if (nameOf.apply(heard.get(i)).equals(first)) {
+                for (int j = i + 1; j < heard.size(); ++j) {
+                    for (String name : then) {
+                        if (nameOf.apply(heard.get(j)).equals(name)) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            }
+        }
+        return false;
+    }
+
+    private synchronized boolean awaitUntil(BooleanSupplier done, long limitNanos) throws InterruptedException {
+        long deadline = System.nanoTime() + limitNanos;
         while (!done.getAsBoolean()) {
             long left = deadline - System.nanoTime();
             if (left <= 0) {

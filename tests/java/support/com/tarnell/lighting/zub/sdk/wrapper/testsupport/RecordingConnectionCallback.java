@@ -77,52 +77,12 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
 
     /** Waits up to 30 s until one of the events was heard. */
     public boolean awaitAny(String... names) throws InterruptedException {
-        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
-        synchronized (events) {
-            while (true) {
-                for (String name : names) {
-                    if (count(name) > 0) {
-                        return true;
-                    }
-                }
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return false;
-                }
-                TimeUnit.NANOSECONDS.timedWait(events, left);
-            }
-        }
+        return events.awaitAny(names);
     }
 
     /** Waits up to 30 s until the events heard from position after on hold first and, later, one of then. */
     public boolean awaitInOrder(int after, String first, String... then) throws InterruptedException {
-        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
-        synchronized (events) {
-            while (!inOrder(after, first, then)) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return false;
-                }
-                TimeUnit.NANOSECONDS.timedWait(events, left);
-            }
-            return true;
-        }
-    }
-
-    private boolean inOrder(int after, String first, String... then) {
-        for (int i = after; i < events.size(); ++i) {
-            if (events.get(i).name().equals(first)) {
-                for (int j = i + 1; j < events.size(); ++j) {
-                    for (String name : then) {
-                        if (events.get(j).name().equals(name)) {
-                            return true;
-                        }
-                    }
-                }
-                return false;
-            }
-        }
-        return false;
+        return events.awaitInOrder(after, first, then);
     }
 
     /** Waits up to 30 s until at least count events were heard. */

@@ -28,17 +28,7 @@ public class RecordingStateCallback extends BridgeStateUpdatedCallback {
 
     /** Waits up to limitMs until at least count events were heard. */
     public boolean awaitSize(int count, long limitMs) throws InterruptedException {
-        long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(limitMs);
-        synchronized (events) {
-            while (events.size() < count) {
-                long left = deadline - System.nanoTime();
-                if (left <= 0) {
-                    return false;
-                }
-                TimeUnit.NANOSECONDS.timedWait(events, left);
-            }
-            return true;
-        }
+        return events.awaitSize(count, limitMs);
     }
 
     public int count(String name) {
