@@ -100,6 +100,16 @@ class BridgeNatives : public zub_test::JavaBridgeFixture {
   jobject heartbeat_manager() {
     return call_object(connection, "getHeartbeatManager", "()Lcom/tarnell/lighting/zub/sdk/wrapper/connection/HeartbeatManager;");
   }
+  // Starts a device search of the bridge over its local connection (serials
+  // may be null); the recorder that hears it.
+  jobject search_devices(jobjectArray serials) {
+    jobject search = make(std::string(kSupport) + "RecordingFoundDevicesCallback", "()V");
+    call_void(bridge, "findNewDevices",
+              "([Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/"
+              "lighting/zub/sdk/wrapper/connection/FoundDevicesInternalCallback;)V",
+              serials, connection_type("LOCAL"), search);
+    return search;
+  }
   // A bridge whose session is gone (closed and cleaned up).
   jobject closed_bridge() {
     jobject made = make_bridge("00AA11FFFEBB2299");
@@ -159,13 +169,8 @@ TEST_F(BridgeNatives, PairsThroughTheLinkButtonAndRunsOperationsOverTheConnectio
                         queue_options));
 
   // A device search for serial numbers: found and finished reach Java.
-  jobject search = make(std::string(kSupport) + "RecordingFoundDevicesCallback", "()V");
   jclass string_class = find("java/lang/String");
-  jobjectArray serials = env->NewObjectArray(1, string_class, text("1A2B3C"));
-  call_void(bridge, "findNewDevices",
-            "([Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/"
-            "lighting/zub/sdk/wrapper/connection/FoundDevicesInternalCallback;)V",
-            serials, connection_type("LOCAL"), search);
+  jobject search = search_devices(env->NewObjectArray(1, string_class, text("1A2B3C")));
   ASSERT_TRUE(call_bool(search, "awaitFinished", "()Z"));
   EXPECT_EQ(1, call_int(search, "finishedEvents", "()I"));
 
@@ -388,11 +393,7 @@ TEST_F(BridgeNatives, DeviceSearchReportsFoundDevicesAndABackupIsRestored) {
   simulator.set_canned_answer("GET", "/lights/new",
                               R"({"1":{"name":"Known lamp"},"9":{"name":"Found lamp"},"lastscan":"2026-01-01T10:00:00"})");
   simulator.set_canned_answer("GET", "/sensors/new", R"({"lastscan":"2026-01-01T10:00:00"})");
-  jobject search = make(std::string(kSupport) + "RecordingFoundDevicesCallback", "()V");
-  call_void(bridge, "findNewDevices",
-            "([Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;Lcom/tarnell/"
-            "lighting/zub/sdk/wrapper/connection/FoundDevicesInternalCallback;)V",
-            nullptr, connection_type("LOCAL"), search);
+  jobject search = search_devices(nullptr);
   ASSERT_TRUE(call_bool(search, "awaitFinished", "()Z"));
   EXPECT_EQ(1, call_int(search, "foundEvents", "()I"));
   EXPECT_EQ("1 9", native_text(call_object(search, "identifiers", "()Ljava/lang/String;")));
