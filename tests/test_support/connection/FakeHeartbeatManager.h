@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,6 +51,14 @@ class FakeHeartbeatManager : public zubsdk::IHeartbeatManager {
   zubsdk::ReturnCode start_heartbeat(zubsdk::HeartbeatType type, unsigned int interval_ms, bool internal) override;
   zubsdk::ReturnCode stop_heartbeat(zubsdk::HeartbeatType type, bool internal) override;
 
+  // Called with each call's record ("perform_one 0", ...) on the calling
+  // thread, before it is recorded and without the manager's lock, so a test
+  // can hold a call inside the manager. Null removes it.
+  void set_call_hook(std::function<void(const std::string& call)> hook) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _call_hook = std::move(hook);
+  }
+
   std::vector<std::string> calls() const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _calls;
@@ -69,6 +78,12 @@ class FakeHeartbeatManager : public zubsdk::IHeartbeatManager {
  private:
   static std::string side(bool internal) { return internal ? " internal" : " external"; }
   zubsdk::ReturnCode note(std::string call) {
+    std::function<void(const std::string&)> hook;
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      hook = _call_hook;
+    }
+    if (hook) hook(call);
     std::lock_guard<std::mutex> lock(_mutex);
     _calls.push_back(std::move(call));
     return _answer;
@@ -81,6 +96,7 @@ class FakeHeartbeatManager : public zubsdk::IHeartbeatManager {
   mutable std::mutex _mutex;                               // guards every member below
   mutable std::condition_variable _changed;                // a poll ended, or recovery stopped
   std::vector<std::string> _calls;
+  std::function<void(const std::string&)> _call_hook;
   zubsdk::ReturnCode _answer = zubsdk::RETURN_CODE_SUCCESS;
   std::size_t _polls = 0;
   bool _recovering = false;

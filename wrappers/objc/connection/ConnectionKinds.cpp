@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "src/connection/bridgeconnection/LocalBridgeConnection.h"
 #include "src/connection/bridgeconnection/RemoteBridgeConnection.h"
 
@@ -37,6 +38,16 @@ std::shared_ptr<zubsdk::LocalBridgeConnection> shared_local_of_connection(
 std::shared_ptr<zubsdk::RemoteBridgeConnection> shared_remote_of_connection(
     const std::shared_ptr<zubsdk::IBridgeConnection>& connection) {
   return std::dynamic_pointer_cast<zubsdk::RemoteBridgeConnection>(connection);
+}
+
+std::shared_ptr<zubsdk::IHeartbeatManager> shared_heartbeat_manager_of_connection(
+    zubsdk::IBridgeConnection* connection) {
+  if (connection == nullptr) return nullptr;
+  if (auto* library_connection = dynamic_cast<zubsdk::BridgeConnection*>(connection)) {
+    return library_connection->get_heartbeat_manager_internal();
+  }
+  return std::shared_ptr<zubsdk::IHeartbeatManager>(std::shared_ptr<zubsdk::IHeartbeatManager>(),
+                                                    connection->get_heartbeat_manager());
 }
 
 }  // namespace zubsdk_ios

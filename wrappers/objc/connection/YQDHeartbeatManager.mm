@@ -2,16 +2,21 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 
 #import "wrappers/objc/connection/YQDBridgeConnection.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
+#include "wrappers/objc/connection/ConnectionKinds.h"
 
 namespace {
 
-// The connection's manager now, or null.
-zubsdk::IHeartbeatManager* yqd_current_heartbeat_manager(YQDBridgeConnection* connection) {
-  zubsdk::IBridgeConnection* core = connection == nil ? nullptr : [connection cppBridgeConnection].get();
-  return core == nullptr ? nullptr : core->get_heartbeat_manager();
+// The connection's manager now, or null. The answer shares the manager with
+// the connection: should the connection drop it while a call runs (a
+// disconnect on another thread), the manager lives until the call ends.
+std::shared_ptr<zubsdk::IHeartbeatManager> yqd_current_heartbeat_manager(YQDBridgeConnection* connection) {
+  const std::shared_ptr<zubsdk::IBridgeConnection> core =
+      connection == nil ? nullptr : [connection cppBridgeConnection];
+  return zubsdk_ios::shared_heartbeat_manager_of_connection(core.get());
 }
 
 const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_ALLOWED);
@@ -50,7 +55,7 @@ const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_AL
 }
 
 - (int)startHeartbeatWithType:(int)type interval:(double)interval {
-  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   if (manager == nullptr) {
     return YQD_HEARTBEAT_NO_MANAGER;
   }
@@ -59,25 +64,25 @@ const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_AL
 }
 
 - (int)stopHeartbeatWithType:(int)type {
-  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   return manager == nullptr ? YQD_HEARTBEAT_NO_MANAGER
                             : static_cast<int>(manager->stop_heartbeat(static_cast<zubsdk::BridgeStateCacheType>(type)));
 }
 
 - (int)stopAllHeartbeats {
-  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   return manager == nullptr ? YQD_HEARTBEAT_NO_MANAGER : static_cast<int>(manager->stop_all_heartbeats());
 }
 
 - (int)performOneHeartbeatOfType:(int)type {
-  zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection);
+  const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   return manager == nullptr
              ? YQD_HEARTBEAT_NO_MANAGER
              : static_cast<int>(manager->perform_one_heartbeat(static_cast<zubsdk::BridgeStateCacheType>(type)));
 }
 
 - (void)setShouldUpdateBridgeState:(BOOL)shouldUpdate {
-  if (zubsdk::IHeartbeatManager* manager = yqd_current_heartbeat_manager(_bridgeConnection)) {
+  if (const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection)) {
     manager->set_should_update_bridge_state(shouldUpdate == YES);
   }
 }
