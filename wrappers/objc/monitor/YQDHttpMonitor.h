@@ -45,6 +45,8 @@ struct YQDHttpRequestImpl;
 - (void)cancel;
 #ifdef __cplusplus
 // request is borrowed until setCppHttpRequest: replaces it (null clears it).
+// setCppHttpRequest: waits until calls on the borrowed request that other
+// threads have under way have returned (never call it from inside one).
 - (id)initWithCppHttpRequest:(zubsdk_lib::IHttpRequest*)request;
 // Shares the ownership of request (empty: a request that wraps nothing).
 - (id)initWithSharedCppHttpRequest:(std::shared_ptr<zubsdk_lib::IHttpRequest>)request;

@@ -1,5 +1,6 @@
 #import "wrappers/objc/monitor/YQDHttpMonitor.h"
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,12 +15,16 @@
 #include "wrappers/objc/platform/LiveCounters.h"
 
 struct YQDHttpRequestImpl {
-  std::mutex mutex;  // guards request and borrowed
+  std::mutex mutex;  // guards request, borrowed and calls_on_borrowed
+  std::condition_variable calls_ended;  // calls_on_borrowed fell to 0
   std::shared_ptr<zubsdk_lib::IHttpRequest> request;
-  // A borrowed request is only valid until it is cleared, so calls on it
-  // keep the mutex held; an owned one is reached through a copy of the
-  // pointer, without the mutex.
+  // A borrowed request is only valid until it is cleared or replaced, so
+  // clearing waits until no call on it runs; an owned one is reached through
+  // a copy of the pointer. Either way no call runs with the mutex held: a
+  // core call may call back into this wrapper (a cancel waits for the
+  // request's completion, whose code may read the request).
   bool borrowed = false;
+  int calls_on_borrowed = 0;
 };
 
 namespace {
@@ -30,15 +35,27 @@ Result yqd_with_http_request(YQDHttpRequestImpl* impl, Result fallback, Action&&
   if (impl == nullptr) {
     return fallback;
   }
-  std::unique_lock<std::mutex> lock(impl->mutex);
-  std::shared_ptr<zubsdk_lib::IHttpRequest> request = impl->request;
-  if (request == nullptr) {
-    return fallback;
+  std::shared_ptr<zubsdk_lib::IHttpRequest> request;
+  bool borrowed = false;
+  {
+    std::lock_guard<std::mutex> lock(impl->mutex);
+    request = impl->request;
+    borrowed = impl->borrowed;
+    if (request == nullptr) {
+      return fallback;
+    }
+    if (borrowed) {
+      ++impl->calls_on_borrowed;
+    }
   }
-  if (!impl->borrowed) {
-    lock.unlock();
+  Result result = action(*request);
+  if (borrowed) {
+    std::lock_guard<std::mutex> lock(impl->mutex);
+    if (--impl->calls_on_borrowed == 0) {
+      impl->calls_ended.notify_all();
+    }
   }
-  return action(*request);
+  return result;
 }
 
 NSString* yqd_http_text(const std::string& text) { return [YQDClipTypesWrapper wrapString:text.c_str()]; }
@@ -87,7 +104,10 @@ NSString* yqd_http_text(const std::string& text) { return [YQDClipTypesWrapper w
   if (_impl == nullptr) {
     return;
   }
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  YQDHttpRequestImpl* impl = _impl;
+  std::unique_lock<std::mutex> lock(impl->mutex);
+  // The borrowed request may end once this returns: calls on it finish first.
+  impl->calls_ended.wait(lock, [impl] { return impl->calls_on_borrowed == 0; });
   // A pointer that owns nothing: the caller keeps the request.
   _impl->request = std::shared_ptr<zubsdk_lib::IHttpRequest>(std::shared_ptr<zubsdk_lib::IHttpRequest>(), request);
   _impl->borrowed = true;
