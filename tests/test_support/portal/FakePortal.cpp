@@ -175,10 +175,15 @@ std::pair<std::string, std::string> FakePortal::issue_pair() {
   return {_access_token, _refresh_token};
 }
 
+void FakePortal::set_token_prefix(const std::string& prefix) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _token_prefix = prefix;
+}
+
 void FakePortal::next_pair_locked() {
   ++_pair_counter;
-  _access_token = "A" + std::to_string(_pair_counter);
-  _refresh_token = "R" + std::to_string(_pair_counter);
+  _access_token = _token_prefix + "A" + std::to_string(_pair_counter);
+  _refresh_token = _token_prefix + "R" + std::to_string(_pair_counter);
   _access_token_expired = false;
 }
 

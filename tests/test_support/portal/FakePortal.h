@@ -22,8 +22,8 @@
 //   non-empty code in its query; "/oauth2/refresh" the grant_type
 //   "refresh_token" and a form body "refresh_token=<the current refresh
 //   token>" (400 "Invalid Refresh Token" otherwise). A good request is
-//   answered with a new pair: A1/R1, then A2/R2 ...; only the newest pair is
-//   current.
+//   answered with a new pair: A1/R1, then A2/R2 ... (after the prefix set
+//   with set_token_prefix, "" unless set); only the newest pair is current.
 //
 // Bridge listing (GET "/v2/bridges"): needs "Authorization: Bearer <the
 // current access token>", else 401 with the fault
@@ -134,6 +134,9 @@ class FakePortal {
   // Issues a new current pair without the OAuth exchange (for a test that
   // signs in with set_access_tokens): {access token, refresh token}.
   std::pair<std::string, std::string> issue_pair();
+  // Later pairs are <prefix>A<n>/<prefix>R<n>: a test that looks for the
+  // tokens in logs or texts gives them a prefix no other text contains.
+  void set_token_prefix(const std::string& prefix);
   // The body of later bridge listings.
   void set_bridge_list(const std::string& body);
   // Later bridge requests go to the loopback server at 127.0.0.1:port.
@@ -187,6 +190,7 @@ class FakePortal {
   std::set<std::string> _open_nonces;
   int _nonce_counter = 0;
   int _pair_counter = 0;
+  std::string _token_prefix;
   std::string _access_token;
   std::string _refresh_token;
   bool _access_token_expired = false;
