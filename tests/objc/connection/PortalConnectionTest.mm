@@ -73,6 +73,9 @@ namespace {
 using zub_test::ObjcBridgeSimulator;
 using zub_test::ObjcFakePortal;
 
+// The application's device id at the portal.
+constexpr const char* PORTAL_DEVICE_ID = "device-7a2c";
+
 std::string portal_text(NSString* text) { return text == nil ? std::string("<nil>") : std::string([text UTF8String]); }
 
 NSString* portal_ns(const std::string& text) { return [NSString stringWithUTF8String:text.c_str()]; }
@@ -154,7 +157,7 @@ class PortalConnectionTest : public zub_test::ObjcTest {
                                                   callbackUrl:@"zubapp://login"
                                                         appId:@"app-1"
                                                       appName:@"app"
-                                                     deviceId:@"device-1"
+                                                     deviceId:portal_ns(PORTAL_DEVICE_ID)
                                                    deviceName:@"Tablet"
                                                      clientId:portal_ns(ObjcFakePortal::CLIENT_ID)
                                                  clientSecret:portal_ns(ObjcFakePortal::CLIENT_SECRET)];
@@ -243,7 +246,7 @@ TEST_F(PortalConnectionTest, TheLoginUrlAndAnAuthorizationCodeSignIn) {
     const std::string url = portal_text([remote getLoginURL]);
     EXPECT_EQ(url.rfind(portal.base_url() + "/oauth2/auth?response_type=code&clientid=objc-client-4e2d&", 0), 0u)
         << url;
-    EXPECT_NE(url.find("&deviceid=device-1&devicename=Tablet&"), std::string::npos) << url;
+    EXPECT_NE(url.find(std::string("&deviceid=") + PORTAL_DEVICE_ID + "&devicename=Tablet&"), std::string::npos) << url;
     EXPECT_NE(url.find("&redirect_uri=zubapp%3a%2f%2flogin"), std::string::npos) << url;
 
     // A redirect of another state, or without a code, changes nothing.
@@ -349,10 +352,10 @@ TEST_F(PortalConnectionTest, TheInstalledDigestFunctionSignsTheTokenCallsWithThe
   }
 }
 
-TEST_F(PortalConnectionTest, NoTokenCodeSecretOrUserNameReachesTheLogOrADescription) {
+TEST_F(PortalConnectionTest, NoTokenCodeSecretUserNameOrDeviceIdReachesTheLogOrADescription) {
   const std::string code = "code-6f0e-private";
   const std::vector<std::string> secrets = {ObjcFakePortal::CLIENT_SECRET, ObjcFakePortal::TOKEN_PREFIX, code,
-                                            ObjcBridgeSimulator::USER};
+                                            ObjcBridgeSimulator::USER, PORTAL_DEVICE_ID};
   std::vector<std::string> texts;
   std::vector<std::string> lines;
   @autoreleasepool {

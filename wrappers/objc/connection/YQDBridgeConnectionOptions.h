@@ -12,9 +12,9 @@
 //   wrapper's core bridge, so they stay valid while this wrapper lives;
 // - after orphanize: a private copy, owned by the wrapper.
 //
-// Descriptions never show the user name, the client secret or the
-// connection string, which carries the user name ("<set>" or "<none>"); the
-// properties answer the real values.
+// Descriptions never show the user name, the client secret, the portal's
+// device id or the connection string, which carries the user name ("<set>"
+// or "<none>"); the properties answer the real values.
 //
 // Used on one thread at a time, normally the main thread.
 #pragma once

@@ -221,8 +221,9 @@ std::shared_ptr<Options> yqd_options_shared_ptr(Options* options, BOOL disposabl
 }
 
 - (NSArray*)maskedDescriptionKeys {
-  // The connection string carries the user name.
-  return @[ @"connectionString", @"userName", @"clientSecret" ];
+  // The connection string carries the user name. The portal's device id
+  // stays out of texts as the core keeps it out of its log.
+  return @[ @"connectionString", @"userName", @"clientSecret", @"deviceId" ];
 }
 
 - (NSMutableArray*)propertiesForDescription {
