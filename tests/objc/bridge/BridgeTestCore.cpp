@@ -172,11 +172,6 @@ zubsdk::IDomainObject* copy_of_group(zubsdk::IBridge* bridge, const char* id) {
   return group.release();
 }
 
-zubsdk::IDomainObject* copy_of_light(zubsdk::IBridge* bridge, const char* id) {
-  const zubsdk::clip::String identifier(id);
-  return bridge->get_state()->get_device(zubsdk::DOMAIN_TYPE_LIGHT, &identifier).release();
-}
-
 zubsdk::IDomainObject* make_light_point(const char* id) {
   auto* light = new zubsdk::LightPoint();
   const zubsdk::clip::String identifier(id);

@@ -97,8 +97,6 @@ class FullConfigWatch {
 
 // A copy of the bridge state's group id (the caller owns it), or null.
 zubsdk::IDomainObject* copy_of_group(zubsdk::IBridge* bridge, const char* id);
-// A copy of the bridge state's light id (the caller owns it), or null.
-zubsdk::IDomainObject* copy_of_light(zubsdk::IBridge* bridge, const char* id);
 // A new light point with identifier id; the caller owns it.
 zubsdk::IDomainObject* make_light_point(const char* id);
 // A new group with identifier id; the caller owns it.

@@ -1,15 +1,23 @@
 // The road of a heartbeat poll from Objective-C: the heartbeat started
 // through the connection wrapper's heartbeat object polls the simulator on
-// loopback, and what the connection observer hears on the main queue when
-// the bridge forgets the user or stops listening for a while.
+// loopback; what the bridge-state observer hears and the bridge state shows
+// when lights change behind the SDK's back, and what the connection observer
+// hears on the main queue when the bridge forgets the user or stops
+// listening for a while.
 #import <Foundation/Foundation.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "src/domain/types/BridgeStateCacheType.h"
+#include "src/domain/types/BridgeStateUpdatedEvent.h"
 #include "src/domain/types/ConnectionEvent.h"
 #import "objc/e2e/ObjcRoad.h"
+#import "wrappers/objc/bridge/YQDBridge.h"
 #import "wrappers/objc/connection/YQDHeartbeatManager.h"
+#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/light/YQDLightState.h"
 
 namespace {
 
@@ -23,7 +31,47 @@ class HeartbeatRoadTest : public zub_test::ObjcRoad {
     ASSERT_NE(heartbeat, nil);
     ASSERT_EQ([heartbeat startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS interval:0.05], 0);
   }
+
+  // Light light_id's brightness as getDevices shows it: -1 when getDevices
+  // lists no such light, 0 when it has no brightness.
+  int listed_brightness(NSString* light_id) const {
+    @autoreleasepool {
+      for (YQDDevice* device in [[bridge bridgeState] getDevices]) {
+        if ([device isKindOfClass:[YQDLightPoint class]] && [[device identifier] isEqualToString:light_id]) {
+          return [[[(YQDLightPoint*)device lightState] brightness] intValue];
+        }
+      }
+    }
+    return -1;
+  }
 };
+
+TEST_F(HeartbeatRoadTest, ALightChangedBehindTheSdksBackReachesTheStateObserverAndTheModel) {
+  connect_bridge();
+  ASSERT_NE(listed_brightness(@"1"), 7);
+  poll_lights_and_groups();
+  const size_t from = state_log.events.size();
+  simulator.set_light_brightness("1", 7);
+  ASSERT_TRUE(drain_until([&] {
+    return std::find(state_log.events.begin() + static_cast<std::ptrdiff_t>(from), state_log.events.end(),
+                     zubsdk::BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS) != state_log.events.end() &&
+           listed_brightness(@"1") == 7;
+  })) << "a lights-and-groups event and light 1 at 7 in getDevices";
+  EXPECT_FALSE(state_log.off_main);
+}
+
+TEST_F(HeartbeatRoadTest, ARemovedLightLeavesTheModel) {
+  connect_bridge();
+  ASSERT_NE(road_light("4"), nil);
+  poll_lights_and_groups();
+  simulator.remove_light("4");
+  ASSERT_TRUE(drain_until([&] {
+    @autoreleasepool {
+      return road_light("4") == nil && listed_brightness(@"4") == -1;
+    }
+  }));
+  EXPECT_NE(road_light("1"), nil) << "the other lights stay";
+}
 
 TEST_F(HeartbeatRoadTest, ADeauthorisedUserGivesNotAuthenticatedAndPairingAgain) {
   connect_bridge();

@@ -2,8 +2,8 @@
 // the small model on loopback and a bridge object built the way an
 // application builds one (bridgeWithBlock: with a local connection to the
 // simulator, the simulator's user and shortened timings), connected and
-// paired, its model current. A connection observer records on the main queue
-// what the connection reports.
+// paired, its model current. A connection observer and a bridge-state
+// observer, given to the builder, record on the main queue what they hear.
 //
 // TearDown disconnects and releases the bridge object (when the test has not
 // released it itself), drains the main queue, then runs ObjcTest's checks of
@@ -20,6 +20,7 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "wrappers/objc/bridge/YQDBridgeState.h"
 #import "wrappers/objc/connection/YQDBridgeConnection.h"
 
 @class YQDBridge;
@@ -36,12 +37,28 @@ struct RoadConnectionLog {
   std::thread::id main_thread = std::this_thread::get_id();
 };
 
+// What a road's bridge-state observer heard. Written on the main queue only.
+struct RoadStateLog {
+  std::vector<int> events;
+  bool off_main = false;
+  bool deallocated = false;  // the observer has ended
+  std::thread::id main_thread = std::this_thread::get_id();
+};
+
 }  // namespace zub_test
 
 @interface ZubRoadConnectionObserver : NSObject <YQDBridgeConnectionObserver> {
   zub_test::RoadConnectionLog* _roadLog;
 }
 - (id)initWithRoadLog:(zub_test::RoadConnectionLog*)log;
+// Stops recording (events on their way may still arrive after the test).
+- (void)detach;
+@end
+
+@interface ZubRoadStateObserver : NSObject <YQDBridgeStateUpdateObserver> {
+  zub_test::RoadStateLog* _stateLog;
+}
+- (id)initWithStateLog:(zub_test::RoadStateLog*)log;
 // Stops recording (events on their way may still arrive after the test).
 - (void)detach;
 @end
@@ -61,12 +78,14 @@ class ObjcRoad : public ObjcTest {
   void connect_bridge();
   // The bridge object's local connection.
   YQDBridgeConnection* local_connection() const;
-  // An autoreleased, disposable wrapper of a copy of light light_id as the model
-  // holds it, linked to the bridge; nil when the model has no such light.
+  // Light light_id as the bridge state answers it (a new copy, linked to the
+  // bridge); nil when the model has no such light.
   YQDLightPoint* road_light(const char* light_id) const;
   // Drains the main queue until the observer heard event at a position from
   // on (true), or ROAD_WAIT passed (false).
   bool drain_until_event(int event, std::size_t from = 0);
+  // Drains until the state observer heard event at a position from on.
+  bool drain_until_state_event(int event, std::size_t from = 0);
   // Drains until first and then second were heard at positions from on.
   bool drain_until_in_order(std::size_t from, int first, int second);
   // Drains until done() holds (true) or ROAD_WAIT passed.
@@ -78,10 +97,10 @@ class ObjcRoad : public ObjcTest {
   static std::string light_state_path(const char* id);
 
   ObjcBridgeSimulator simulator;
-  // Watches the core bridge for its first full configuration; outlives it.
-  FullConfigWatch full_config;
   RoadConnectionLog log;
   ZubRoadConnectionObserver* observer = nil;  // retained
+  RoadStateLog state_log;
+  ZubRoadStateObserver* state_observer = nil;  // retained
   YQDBridge* bridge = nil;                    // retained; nil once released
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
+#include "src/domain/types/BridgeStateUpdatedEvent.h"
 #include "src/domain/types/ConnectionEvent.h"
+#include "src/domain/types/DomainType.h"
 #import "wrappers/objc/bridge/YQDBridge.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder.h"
 #import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
@@ -50,6 +52,38 @@
 
 @end
 
+@implementation ZubRoadStateObserver
+
+- (id)initWithStateLog:(zub_test::RoadStateLog*)log {
+  self = [super init];
+  if (self != nil) {
+    _stateLog = log;
+  }
+  return self;
+}
+
+- (void)detach {
+  _stateLog = nullptr;
+}
+
+- (void)dealloc {
+  if (_stateLog != nullptr) {
+    _stateLog->deallocated = true;
+  }
+  [super dealloc];
+}
+
+- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+  (void)bridge;
+  if (_stateLog == nullptr) {
+    return;
+  }
+  _stateLog->events.push_back(event);
+  _stateLog->off_main = _stateLog->off_main || std::this_thread::get_id() != _stateLog->main_thread;
+}
+
+@end
+
 namespace zub_test {
 
 void ObjcRoad::SetUp() {
@@ -63,17 +97,22 @@ void ObjcRoad::TearDown() {
   }
   zubsdk_ios::drain_main();
   [observer detach];
-  // Events still on their way hold the observer; it goes after the
+  [state_observer detach];
+  // Events still on their way hold the observers; they go after the
   // fixture's last drain and the end of the test's pool.
   ObjcTest::TearDown();
   [observer release];
   observer = nil;
+  [state_observer release];
+  state_observer = nil;
 }
 
 void ObjcRoad::connect_bridge() {
   observer = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&log];
+  state_observer = [[ZubRoadStateObserver alloc] initWithStateLog:&state_log];
   NSString* host = [NSString stringWithUTF8String:simulator.host().c_str()];
   ZubRoadConnectionObserver* told = observer;
+  ZubRoadStateObserver* state_told = state_observer;
   // The fixture holds the only reference: a test that releases the bridge
   // object ends it there and then.
   @autoreleasepool {
@@ -82,6 +121,7 @@ void ObjcRoad::connect_bridge() {
       [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
       [builder setConnectionTypes:ROAD_LOCAL];
       [builder setBridgeConnectionObserver:told];
+      [builder addStateUpdateObserver:state_told];
     }
                                   withAppName:@"road"
                                withDeviceName:@"road-device"] retain];
@@ -92,23 +132,19 @@ void ObjcRoad::connect_bridge() {
   YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
   [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
   shorten_connection_timings([options cppBridgeConnectionOptions].get());
-  full_config.watch([bridge cppBridge].get());
   const std::size_t from = log.events.size();
+  const std::size_t state_from = state_log.events.size();
   ASSERT_EQ([bridge connect], 0);
   ASSERT_TRUE(drain_until_event(zubsdk::CONNECTION_EVENT_AUTHENTICATED, from));
-  ASSERT_TRUE(full_config.wait());
+  ASSERT_TRUE(drain_until_state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, state_from));
 }
 
 YQDBridgeConnection* ObjcRoad::local_connection() const { return [bridge getBridgeConnection:ROAD_LOCAL]; }
 
 YQDLightPoint* ObjcRoad::road_light(const char* light_id) const {
-  zubsdk::IDomainObject* copy = copy_of_light([bridge cppBridge].get(), light_id);
-  auto* light = dynamic_cast<zubsdk::LightPoint*>(copy);
-  if (light == nullptr) {
-    delete copy;
-    return nil;
-  }
-  return [YQDLightPoint wrapLightPoint:light withParent:nil disposable:YES];
+  YQDDevice* device = [[bridge bridgeState] getDeviceOfType:zubsdk::DOMAIN_TYPE_LIGHT
+                                             withIdentifier:[NSString stringWithUTF8String:light_id]];
+  return [device isKindOfClass:[YQDLightPoint class]] ? (YQDLightPoint*)device : nil;
 }
 
 bool ObjcRoad::drain_until(const std::function<bool()>& done) { return zubsdk_ios::drain_main_until(done, ROAD_WAIT); }
@@ -117,6 +153,13 @@ bool ObjcRoad::drain_until_event(int event, std::size_t from) {
   return drain_until([&] {
     return std::find(log.events.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.events.size())),
                      log.events.end(), event) != log.events.end();
+  });
+}
+
+bool ObjcRoad::drain_until_state_event(int event, std::size_t from) {
+  return drain_until([&] {
+    return std::find(state_log.events.begin() + static_cast<std::ptrdiff_t>(std::min(from, state_log.events.size())),
+                     state_log.events.end(), event) != state_log.events.end();
   });
 }
 

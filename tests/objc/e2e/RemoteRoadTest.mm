@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "src/domain/types/BridgeStateUpdatedEvent.h"
 #include "src/domain/types/ConnectionEvent.h"
 #import "objc/e2e/ObjcRoad.h"
 #include "objc/e2e/RemoteRoadCore.h"
@@ -49,7 +50,9 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
   // connects; waits for AUTHENTICATED and the first full configuration.
   void connect_remote() {
     observer = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&log];
+    state_observer = [[ZubRoadStateObserver alloc] initWithStateLog:&state_log];
     ZubRoadConnectionObserver* told = observer;
+    ZubRoadStateObserver* state_told = state_observer;
     @autoreleasepool {
       bridge = [[YQDBridge bridgeWithBlock:^(YQDBridgeBuilder* builder) {
         [builder setBridgeID:road_string(ObjcBridgeSimulator::BRIDGE_ID)];
@@ -61,6 +64,7 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
                          withclientID:road_string(ObjcRemoteRoad::CLIENT_ID)
                      withClientSecret:road_string(ObjcRemoteRoad::CLIENT_SECRET)];
         [builder setBridgeConnectionObserver:told];
+        [builder addStateUpdateObserver:state_told];
       }
                                     withAppName:@"road"
                                  withDeviceName:@"road-device"] retain];
@@ -76,10 +80,9 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
     YQDOAuthTokenPair* tokens = [[[YQDOAuthTokenPair alloc] initWithAccessToken:road_string(pair.first)
                                                                    refreshToken:road_string(pair.second)] autorelease];
     [(YQDRemoteBridgeConnection*)connection setAccessTokens:tokens];
-    full_config.watch([bridge cppBridge].get());
     ASSERT_EQ([bridge connectWithConnectionTypes:ROAD_REMOTE], 0);
     ASSERT_TRUE(drain_until_event(zubsdk::CONNECTION_EVENT_AUTHENTICATED));
-    ASSERT_TRUE(full_config.wait());
+    ASSERT_TRUE(drain_until_state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG));
   }
 
   // Changes light 1's brightness over the remote connection and waits for
