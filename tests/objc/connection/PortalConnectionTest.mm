@@ -325,6 +325,29 @@ TEST_F(PortalConnectionTest, AccessTokensReachThePortalAsTheBearerAndNilHandsAnE
   }
 }
 
+TEST_F(PortalConnectionTest, AConnectionMadeFromAPortalConnectionUsesItsSignIn) {
+  @autoreleasepool {
+    YQDRemoteBridgeConnection* remote = remote_of(build_bridge());
+    ASSERT_EQ(sign_in_with_code(remote, "code-2a97"), 0);
+    // Another bridge object of the same bridge, as a bridge the portal
+    // listed would be: its connection comes from the signed-in one.
+    YQDBridge* other = build_bridge();
+    YQDBridgeConnection* derived = [YQDBridgeConnectionProvider getBridgeConnectionFromPortalConnection:remote
+                                                                                              forBridge:other];
+    ASSERT_TRUE([derived isKindOfClass:[YQDRemoteBridgeConnection class]]);
+    zub_test::shorten_connection_timings([[derived bridgeConnectionOptions] cppBridgeConnectionOptions].get());
+    portal.clear_requests();
+    ASSERT_EQ([derived connect], 0);
+    ASSERT_TRUE(zub_test::wait_until_authenticated([derived cppBridgeConnection].get()));
+    const std::string bridge_root =
+        std::string("/v2/bridges/") + ObjcBridgeSimulator::BRIDGE_ID + "/" + ObjcBridgeSimulator::USER;
+    EXPECT_TRUE(portal_contains(portal.requests(), "GET " + bridge_root + " Bearer " + portal.access_token()));
+    EXPECT_TRUE(portal.authorization_codes() == std::vector<std::string>{"code-2a97"});
+    [derived disconnect];
+    ASSERT_TRUE(zub_test::wait_until_disconnected([derived cppBridgeConnection].get()));
+  }
+}
+
 TEST_F(PortalConnectionTest, TheInstalledDigestFunctionSignsTheTokenCallsWithTheClientSecret) {
   @autoreleasepool {
     YQDRemoteBridgeConnection* remote = remote_of(build_bridge());
