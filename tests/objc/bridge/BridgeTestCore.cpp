@@ -1,5 +1,7 @@
 #include "objc/bridge/BridgeTestCore.h"
 
+#include <httplib.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -87,13 +89,17 @@ void ObjcBridgeSimulator::restart_listening(int down_ms) {
 
 void ObjcBridgeSimulator::inject_busy(int count) { _impl->simulator.inject_fault(zubsim::Fault::QUEUE_FULL, count); }
 
-void ObjcBridgeSimulator::set_light_brightness(const std::string& id, int brightness) {
-  _impl->simulator.update_model(
-      [&](zubsim::BridgeModel& model) { model.resources["lights"][id]["state"]["bri"] = brightness; });
+bool ObjcBridgeSimulator::set_light_brightness(const std::string& id, int brightness) {
+  httplib::Client control("127.0.0.1", _impl->simulator.get_port());
+  const httplib::Result result = control.Put("/sim/lights/" + id + "/state",
+                                             "{\"bri\":" + std::to_string(brightness) + "}", "application/json");
+  return result && result->status / 100 == 2;
 }
 
-void ObjcBridgeSimulator::remove_light(const std::string& id) {
-  _impl->simulator.update_model([&](zubsim::BridgeModel& model) { model.resources["lights"].erase(id); });
+bool ObjcBridgeSimulator::remove_light(const std::string& id) {
+  httplib::Client control("127.0.0.1", _impl->simulator.get_port());
+  const httplib::Result result = control.Delete("/sim/lights/" + id);
+  return result && result->status / 100 == 2;
 }
 
 std::string ObjcBridgeSimulator::answer_to_get(const std::string& user, const std::string& path) {

@@ -56,10 +56,11 @@ class ObjcBridgeSimulator {
   void restart_listening(int down_ms);
   // The next count CLIP requests are answered with error 901 (bridge busy).
   void inject_busy(int count);
-  // Behind the SDK's back: light id's brightness in the model becomes
-  // brightness, or the light leaves the model.
-  void set_light_brightness(const std::string& id, int brightness);
-  void remove_light(const std::string& id);
+  // Behind the SDK's back, through the simulator's /sim/ controls over
+  // loopback HTTP: light id's brightness becomes brightness, or the light
+  // leaves the model. True on a 2xx answer.
+  bool set_light_brightness(const std::string& id, int brightness);
+  bool remove_light(const std::string& id);
   // The body the simulator answers to GET "/api/<user><path>" (the request
   // is logged like any other).
   std::string answer_to_get(const std::string& user, const std::string& path);

@@ -1,9 +1,9 @@
 // The road of a heartbeat poll from Objective-C: the heartbeat started
 // through the connection wrapper's heartbeat object polls the simulator on
 // loopback; what the bridge-state observer hears and the bridge state shows
-// when lights change behind the SDK's back, and what the connection observer
-// hears on the main queue when the bridge forgets the user or stops
-// listening for a while.
+// when lights change behind the SDK's back (through the simulator's /sim/
+// controls), and what the connection observer hears on the main queue when
+// the bridge forgets the user or stops listening for a while.
 #import <Foundation/Foundation.h>
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST_F(HeartbeatRoadTest, ALightChangedBehindTheSdksBackReachesTheStateObserverA
   ASSERT_NE(listed_brightness(@"1"), 7);
   poll_lights_and_groups();
   const size_t from = state_log.events.size();
-  simulator.set_light_brightness("1", 7);
+  ASSERT_TRUE(simulator.set_light_brightness("1", 7));
   ASSERT_TRUE(drain_until([&] {
     return std::find(state_log.events.begin() + static_cast<std::ptrdiff_t>(from), state_log.events.end(),
                      zubsdk::BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS) != state_log.events.end() &&
@@ -64,7 +64,7 @@ TEST_F(HeartbeatRoadTest, ARemovedLightLeavesTheModel) {
   connect_bridge();
   ASSERT_NE(road_light("4"), nil);
   poll_lights_and_groups();
-  simulator.remove_light("4");
+  ASSERT_TRUE(simulator.remove_light("4"));
   ASSERT_TRUE(drain_until([&] {
     @autoreleasepool {
       return road_light("4") == nil && listed_brightness(@"4") == -1;

@@ -109,7 +109,7 @@ class LifetimesRoadTest : public zub_test::ObjcRoad {
     for (int step = 1; std::chrono::steady_clock::now() < deadline; ++step) {
       if (done()) return true;
       const size_t seen = state_log.events.size();
-      simulator.set_light_brightness("2", 100 + step % 100);
+      if (!simulator.set_light_brightness("2", 100 + step % 100)) return false;
       drain_until([&] { return state_log.events.size() > seen || done(); });
     }
     return done();
@@ -172,7 +172,7 @@ TEST_F(LifetimesRoadTest, ABridgeObjectReleasedFromInsideItsOwnStateObserverRetu
   poll_lights_and_groups();
   bridge = nil;
   const int64_t wrappers_before = zubsdk_ios::live_wrappers();
-  simulator.set_light_brightness("2", 33);
+  ASSERT_TRUE(simulator.set_light_brightness("2", 33));
   EXPECT_TRUE(drain_until([&] { return release_returned; }));
   // The bridge object ends on the main queue once the event's block lets go
   // of it, its connection with it: that must not wait on the queue that
