@@ -107,3 +107,11 @@ if(TEST java_soak_test AND ZUB_JAVA_ASAN_ENVIRONMENT)
          "${ZUB_JAVA_ASAN_ENVIRONMENT}")
   set_tests_properties(java_soak_test PROPERTIES ENVIRONMENT "${zub_java_soak_environment}")
 endif()
+# The Java soak's rounds with native operating threads attached to the VM,
+# for ThreadSanitizer (the ASan tree runs the JUnit soak); ZUB_SOAK_SECONDS
+# when set, else 10 s.
+if(ZUB_SANITIZE MATCHES "thread")
+  zub_add_java_host_test(java_soak_tsan_test TSAN TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/jni/SoakTsanTest.cpp)
+  target_compile_definitions(java_soak_tsan_test PRIVATE ZUB_SIMULATOR_PATH="$<TARGET_FILE:zubsdk-bridge-sim>")
+  add_dependencies(java_soak_tsan_test zubsdk-bridge-sim)
+endif()

@@ -91,6 +91,56 @@ inline void java_call_void(JNIEnv* env, jobject object, const char* name, const 
   java_call_failed(env, name);
 }
 
+inline bool java_call_bool(JNIEnv* env, jobject object, const char* name, const char* signature, ...) {
+  jmethodID method = java_method(env, object, name, signature);
+  if (method == nullptr) {
+    return false;
+  }
+  va_list args;
+  va_start(args, signature);
+  jboolean value = env->CallBooleanMethodV(object, method, args);
+  va_end(args);
+  return !java_call_failed(env, name) && value == JNI_TRUE;
+}
+
+// A static method of the named class; null when it raised.
+inline jobject java_call_static_object(JNIEnv* env, const char* cls_name, const char* name, const char* signature,
+                                       ...) {
+  jclass cls = env->FindClass(cls_name);
+  if (java_call_failed(env, cls_name) || cls == nullptr) {
+    return nullptr;
+  }
+  jmethodID method = env->GetStaticMethodID(cls, name, signature);
+  if (java_call_failed(env, std::string(name) + " " + signature) || method == nullptr) {
+    env->DeleteLocalRef(cls);
+    return nullptr;
+  }
+  va_list args;
+  va_start(args, signature);
+  jobject value = env->CallStaticObjectMethodV(cls, method, args);
+  va_end(args);
+  env->DeleteLocalRef(cls);
+  return java_call_failed(env, name) ? nullptr : value;
+}
+
+inline void java_call_static_void(JNIEnv* env, const char* cls_name, const char* name, const char* signature, ...) {
+  jclass cls = env->FindClass(cls_name);
+  if (java_call_failed(env, cls_name) || cls == nullptr) {
+    return;
+  }
+  jmethodID method = env->GetStaticMethodID(cls, name, signature);
+  if (java_call_failed(env, std::string(name) + " " + signature) || method == nullptr) {
+    env->DeleteLocalRef(cls);
+    return;
+  }
+  va_list args;
+  va_start(args, signature);
+  env->CallStaticVoidMethodV(cls, method, args);
+  va_end(args);
+  env->DeleteLocalRef(cls);
+  java_call_failed(env, name);
+}
+
 // The object's field (inherited fields included), or null.
 inline jobject java_field(JNIEnv* env, jobject object, const char* name, const char* signature) {
   jclass cls = env->GetObjectClass(object);

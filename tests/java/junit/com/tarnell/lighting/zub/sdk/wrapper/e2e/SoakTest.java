@@ -78,6 +78,8 @@ class SoakTest {
                 Probe.waitForSessionCleanup();
                 soak.pause(100);
             }
+            // The last session taken out of the registry may still be on its way to its destroy.
+            Probe.waitForSessionCleanup();
             assertEquals(sessionsAtStart, Probe.registeredSessionCount(), "sessions left after the soak");
             soak.allSessionsDestroyed();
             System.gc();
