@@ -106,14 +106,18 @@ class LifetimesRoadTest : public zub_test::ObjcRoad {
   // (true) or ROAD_WAIT passed.
   bool change_until(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + ROAD_WAIT;
-    for (int step = 1; std::chrono::steady_clock::now() < deadline; ++step) {
+    while (std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
       const size_t seen = state_log.events.size();
-      if (!simulator.set_light_brightness("2", 100 + step % 100)) return false;
+      // Each step a brightness the light has not had (1 to 254).
+      change_step = change_step % 254 + 1;
+      if (!simulator.set_light_brightness("2", change_step)) return false;
       drain_until([&] { return state_log.events.size() > seen || done(); });
     }
     return done();
   }
+
+  int change_step = 0;
 };
 
 TEST_F(LifetimesRoadTest, AConnectionObserverReleasedWhileEventsFlowIsNeverCalledAfterItsEnd) {
@@ -141,10 +145,7 @@ TEST_F(LifetimesRoadTest, AConnectionObserverReleasedWhileEventsFlowIsNeverCalle
   [local_connection() setBridgeConnectionObserver:observer];
 }
 
-// Off until the weak-reference shim is mended: run after the connection
-// observer's road above, the release here stops every later bridge-state
-// delivery (alone it passes).
-TEST_F(LifetimesRoadTest, DISABLED_AStateObserverReleasedWhileEventsFlowIsNeverCalledAfterItsEnd) {
+TEST_F(LifetimesRoadTest, AStateObserverReleasedWhileEventsFlowIsNeverCalledAfterItsEnd) {
   connect_bridge();
   zub_test::RoadStateLog released_log;
   ZubRoadStateObserver* released = [[ZubRoadStateObserver alloc] initWithStateLog:&released_log];
