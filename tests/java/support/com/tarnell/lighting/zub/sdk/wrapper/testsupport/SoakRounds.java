@@ -30,8 +30,8 @@ import java.util.concurrent.atomic.AtomicInteger;
  * then it ends one of six ways ({@link Round#end}): an orderly disconnect and close, the connection removed with
  * operations in flight, the bridge closed with operations in flight, an orderly end with the simulator's
  * listener dropped while the operations go out, the bridge closed from inside its own answer, or the bridge
- * disconnected and dropped without close for the Cleaner (a bridge dropped while connected and polling was never
- * collected). Some rounds have a slow simulator or two 901 answers.
+ * dropped while connected, without close, for the Cleaner (its heartbeat stopped first: a bridge dropped while
+ * polling was never collected). Some rounds have a slow simulator or two 901 answers.
  *
  * <p>Between end and {@link Round#sessionDestroyed}, the driver waits until the library destroyed the sessions
  * handed to it; from then on no answer of the round may arrive. Failures are collected as texts.
@@ -203,12 +203,10 @@ public final class SoakRounds implements AutoCloseable {
                     }
                 }
                 case LEFT_TO_CLEANER -> {
-                    // The answers hold the Java bridge until they come; then it is dropped, and only the
-                    // Cleaner destroys its session.
+                    // The answers hold the Java bridge until they come; then it is dropped still connected,
+                    // and only the Cleaner destroys its session.
                     ok = awaitAnswers(answers.size());
-                    int before = paired.events.count("DISCONNECTED");
-                    bridge.disconnect(BridgeConnectionType.LOCAL);
-                    paired.events.await("DISCONNECTED", before + 1);
+                    paired.connection.getHeartbeatManager().stopAllHeartbeats();
                     dropped.add(new WeakReference<>(bridge, collected));
                     flushDeliveredSessions();
                 }
