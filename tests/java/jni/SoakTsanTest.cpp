@@ -110,7 +110,8 @@ TEST(JavaSoakHost, RoundsWithNativeOperatingThreadsLeaveNothingBehind) {
 
   EXPECT_EQ("", zub_test::java_text(env, zub_test::java_call_object(env, soak, "failures", "()Ljava/lang/String;")));
   EXPECT_EQ(0, zub_test::java_call_int(env, soak, "repeatedAnswers", "()I")) << "operations answered twice";
-  EXPECT_EQ(0, zub_test::java_call_int(env, soak, "lateAnswers", "()I")) << "answers after their session was destroyed";
+  EXPECT_EQ(0, zub_test::java_call_int(env, soak, "lateAnswers", "()I"))
+      << "answers or events after their session was destroyed";
   EXPECT_EQ(weaks_at_start, zubsdk::jni::liveWeakGlobalRefCount()) << "weak references left";
   EXPECT_EQ(globals_at_start, zub_test::count_jni_global_refs(vm)) << "JNI global references left";
   std::printf("java host soak: %d rounds in %d s\n", rounds, soak_host_seconds());

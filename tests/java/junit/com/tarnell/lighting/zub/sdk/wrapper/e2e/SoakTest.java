@@ -87,7 +87,7 @@ class SoakTest {
 
             assertEquals("", soak.failures());
             assertEquals(0, soak.repeatedAnswers(), "operations answered twice");
-            assertEquals(0, soak.lateAnswers(), "answers after their session was destroyed");
+            assertEquals(0, soak.lateAnswers(), "answers or events after their session was destroyed");
             assertEquals(weaksAtStart, Probe.bindingWeakGlobalRefCount(), "weak references left");
             assertEquals(globalsAtStart, Probe.jniGlobalRefCount(), "JNI global references left");
             System.out.println("java soak: " + rounds + " rounds in " + SoakRounds.seconds() + " s; resident "

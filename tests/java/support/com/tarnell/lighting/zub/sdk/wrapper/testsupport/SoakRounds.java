@@ -34,7 +34,8 @@ import java.util.concurrent.atomic.AtomicInteger;
  * polling was never collected). Some rounds have a slow simulator or two 901 answers.
  *
  * <p>Between end and {@link Round#sessionDestroyed}, the driver waits until the library destroyed the sessions
- * handed to it; from then on no answer of the round may arrive. Failures are collected as texts.
+ * handed to it; from then on no answer, connection event or state event of the round may arrive. Failures are
+ * collected as texts.
  */
 public final class SoakRounds implements AutoCloseable {
     public static final int THREADS = 2;
@@ -54,7 +55,7 @@ public final class SoakRounds implements AutoCloseable {
 
     private final SimulatorProcess simulator;
     private final List<String> failures = new ArrayList<>();
-    private final List<Answer> allAnswers = new ArrayList<>();
+    private final List<Round> allRounds = new ArrayList<>();
     private final AtomicInteger late = new AtomicInteger();
     private final AtomicInteger twice = new AtomicInteger();
     private int rounds;
@@ -126,6 +127,11 @@ public final class SoakRounds implements AutoCloseable {
         private int answerCount;  // guarded by answers
         private volatile boolean closeInAnswer;
         private int eventsBefore;
+        // The round's listeners and what they had heard when its session was destroyed (-1 before).
+        private RecordingConnectionCallback heardEvents;
+        private RecordingStateCallback heardStates;
+        private int eventsAtDestroy = -1;
+        private int statesAtDestroy = -1;
 
         Round(int number) {
             this.number = number;
@@ -237,6 +243,16 @@ public final class SoakRounds implements AutoCloseable {
                 for (Answer answer : answers) {
                     answer.sessionGone = true;
                 }
+                eventsAtDestroy = heardEvents.size();
+                statesAtDestroy = heardStates.size();
+            }
+        }
+
+        /** Connection and state events heard after the session was destroyed. */
+        int lateEvents() {
+            synchronized (answers) {
+                return eventsAtDestroy < 0 ? 0
+                        : heardEvents.size() - eventsAtDestroy + heardStates.size() - statesAtDestroy;
             }
         }
 
@@ -305,6 +321,11 @@ public final class SoakRounds implements AutoCloseable {
         }
         round.paired = paired;
         round.bridge = paired.bridge;
+        round.heardEvents = paired.events;
+        round.heardStates = paired.states;
+        synchronized (allRounds) {
+            allRounds.add(round);
+        }
         round.closeTarget = round.ending == Ending.CLOSED_IN_OWN_ANSWER ? paired.bridge : null;
         round.closeInAnswer = round.ending == Ending.CLOSED_IN_OWN_ANSWER;
         if (round.ending == Ending.ORDERLY && number % 12 == 0) {
@@ -319,9 +340,6 @@ public final class SoakRounds implements AutoCloseable {
                 Answer answer = new Answer(round);
                 round.answers.add(answer);
             }
-        }
-        synchronized (allAnswers) {
-            allAnswers.addAll(round.answers);
         }
         round.eventsBefore = paired.events.size();
         if (round.ending == Ending.ORDERLY_LISTENER_DROPPED) {
@@ -364,11 +382,13 @@ public final class SoakRounds implements AutoCloseable {
         new BridgeImpl("").close();
     }
 
-    /** Every session, the Cleaner's too, was seen destroyed: no answer may come from here on. */
+    /** Every session, the Cleaner's too, was seen destroyed: nothing may be heard from here on. */
     public void allSessionsDestroyed() {
-        synchronized (allAnswers) {
-            for (Answer answer : allAnswers) {
-                answer.sessionGone = true;
+        synchronized (allRounds) {
+            for (Round round : allRounds) {
+                if (round.ending == Ending.LEFT_TO_CLEANER) {
+                    round.markGone();
+                }
             }
         }
     }
@@ -377,9 +397,15 @@ public final class SoakRounds implements AutoCloseable {
         return rounds;
     }
 
-    /** Answers that came after their session was destroyed. */
+    /** Answers, connection events and state events that came after their session was destroyed. */
     public int lateAnswers() {
-        return late.get();
+        int events = 0;
+        synchronized (allRounds) {
+            for (Round round : allRounds) {
+                events += round.lateEvents();
+            }
+        }
+        return late.get() + events;
     }
 
     /** Answers that came a second time. */
