@@ -21,3 +21,9 @@ zub_add_objc_test(objc_watch_road_test SOURCES
   ${ZUB_TEST_DIR}/WatchTransportRoad.cpp
   ${ZUB_OBJC_ROAD_SOURCES}
   LIBS zubsim_core)
+# The soak of the binding (20 s unless ZUB_SOAK_SECONDS says otherwise), in
+# the ThreadSanitizer tree and the ASan tree.
+zub_add_objc_test(objc_soak_test TSAN SOURCES
+  ${ZUB_TEST_DIR}/ObjcSoakTest.mm
+  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
+  LIBS zubsim_core)
