@@ -18,11 +18,26 @@
 // released one is a sanitizer report; the live wrapper and adapter counters
 // are back at their start after the last round and a final drain; resident
 // memory grows by less than SOAK_RSS_BOUND_MIB between the end of round 10
-// and the end.
+// and the end (under a sanitizer, whose quarantine keeps freed memory
+// resident, the heap in use is measured instead).
 #import <Foundation/Foundation.h>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+// Under a sanitizer, freed memory waits in its quarantine and still counts
+// as resident: the growth is measured on the heap in use instead.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZUB_OBJC_SOAK_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZUB_OBJC_SOAK_SANITIZED 1
+#endif
+#ifdef ZUB_OBJC_SOAK_SANITIZED
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -196,6 +211,16 @@ int64_t objc_soak_resident_bytes() {
   return read == 2 ? static_cast<int64_t>(pages_resident) * sysconf(_SC_PAGESIZE) : 0;
 }
 
+// What the growth bound is checked on: the resident size, or under a
+// sanitizer the heap in use.
+int64_t objc_soak_memory_bytes() {
+#ifdef ZUB_OBJC_SOAK_SANITIZED
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  return objc_soak_resident_bytes();
+#endif
+}
+
 bool objc_soak_drain_until(const std::function<bool()>& done) { return zubsdk_ios::drain_main_until(done, SOAK_WAIT); }
 
 bool objc_soak_all_called(const std::vector<std::unique_ptr<RecordedCompletion>>& answers) {
@@ -319,10 +344,9 @@ void ObjcSoakTest::run_round(int round) {
         case 0:
         case 1: {
           const std::string light_id = std::to_string(1 + (round + i) % 3);
-          zubsdk::IDomainObject* copy = zub_test::copy_of_light([bridge cppBridge].get(), light_id.c_str());
-          ASSERT_NE(copy, nullptr);
-          auto* light_point = dynamic_cast<zubsdk::LightPoint*>(copy);
-          YQDLightPoint* light = [YQDLightPoint wrapLightPoint:light_point withParent:nil disposable:YES];
+          YQDDevice* device = [[bridge bridgeState] getDeviceOfType:zubsdk::DOMAIN_TYPE_LIGHT
+                                                     withIdentifier:[NSString stringWithUTF8String:light_id.c_str()]];
+          YQDLightPoint* light = [device isKindOfClass:[YQDLightPoint class]] ? (YQDLightPoint*)device : nil;
           ASSERT_NE(light, nil);
           [light updateState:wish allowedConnectionTypes:SOAK_LOCAL completionHandler:new_answer(&answers)->block()];
           break;
@@ -433,13 +457,17 @@ TEST_F(ObjcSoakTest, RoundsOfPairPollChangeObserveAndRelease) {
   const auto end = std::chrono::steady_clock::now() + objc_soak_length();
   int round = 0;
   int64_t resident_at_round = 0;
+  int64_t memory_at_round = 0;
   while (std::chrono::steady_clock::now() < end || round < 4) {
     @autoreleasepool {
       run_round(round);
     }
     if (HasFatalFailure()) break;
     ++round;
-    if (round == SOAK_RSS_ROUND) resident_at_round = objc_soak_resident_bytes();
+    if (round == SOAK_RSS_ROUND) {
+      resident_at_round = objc_soak_resident_bytes();
+      memory_at_round = objc_soak_memory_bytes();
+    }
   }
   int calls_after_removal = 0;
   int off_main = 0;
@@ -465,12 +493,15 @@ TEST_F(ObjcSoakTest, RoundsOfPairPollChangeObserveAndRelease) {
   })) << "wrappers " << zubsdk_ios::live_wrappers() - wrappers_at_start << ", adapters "
       << zubsdk_ios::live_adapters() - adapters_at_start;
   const int64_t resident_at_end = objc_soak_resident_bytes();
+  const int64_t memory_at_end = objc_soak_memory_bytes();
 
-  std::printf("objc soak: %d rounds, %zu blocks, resident %lld MiB after round %d, %lld MiB at the end\n", round,
-              blocks, static_cast<long long>(resident_at_round >> 20), SOAK_RSS_ROUND,
-              static_cast<long long>(resident_at_end >> 20));
+  std::printf("objc soak: %d rounds, %zu blocks; after round %d / at the end: resident %lld / %lld MiB, "
+              "measured %lld / %lld KiB\n",
+              round, blocks, SOAK_RSS_ROUND, static_cast<long long>(resident_at_round >> 20),
+              static_cast<long long>(resident_at_end >> 20), static_cast<long long>(memory_at_round >> 10),
+              static_cast<long long>(memory_at_end >> 10));
   if (round > SOAK_RSS_ROUND) {
-    EXPECT_LT(resident_at_end - resident_at_round, SOAK_RSS_BOUND_MIB << 20);
+    EXPECT_LT(memory_at_end - memory_at_round, SOAK_RSS_BOUND_MIB << 20);
   }
   for (id observer : observers) [observer release];
   observers.clear();
