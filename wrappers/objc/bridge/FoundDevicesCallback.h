@@ -30,9 +30,6 @@ class FoundDevicesCallback : public zubsdk::IFoundDevicesCallback {
 
   // Replaces the observer (held weakly; nil clears it). Any thread.
   void set_observer(id<YQDFindNewDevicesCallback> observer);
-  // Forgets the bridge wrapper: its end has begun, and what the core reports
-  // from now on is dropped.
-  void clear_bridge();
 
   void on_devices_found(zubsdk::IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& devices,
                         const zubsdk_lib::UniqueVectorPtr<zubsdk::Error>& errors) override;

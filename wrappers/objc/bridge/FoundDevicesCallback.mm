@@ -35,10 +35,6 @@ void FoundDevicesCallback::set_observer(id<YQDFindNewDevicesCallback> observer) 
   _observer = observer;
 }
 
-void FoundDevicesCallback::clear_bridge() {
-  _bridge = nil;
-}
-
 void FoundDevicesCallback::load(id* observer, YQDBridge** bridge) {
   @autoreleasepool {
     // Our own references, none left in a pool of this thread.

@@ -133,25 +133,15 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 
 - (void)dealloc {
   std::shared_ptr<zubsdk::IBridge> core = [self cppBridge];
-  // Nothing may reach this wrapper any more: a weak reference that is still
-  // set while dealloc runs (the runtime may clear them only at its end) would
-  // otherwise hand out a dying object, for example to a search report that
-  // the removals below cause on this thread.
-  if (_cppFoundDevicesCallback != nullptr) {
-    _cppFoundDevicesCallback->clear_bridge();
-  }
+  // Every weak reference to this wrapper (the cache's, the connections',
+  // the adapters') already reads nil: the weak shim zeroes them before the
+  // dealloc chain starts, so a report that the removals below cause is
+  // dropped.
   if ([_deviceState isKindOfClass:[YQDBridgeState class]]) {
     [static_cast<YQDBridgeState*>(_deviceState) forgetBridgeWrapper];
   }
-  if (core != nullptr) {
-    [yqd_bridge_object_cache() forgetBridge:self forCppBridge:core.get()];
-  }
-  for (YQDBridgeConnection* connection in _mutableBridgeConnections) {
-    [connection setBridge:nil];
-  }
   // The connections first: their removal stops any search, so the search
   // adapter can go afterwards without a report still on its way to it.
-  // No autoreleased objects here: dealloc may run while a pool drains.
   NSArray* connections = [[NSArray alloc] initWithArray:_mutableBridgeConnections];
   for (YQDBridgeConnection* connection in connections) {
     [self letGoOfConnection:connection core:core.get()];

@@ -31,9 +31,6 @@ struct YQDBridgeCacheImpl;
 // Stores bridge (weakly) and its owning pointer (weakly) under the address,
 // replacing the entry there.
 - (void)addBridge:(YQDBridge*)bridge forCppBridge:(void*)cppBridge;
-// For a bridge wrapper whose end has begun: its entry no longer answers it
-// (the owner stays recorded while anything holds it).
-- (void)forgetBridge:(YQDBridge*)bridge forCppBridge:(void*)cppBridge;
 // A snapshot of the live entries: NSValue of the address -> wrapper.
 - (NSDictionary*)bridges;
 

@@ -8,8 +8,7 @@
 namespace {
 
 struct YQDBridgeCacheEntry {
-  __weak YQDBridge* wrapper = nil;  // zeroed by the runtime when it goes
-  const void* wrapper_address = nullptr;  // compared, never used
+  __weak YQDBridge* wrapper = nil;  // zeroed before its dealloc starts
   std::weak_ptr<zubsdk::IDomainObject> owner;
 };
 
@@ -72,22 +71,7 @@ struct YQDBridgeCacheImpl {
   std::lock_guard<std::mutex> lock(_impl->mutex);
   YQDBridgeCacheEntry& entry = _impl->entries[cppBridge];
   entry.wrapper = bridge;
-  entry.wrapper_address = bridge;
   entry.owner = owner;
-}
-
-- (void)forgetBridge:(YQDBridge*)bridge forCppBridge:(void*)cppBridge {
-  if (_impl == nullptr) {
-    return;
-  }
-  std::lock_guard<std::mutex> lock(_impl->mutex);
-  auto found = _impl->entries.find(cppBridge);
-  // Compared by address: loading the reference would retain a wrapper that
-  // is being deallocated.
-  if (found != _impl->entries.end() && found->second.wrapper_address == bridge) {
-    found->second.wrapper = nil;
-    found->second.wrapper_address = nullptr;
-  }
 }
 
 - (NSDictionary*)bridges {
