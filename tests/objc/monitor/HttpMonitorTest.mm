@@ -46,7 +46,7 @@ struct ZubMonitorResponseSeen {
 // What one observer saw; written on HTTP threads.
 struct ZubMonitorLog {
   mutable std::mutex mutex;  // guards everything below
-  std::condition_variable changed;
+  mutable std::condition_variable changed;
   std::vector<ZubMonitorRequestSeen> requests;
   std::vector<ZubMonitorResponseSeen> responses;
   std::vector<YQDHttpRequest*> kept;  // retained, released by the test
@@ -59,6 +59,17 @@ struct ZubMonitorLog {
   }
   size_t requests_with_url_part(const std::string& part) const {
     std::lock_guard<std::mutex> lock(mutex);
+    return requests_with_url_part_locked(part);
+  }
+  // A request is reported once its sending call has returned, which may be
+  // after its completion ran: true once count requests whose URL contains
+  // part were seen (up to 20 s).
+  bool wait_for_requests_with_url_part(const std::string& part, size_t count) const {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(20),
+                            [&] { return requests_with_url_part_locked(part) >= count; });
+  }
+  size_t requests_with_url_part_locked(const std::string& part) const {
     size_t count = 0;
     for (const auto& seen : requests) count += seen.url.find(part) != std::string::npos ? 1 : 0;
     return count;
@@ -209,17 +220,22 @@ TEST_F(HttpMonitorTest, AnObserverAddedTwiceIsNotifiedOnceAndOneRemovalEndsIt) {
   [YQDHttpMonitor addObserver:recorder];
   [YQDHttpMonitor addObserver:other];
   get_and_wait("/lights/1", "[]");
+  EXPECT_TRUE(log.wait_for_requests_with_url_part("/lights/1", 1));
+  EXPECT_TRUE(other_log.wait_for_requests_with_url_part("/lights/1", 1));
+  // No observer is called once its removal has returned: the counts are
+  // final from here on.
+  [YQDHttpMonitor removeObserver:recorder];
   EXPECT_EQ(log.requests_with_url_part("/lights/1"), 1u);
   EXPECT_EQ(log.responses_with_body("[]"), 1u);
-  EXPECT_EQ(other_log.requests_with_url_part("/lights/1"), 1u);
   EXPECT_EQ(other_log.responses_with_body("[]"), 1u);
 
-  [YQDHttpMonitor removeObserver:recorder];
   get_and_wait("/lights/2", "[]");
+  EXPECT_TRUE(other_log.wait_for_requests_with_url_part("/lights/2", 1));
+  [YQDHttpMonitor removeObserver:other];
   EXPECT_EQ(log.requests_with_url_part("/lights/2"), 0u);
   EXPECT_EQ(log.responses_with_body("[]"), 1u);
+  EXPECT_EQ(other_log.requests_with_url_part("/lights/1"), 1u);
   EXPECT_EQ(other_log.requests_with_url_part("/lights/2"), 1u);
-  [YQDHttpMonitor removeObserver:other];
   // Removing again is ignored.
   [YQDHttpMonitor removeObserver:other];
   log.release_kept();
@@ -243,6 +259,9 @@ TEST_F(HttpMonitorTest, ObserversSeeTheMaskedExchangeAndTheRequestOnlyDuringItsN
       }];
   ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return done.load() == 1; }, std::chrono::seconds(20)));
   get_and_wait("/config", "[]");
+  EXPECT_TRUE(log.wait_for_requests_with_url_part("/lights/1/state", 1));
+  EXPECT_TRUE(log.wait_for_requests_with_url_part("/config", 1));
+  // Every notification has returned once the removal has.
   [YQDHttpMonitor removeObserver:recorder];
 
   std::lock_guard<std::mutex> lock(log.mutex);
