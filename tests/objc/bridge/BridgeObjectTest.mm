@@ -429,16 +429,22 @@ TEST_F(BridgeObjectTest, ASearchSendsTheSerialsAndReportsToTheLastObserver) {
     ZubSearchObserver* second = [[[ZubSearchObserver alloc] init] autorelease];
     EXPECT_EQ([bridge extendFindNewDevices], -106);
 
+    // The simulator holds its answers, so the first search is still running
+    // when the second call comes, however slow the machine.
+    simulator.hold();
     [bridge findNewDevices:@[ @"A1B2C3" ] callback:first];
-    ASSERT_TRUE(simulator.wait_for(1, "POST", user_path("/lights")));
+    const bool received = simulator.wait_for(1, "POST", user_path("/lights"));
     std::vector<std::string> bodies = simulator.bodies("POST", user_path("/lights"));
-    ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_NE(bodies[0].find("A1B2C3"), std::string::npos) << bodies[0];
 
     // A second search replaces the observer; the end of the search is
     // reported to it alone.
     [bridge findNewDevices:second];
-    EXPECT_EQ([bridge extendFindNewDevices], 0);
+    const int extended = [bridge extendFindNewDevices];
+    simulator.release();
+    ASSERT_TRUE(received);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NE(bodies[0].find("A1B2C3"), std::string::npos) << bodies[0];
+    EXPECT_EQ(extended, 0);
     [bridge disconnect];
     ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return second->finished > 0 || first->finished > 0; },
                                              std::chrono::seconds(20)));
