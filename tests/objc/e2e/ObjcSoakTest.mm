@@ -84,6 +84,7 @@ struct SoakObserverLog {
   std::atomic<int> off_main{0};
   std::atomic<int> authenticated{0};   // connection observers: AUTHENTICATED heard
   std::atomic<int> disconnected{0};    // connection observers: DISCONNECTED heard
+  const char* kind = "";               // which observer, for the failure message
   std::thread::id main_thread = std::this_thread::get_id();
 
   void heard(bool on_main_queue) {
@@ -257,8 +258,9 @@ class ObjcSoakTest : public zub_test::ObjcTest {
 
   // Everything an observer or a block may still touch lives to the end of
   // the test.
-  SoakObserverLog* new_log() {
+  SoakObserverLog* new_log(const char* kind) {
     logs.push_back(std::make_unique<SoakObserverLog>());
+    logs.back()->kind = kind;
     return logs.back().get();
   }
   RecordedCompletion* new_answer(std::vector<std::unique_ptr<RecordedCompletion>>* round_answers) {
@@ -288,9 +290,9 @@ void ObjcSoakTest::run_round(int round) {
   SCOPED_TRACE(std::string("round ") + std::to_string(round) + " (" + objc_soak_end_name(end) + ")");
   std::vector<std::unique_ptr<RecordedCompletion>> answers;
 
-  SoakObserverLog* connection_log = new_log();
-  SoakObserverLog* state_log = new_log();
-  SoakObserverLog* monitor_log = new_log();
+  SoakObserverLog* connection_log = new_log("connection observer");
+  SoakObserverLog* state_log = new_log("state observer");
+  SoakObserverLog* monitor_log = new_log("monitor observer");
   ZubSoakConnectionObserver* connection_observer =
       [[ZubSoakConnectionObserver alloc] initWithSoakLog:connection_log];
   ZubSoakStateObserver* state_observer = [[ZubSoakStateObserver alloc] initWithSoakLog:state_log];
@@ -329,7 +331,7 @@ void ObjcSoakTest::run_round(int round) {
             0);
 
   // A second state observer joins while the polls deliver and leaves again.
-  SoakObserverLog* passing_log = new_log();
+  SoakObserverLog* passing_log = new_log("state observer removed mid-round");
   ZubSoakStateObserver* passing = [[ZubSoakStateObserver alloc] initWithSoakLog:passing_log];
   observers.push_back(passing);
   [bridge addStateUpdateObserver:passing];
@@ -444,10 +446,10 @@ void ObjcSoakTest::run_round(int round) {
     [YQDHttpMonitor removeObserver:monitor_observer];
     monitor_log->removed.store(true);
   }
-  // The round's observers are done: their removal, or their bridge object's
-  // end, has returned.
-  mark_removed_after_drain(connection_log);
-  mark_removed_after_drain(state_log);
+  // The round's connection and state observers that were not removed may
+  // still hear the last events of a connection ending after the bridge
+  // object was released (their block holds what it delivers to): only a
+  // removal silences an observer.
   for (auto& answer : answers) all_answers.push_back(std::move(answer));
 }
 
@@ -474,6 +476,10 @@ TEST_F(ObjcSoakTest, RoundsOfPairPollChangeObserveAndRelease) {
   for (const auto& log : logs) {
     calls_after_removal += log->calls_after_removal.load();
     off_main += log->off_main.load();
+    if (log->calls_after_removal.load() > 0) {
+      std::printf("%s of round %zu: %d calls after its removal\n", log->kind,
+                  static_cast<std::size_t>(&log - &logs.front()) / 4, log->calls_after_removal.load());
+    }
   }
   EXPECT_EQ(calls_after_removal, 0);
   EXPECT_EQ(off_main, 0);
