@@ -806,14 +806,20 @@ TEST_F(BridgeNatives, ABridgeClosedInsideItsOwnListenerGoesOnTheCleanupThread) {
 
 // A connected bridge nobody closes and nobody references is destroyed
 // through its cleaner: the session leaves the registry, the native bridge is
-// destroyed, and its listener hears nothing afterwards.
-TEST_F(BridgeNatives, AnUnreferencedBridgeIsDestroyedThroughItsCleaner) {
+// destroyed, and its listeners hear nothing afterwards. Run without and with
+// a heartbeat polling every 250 ms when the bridge is dropped (a polling
+// bridge must not be kept by its own listener calls).
+class UnreferencedBridge : public BridgeNatives, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnreferencedBridge, IsDestroyedThroughItsCleaner) {
+  const bool polling = GetParam();
   start_simulator("00AA11FFFEBB220C", true);
   zubsdk::jni::waitForSessionCleanup();
   const size_t sessions_before = zubsdk::jni::registeredSessionCount();
   const int64_t weak_before = zubsdk::jni::liveWeakGlobalRefCount();
   jlong key = 0;
   jobject heard = nullptr;
+  jobject heard_states = nullptr;
   jobject watch = nullptr;
   {
     ASSERT_EQ(0, env->PushLocalFrame(64));
@@ -822,11 +828,27 @@ TEST_F(BridgeNatives, AnUnreferencedBridgeIsDestroyedThroughItsCleaner) {
     jobject left_connection = local_connection(local_options(kUser));
     const bool added = add_connection(left, left_connection) == 0;
     heard = env->NewGlobalRef(connection_recorder());
+    heard_states = env->NewGlobalRef(state_recorder());
     set_connection_callback(left_connection, heard);
-    const bool connected = added && call_int(left_connection, "connect", "()I") == 0 && await_event(heard, "AUTHENTICATED");
+    call_void(left, "sync", "()V");
+    set_state_callback(left, heard_states);
+    bool ready = added && call_int(left_connection, "connect", "()I") == 0 && await_event(heard, "AUTHENTICATED");
+    if (ready && polling) {
+      jobject manager = call_object(left_connection, "getHeartbeatManager",
+                                    "()Lcom/tarnell/lighting/zub/sdk/wrapper/connection/HeartbeatManager;");
+      // Two polls of the lights have reached the bridge: the heartbeat runs.
+      auto polled = [](const zubsim::SimRequest& request) {
+        return request.method == "GET" && request.path.size() >= 7 &&
+               request.path.compare(request.path.size() - 7, 7, "/lights") == 0;
+      };
+      size_t polls_before = 0;
+      for (const auto& request : simulator.get_requests()) polls_before += polled(request) ? 1 : 0;
+      ready = manager != nullptr && call_int(manager, "startHeartbeat", "(II)I", 2, 250) == 0 &&
+              simulator.wait_for(polls_before + 2, polled);
+    }
     watch = env->NewGlobalRef(make(std::string(kSupport) + "CollectedWatch", "(Ljava/lang/Object;)V", left));
     env->PopLocalFrame(nullptr);  // the test's last references to the bridge
-    ASSERT_TRUE(connected);
+    ASSERT_TRUE(ready) << native_text(call_object(heard, "names", "()Ljava/lang/String;"));
   }
   ASSERT_NE(nullptr, zubsdk::jni::findSessionByKey(key));
   ASSERT_TRUE(call_bool(watch, "awaitCollected", "()Z"));
@@ -842,14 +864,67 @@ TEST_F(BridgeNatives, AnUnreferencedBridgeIsDestroyedThroughItsCleaner) {
   EXPECT_EQ(0u, zubsdk::jni::pendingSessionDestroyCount());
   EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());
   EXPECT_EQ(weak_before, zubsdk::jni::liveWeakGlobalRefCount());
-  // Once the destroy finished no thread of the bridge is left to call Java.
+  // Once the destroy finished no thread of the bridge is left to call Java
+  // or to poll the bridge: a poll interval and more passes unheard.
   const int heard_at_destroy = call_int(heard, "size", "()I");
-  env->CallStaticVoidMethod(watch_class, collect_and_wait, static_cast<jlong>(200));
+  const int states_at_destroy = call_int(heard_states, "size", "()I");
+  const size_t requests_at_destroy = simulator.get_requests().size();
+  env->CallStaticVoidMethod(watch_class, collect_and_wait, static_cast<jlong>(600));
   check("collectAndWait");
   zubsdk::jni::waitForSessionCleanup();
   EXPECT_EQ(heard_at_destroy, call_int(heard, "size", "()I")) << native_text(call_object(heard, "names", "()Ljava/lang/String;"));
+  EXPECT_EQ(states_at_destroy, call_int(heard_states, "size", "()I"));
+  EXPECT_EQ(requests_at_destroy, simulator.get_requests().size());
   env->DeleteGlobalRef(heard);
+  env->DeleteGlobalRef(heard_states);
   env->DeleteGlobalRef(watch);
+}
+
+INSTANTIATE_TEST_SUITE_P(BridgeNatives, UnreferencedBridge, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("Polling") : std::string("Idle");
+                         });
+
+// An answer session lets its references to the Java bridge and callback go
+// as soon as it delivered, without waiting for a later session to be stored.
+TEST_F(BridgeNatives, ADeliveredAnswerLetsItsReferencesGoAtOnce) {
+  start_simulator("00AA11FFFEBB220D", true);
+  bridge = make_bridge("00AA11FFFEBB220D");
+  connection = local_connection(local_options(kUser));
+  ASSERT_EQ(0, add_connection(bridge, connection));
+  events = connection_recorder();
+  set_connection_callback(connection, events);
+  ASSERT_EQ(0, call_int(connection, "connect", "()I"));
+  ASSERT_TRUE(await_event(events, "AUTHENTICATED"));
+  call_void(bridge, "sync", "()V");
+  zubsdk::jni::waitForSessionCleanup();
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
+  const int64_t globals_before = zubsdk::jni::liveGlobalRefCount();
+  jobject made = make("com/tarnell/lighting/zub/sdk/wrapper/domain/resource/Group", "(J)V", key_of(bridge));
+  call_void(made, "setName", "(Ljava/lang/String;)V", text("Java answer"));
+  call_void(made, "setLightIds", "(Ljava/util/List;)V",
+            static_object("java/util/List", "of", "(Ljava/lang/Object;)Ljava/util/List;", text("3")));
+  call_void(made, "setGroupType", "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupType;)V",
+            constant("com/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupType", "LIGHT_GROUP"));
+  jobject answer = bridge_recorder();
+  call_void(bridge, "createResource",
+            "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/BridgeResource;Lcom/tarnell/lighting/zub/sdk/"
+            "wrapper/connection/BridgeConnectionType;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/"
+            "BridgeResponseCallback;)V",
+            made, connection_type("LOCAL"), answer);
+  ASSERT_EQ(0, answered_code(answer));
+  // The Java callback has run; the delivery returns to the library a moment
+  // later. Nothing is stored or collected meanwhile: the session must go by
+  // itself.
+  jclass watch_class = find(std::string(kSupport) + "CollectedWatch");
+  jmethodID collect_and_wait = env->GetStaticMethodID(watch_class, "collectAndWait", "(J)V");
+  for (int i = 0; i < 200 && zubsdk::jni::liveGlobalRefCount() != globals_before; ++i) {
+    env->CallStaticVoidMethod(watch_class, collect_and_wait, static_cast<jlong>(20));
+    check("collectAndWait");
+  }
+  zubsdk::jni::waitForSessionCleanup();
+  EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());
+  EXPECT_EQ(globals_before, zubsdk::jni::liveGlobalRefCount());
 }
 
 TEST_F(BridgeNatives, CreateConnectCloseRoundsLeaveNothingBehind) {

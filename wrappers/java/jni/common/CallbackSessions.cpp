@@ -90,19 +90,33 @@ jobject callback_session_list(JNIEnv* env, jobjectArray array) {
   return list;
 }
 
-// Marks a session cleanable when the delivery's scope ends, whichever way it
-// ends: a session whose callback is gone would otherwise stay registered for
-// good. Nothing of the session may be touched after that, since the next
-// cleanup may destroy it.
-class MarkCleanableOnExit {
+// Ends a delivery whichever way its scope ends: the session's global
+// references (its callback, its Java bridge) are deleted at once, the
+// session is marked cleanable and the registry lets it go. A delivered
+// session that kept them until some later session was stored would keep
+// its Java bridge, and with it the native bridge, alive for as long as the
+// application stores none. Nothing of the session may be touched after the
+// mark, since the cleanup thread may destroy it from then on.
+class EndDeliveryOnExit {
  public:
-  explicit MarkCleanableOnExit(std::atomic<bool>& flag) : _flag(flag) {}
-  ~MarkCleanableOnExit() { _flag = true; }
-  MarkCleanableOnExit(const MarkCleanableOnExit&) = delete;
-  MarkCleanableOnExit& operator=(const MarkCleanableOnExit&) = delete;
+  EndDeliveryOnExit(JNIEnv* env, std::atomic<bool>& flag, jobject* first, jobject* second = nullptr)
+      : _env(env), _flag(flag), _first(first), _second(second) {}
+  ~EndDeliveryOnExit() {
+    delete_callback_session_global(_env, *_first);
+    if (_second != nullptr) {
+      delete_callback_session_global(_env, *_second);
+    }
+    _flag = true;
+    cleanupSessions();
+  }
+  EndDeliveryOnExit(const EndDeliveryOnExit&) = delete;
+  EndDeliveryOnExit& operator=(const EndDeliveryOnExit&) = delete;
 
  private:
+  JNIEnv* _env;
   std::atomic<bool>& _flag;
+  jobject* _first;
+  jobject* _second;
 };
 
 void delete_callback_session_local(JNIEnv* env, jobject reference) {
@@ -141,7 +155,7 @@ void BridgeResponseCallbackSession::deliver(JNIEnv* env, jobject java_bridge, Re
                                             const zubsdk_lib::Vector<const ClipResponse*>& responses,
                                             const zubsdk_lib::Vector<const Error*>& errors) {
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "Enter callback");
-  MarkCleanableOnExit mark(_cleanable);
+  EndDeliveryOnExit end(env, _cleanable, &_callback, &_java_bridge);
   if (!callback_reference_usable(env, _callback, kBridgeResponseTag)) {
     return;
   }
@@ -260,6 +274,8 @@ void FetchResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode 
     jobject updated = DomainObject_N2J(env, _native_object.get(), _java_object, static_cast<jlong>(key));
     delete_callback_session_local(env, updated);
   }
+  // The fetched object is written: the session has no more use for it.
+  delete_callback_session_global(env, _java_object);
   BridgeResponseCallbackSession::handle_responses(bridge, code, responses, errors);
 }
 
@@ -380,7 +396,7 @@ void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
     _cleanable = true;
     return;
   }
-  MarkCleanableOnExit mark(_cleanable);
+  EndDeliveryOnExit end(env, _cleanable, &_callback);
   zubsdk_lib::Vector<const Error*> error_view;
   for (Error* error : errors) {
     error_view.push_back(error);
@@ -438,7 +454,7 @@ void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Er
     return;
   }
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "Enter callback");
-  MarkCleanableOnExit mark(_cleanable);
+  EndDeliveryOnExit end(env, _cleanable, &_callback);
   if (!_has_callback) {
     return;  // a request made without a callback: nobody to tell
   }

@@ -9,7 +9,10 @@
 // A delivery runs on the core's thread: it attaches that thread to the VM
 // for the delivery, converts the results, calls the Java callback and marks
 // the session cleanable, also when the Java callback is missing, invalid or
-// throws (its exception is logged and cleared; the thread goes on). The Java
+// throws (its exception is logged and cleared; the thread goes on). The
+// delivery that ends a session deletes its global references at once and
+// lets the registry release it: a delivered session keeps neither its Java
+// callback nor its Java bridge reachable. The Java
 // bridge is refreshed under the bridge session's bridge mutex, which the
 // creating native hands over.
 #pragma once
@@ -94,8 +97,10 @@ class BridgeResponseCallbackSession : public IJNI_Session {
 
  private:
   std::atomic<bool> _cleanable{false};
-  jobject _callback = nullptr;     // global; written at construction and in destroy
-  jobject _java_bridge = nullptr;  // global; likewise
+  // Global; written at construction, and deleted at the end of the delivery
+  // (on its thread) or in destroy, whichever comes first.
+  jobject _callback = nullptr;
+  jobject _java_bridge = nullptr;
   std::shared_ptr<std::mutex> _bridge_mutex;
   BridgeResponseCallbackLambda _lambda;
 };
