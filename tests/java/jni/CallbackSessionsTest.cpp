@@ -137,6 +137,8 @@ TEST_F(CallbackSessions, RefusalAnswersAtOnceOnTheCallersThread) {
 
 TEST_F(CallbackSessions, DeliveryFromANativeThreadAndAMissingCallback) {
   jobject callback = recording_callback(1);
+  zubsdk::jni::waitForSessionCleanup();
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
   auto* session = new zubsdk::jni::BridgeResponseCallbackSession(env, callback, nullptr, nullptr);
   auto* missing = new zubsdk::jni::BridgeResponseCallbackSession(env, nullptr, nullptr, nullptr);
   zubsdk::jni::storeSession(session);
@@ -161,8 +163,9 @@ TEST_F(CallbackSessions, DeliveryFromANativeThreadAndAMissingCallback) {
   EXPECT_EQ(2, call_int(call, "responses"));
   EXPECT_EQ(0, call_int(call, "nullResponses"));
   EXPECT_EQ(1, call_int(call, "errors"));
-  EXPECT_TRUE(session->isCleanable());
-  EXPECT_TRUE(missing->isCleanable());
+  // Both ended with their delivery and left the registry by themselves.
+  zubsdk::jni::waitForSessionCleanup();
+  EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());
   EXPECT_EQ(1u, capture.count_containing("JNI Callback reference was null, cancelling callback execution"));
   zubsdk::jni::cleanupSessions();
   zubsdk::jni::waitForSessionCleanup();
@@ -172,12 +175,14 @@ TEST_F(CallbackSessions, ThrowingCallbackIsLoggedAndTheNextDeliveryWorks) {
   jobject callback = recording_callback(2);
   call_void(callback, "throwOnFirstCall");
   LogCapture capture(log::LOG_LEVEL_DEBUG, log::LOG_COMPONENT_WRAPPER);
+  zubsdk::jni::waitForSessionCleanup();
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
   for (int i = 0; i < 2; ++i) {
     auto* session = new zubsdk::jni::BridgeResponseCallbackSession(env, callback, nullptr, nullptr);
     zubsdk::jni::storeSession(session);
     zubsdk::IBridgeResponseCallback* view = session->get_callback();
     std::thread([view] { (*view)(nullptr, zubsdk::RETURN_CODE_SUCCESS, {}, {}); }).join();
-    EXPECT_TRUE(session->isCleanable());
+    EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());  // gone with its delivery
   }
   ASSERT_TRUE(call_boolean(callback, "await"));
   EXPECT_EQ(2, call_int(callback, "count"));
@@ -188,6 +193,8 @@ TEST_F(CallbackSessions, ThrowingCallbackIsLoggedAndTheNextDeliveryWorks) {
 
 TEST_F(CallbackSessions, RawAnswerWithAnEmptyBodyIsAZeroLengthArray) {
   jobject callback = make(kTestSupport + "RecordingRequestCallback", "()V");
+  zubsdk::jni::waitForSessionCleanup();
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
   auto* session = new zubsdk::jni::RequestCallbackSession(env, callback);
   zubsdk::jni::storeSession(session);
   session->setHttpRequest(nullptr);  // as the raw-request natives hand it over
@@ -204,7 +211,7 @@ TEST_F(CallbackSessions, RawAnswerWithAnEmptyBodyIsAZeroLengthArray) {
   ASSERT_NE(nullptr, body);
   EXPECT_EQ(0, env->GetArrayLength(body));
   EXPECT_EQ(0, call_int(callback, "getErrors"));
-  EXPECT_TRUE(session->isCleanable());
+  EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());  // gone with its delivery
   zubsdk::jni::cleanupSessions();
   zubsdk::jni::waitForSessionCleanup();
 }
@@ -284,6 +291,7 @@ TEST_F(CallbackSessions, DeviceSearchTwoFoundEventsAndAFinish) {
   jobject java_bridge = bridge("0017880000aabbcd");
   jlong key = call_long(java_bridge, "getSessionKey");
   jobject callback = make(kTestSupport + "RecordingFoundDevicesCallback", "()V");
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
   auto* session = new zubsdk::jni::FoundDevicesCallbackSession(env, callback);
   session->setKey(key);
   zubsdk::jni::storeSession(session);
@@ -310,7 +318,7 @@ TEST_F(CallbackSessions, DeviceSearchTwoFoundEventsAndAFinish) {
   EXPECT_EQ(2, call_int(callback, "devices"));
   EXPECT_EQ(2, call_int(callback, "nullDevices"));
   EXPECT_FALSE(cleanable_after_found);
-  EXPECT_TRUE(session->isCleanable());
+  EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());  // gone with the search's end
   EXPECT_EQ(2u, capture.count_containing("Error: Found device has no match in java bridge state: type"));
   zubsdk::jni::cleanupSessions();
   zubsdk::jni::waitForSessionCleanup();

@@ -30,8 +30,7 @@ import java.util.concurrent.atomic.AtomicInteger;
  * then it ends one of six ways ({@link Round#end}): an orderly disconnect and close, the connection removed with
  * operations in flight, the bridge closed with operations in flight, an orderly end with the simulator's
  * listener dropped while the operations go out, the bridge closed from inside its own answer, or the bridge
- * dropped while connected, without close, for the Cleaner (its heartbeat stopped first: a bridge dropped while
- * polling was never collected). Some rounds have a slow simulator or two 901 answers.
+ * dropped while connected and polling, without close, for the Cleaner. Some rounds have a slow simulator or two 901 answers.
  *
  * <p>Between end and {@link Round#sessionDestroyed}, the driver waits until the library destroyed the sessions
  * handed to it; from then on no answer, connection event or state event of the round may arrive. Failures are
@@ -209,12 +208,10 @@ public final class SoakRounds implements AutoCloseable {
                     }
                 }
                 case LEFT_TO_CLEANER -> {
-                    // The answers hold the Java bridge until they come; then it is dropped still connected,
-                    // and only the Cleaner destroys its session.
+                    // The answers hold the Java bridge until they come; then it is dropped still connected
+                    // and still polling, and only the Cleaner destroys its session.
                     ok = awaitAnswers(answers.size());
-                    paired.connection.getHeartbeatManager().stopAllHeartbeats();
                     dropped.add(new WeakReference<>(bridge, collected));
-                    flushDeliveredSessions();
                 }
                 default -> throw new IllegalStateException();
             }
@@ -375,8 +372,8 @@ public final class SoakRounds implements AutoCloseable {
     }
 
     /**
-     * Answer sessions that delivered stay registered, holding their Java bridge, until the registry stores a
-     * new session: a bridge without a native bridge, closed at once, makes it collect them.
+     * Stores and closes a bridge without a native bridge, which makes the registry collect every session
+     * marked cleanable (an answer session leaves by itself once it delivered; this is for the counts).
      */
     public static void flushDeliveredSessions() {
         new BridgeImpl("").close();
