@@ -57,6 +57,10 @@ class UniqueVectorPtr : public Vector<T*> {
   // (capacity and size become 0). The owner flag stays.
   void clear() {
     if (_is_owner) {
+      // Deleting through an incomplete type skips the destructor (undefined
+      // behaviour the compiler only warns about): include T's header where a
+      // list of T is destroyed.
+      static_assert(sizeof(T) > 0, "UniqueVectorPtr<T> is destroyed where T is incomplete");
       for (T* element : *this) {
         delete element;
       }

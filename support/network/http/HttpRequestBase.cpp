@@ -44,6 +44,7 @@ HttpRequestBase::HttpRequestBase(const std::string& url, int32_t connect_timeout
 }
 
 std::string HttpRequestBase::get_header_field_value(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(_header_fields_mutex);
   auto found = _header_fields.find(name);
   return found != _header_fields.end() ? found->second : std::string();
 }
@@ -62,7 +63,13 @@ std::string HttpRequestBase::get_content_type() const { return get_header_field_
 void HttpRequestBase::set_content_type(const std::string& value) { add_header_field(CONTENT_TYPE, value); }
 
 void HttpRequestBase::add_header_field(const std::string& name, const std::string& value) {
+  std::lock_guard<std::mutex> lock(_header_fields_mutex);
   _header_fields[name] = value;
+}
+
+std::unordered_map<std::string, std::string> HttpRequestBase::get_header_fields() const {
+  std::lock_guard<std::mutex> lock(_header_fields_mutex);
+  return _header_fields;
 }
 
 void HttpRequestBase::set_bearer_auth_header(const std::string& token) {

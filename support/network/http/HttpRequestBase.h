@@ -79,7 +79,8 @@ class HttpRequestBase : public IHttpRequest {
   // Tells the HTTP monitor of an answer, unless the security level is HIGH.
   void notify_monitor_response_received(const HttpRequestError& error, const IHttpResponse& response) const;
   std::shared_ptr<HttpRequestExecutorLink> get_executor_link() const;
-  const std::unordered_map<std::string, std::string>& get_header_fields() const { return _header_fields; }
+  // A copy: a retry may set a new authorization while a monitor observer reads.
+  std::unordered_map<std::string, std::string> get_header_fields() const;
 
  private:
   std::string _url;
@@ -100,6 +101,10 @@ class HttpRequestBase : public IHttpRequest {
   std::shared_ptr<HttpRequestExecutorLink> _executor_link;
   const log::LogComponentType _log_component;
   const HttpRequestSecurityLevel _security_level;
+  // The request is reported to the monitor on the sending thread after the
+  // send was started, while the answer's thread may already change a header
+  // for a retry (a refreshed bearer).
+  mutable std::mutex _header_fields_mutex;  // guards _header_fields
   std::unordered_map<std::string, std::string> _header_fields;  // case-sensitive names
 };
 

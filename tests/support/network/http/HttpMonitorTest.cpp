@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/network/http/HttpRequest.h"
@@ -191,6 +194,61 @@ TEST_F(HttpMonitorTest, ResponseMayBeReportedBeforeItsRequest) {
   HttpMonitor::remove_observer(&observer);
   EXPECT_EQ(observer.get_requests().size(), 20u);
   EXPECT_EQ(observer.get_responses().size(), 20u);
+}
+
+// A request is reported after its send was started, while the answer's
+// thread may already set a new authorization on it for a retry (as the portal
+// connection does with a refreshed token). The observer's read and such a
+// write must not race. The writer here waits for the read through an atomic
+// with relaxed order only, which gives the thread checker no ordering of its
+// own: only the request's guard of its headers orders the two.
+class ReadSignallingObserver : public HttpMonitorObserver {
+ public:
+  explicit ReadSignallingObserver(std::atomic<bool>& read) : _read(read) {}
+  void on_request_performed(const IHttpRequest& request, int32_t /*result*/) override {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _seen = request.get_header_field_value("Authorization");
+    }
+    _read.store(true, std::memory_order_relaxed);
+  }
+  void on_response_received(const IHttpResponse& /*response*/, const HttpRequestError& /*error*/) override {}
+  std::string seen() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _seen;
+  }
+
+ private:
+  std::atomic<bool>& _read;
+  std::mutex _mutex;  // guards _seen
+  std::string _seen;
+};
+
+TEST_F(HttpMonitorTest, AnAuthorizationRenewedWhileTheRequestIsReportedIsReadSafely) {
+  std::atomic<bool> read{false};
+  ReadSignallingObserver observer(read);
+  HttpMonitor::add_observer(&observer);
+  {
+    HttpRequest request(URL, 1, 1, 1);
+    request.set_bearer_auth_header("first");
+    bool renewed = false;
+    std::thread renewer([&] {
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!read.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::yield();
+      }
+      request.set_bearer_auth_header("renewed");
+      renewed = read.load(std::memory_order_relaxed);
+    });
+    HttpCompletionRecorder done;
+    request.do_get(done.callback());
+    ASSERT_TRUE(done.wait_for(1));
+    renewer.join();
+    EXPECT_TRUE(renewed) << "the request was never reported";
+    EXPECT_EQ(request.get_header_field_value("Authorization"), "Bearer renewed");
+  }
+  HttpMonitor::remove_observer(&observer);
+  EXPECT_EQ(observer.seen(), "Bearer ***");
 }
 
 }  // namespace

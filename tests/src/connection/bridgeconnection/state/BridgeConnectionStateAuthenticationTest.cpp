@@ -221,8 +221,15 @@ TEST_F(BridgeConnectionStateAuthenticationTest, CheckVerdictsLeadToTheirStates) 
     const auto start = std::chrono::steady_clock::now();
     enter(IBridgeConnection::AUTHENTICATING);
     ASSERT_TRUE(wait_for_events(c.events.size()));
-    EXPECT_EQ(events_heard(), c.events);
     EXPECT_EQ(connection->wait_for_state(c.final_state, 5000), zubsdk::RETURN_CODE_SUCCESS);
+    // Waiting for authentication starts pairing at once, so on a slow
+    // machine its first "link button not pressed" may already be heard.
+    std::vector<E> heard = events_heard();
+    while (c.final_state == IBridgeConnection::WAITING_FOR_AUTHENTICATION && heard.size() > c.events.size() &&
+           heard.back() == zubsdk::CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED) {
+      heard.pop_back();
+    }
+    EXPECT_EQ(heard, c.events);
     // An answer is a verdict at once, an HTTP error status included; only
     // silence waits for the limit.
     EXPECT_EQ(log.count_containing("no answer to the authentication check in time"), c.hold ? 1u : 0u);
