@@ -43,50 +43,27 @@ jstring java_string_of(JNIEnv* env, const std::string& bytes) {
   return text;
 }
 
-TEST(JniEnvironment, NativeThreadStaysAttachedUntilItEnds) {
-  // Attaching costs far more than a call, so a thread the library attaches
-  // stays attached past the scope, and is detached when it ends.
+TEST(JniEnvironment, NativeThreadIsAttachedForTheScopeOnly) {
   JavaVM* vm = zub_test::host_jvm();
   ASSERT_NE(nullptr, vm);
-  bool flag_set = true;
-  jint after_scope = JNI_ERR;
-  jobject java_thread = nullptr;  // global
+  bool attached_in_scope = false;
+  jint inside = JNI_ERR;
+  jint after = JNI_OK;
   std::thread native([&] {
     {
       zubsdk::jni::ZubJNIEnv scope;
       JNIEnv* env = getJNIEnv(&scope.attached);
-      flag_set = scope.attached || env == nullptr;
+      attached_in_scope = scope.attached && env != nullptr;
+      JNIEnv* current = nullptr;
+      inside = vm->GetEnv(reinterpret_cast<void**>(&current), JNI_VERSION_1_6);
     }
     JNIEnv* current = nullptr;
-    after_scope = vm->GetEnv(reinterpret_cast<void**>(&current), JNI_VERSION_1_6);
-    if (after_scope == JNI_OK) {
-      jclass thread_class = current->FindClass("java/lang/Thread");
-      jobject me = current->CallStaticObjectMethod(
-          thread_class, current->GetStaticMethodID(thread_class, "currentThread", "()Ljava/lang/Thread;"));
-      if (!current->ExceptionCheck()) {
-        java_thread = current->NewGlobalRef(me);
-      }
-      current->DeleteLocalRef(me);
-      current->DeleteLocalRef(thread_class);
-    }
+    after = vm->GetEnv(reinterpret_cast<void**>(&current), JNI_VERSION_1_6);
   });
   native.join();
-  EXPECT_FALSE(flag_set);
-  ASSERT_EQ(JNI_OK, after_scope);
-  ASSERT_NE(nullptr, java_thread);
-  JNIEnv* env = zub_test::host_env();
-  jclass thread_class = env->GetObjectClass(java_thread);
-  jmethodID is_daemon = env->GetMethodID(thread_class, "isDaemon", "()Z");
-  jmethodID is_alive = env->GetMethodID(thread_class, "isAlive", "()Z");
-  const bool daemon = env->CallBooleanMethod(java_thread, is_daemon) == JNI_TRUE;
-  EXPECT_FALSE(env->ExceptionCheck());
-  // The thread's end detached it: its Java thread has terminated.
-  const bool alive = env->CallBooleanMethod(java_thread, is_alive) == JNI_TRUE;
-  EXPECT_FALSE(env->ExceptionCheck());
-  EXPECT_TRUE(daemon);
-  EXPECT_FALSE(alive);
-  env->DeleteLocalRef(thread_class);
-  env->DeleteGlobalRef(java_thread);
+  EXPECT_TRUE(attached_in_scope);
+  EXPECT_EQ(JNI_OK, inside);
+  EXPECT_EQ(JNI_EDETACHED, after);
 }
 
 TEST(JniEnvironment, KnownThreadKeepsTheFlagUntouched) {

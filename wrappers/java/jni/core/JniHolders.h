@@ -1,5 +1,5 @@
-// Scoped holders of the binding: an environment scope, and owners of one
-// global or one local reference.
+// Scoped holders of the binding: an environment scope that detaches the
+// thread it attached, and owners of one global or one local reference.
 // Each holder is a value for one scope of one thread, never shared.
 //
 // The binding counts the global and weak global references it makes and
@@ -29,8 +29,7 @@ void deleteCountedWeakGlobalRef(JNIEnv* env, jweak weak);
 
 // Whether this scope attached the calling thread: pass &attached to
 // getJNIEnv. The destructor detaches the thread from the VM of getJavaVM when
-// the flag is set. getJNIEnv never sets it (a thread it attaches stays
-// attached until it ends), so a scope of it detaches nothing.
+// the flag is set (so an SDK thread is attached for one scope only).
 class ZubJNIEnv {
  public:
   ZubJNIEnv() = default;
@@ -45,7 +44,7 @@ class ZubJNIEnv {
 // one (the local stays the caller's); a global reference is taken over as
 // it is; anything else (null, weak, invalid) leaves it empty. The destructor
 // deletes the reference, with an environment of the calling thread
-// (attaching the thread when needed; it then stays attached until it ends).
+// (attaching for the call when needed).
 template <typename T>
 class ZubJNIGlobalRef {
  public:

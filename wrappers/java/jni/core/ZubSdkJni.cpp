@@ -67,29 +67,6 @@ std::string fill_zubsdk_class_cache(JNIEnv* env) {
   return first_missing;
 }
 
-// Detaches the thread it belongs to when that thread ends. A thread the
-// library attaches stays attached (as a daemon) until then: an attach and a
-// detach cost some hundred times a call on an attached thread, and SDK
-// threads deliver many times (bench/src/java, BM_DeliveryAttachCall). A VM
-// the library has been unloaded from is left alone.
-class ZubThreadAttachment {
- public:
-  ZubThreadAttachment() = default;
-  ZubThreadAttachment(const ZubThreadAttachment&) = delete;
-  ZubThreadAttachment& operator=(const ZubThreadAttachment&) = delete;
-  ~ZubThreadAttachment() {
-    if (_vm != nullptr && _vm == g_vm) {
-      _vm->DetachCurrentThread();
-    }
-  }
-  void attached_to(JavaVM* vm) { _vm = vm; }
-
- private:
-  JavaVM* _vm = nullptr;  // the VM this thread was attached to by getJNIEnv
-};
-
-thread_local ZubThreadAttachment t_zub_thread_attachment;
-
 }  // namespace
 
 JNIEnv* getJNIEnv(bool* attached) {
@@ -103,14 +80,12 @@ JNIEnv* getJNIEnv(bool* attached) {
     case JNI_OK:
       return env;
     case JNI_EDETACHED:
-      if (g_vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+      if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
         log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Could not attach thread to vm!");
         return nullptr;
       }
-      // Detached when the thread ends, not by the caller's scope.
-      t_zub_thread_attachment.attached_to(g_vm);
       if (attached != nullptr) {
-        *attached = false;
+        *attached = true;
       }
       return env;
     case JNI_EVERSION:
