@@ -918,13 +918,16 @@ TEST_F(BridgeNatives, ADeliveredAnswerLetsItsReferencesGoAtOnce) {
   // itself.
   jclass watch_class = find(std::string(kSupport) + "CollectedWatch");
   jmethodID collect_and_wait = env->GetStaticMethodID(watch_class, "collectAndWait", "(J)V");
-  for (int i = 0; i < 200 && zubsdk::jni::liveGlobalRefCount() != globals_before; ++i) {
+  // The connection's first state events may still be on their way when the
+  // count before is taken (a delivery holds a reference while it runs), so
+  // the count must come back to at most that, not exactly to it.
+  for (int i = 0; i < 200 && zubsdk::jni::liveGlobalRefCount() > globals_before; ++i) {
     env->CallStaticVoidMethod(watch_class, collect_and_wait, static_cast<jlong>(20));
     check("collectAndWait");
   }
   zubsdk::jni::waitForSessionCleanup();
   EXPECT_EQ(sessions_before, zubsdk::jni::registeredSessionCount());
-  EXPECT_EQ(globals_before, zubsdk::jni::liveGlobalRefCount());
+  EXPECT_LE(zubsdk::jni::liveGlobalRefCount(), globals_before);
 }
 
 TEST_F(BridgeNatives, CreateConnectCloseRoundsLeaveNothingBehind) {

@@ -219,13 +219,16 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
     ASSERT_NE(connection, nullptr);
     ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
 
+    // Kept until the round ends: dropping it would cancel it, and a
+    // canceled request tells the connection nothing.
+    std::unique_ptr<zubsdk_lib::HttpRequest> lost_request;
     if (road == RESTORING && wait_for_events(listener, 2)) {
       // Requests now reach a closed port: the connection is lost and the
       // recovery polls keep failing. (The options already carry the user
       // name: the state threads own it while the connection runs.)
       static_cast<zubsdk::LocalBridgeConnectionOptions*>(connection->get_connection_options())
           ->set_ip_address(dead.get_ip_address().c_str());
-      connection->do_get("/lights", nullptr);
+      lost_request = connection->do_get("/lights", nullptr);
     }
     if (point > 0) {
       EXPECT_TRUE(wait_for_events(listener, point));
@@ -243,6 +246,7 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
       // Every wait on the way is bounded (transfers 1 s, answers 3 s): a
       // teardown that hangs fails at the watchdog.
       Watchdog watchdog("teardown of round " + std::to_string(round), std::chrono::seconds(120));
+      lost_request.reset();
       bridge.reset();  // stops the queue, disconnects and deletes the connection
     }
 
