@@ -1,5 +1,5 @@
 // A soak of the Objective-C binding against the simulator's core on
-// loopback, run long enough (ZUB_SOAK_SECONDS, 20 s unless set) for the
+// loopback, run long enough (ZUB_SOAK_SECONDS, 10 s unless set) for the
 // sanitizers to see many interleavings of the main thread with the core's
 // threads. Each round builds a bridge object, connects and pairs it with the
 // link button, polls lights and groups every 250 ms, and from the main thread
@@ -199,7 +199,7 @@ constexpr const char* SOAK_SCENE = "sim0000000scene1";  // the small model's, in
 std::chrono::seconds objc_soak_length() {
   const char* value = std::getenv("ZUB_SOAK_SECONDS");
   const int seconds = value != nullptr ? std::atoi(value) : 0;
-  return std::chrono::seconds(seconds > 0 ? seconds : 20);
+  return std::chrono::seconds(seconds > 0 ? seconds : 10);
 }
 
 int64_t objc_soak_resident_bytes() {

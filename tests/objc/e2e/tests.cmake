@@ -21,8 +21,10 @@ zub_add_objc_test(objc_watch_road_test SOURCES
   ${ZUB_TEST_DIR}/WatchTransportRoad.cpp
   ${ZUB_OBJC_ROAD_SOURCES}
   LIBS zubsim_core)
-# The soak of the binding (20 s unless ZUB_SOAK_SECONDS says otherwise), in
-# the ThreadSanitizer tree and the ASan tree.
+# The soak of the binding (10 s unless ZUB_SOAK_SECONDS says otherwise), in
+# the ThreadSanitizer tree and the ASan tree. 10 s keep CI within its budget
+# and still give over a hundred rounds in the ASan tree; longer soaks are run
+# by hand with ZUB_SOAK_SECONDS.
 zub_add_objc_test(objc_soak_test TSAN SOURCES
   ${ZUB_TEST_DIR}/ObjcSoakTest.mm
   ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
