@@ -153,8 +153,9 @@ endfunction()
 #   zub_add_objc_test(<name> [TSAN] SOURCES a.mm b.cpp [LIBS extra...])
 #
 # Linked by the project's C++ compiler (the GCC-built library needs GCC's
-# shared sanitizer runtimes), with the binding, the shims (exactly once) and
-# the Objective-C test support, whose main() runs GoogleTest. One CTest test
+# shared sanitizer runtimes), with the binding, the shims (exactly once), the
+# Objective-C test support, whose main() runs GoogleTest, and the test cores
+# several areas share (tests/objc/support), compiled once. One CTest test
 # per executable; no discovery at build time, which would run the binary
 # under the sanitizer while building.
 if(ZUB_OBJC)
@@ -179,8 +180,8 @@ function(zub_add_objc_test name)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE zub_objc_test_support zubsdk_objc zub_objc_shim zub_test_support
-                        GTest::gtest GTest::gmock ${T_LIBS})
+  target_link_libraries(${name} PRIVATE zub_objc_test_cores zub_objc_test_support zubsdk_objc zub_objc_shim
+                        zub_test_support GTest::gtest GTest::gmock ${T_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX UNITY_BUILD OFF)
   zub_register_test(${name} "${T_TIMEOUT}" "${T_TSAN}" ${ZUB_OBJC_TEST_ENVIRONMENT})

@@ -2,8 +2,7 @@
 # device-search status.
 zub_add_objc_test(objc_device_test SOURCES
   ${ZUB_TEST_DIR}/DeviceTest.mm
-  ${ZUB_TEST_DIR}/CompoundLightTest.mm
-  ${ZUB_TEST_DIR}/CoreBridgeDevice.cpp)
+  ${ZUB_TEST_DIR}/CompoundLightTest.mm)
 # Updates and fetches of devices, and compound-light updates by update mode,
 # against the bridge simulator, also under ThreadSanitizer.
 zub_add_objc_test(objc_device_road_test TSAN SOURCES

@@ -2,9 +2,6 @@
 # light-state, heartbeat, lifetime, monitor and raw-request roads and the
 # remote road through FakePortal in one executable (the remote API URL it
 # sets is used by that road alone).
-set(ZUB_OBJC_ROAD_SOURCES
-  ${ZUB_TEST_DIR}/ObjcRoad.mm
-  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp)
 zub_add_objc_test(objc_road_test SOURCES
   ${ZUB_TEST_DIR}/LightStateRoadTest.mm
   ${ZUB_TEST_DIR}/HeartbeatRoadTest.mm
@@ -12,14 +9,12 @@ zub_add_objc_test(objc_road_test SOURCES
   ${ZUB_TEST_DIR}/LifetimesRoadTest.mm
   ${ZUB_TEST_DIR}/RemoteRoadTest.mm
   ${ZUB_TEST_DIR}/RemoteRoadCore.cpp
-  ${ZUB_OBJC_ROAD_SOURCES}
   LIBS zubsim_core)
 # The light-state road again, with ObjcHttpClient as the process's HTTP
 # client on its Linux transport (a process-wide setting: its own executable).
 zub_add_objc_test(objc_watch_road_test SOURCES
   ${ZUB_TEST_DIR}/LightStateRoadTest.mm
   ${ZUB_TEST_DIR}/WatchTransportRoad.cpp
-  ${ZUB_OBJC_ROAD_SOURCES}
   LIBS zubsim_core)
 # The soak of the binding (10 s unless ZUB_SOAK_SECONDS says otherwise), in
 # the ThreadSanitizer tree and the ASan tree. 10 s keep CI within its budget
@@ -27,5 +22,4 @@ zub_add_objc_test(objc_watch_road_test SOURCES
 # by hand with ZUB_SOAK_SECONDS.
 zub_add_objc_test(objc_soak_test TSAN SOURCES
   ${ZUB_TEST_DIR}/ObjcSoakTest.mm
-  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
   LIBS zubsim_core)

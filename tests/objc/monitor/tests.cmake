@@ -1,5 +1,4 @@
 # The HTTP monitor against the simulator.
 zub_add_objc_test(objc_http_monitor_test SOURCES
   ${ZUB_TEST_DIR}/HttpMonitorTest.mm
-  ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
   LIBS zubsim_core)

@@ -15,4 +15,20 @@ if(ZUB_OBJC)
   target_include_directories(zub_objc_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
   target_link_libraries(zub_objc_test_support PUBLIC zubsdk_objc zub_test_support GTest::gtest)
   set_target_properties(zub_objc_test_support PROPERTIES UNITY_BUILD OFF)
+
+  # The C++ (and Objective-C++) cores that tests of several areas share: the
+  # simulator on loopback with small core bridges, the portal behind
+  # FakePortal, a core bridge device, and the road fixture. Compiled once
+  # here instead of in every executable that uses them (the simulator's core
+  # makes them costly under the sanitizers); none of them depends on a
+  # definition of the executable that links it. Every Objective-C test links
+  # the archive, which adds only the members a test uses.
+  add_library(zub_objc_test_cores STATIC
+    ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
+    ${PROJECT_SOURCE_DIR}/tests/objc/connection/PortalTestCore.cpp
+    ${PROJECT_SOURCE_DIR}/tests/objc/device/CoreBridgeDevice.cpp
+    ${PROJECT_SOURCE_DIR}/tests/objc/e2e/ObjcRoad.mm)
+  target_link_libraries(zub_objc_test_cores PUBLIC zub_objc_test_support zubsim_core)
+  target_compile_options(zub_objc_test_cores PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
+  set_target_properties(zub_objc_test_cores PROPERTIES UNITY_BUILD OFF)
 endif()
