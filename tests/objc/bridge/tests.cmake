@@ -1,18 +1,7 @@
-# The core bridge builder of the binding (plain C++).
-zub_add_objc_test(objc_bridge_builder_core_test SOURCES
-  ${ZUB_TEST_DIR}/BridgeBuilderTest.cpp)
-# The bridge object, builder, provider and cache against the simulator.
-zub_add_objc_test(objc_bridge_object_test SOURCES
-  ${ZUB_TEST_DIR}/BridgeObjectTest.mm
-  LIBS zubsim_core)
 # The bridge state and its observers against the simulator and bare bridges.
+# Its own executable: run after the bridge-object tests of
+# objc_simulator_test in one process, its pairing case heard no request to
+# press the link button.
 zub_add_objc_test(objc_bridge_state_test SOURCES
   ${ZUB_TEST_DIR}/BridgeStateTest.mm
   LIBS zubsim_core)
-# The bridge state's observer adapter under load, also under ThreadSanitizer.
-zub_add_objc_test(objc_bridge_state_events_test TSAN SOURCES
-  ${ZUB_TEST_DIR}/BridgeStateEventsTest.mm
-  LIBS zubsim_core)
-# The device-search adapter, also under ThreadSanitizer.
-zub_add_objc_test(objc_found_devices_callback_test TSAN SOURCES
-  ${ZUB_TEST_DIR}/FoundDevicesCallbackTest.mm)
