@@ -31,9 +31,17 @@ endif()
 set(CMAKE_OBJCXX_STANDARD 17)
 set(CMAKE_OBJCXX_STANDARD_REQUIRED ON)
 set(CMAKE_OBJCXX_EXTENSIONS OFF)
+# Precompiled headers of the binding and of its tests (Foundation, GoogleTest
+# and standard headers). Clang stamps a precompiled header with the times of
+# the headers it read unless told not to, and ccache can then neither cache
+# it nor trust the objects compiled with it.
+option(ZUB_OBJC_PCH "Precompile the Objective-C++ targets' common headers" ON)
+set(ZUB_OBJCXX_PCH_WRITE_OPTIONS "$<$<COMPILE_LANGUAGE:OBJCXX>:SHELL:-Xclang -fno-pch-timestamp>")
 if(CCACHE_PROGRAM)
+  # As for C++: without this sloppiness ccache does not cache a file compiled
+  # with a precompiled header.
   set(CMAKE_OBJC_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_OBJCXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_OBJCXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 
 find_path(ZUB_GNUSTEP_INCLUDE_DIR Foundation/Foundation.h PATHS /usr/include/GNUstep REQUIRED)

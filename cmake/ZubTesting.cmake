@@ -174,6 +174,34 @@ if(ZUB_OBJC)
   endif()
 endif()
 
+# The Objective-C tests' common headers, precompiled once per language and
+# reused by every such test: for Objective-C++ (clang) Foundation, GoogleTest
+# and the standard headers the tests use; for their C++ files (GCC) the same
+# list as zub_test_pch, which cannot be reused here because a target reuses
+# the headers of one target only and these sources carry the Objective-C
+# platform's defines. Like zub_test_pch: third-party and standard headers
+# only, compiled with exactly the tests' options and links (clang refuses a
+# precompiled header built with other macros or code-generation flags). The
+# sources are empty: main() comes from zub_objc_test_support, as in a test.
+if(ZUB_OBJC AND ZUB_OBJC_PCH)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.mm "\n")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.cpp "\n")
+  add_executable(zub_objc_test_pch
+    ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.mm
+    ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.cpp)
+  target_link_libraries(zub_objc_test_pch PRIVATE zub_objc_test_support zubsdk_objc zub_objc_shim
+                        zub_test_support GTest::gtest GTest::gmock)
+  target_compile_options(zub_objc_test_pch PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS}
+                         ${ZUB_OBJCXX_PCH_WRITE_OPTIONS})
+  set_target_properties(zub_objc_test_pch PROPERTIES LINKER_LANGUAGE CXX UNITY_BUILD OFF)
+  target_precompile_headers(zub_objc_test_pch PRIVATE
+    "$<$<COMPILE_LANGUAGE:OBJCXX>:<Foundation/Foundation.h$<ANGLE-R>>"
+    <gtest/gtest.h>
+    "$<$<COMPILE_LANGUAGE:CXX>:<gmock/gmock.h$<ANGLE-R>>"
+    <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <functional> <map>
+    <memory> <mutex> <set> <string> <thread> <utility> <vector>)
+endif()
+
 function(zub_add_objc_test name)
   cmake_parse_arguments(T "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ZUB_OBJC OR (ZUB_TSAN_ONLY AND NOT T_TSAN))
@@ -184,5 +212,8 @@ function(zub_add_objc_test name)
                         zub_test_support GTest::gtest GTest::gmock ${T_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX UNITY_BUILD OFF)
+  if(ZUB_OBJC_PCH)
+    target_precompile_headers(${name} REUSE_FROM zub_objc_test_pch)
+  endif()
   zub_register_test(${name} "${T_TIMEOUT}" "${T_TSAN}" ${ZUB_OBJC_TEST_ENVIRONMENT})
 endfunction()
