@@ -28,6 +28,10 @@ if(NOT CMAKE_OBJCXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_OBJC_COMPILER_ID S
                       "(found ${CMAKE_OBJC_COMPILER_ID} / ${CMAKE_OBJCXX_COMPILER_ID}); "
                       "configure with -DZUB_OBJC=OFF to build without the binding")
 endif()
+# Enabling clang sets the prologue of every generated precompiled header, the
+# C++ ones that GCC compiles included, to a clang-only pragma that GCC warns
+# about in each file; both compilers know this spelling.
+set(CMAKE_PCH_PROLOGUE "#pragma GCC system_header")
 set(CMAKE_OBJCXX_STANDARD 17)
 set(CMAKE_OBJCXX_STANDARD_REQUIRED ON)
 set(CMAKE_OBJCXX_EXTENSIONS OFF)
