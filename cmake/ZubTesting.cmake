@@ -189,7 +189,7 @@ if(ZUB_OBJC AND ZUB_OBJC_PCH)
   add_executable(zub_objc_test_pch
     ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.mm
     ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.cpp)
-  target_link_libraries(zub_objc_test_pch PRIVATE zub_objc_test_support zubsdk_objc zub_objc_shim
+  target_link_libraries(zub_objc_test_pch PRIVATE zub_objc_test_cores zub_objc_test_support zubsdk_objc zub_objc_shim
                         zub_test_support GTest::gtest GTest::gmock)
   target_compile_options(zub_objc_test_pch PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS}
                          ${ZUB_OBJCXX_PCH_WRITE_OPTIONS})
