@@ -17,16 +17,18 @@
 // the bridge polls and takes changes. The discovery guard keeps every
 // search on loopback. Asserts: every search is answered exactly once, the
 // bridge answers every change once and carries some of them out, and no
-// thread is left once the searches are gone.
+// thread a search started is left once the searches and then the bridge are
+// gone.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -41,11 +43,14 @@
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/Scene.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
+#include "simulator/core/ServingThread.h"
 #include "support/network/http/HttpRequest.h"
 #include "support/network/http/curl/CurlHttpClient.h"
+#include "support/network/http/curl/DeliveryPool.h"
 #include "test_support/Gate.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/ResponseRecorder.h"
+#include "test_support/ThreadProbe.h"
 #include "test_support/WaitUntil.h"
 #include "test_support/Watchdog.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
@@ -270,14 +275,15 @@ TEST_F(SoakTest, ABridgeDestroyedFromInsideItsOwnAnswerGoesQuietly) {
   }
 }
 
-// The threads of this process, as the kernel lists them.
-size_t soak_thread_count() {
-  size_t count = 0;
-  if (DIR* tasks = opendir("/proc/self/task")) {
-    while (dirent* entry = readdir(tasks)) count += entry->d_name[0] != '.';
-    closedir(tasks);
+// The threads alive now that were not in before, but for the simulator's
+// handler threads: its pool grows with the load and keeps what it grew, and
+// no search reaches it.
+std::vector<pid_t> soak_threads_started_since(const std::map<pid_t, std::string>& before) {
+  std::vector<pid_t> started;
+  for (const auto& [id, name] : process_threads()) {
+    if (before.count(id) == 0 && name != zubsim::ServingThread::THREAD_NAME) started.push_back(id);
   }
-  return count;
+  return started;
 }
 
 TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorking) {
@@ -294,7 +300,11 @@ TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorki
     light("1")->update_state(&wish, zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &first, false);
     ASSERT_TRUE(first.wait_for_count(1, WAIT));
   }
-  const size_t threads_before = soak_thread_count();
+  const std::map<pid_t, std::string> threads_before = process_threads();
+  const auto* transport = dynamic_cast<const zubsdk_lib::CurlHttpClient*>(zubsdk_lib::get_http_client());
+  ASSERT_NE(nullptr, transport) << "the process-wide transport is not the curl client";
+  const zubsdk_lib::DeliveryPool& delivery = transport->get_delivery_pool();
+  const size_t delivery_threads_before = delivery.get_thread_count();
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -359,9 +369,33 @@ TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorki
     EXPECT_TRUE(calls[0].results.empty()) << ::testing::PrintToString(calls[0].results);
   }
   DiscoveryTestGuard::reset_tuning();
-  // Every search thread and every thread a search started has ended.
-  EXPECT_TRUE(wait_until([&] { return soak_thread_count() <= threads_before; }, WAIT))
-      << soak_thread_count() << " threads, " << threads_before << " before the searches";
+  // The bridge's own pools may have grown while the searches ran (under load
+  // a listener call outlasts the dispatcher's wait, which then adds a worker)
+  // and keep their idle threads as long as they exist: the bridge goes
+  // first, and its threads with it.
+  TearDown();
+  // No search holds a transfer or sits in a completion: the transport's
+  // delivery threads are all idle.
+  expect_no_transfer_open();
+  // Every search thread and every thread a search started has ended. Of the
+  // threads started since the baseline only the transport's delivery threads
+  // may be left: the process-wide pool keeps idle ones for the next
+  // completions, and probe and bridge answers coming together under load
+  // grow it. Its count is read on both sides of the listing, so a delivery
+  // thread starting or ending meanwhile is not taken for another.
+  std::vector<pid_t> left;
+  size_t delivery_grown = 0;
+  EXPECT_TRUE(wait_until(
+      [&] {
+        const size_t delivery_threads = delivery.get_thread_count();
+        left = soak_threads_started_since(threads_before);
+        if (delivery.get_thread_count() != delivery_threads) return false;
+        delivery_grown = delivery_threads - std::min(delivery_threads, delivery_threads_before);
+        return left.size() <= delivery_grown;
+      },
+      WAIT))
+      << left.size() << " threads started during the searches are left (" << ::testing::PrintToString(left)
+      << "), of which the transport's delivery pool accounts for " << delivery_grown;
 }
 
 }  // namespace

@@ -8,14 +8,19 @@
 //   std::thread stopper([&] { stopper_id = zub_test::current_thread_id(); object.stop(); });
 //   ASSERT_TRUE(zub_test::wait_until([&] { return stopper_id.load() != 0; }));
 //   ASSERT_TRUE(zub_test::wait_until_blocked_in_futex(stopper_id));  // stop() waits for the lock
+//
+// process_threads lists the threads alive now, by id with their names, so a
+// test can tell the threads started after a moment from those before it.
 #pragma once
 
+#include <dirent.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "test_support/WaitUntil.h"
@@ -44,6 +49,23 @@ inline bool is_blocked_in_futex(pid_t id) {
 // Waits until thread id blocks in a futex wait; false after bound.
 inline bool wait_until_blocked_in_futex(pid_t id, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
   return wait_until([id] { return is_blocked_in_futex(id); }, bound);
+}
+
+// The threads of this process as the kernel lists them: id -> name (the name
+// a thread gave itself, else the executable's). A thread that ends while the
+// list is read may be missing or have an empty name.
+inline std::map<pid_t, std::string> process_threads() {
+  std::map<pid_t, std::string> threads;
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return threads;
+  while (dirent* entry = readdir(tasks)) {
+    if (entry->d_name[0] == '.') continue;
+    std::string name;
+    std::getline(std::ifstream(std::string("/proc/self/task/") + entry->d_name + "/comm"), name);
+    threads.emplace(static_cast<pid_t>(std::stol(entry->d_name)), name);
+  }
+  closedir(tasks);
+  return threads;
 }
 
 }  // namespace zub_test
