@@ -32,6 +32,13 @@ endif()
 # C++ ones that GCC compiles included, to a clang-only pragma that GCC warns
 # about in each file; both compilers know this spelling.
 set(CMAKE_PCH_PROLOGUE "#pragma GCC system_header")
+# It also names every precompiled header "<header>.pch". Clang is handed its
+# file by name, but GCC only finds "<header>.gch" beside the header it is told
+# to include, and without it quietly parses the headers again in every file:
+# the C++ tests' precompiled header saved nothing while the binding was on.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(CMAKE_PCH_EXTENSION .gch)
+endif()
 set(CMAKE_OBJCXX_STANDARD 17)
 set(CMAKE_OBJCXX_STANDARD_REQUIRED ON)
 set(CMAKE_OBJCXX_EXTENSIONS OFF)
