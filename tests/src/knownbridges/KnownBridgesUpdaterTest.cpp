@@ -34,7 +34,7 @@ namespace {
 using namespace zubsdk;
 using zub_test::TestBridgeConnection;
 
-constexpr const char* BRIDGE_ID = "02005EFFFE00C0DE";
+constexpr const char* BRIDGES_UPDATER_BRIDGE_ID = "02005EFFFE00C0DE";
 
 // A bridge state that reports each configuration read (the updater's record
 // step reads it) and can hold the first read once armed, so a test can keep
@@ -105,7 +105,7 @@ class KnownBridgesUpdaterTest : public ::testing::Test {
   static void SetUpTestSuite() { ASSERT_EQ(0, Persistence::set_storage_location(":memory:", "device")); }
 
   void SetUp() override {
-    configure(state, BRIDGE_ID);
+    configure(state, BRIDGES_UPDATER_BRIDGE_ID);
     KnownBridges::store(zubsdk_lib::Vector<KnownBridge>());
   }
 
@@ -183,7 +183,7 @@ TEST_F(KnownBridgesUpdaterTest, RecordsTheConfigurationsIdAddressAndName) {
   updater.on_bridge_state_updated(nullptr, BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG);
   const zubsdk_lib::Vector<KnownBridge> all = KnownBridges::get_all();
   ASSERT_EQ(1u, all.size());
-  EXPECT_STREQ(BRIDGE_ID, all[0].get_unique_id());
+  EXPECT_STREQ(BRIDGES_UPDATER_BRIDGE_ID, all[0].get_unique_id());
   EXPECT_STREQ("192.0.2.44", all[0].get_ip_address());
   EXPECT_STREQ("Hall", all[0].get_name());
   updater.stop();
@@ -197,7 +197,7 @@ TEST_F(KnownBridgesUpdaterTest, AConfigurationWithoutUniqueIdUsesUpThePendingRep
   EXPECT_FALSE(take_record());
 
   // Both reports were consumed: a configuration with an id alone is not enough.
-  configure(state, BRIDGE_ID);
+  configure(state, BRIDGES_UPDATER_BRIDGE_ID);
   updater.on_bridge_state_updated(nullptr, BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG);
   EXPECT_FALSE(take_record());
   updater.on_connection_event(local.get(), CONNECTION_EVENT_CONNECTED);
@@ -304,13 +304,13 @@ TEST_F(KnownBridgesUpdaterTest, StopWaitsForAHeldCallAndNoCallFollowsIt) {
 TEST_F(KnownBridgesUpdaterTest, ABridgeRecordsItselfThroughTheConnectionsItHolds) {
   // An earlier first date, so that keeping it shows whatever the clock does.
   zubsdk_lib::Vector<KnownBridge> earlier;
-  earlier.push_back(KnownBridge(BRIDGE_ID, "192.0.2.1", "Old name", zubsdk_lib::Date(uint64_t{1000}),
+  earlier.push_back(KnownBridge(BRIDGES_UPDATER_BRIDGE_ID, "192.0.2.1", "Old name", zubsdk_lib::Date(uint64_t{1000}),
                                 zubsdk_lib::Date(uint64_t{2000})));
   KnownBridges::store(earlier);
 
-  auto bridge = std::make_unique<Bridge>(BRIDGE_ID, std::make_unique<zub_test::RecordingQueue>());
+  auto bridge = std::make_unique<Bridge>(BRIDGES_UPDATER_BRIDGE_ID, std::make_unique<zub_test::RecordingQueue>());
   auto* bridge_state = static_cast<BridgeState*>(bridge->get_state());
-  configure(*bridge_state, BRIDGE_ID);
+  configure(*bridge_state, BRIDGES_UPDATER_BRIDGE_ID);
   zub_test::StateEventRecorder seen;
   bridge_state->add_updated_callback(&seen);
   zub_test::ConnectionEventRecorder connection_seen;
@@ -332,7 +332,7 @@ TEST_F(KnownBridgesUpdaterTest, ABridgeRecordsItselfThroughTheConnectionsItHolds
 
   const zubsdk_lib::Vector<KnownBridge> all = KnownBridges::get_all();
   ASSERT_EQ(1u, all.size());
-  EXPECT_STREQ(BRIDGE_ID, all[0].get_unique_id());
+  EXPECT_STREQ(BRIDGES_UPDATER_BRIDGE_ID, all[0].get_unique_id());
   EXPECT_STREQ("192.0.2.44", all[0].get_ip_address());
   EXPECT_STREQ("Hall", all[0].get_name());
   EXPECT_EQ(1000, all[0].get_first_connected().get_time_ms());

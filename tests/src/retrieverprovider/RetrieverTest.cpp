@@ -40,8 +40,8 @@ using zub_test::TestHttpClient;
 using zub_test::Watchdog;
 
 constexpr std::chrono::seconds WAIT{60};
-const std::string USER = "retrieverSecretUser42";
-const std::string ROOT = "http://127.0.0.1/api/" + USER;
+const std::string RETRIEVER_USER = "retrieverSecretUser42";
+const std::string ROOT = "http://127.0.0.1/api/" + RETRIEVER_USER;
 const std::string LIGHTS = R"({"1":{"state":{"on":true,"bri":254,"reachable":true},"type":"Dimmable light",)"
                            R"("name":"Lamp 1","modelid":"MODEL01","uniqueid":"00:11:22:33:44:55:66:01-0b"},)"
                            R"("2":{"state":{"on":false,"bri":1,"reachable":true},"type":"Dimmable light",)"
@@ -52,7 +52,7 @@ const std::string CONFIG_WITHOUT_WHITELIST =
 const std::string CONFIG_WITH_WHITELIST =
     R"({"name":"Bridge","bridgeid":"0000FFFE00000001","apiversion":"1.20.0","swversion":"1900000000",)"
     R"("mac":"00:00:00:00:00:01","modelid":"BSB002","whitelist":{")" +
-    USER + R"(":{"last use date":"2026-01-01T00:00:00","create date":"2026-01-01T00:00:00","name":"app#device"}}})";
+    RETRIEVER_USER + R"(":{"last use date":"2026-01-01T00:00:00","create date":"2026-01-01T00:00:00","name":"app#device"}}})";
 
 // A queue with a REMOTE executor only: a LOCAL item has no executor.
 class RemoteOnlyQueue : public Queue {
@@ -67,7 +67,7 @@ class RetrieverTest : public ::testing::Test {
   RetrieverTest() {
     client.reset();
     client.set_default_answer(TestHttpAnswer::ok(404, "not found"));
-    options.set_user_name(USER.c_str());
+    options.set_user_name(RETRIEVER_USER.c_str());
     ConnectionTimings timings;
     timings.answer_wait_limit = std::chrono::seconds(30);
     options.set_timings(timings);
@@ -220,7 +220,7 @@ TEST_F(RetrieverTest, LogLinesNameTheBridgeWithoutTheUserName) {
                                          ", resource path: /lights"));
   // The refused answer's own line names the failure, not the bridge.
   EXPECT_EQ(1u, capture.count_containing("http error: message: forbidden, code: 403"));
-  EXPECT_EQ(0u, capture.count_containing(USER));
+  EXPECT_EQ(0u, capture.count_containing(RETRIEVER_USER));
 }
 
 TEST_F(RetrieverTest, ConfigurationWithoutWhitelistIsOneUnauthorisedUserError) {
@@ -335,7 +335,7 @@ TEST_F(RetrieverTest, AHeldAnswerPastTheWaitLimitTimesOutAndRemovesTheItem) {
   queue->stop();
   EXPECT_EQ(0u, client.get_open_transfers());
   EXPECT_EQ(1u, capture.count_containing("Retriever: timed out retrieving data from: http://127.0.0.1/api/***"));
-  EXPECT_EQ(0u, capture.count_containing(USER));
+  EXPECT_EQ(0u, capture.count_containing(RETRIEVER_USER));
 }
 
 TEST_F(RetrieverTest, ARetrieveOnTheQueuesCallbackThreadIsRefused) {

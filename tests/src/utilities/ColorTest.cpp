@@ -18,15 +18,15 @@
 namespace zubsdk {
 namespace {
 
-using ColorRGB = Color::ColorRGB;
-using ColorHSV = Color::ColorHSV;
-using ColorHSL = Color::ColorHSL;
-using ColorXY = Color::ColorXY;
+using ColorColorRGB = Color::ColorRGB;
+using ColorColorHSV = Color::ColorHSV;
+using ColorColorHSL = Color::ColorHSL;
+using ColorColorXY = Color::ColorXY;
 
 // Chromaticities that pass through the same arithmetic are compared exactly;
 // points checked against a triangle may lie on its edge, up to 1e-9.
 constexpr double ON_EDGE = 1e-9;
-constexpr double EXACT = 1e-12;
+constexpr double COLOR_EXACT = 1e-12;
 
 constexpr char UNKNOWN_MODEL[] = "NOPE99";
 constexpr char UNKNOWN_MODEL_LINE[] =
@@ -59,13 +59,13 @@ Triangle gamut_of(const char* model_id) {
   return t;
 }
 
-double distance_outside(const Triangle& t, const ColorXY& xy) {
+double distance_outside(const Triangle& t, const ColorColorXY& xy) {
   const GPoint p(xy.x, xy.y);
   return CGeometry::Distance(p, CGeometry::TriangleClipToClosestPoint(t.corner[0], t.corner[1], t.corner[2], p));
 }
 
 // A point well outside every catalogue gamut, but a valid chromaticity.
-constexpr ColorXY DEEP_RED{0.9, 0.08};
+constexpr ColorColorXY DEEP_RED{0.9, 0.08};
 
 template <typename Run>
 std::string console_output(Run run) {
@@ -107,7 +107,7 @@ TEST_F(ColorTest, EveryCatalogueGamutBoundsTheColoursOfItsLights) {
     SCOPED_TRACE(::testing::Message() << "gamut " << gamut.get_identifier() << ", light " << light->get_model_id());
     const Triangle triangle = gamut_of(light->get_model_id());
 
-    for (const ColorRGB& rgb : {ColorRGB{255, 0, 0}, ColorRGB{0, 255, 0}, ColorRGB{0, 0, 255}}) {
+    for (const ColorColorRGB& rgb : {ColorColorRGB{255, 0, 0}, ColorColorRGB{0, 255, 0}, ColorColorRGB{0, 0, 255}}) {
       Color colour(rgb, light->get_model_id(), light->get_sw_version());
       EXPECT_LE(distance_outside(triangle, colour.get_xy()), ON_EDGE);
     }
@@ -121,9 +121,9 @@ TEST_F(ColorTest, EveryCatalogueGamutBoundsTheColoursOfItsLights) {
     const GPoint centre = (triangle.corner[0] + triangle.corner[1] + triangle.corner[2]) * (1.0 / 3);
     for (const GPoint& corner : triangle.corner) {
       const GPoint beyond = corner + (corner - centre) * 0.1;
-      Color colour(ColorXY{beyond.x, beyond.y}, 1.0, light->get_model_id(), light->get_sw_version());
-      EXPECT_NEAR(colour.get_xy().x, corner.x, EXACT);
-      EXPECT_NEAR(colour.get_xy().y, corner.y, EXACT);
+      Color colour(ColorColorXY{beyond.x, beyond.y}, 1.0, light->get_model_id(), light->get_sw_version());
+      EXPECT_NEAR(colour.get_xy().x, corner.x, COLOR_EXACT);
+      EXPECT_NEAR(colour.get_xy().y, corner.y, COLOR_EXACT);
     }
     ++gamuts_checked;
   }
@@ -161,11 +161,11 @@ TEST_F(ColorTest, ConstructorsSetTheColourAfterTheGamut) {
     std::function<void(ColorConverter&)> set;
   };
   const Case cases[] = {
-      {"rgb", [] { return Color(ColorRGB{250, 20, 10}, COLOUR_MODEL, nullptr); },
+      {"rgb", [] { return Color(ColorColorRGB{250, 20, 10}, COLOUR_MODEL, nullptr); },
        [](ColorConverter& c) { c.set_rgb({250, 20, 10}); }},
-      {"hsv", [] { return Color(ColorHSV{0.95, 1.0, 0.8}, COLOUR_MODEL, nullptr); },
+      {"hsv", [] { return Color(ColorColorHSV{0.95, 1.0, 0.8}, COLOUR_MODEL, nullptr); },
        [](ColorConverter& c) { c.set_hsv({0.95, 1.0, 0.8}); }},
-      {"hsl", [] { return Color(ColorHSL{0.4, 1.0, 0.5}, COLOUR_MODEL, nullptr); },
+      {"hsl", [] { return Color(ColorColorHSL{0.4, 1.0, 0.5}, COLOUR_MODEL, nullptr); },
        [](ColorConverter& c) { c.set_hsl({0.4, 1.0, 0.5}); }},
       {"xy", [] { return Color(DEEP_RED, 0.6, COLOUR_MODEL, nullptr); },
        [](ColorConverter& c) { c.set_xy(DEEP_RED); c.set_brightness(0.6); }},
@@ -181,12 +181,12 @@ TEST_F(ColorTest, ConstructorsSetTheColourAfterTheGamut) {
     expected.set_gamut({t.corner[0].x, t.corner[0].y}, {t.corner[1].x, t.corner[1].y}, {t.corner[2].x, t.corner[2].y});
     c.set(expected);
     Color colour = c.make();
-    const ColorXY xy = colour.get_xy();
+    const ColorColorXY xy = colour.get_xy();
     EXPECT_EQ(xy.x, expected.get_xy().x);
     EXPECT_EQ(xy.y, expected.get_xy().y);
     EXPECT_EQ(colour.get_brightness(), expected.get_brightness());
-    const ColorRGB rgb = colour.get_rgb();
-    const ColorRGB expected_rgb = expected.get_rgb();
+    const ColorColorRGB rgb = colour.get_rgb();
+    const ColorColorRGB expected_rgb = expected.get_rgb();
     EXPECT_EQ(rgb.red, expected_rgb.red);
     EXPECT_EQ(rgb.green, expected_rgb.green);
     EXPECT_EQ(rgb.blue, expected_rgb.blue);
@@ -196,7 +196,7 @@ TEST_F(ColorTest, ConstructorsSetTheColourAfterTheGamut) {
 
 TEST_F(ColorTest, ColourWithoutRepresentationAnswersZeros) {
   Color colour(COLOUR_MODEL, nullptr);
-  const ColorRGB rgb = colour.get_rgb();
+  const ColorColorRGB rgb = colour.get_rgb();
   EXPECT_EQ(rgb.red, 0);
   EXPECT_EQ(rgb.green, 0);
   EXPECT_EQ(rgb.blue, 0);
@@ -208,7 +208,7 @@ TEST_F(ColorTest, ColourWithoutRepresentationAnswersZeros) {
 }
 
 TEST_F(ColorTest, ConfigureModelKeepsTextsThatAreNotGiven) {
-  Color colour(ColorRGB{255, 0, 0}, COLOUR_MODEL, "5.127.1.26420");
+  Color colour(ColorColorRGB{255, 0, 0}, COLOUR_MODEL, "5.127.1.26420");
   colour.configure_model(DIMMABLE_MODEL, nullptr);
   EXPECT_EQ(colour.get_model_id(), DIMMABLE_MODEL);
   EXPECT_EQ(colour.get_sw_version(), "5.127.1.26420");
@@ -219,7 +219,7 @@ TEST_F(ColorTest, ConfigureModelKeepsTextsThatAreNotGiven) {
 
 TEST_F(ColorTest, ModelWithoutColourGamutKeepsTheGamutItHad) {
   Color colour(DEEP_RED, 1.0, COLOUR_MODEL, nullptr);
-  const ColorXY in_gamut = colour.get_xy();
+  const ColorColorXY in_gamut = colour.get_xy();
   colour.configure_model(DIMMABLE_MODEL, nullptr);
   colour.set_xy(DEEP_RED);
   EXPECT_EQ(colour.get_xy().x, in_gamut.x);
@@ -241,7 +241,7 @@ TEST_F(ColorTest, GamutChangeDoesNotMoveTheColourHeld) {
 TEST_F(ColorTest, MoveHandsOverTheConverterAndEmptiesTheSource) {
   Color reference(DEEP_RED, 0.5, COLOUR_MODEL, nullptr);
   Color source(DEEP_RED, 0.5, COLOUR_MODEL, nullptr);
-  Color target(ColorRGB{1, 2, 3}, UNKNOWN_MODEL, nullptr);
+  Color target(ColorColorRGB{1, 2, 3}, UNKNOWN_MODEL, nullptr);
   target = std::move(source);  // frees the target's converter (checked by the address sanitizer)
   EXPECT_EQ(target.get_model_id(), COLOUR_MODEL);
   EXPECT_EQ(target.get_xy().x, reference.get_xy().x);
@@ -263,7 +263,7 @@ TEST_F(ColorTest, MoveHandsOverTheConverterAndEmptiesTheSource) {
 }
 
 TEST_F(ColorTest, CloneConvertsLikeItsSourceAfterTheSourcesGamutChanged) {
-  Color source(ColorRGB{255, 0, 0}, COLOUR_MODEL, nullptr);
+  Color source(ColorColorRGB{255, 0, 0}, COLOUR_MODEL, nullptr);
   // The texts stay, the gamut becomes the default light's.
   source.configure_model(nullptr, nullptr);
   source.set_xyb(DEEP_RED, 0.8);

@@ -29,7 +29,7 @@ JSONNode value_of(const std::string& value) {
 
 // A converted value shown as text: "absent", "unset", or its value.
 template <typename T>
-std::string shown(const std::unique_ptr<T>& value, std::function<std::string(const T&)> text) {
+std::string parser_util_shown(const std::unique_ptr<T>& value, std::function<std::string(const T&)> text) {
   if (value == nullptr) return "absent";
   if (*value == clip::None()) return "unset";
   return text(*value);
@@ -57,52 +57,52 @@ struct ConverterCase {
 
 std::string convert(const std::string& converter, const JSONNode& node) {
   using namespace parser_util;
-  if (converter == "boolean") return shown<clip::Boolean>(to_boolean(node), [](auto& v) { return v.get() ? "true" : "false"; });
-  if (converter == "integer") return shown<clip::Integer>(to_integer(node), [](auto& v) { return std::to_string(v.get()); });
-  if (converter == "double") return shown<clip::Double>(to_double(node), [](auto& v) { return double_text(&v); });
-  if (converter == "string") return shown<clip::String>(to_string(node), [](auto& v) { return std::string("'") + v.get() + "'"; });
-  if (converter == "error_type") return shown<clip::ErrorType>(to_error_type(node), [](auto& v) { return std::to_string(v.get()); });
+  if (converter == "boolean") return parser_util_shown<clip::Boolean>(to_boolean(node), [](auto& v) { return v.get() ? "true" : "false"; });
+  if (converter == "integer") return parser_util_shown<clip::Integer>(to_integer(node), [](auto& v) { return std::to_string(v.get()); });
+  if (converter == "double") return parser_util_shown<clip::Double>(to_double(node), [](auto& v) { return double_text(&v); });
+  if (converter == "string") return parser_util_shown<clip::String>(to_string(node), [](auto& v) { return std::string("'") + v.get() + "'"; });
+  if (converter == "error_type") return parser_util_shown<clip::ErrorType>(to_error_type(node), [](auto& v) { return std::to_string(v.get()); });
   if (converter == "update_v1") {
-    return shown<clip::SystemSoftwareUpdateStateV1>(to_bridge_software_update_state(node),
+    return parser_util_shown<clip::SystemSoftwareUpdateStateV1>(to_bridge_software_update_state(node),
                                                     [](auto& v) { return std::to_string(v.get()); });
   }
-  if (converter == "date") return shown<clip::Date>(to_date(node), date_text);
+  if (converter == "date") return parser_util_shown<clip::Date>(to_date(node), date_text);
   if (converter == "pair") {
-    return shown<clip::DoublePair>(to_double_pair(node), [](auto& v) {
+    return parser_util_shown<clip::DoublePair>(to_double_pair(node), [](auto& v) {
       const auto parts = v.get();
       return double_text(parts[0]) + "," + double_text(parts[1]);
     });
   }
   if (converter == "strings") {
-    return shown<clip::Array<clip::String>>(to_string_array(node), [](auto& v) {
+    return parser_util_shown<clip::Array<clip::String>>(to_string_array(node), [](auto& v) {
       std::string text = "[";
       for (const clip::String* element : v.get()) text += (*element == clip::None() ? "unset" : element->get()) + std::string(";");
       return text + "]";
     });
   }
   const auto number = [](auto& v) { return std::to_string(static_cast<int>(v.get())); };
-  if (converter == "alert") return shown<clip::Alert>(to_alert(node), number);
-  if (converter == "colormode") return shown<clip::ColorMode>(to_color_mode(node), number);
-  if (converter == "effect") return shown<clip::Effect>(to_effect(node), number);
-  if (converter == "group_type") return shown<clip::GroupType>(to_group_type(node), number);
-  if (converter == "group_class") return shown<clip::GroupClass>(to_group_class(node), number);
-  if (converter == "proxy_mode") return shown<clip::ProxyMode>(to_proxy_mode(node), number);
-  if (converter == "light_mode") return shown<clip::LightMode>(to_light_mode(node), number);
-  if (converter == "portal") return shown<clip::PortalConnectionState>(to_portal_connection_state(node), number);
-  if (converter == "schedule_status") return shown<clip::ScheduleStatus>(to_schedule_status(node), number);
-  if (converter == "rule_status") return shown<clip::RuleStatus>(to_rule_status(node), number);
-  if (converter == "operator") return shown<clip::ClipConditionOperator>(to_clip_operator(node), number);
-  if (converter == "backup_status") return shown<clip::BridgeBackupStatus>(to_bridge_backup_status(node), number);
-  if (converter == "link_type") return shown<clip::ResourceLinkType>(to_resource_link_type(node), number);
-  if (converter == "connection") return shown<clip::ConnectionState>(to_connection_state(node), number);
+  if (converter == "alert") return parser_util_shown<clip::Alert>(to_alert(node), number);
+  if (converter == "colormode") return parser_util_shown<clip::ColorMode>(to_color_mode(node), number);
+  if (converter == "effect") return parser_util_shown<clip::Effect>(to_effect(node), number);
+  if (converter == "group_type") return parser_util_shown<clip::GroupType>(to_group_type(node), number);
+  if (converter == "group_class") return parser_util_shown<clip::GroupClass>(to_group_class(node), number);
+  if (converter == "proxy_mode") return parser_util_shown<clip::ProxyMode>(to_proxy_mode(node), number);
+  if (converter == "light_mode") return parser_util_shown<clip::LightMode>(to_light_mode(node), number);
+  if (converter == "portal") return parser_util_shown<clip::PortalConnectionState>(to_portal_connection_state(node), number);
+  if (converter == "schedule_status") return parser_util_shown<clip::ScheduleStatus>(to_schedule_status(node), number);
+  if (converter == "rule_status") return parser_util_shown<clip::RuleStatus>(to_rule_status(node), number);
+  if (converter == "operator") return parser_util_shown<clip::ClipConditionOperator>(to_clip_operator(node), number);
+  if (converter == "backup_status") return parser_util_shown<clip::BridgeBackupStatus>(to_bridge_backup_status(node), number);
+  if (converter == "link_type") return parser_util_shown<clip::ResourceLinkType>(to_resource_link_type(node), number);
+  if (converter == "connection") return parser_util_shown<clip::ConnectionState>(to_connection_state(node), number);
   if (converter == "device_update") {
-    return shown<parser_util::DeviceSoftwareUpdateState>(to_device_software_update_state(node), number);
+    return parser_util_shown<parser_util::DeviceSoftwareUpdateState>(to_device_software_update_state(node), number);
   }
   if (converter == "system_update") {
-    return shown<parser_util::SystemSoftwareUpdateState>(to_system_software_update_state(node), number);
+    return parser_util_shown<parser_util::SystemSoftwareUpdateState>(to_system_software_update_state(node), number);
   }
   if (converter == "update_version") {
-    return shown<parser_util::SystemSoftwareUpdateVersion>(to_system_software_update_version(node), number);
+    return parser_util_shown<parser_util::SystemSoftwareUpdateVersion>(to_system_software_update_version(node), number);
   }
   ADD_FAILURE() << "no converter " << converter;
   return "";

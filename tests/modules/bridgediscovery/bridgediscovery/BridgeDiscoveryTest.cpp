@@ -16,7 +16,7 @@ namespace {
 
 using zub_test::DiscoveryCallbackRecorder;
 using zub_test::FakeDiscoveryMethods;
-using Delivery = zub_test::FakeDiscoveryMethods::Delivery;
+using BridgeDiscoveryDelivery = zub_test::FakeDiscoveryMethods::Delivery;
 using zubsdk::BRIDGE_DISCOVERY_OPTION_IPSCAN;
 using zubsdk::BRIDGE_DISCOVERY_OPTION_NUPNP;
 using zubsdk::BRIDGE_DISCOVERY_OPTION_UPNP;
@@ -26,7 +26,7 @@ using zubsdk::BridgeDiscoveryResult;
 const auto* const BRIDGE_DISCOVERY_TEST_GUARD = zub_test::DiscoveryTestGuard::install();
 
 FakeDiscoveryMethods::Script found(std::vector<BridgeDiscoveryResult> results,
-                                   Delivery delivery = Delivery::AT_ONCE) {
+                                   BridgeDiscoveryDelivery delivery = BridgeDiscoveryDelivery::AT_ONCE) {
   FakeDiscoveryMethods::Script script;
   script.results = std::move(results);
   script.delivery = delivery;
@@ -102,7 +102,7 @@ TEST_F(BridgeDiscoveryTest, OptionsChooseTheMethodsWhichAlwaysRunUpnpThenNupnpTh
 }
 
 TEST_F(BridgeDiscoveryTest, ASecondSearchIsBusyOnItsCallersThreadWhileTheFirstCompletes) {
-  fakes.script(BRIDGE_DISCOVERY_OPTION_UPNP, found({{"AAAAAAFFFE000001", "127.0.0.2", ""}}, Delivery::WHEN_RELEASED));
+  fakes.script(BRIDGE_DISCOVERY_OPTION_UPNP, found({{"AAAAAAFFFE000001", "127.0.0.2", ""}}, BridgeDiscoveryDelivery::WHEN_RELEASED));
   BridgeDiscovery discovery;
   DiscoveryCallbackRecorder first;
   DiscoveryCallbackRecorder second;
@@ -157,7 +157,7 @@ TEST_F(BridgeDiscoveryTest, TheFirstReportOfAnIdWinsWithinAndAcrossMethods) {
 TEST_F(BridgeDiscoveryTest, StopDuringTheSecondMethodDeliversBothMethodsResultsStoppedAndTheThirdNeverStarts) {
   fakes.script(BRIDGE_DISCOVERY_OPTION_UPNP, found({{"AAAAAAFFFE000001", "127.0.0.2", ""}}));
   fakes.script(BRIDGE_DISCOVERY_OPTION_NUPNP,
-               found({{"AAAAAAFFFE000002", "127.0.0.3", "1.40.0"}}, Delivery::WHEN_RELEASED));
+               found({{"AAAAAAFFFE000002", "127.0.0.3", "1.40.0"}}, BridgeDiscoveryDelivery::WHEN_RELEASED));
   fakes.script(BRIDGE_DISCOVERY_OPTION_IPSCAN, found({{"AAAAAAFFFE000003", "127.0.0.4", ""}}));
   BridgeDiscovery discovery;
   DiscoveryCallbackRecorder recorder;
@@ -176,7 +176,7 @@ TEST_F(BridgeDiscoveryTest, StopDuringTheSecondMethodDeliversBothMethodsResultsS
 }
 
 TEST_F(BridgeDiscoveryTest, DestroyingDuringASearchDeliversExactlyOneStopped) {
-  fakes.script(BRIDGE_DISCOVERY_OPTION_UPNP, found({{"AAAAAAFFFE000001", "127.0.0.2", ""}}, Delivery::WHEN_RELEASED));
+  fakes.script(BRIDGE_DISCOVERY_OPTION_UPNP, found({{"AAAAAAFFFE000001", "127.0.0.2", ""}}, BridgeDiscoveryDelivery::WHEN_RELEASED));
   DiscoveryCallbackRecorder recorder;
   {
     BridgeDiscovery discovery;

@@ -25,15 +25,15 @@ namespace {
 using zubsdk::BridgeConnectionState;
 using zubsdk::IBridgeConnection;
 
-constexpr char USER[] = "conn-user-5b1e";
+constexpr char BRIDGE_CONNECTION_USER[] = "conn-user-5b1e";
 
 class BridgeConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bridge.start();
-    bridge.add_user(USER);
+    bridge.add_user(BRIDGE_CONNECTION_USER);
     options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(bridge.get_ip_address().c_str(), "app", "device");
-    options->set_user_name(USER);
+    options->set_user_name(BRIDGE_CONNECTION_USER);
     // Generous: a sanitized run on a busy machine is slow to its first answer.
     options->set_all_timeouts(10, 10, 10);
     options->set_max_retry_count(0);
@@ -76,14 +76,14 @@ TEST_F(BridgeConnectionTest, EachVerbSendsItsBodyToItsUrl) {
     ASSERT_FALSE(received.empty());
     const FakeBridgeRequest sent = received.back();
     EXPECT_EQ(sent.method, c.method);
-    EXPECT_EQ(sent.target, std::string("/api/") + USER + c.path);
+    EXPECT_EQ(sent.target, std::string("/api/") + BRIDGE_CONNECTION_USER + c.path);
     EXPECT_EQ(sent.body, c.body);
   }
 }
 
 TEST_F(BridgeConnectionTest, ErrorStatusGivesOneParsedHttpErrorOnce) {
   const std::string clip_error = R"([{"error":{"type":3,"address":"/lights/9","description":"not available"}}])";
-  bridge.force_answer("GET", std::string("/api/") + USER + "/lights/9", 404, clip_error);
+  bridge.force_answer("GET", std::string("/api/") + BRIDGE_CONNECTION_USER + "/lights/9", 404, clip_error);
   auto connection = make_connection();
   RequestCallbackRecorder recorder;
   auto request = connection->do_get("/lights/9", &recorder);
@@ -172,7 +172,7 @@ TEST_F(BridgeConnectionTest, RequestsTakeTheConnectionsProxyElseTheSdks) {
 
 TEST_F(BridgeConnectionTest, StateRetryResendsOncePerCountdownAfterUpdateRequest) {
   options->set_max_retry_count(2);
-  bridge.force_answer("GET", std::string("/api/") + USER + "/lights", 503, "busy", FakeBridge::ALWAYS);
+  bridge.force_answer("GET", std::string("/api/") + BRIDGE_CONNECTION_USER + "/lights", 503, "busy", FakeBridge::ALWAYS);
   auto connection = make_connection();
   connection->stub(IBridgeConnection::DISCONNECTED)->error_answer = BridgeConnectionState::ERROR_HANDLING_RETRY;
   RequestCallbackRecorder recorder;
@@ -186,7 +186,7 @@ TEST_F(BridgeConnectionTest, StateRetryResendsOncePerCountdownAfterUpdateRequest
 }
 
 TEST_F(BridgeConnectionTest, RetryBudgetFollowsOnlyAcceptedOptions) {
-  bridge.force_answer("GET", std::string("/api/") + USER + "/lights", 503, "busy", FakeBridge::ALWAYS);
+  bridge.force_answer("GET", std::string("/api/") + BRIDGE_CONNECTION_USER + "/lights", 503, "busy", FakeBridge::ALWAYS);
   auto connection = make_connection();
   StubConnectionState* state = connection->stub(IBridgeConnection::DISCONNECTED);
   state->error_answer = BridgeConnectionState::ERROR_HANDLING_RETRY;

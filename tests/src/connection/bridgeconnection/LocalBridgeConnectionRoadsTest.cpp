@@ -33,8 +33,8 @@ namespace {
 using zubsdk::IBridgeConnection;
 using Events = std::vector<zubsdk::ConnectionEvent>;
 
-constexpr char USER[] = "roadUser3f9a";
-constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";  // the fake bridge's
+constexpr char CONNECTION_ROADS_USER[] = "roadUser3f9a";
+constexpr char CONNECTION_ROADS_BRIDGE_ID[] = "00AA11FFFEBB22CC";  // the fake bridge's
 constexpr char OTHER_BRIDGE_ID[] = "00AA11FFFEBB9999";
 constexpr auto WAIT = std::chrono::seconds(15);
 
@@ -90,7 +90,7 @@ class LocalBridgeConnectionRoadsTest : public ::testing::Test {
   }
 
   // A bridge object for bridge_id with a linked connection on options.
-  void make_connection(const char* bridge_id = BRIDGE_ID) {
+  void make_connection(const char* bridge_id = CONNECTION_ROADS_BRIDGE_ID) {
     bridge = std::make_unique<zubsdk::Bridge>(bridge_id);
     auto owned = std::make_unique<PollingLocalConnection>(options.get());
     owned->add_bridge_connection_listener(listener.get());
@@ -98,10 +98,10 @@ class LocalBridgeConnectionRoadsTest : public ::testing::Test {
     connection = owned.release();  // the bridge's from here on
   }
 
-  // The fake bridge knows USER and the options carry it.
+  // The fake bridge knows CONNECTION_ROADS_USER and the options carry it.
   void use_known_user() {
-    fake->add_user(USER);
-    options->set_user_name(USER);
+    fake->add_user(CONNECTION_ROADS_USER);
+    options->set_user_name(CONNECTION_ROADS_USER);
   }
   // A bridge object with a paired connection, connected until AUTHENTICATED.
   void connect_paired() {
@@ -188,9 +188,9 @@ struct Road {
 TEST_F(LocalBridgeConnectionRoadsTest, PairedConnectsAndAuthenticates) {
   ASSERT_NO_FATAL_FAILURE(connect_paired());
   EXPECT_TRUE(connection->get_is_connected());
-  EXPECT_EQ(requests("GET", std::string("/api/") + USER + "/config"), 1u);
+  EXPECT_EQ(requests("GET", std::string("/api/") + CONNECTION_ROADS_USER + "/config"), 1u);
   settle();
-  EXPECT_EQ(zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID), USER);
+  EXPECT_EQ(zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(CONNECTION_ROADS_BRIDGE_ID), CONNECTION_ROADS_USER);
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, UnpairedPairsOnceTheLinkButtonIsPressed) {
@@ -230,13 +230,13 @@ TEST_F(LocalBridgeConnectionRoadsTest, UnpairedPairsOnceTheLinkButtonIsPressed) 
   EXPECT_NE(connection->get_connection_options()->get_connection_string().find("/api/" + users[0]),
             std::string::npos);
   settle();
-  EXPECT_EQ(zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(BRIDGE_ID), users[0]);
+  EXPECT_EQ(zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(CONNECTION_ROADS_BRIDGE_ID), users[0]);
   EXPECT_EQ(zubsdk::BridgeConnectionPersistence::retrieve_username_for_bridge_id(fake->get_ip_address().c_str()),
             users[0]);
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, RoadsOfAnAuthenticatedConnection) {
-  const std::string poll_path = std::string("/api/") + USER;
+  const std::string poll_path = std::string("/api/") + CONNECTION_ROADS_USER;
   const Road roads[] = {
       {"request while the bridge is down, then back",
        [](LocalBridgeConnectionRoadsTest& t) {
@@ -274,7 +274,7 @@ TEST_F(LocalBridgeConnectionRoadsTest, RoadsOfAnAuthenticatedConnection) {
 
 TEST_F(LocalBridgeConnectionRoadsTest, ServerErrorOnTheCheckIsALostConnection) {
   use_known_user();
-  fake->force_answer("GET", std::string("/api/") + USER, 500, "busy", FakeBridge::ALWAYS);
+  fake->force_answer("GET", std::string("/api/") + CONNECTION_ROADS_USER, 500, "busy", FakeBridge::ALWAYS);
   make_connection();
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
   ASSERT_TRUE(hear({CONNECTED, CONNECTION_EVENT_CONNECTION_LOST, CONNECTION_EVENT_DISCONNECTED}));
@@ -297,7 +297,7 @@ TEST_F(LocalBridgeConnectionRoadsTest, OtherPairingRefusalReachesTheCallbackAndI
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, BridgeWithoutIdIsKnownByItsAddress) {
-  fake->add_user(USER);
+  fake->add_user(CONNECTION_ROADS_USER);
   // A configuration that names the bridge neither by id nor by its mac.
   std::string small = fake->small_config_json();
   const size_t id = small.find(R"("bridgeid":")");
@@ -306,13 +306,13 @@ TEST_F(LocalBridgeConnectionRoadsTest, BridgeWithoutIdIsKnownByItsAddress) {
   small.erase(mac, small.find(',', mac) - mac + 1);
   fake->force_answer("GET", "/api/nouser/config", 200, small, FakeBridge::ALWAYS);
   const std::string address = fake->get_ip_address();
-  zubsdk::BridgeConnectionPersistence::persist_username_for_bridge_id(USER, address.c_str());
+  zubsdk::BridgeConnectionPersistence::persist_username_for_bridge_id(CONNECTION_ROADS_USER, address.c_str());
   make_connection("");
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
   ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED}));
   ASSERT_NE(bridge->get_identifier(), nullptr);
   EXPECT_EQ(std::string(bridge->get_identifier()->get()), address);
-  EXPECT_STREQ(connection->get_connection_options()->get_user_name(), USER);
+  EXPECT_STREQ(connection->get_connection_options()->get_user_name(), CONNECTION_ROADS_USER);
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, FastConnect) {
@@ -330,19 +330,19 @@ TEST_F(LocalBridgeConnectionRoadsTest, FastConnect) {
        {CONNECTION_EVENT_BRIDGE_UNIQUE_ID_MISMATCH}, IBridgeConnection::DISCONNECTED, false},
       {"nothing stored: slow connect", nullptr, "00AA11FFFEBB0000", true, {CONNECTED, AUTHENTICATED},
        IBridgeConnection::AUTHENTICATED, true},
-      {"snapshot of this bridge", BRIDGE_ID, BRIDGE_ID, true, {CONNECTED, AUTHENTICATED},
+      {"snapshot of this bridge", CONNECTION_ROADS_BRIDGE_ID, CONNECTION_ROADS_BRIDGE_ID, true, {CONNECTED, AUTHENTICATED},
        IBridgeConnection::AUTHENTICATED, true},
-      {"snapshot of this bridge, bridge dead", BRIDGE_ID, BRIDGE_ID, false,
+      {"snapshot of this bridge, bridge dead", CONNECTION_ROADS_BRIDGE_ID, CONNECTION_ROADS_BRIDGE_ID, false,
        {CONNECTED, AUTHENTICATED, CONNECTION_EVENT_CONNECTION_LOST}, IBridgeConnection::RESTORING_CONNECTION, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
-    fake->add_user(USER);
-    zubsdk::BridgeConnectionPersistence::persist_username_for_bridge_id(USER, BRIDGE_ID);
+    fake->add_user(CONNECTION_ROADS_USER);
+    zubsdk::BridgeConnectionPersistence::persist_username_for_bridge_id(CONNECTION_ROADS_USER, CONNECTION_ROADS_BRIDGE_ID);
     if (c.stored != nullptr) store_snapshot(c.stored);
     options->enable_fast_connection_mode(c.fast_id);
-    options->set_user_name(USER);
+    options->set_user_name(CONNECTION_ROADS_USER);
     make_connection();
     if (!c.bridge_up) fake->stop();
     ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
@@ -350,8 +350,8 @@ TEST_F(LocalBridgeConnectionRoadsTest, FastConnect) {
     expect_state(c.end);
     if (std::string(c.name) == "snapshot of this bridge") {
       // No configuration asked for; one poll of the full configuration.
-      ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path == std::string("/api/") + USER; }));
-      EXPECT_EQ(requests("GET", std::string("/api/") + USER + "/config"), 0u);
+      ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path == std::string("/api/") + CONNECTION_ROADS_USER; }));
+      EXPECT_EQ(requests("GET", std::string("/api/") + CONNECTION_ROADS_USER + "/config"), 0u);
     }
     if (!c.requests_sent) {
       EXPECT_TRUE(fake->get_requests().empty());
@@ -365,7 +365,7 @@ TEST_F(LocalBridgeConnectionRoadsTest, FirstGenerationBridgeGetsLongerTimeouts) 
   use_known_user();
   std::string small = fake->small_config_json();
   small.replace(small.find("ZB001"), 5, "VRX205");
-  fake->force_answer("GET", std::string("/api/") + USER + "/config", 200, small, 1);
+  fake->force_answer("GET", std::string("/api/") + CONNECTION_ROADS_USER + "/config", 200, small, 1);
   make_connection();
   const int before = connection->get_connection_options()->get_receive_timeout();
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);

@@ -34,8 +34,8 @@ namespace {
 using zubsdk::ConnectionEvent;
 using zubsdk::IBridgeConnection;
 
-constexpr char USER[] = "stressUser51c2";
-constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";  // the fake bridge's
+constexpr char CONNECTION_STRESS_USER[] = "stressUser51c2";
+constexpr char CONNECTION_STRESS_BRIDGE_ID[] = "00AA11FFFEBB22CC";  // the fake bridge's
 
 using zub_test::PollingLocalConnection;
 
@@ -122,7 +122,7 @@ class LocalBridgeConnectionStressTest : public ::testing::Test {
 
   void SetUp() override {
     fake.start();
-    fake.add_user(USER);
+    fake.add_user(CONNECTION_STRESS_USER);
     dead.start();
     dead.stop();  // its port now refuses connections
   }
@@ -131,7 +131,7 @@ class LocalBridgeConnectionStressTest : public ::testing::Test {
     auto options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(fake.get_ip_address().c_str(), "app", "device");
     options->set_all_timeouts(1, 1, 1);
     options->set_max_retry_count(0);
-    if (paired) options->set_user_name(USER);
+    if (paired) options->set_user_name(CONNECTION_STRESS_USER);
     zubsdk::ConnectionTimings timings;
     timings.pairing_retry = std::chrono::milliseconds(10);
     timings.recovery_poll = std::chrono::milliseconds(20);
@@ -212,9 +212,9 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
                  std::to_string(end) + " after " + std::to_string(point));
 
     // A paired round stored the user name; a pairing round starts without.
-    if (road == PAIRING) zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
+    if (road == PAIRING) zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(CONNECTION_STRESS_BRIDGE_ID);
     ConnectionEventRecorder listener;  // outlives the connection
-    auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
+    auto bridge = std::make_unique<zubsdk::Bridge>(CONNECTION_STRESS_BRIDGE_ID);
     PollingLocalConnection* connection = link_connection(*bridge, listener, road != PAIRING);
     ASSERT_NE(connection, nullptr);
     ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
@@ -264,9 +264,9 @@ TEST_F(LocalBridgeConnectionStressTest, RandomDisconnectsAndTeardownsFollowTheTa
 // pressed only while that attempt is held, so no other attempt can pair
 // however the threads are scheduled.
 TEST_F(LocalBridgeConnectionStressTest, LateWhitelistAnswerChangesNothing) {
-  zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
+  zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(CONNECTION_STRESS_BRIDGE_ID);
   ConnectionEventRecorder listener;
-  auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
+  auto bridge = std::make_unique<zubsdk::Bridge>(CONNECTION_STRESS_BRIDGE_ID);
   PollingLocalConnection* connection = link_connection(*bridge, listener, false);
   ASSERT_NE(connection, nullptr);
   const auto is_pairing = [](const FakeBridgeRequest& r) {
@@ -316,9 +316,9 @@ TEST_F(LocalBridgeConnectionStressTest, LateWhitelistAnswerChangesNothing) {
 }
 
 TEST_F(LocalBridgeConnectionStressTest, TeardownMidPairingReturnsWithinTheBound) {
-  zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(BRIDGE_ID);
+  zubsdk::BridgeConnectionPersistence::delete_username_for_bridge_id(CONNECTION_STRESS_BRIDGE_ID);
   ConnectionEventRecorder listener;
-  auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
+  auto bridge = std::make_unique<zubsdk::Bridge>(CONNECTION_STRESS_BRIDGE_ID);
   PollingLocalConnection* connection = link_connection(*bridge, listener, false);
   ASSERT_NE(connection, nullptr);
   ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);

@@ -17,17 +17,17 @@ namespace {
 
 using zubsdk::IBridgeConnection;
 
-constexpr char USER[] = "moveUser8d21";
+constexpr char LOCAL_BRIDGE_CONNECTION_USER[] = "moveUser8d21";
 
 class LocalBridgeConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (FakeBridge* fake : {&old_address, &new_address}) {
       fake->start();
-      fake->add_user(USER);
+      fake->add_user(LOCAL_BRIDGE_CONNECTION_USER);
     }
     zubsdk::LocalBridgeConnectionOptions options(old_address.get_ip_address().c_str(), "app", "device");
-    options.set_user_name(USER);
+    options.set_user_name(LOCAL_BRIDGE_CONNECTION_USER);
     options.set_all_timeouts(5, 5, 5);
     options.set_max_retry_count(2);
     connection = std::make_unique<zubsdk::LocalBridgeConnection>(&options);
@@ -45,7 +45,7 @@ class LocalBridgeConnectionTest : public ::testing::Test {
 };
 
 TEST_F(LocalBridgeConnectionTest, FailedAnswerFromTheOldAddressIsResentToTheNewOne) {
-  const std::string path = std::string("/api/") + USER + "/lights/1/state";
+  const std::string path = std::string("/api/") + LOCAL_BRIDGE_CONNECTION_USER + "/lights/1/state";
   old_address.force_answer("PUT", path, 503, "gone", FakeBridge::ALWAYS);
   old_address.hold();
   RequestCallbackRecorder recorder;
@@ -79,7 +79,7 @@ TEST_F(LocalBridgeConnectionTest, SuccessFromTheOldAddressIsFinal) {
   EXPECT_TRUE(new_address.get_requests().empty());
 
   // A failure at the current address is the state's to judge, not resent.
-  const std::string path = std::string("/api/") + USER + "/groups";
+  const std::string path = std::string("/api/") + LOCAL_BRIDGE_CONNECTION_USER + "/groups";
   new_address.force_answer("POST", path, 500, "busy", 1);
   RequestCallbackRecorder second;
   auto again = connection->do_post("/groups", R"({"name":"Hall"})", &second);

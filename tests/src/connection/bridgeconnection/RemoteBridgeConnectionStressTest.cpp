@@ -28,7 +28,7 @@ using zubsdk::RemoteBridgeConnectionOptions;
 
 constexpr const char* CLIENT_ID = "client-stress-5";
 constexpr const char* CLIENT_SECRET = "secret-stress-5";
-constexpr const char* BRIDGE_ID = "00AA11FFFEBB22CC";
+constexpr const char* REMOTE_BRIDGE_CONNECTION_STRESS_BRIDGE_ID = "00AA11FFFEBB22CC";
 
 class RemoteBridgeConnectionStressTest : public testing::Test {
  protected:
@@ -48,7 +48,7 @@ class RemoteBridgeConnectionStressTest : public testing::Test {
   }
 
   std::unique_ptr<RemoteBridgeConnectionOptions> options() const {
-    auto options = std::make_unique<RemoteBridgeConnectionOptions>(BRIDGE_ID, "guid-stress", "zubapp://login", "app-5", "Stress", "device-5",
+    auto options = std::make_unique<RemoteBridgeConnectionOptions>(REMOTE_BRIDGE_CONNECTION_STRESS_BRIDGE_ID, "guid-stress", "zubapp://login", "app-5", "Stress", "device-5",
                                           "Tablet", CLIENT_ID, CLIENT_SECRET);
     options->set_all_timeouts(2, 5, 5);
     options->set_user_name("stress-user");
@@ -67,7 +67,7 @@ TEST_F(RemoteBridgeConnectionStressTest, ConnectDisconnectAndDestroyRace) {
   zub_test::Watchdog watchdog("remote connect, disconnect and destroy", std::chrono::seconds(600));
   const std::unique_ptr<RemoteBridgeConnectionOptions> base = options();
   for (int round = 0; round < 100; ++round) {
-    auto bridge = std::make_unique<zubsdk::Bridge>(BRIDGE_ID);
+    auto bridge = std::make_unique<zubsdk::Bridge>(REMOTE_BRIDGE_CONNECTION_STRESS_BRIDGE_ID);
     auto* connection = new RemoteBridgeConnection(base.get());
     ASSERT_EQ(connection->set_bridge(bridge.get()), zubsdk::RETURN_CODE_SUCCESS);
     connection->set_access_tokens(_pair);

@@ -39,11 +39,11 @@ using zubsdk::ConnectionEvent;
 using zubsdk::IBridgeConnection;
 using zubsdk::RemoteBridgeConnection;
 using zubsdk::RemoteBridgeConnectionOptions;
-using Events = std::vector<ConnectionEvent>;
+using BridgeConnectionEvents = std::vector<ConnectionEvent>;
 
-constexpr const char* CLIENT_ID = "client-remote-3";
-constexpr const char* CLIENT_SECRET = "secret-remote-3";
-constexpr const char* USER = "remote-user-1";
+constexpr const char* BRIDGE_CONNECTION_CLIENT_ID = "client-remote-3";
+constexpr const char* BRIDGE_CONNECTION_CLIENT_SECRET = "secret-remote-3";
+constexpr const char* REMOTE_BRIDGE_CONNECTION_USER = "remote-user-1";
 constexpr int RETRIES = 3;
 constexpr int WAIT_MS = 20000;
 
@@ -94,7 +94,7 @@ class RemoteBridgeConnectionTest : public testing::Test {
 
   void SetUp() override {
     _bridge_server.start();
-    _bridge_server.add_user(USER);
+    _bridge_server.add_user(REMOTE_BRIDGE_CONNECTION_USER);
     _portal.start();
     _portal.use_as_remote_api();
     _portal.forward_bridge_requests(_bridge_server.get_port());
@@ -118,9 +118,9 @@ class RemoteBridgeConnectionTest : public testing::Test {
     ASSERT_TRUE(wait_for_events({zubsdk::CONNECTION_EVENT_AUTHENTICATED}));
   }
 
-  RemoteBridgeConnection* connect_new(const char* bridge_id, bool signed_in = true, const char* user = USER) {
+  RemoteBridgeConnection* connect_new(const char* bridge_id, bool signed_in = true, const char* user = REMOTE_BRIDGE_CONNECTION_USER) {
     const auto options =
-        zub_test::make_remote_test_options({CLIENT_ID, CLIENT_SECRET, _guid}, bridge_id, user, RETRIES);
+        zub_test::make_remote_test_options({BRIDGE_CONNECTION_CLIENT_ID, BRIDGE_CONNECTION_CLIENT_SECRET, _guid}, bridge_id, user, RETRIES);
     _bridge = std::make_unique<zubsdk::Bridge>(bridge_id);
     auto* connection = new RemoteBridgeConnection(options.get());
     if (connection->set_bridge(_bridge.get()) != zubsdk::RETURN_CODE_SUCCESS) {
@@ -134,9 +134,9 @@ class RemoteBridgeConnectionTest : public testing::Test {
   }
 
   // The events since the last forget_events, without errors.
-  Events events() const { return events_since_mark(_events.events()); }
-  Events events_since_mark(const std::vector<ConnectionEventRecorder::Event>& recorded) const {
-    Events seen;
+  BridgeConnectionEvents events() const { return events_since_mark(_events.events()); }
+  BridgeConnectionEvents events_since_mark(const std::vector<ConnectionEventRecorder::Event>& recorded) const {
+    BridgeConnectionEvents seen;
     for (size_t i = _mark; i < recorded.size(); ++i) {
       if (!recorded[i].value.is_error) seen.push_back(recorded[i].value.event);
     }
@@ -145,12 +145,12 @@ class RemoteBridgeConnectionTest : public testing::Test {
   void forget_events() { _mark = _events.count(); }
 
   // Waits until the events seen end with expected.
-  bool wait_for_events(const Events& expected) {
+  bool wait_for_events(const BridgeConnectionEvents& expected) {
     return _events.wait_until(
         [&](const std::vector<ConnectionEventRecorder::Event>& recorded) {
-          const Events seen = events_since_mark(recorded);
+          const BridgeConnectionEvents seen = events_since_mark(recorded);
           return seen.size() >= expected.size() &&
-                 Events(seen.end() - static_cast<long>(expected.size()), seen.end()) == expected;
+                 BridgeConnectionEvents(seen.end() - static_cast<long>(expected.size()), seen.end()) == expected;
         },
         std::chrono::milliseconds(WAIT_MS));
   }
@@ -167,7 +167,7 @@ class RemoteBridgeConnectionTest : public testing::Test {
   }
 
   FakeBridge _bridge_server;
-  FakePortal _portal{CLIENT_ID, CLIENT_SECRET};
+  FakePortal _portal{BRIDGE_CONNECTION_CLIENT_ID, BRIDGE_CONNECTION_CLIENT_SECRET};
   std::string _guid;
   ConnectionEventRecorder _events;
   size_t _mark = 0;
@@ -182,7 +182,7 @@ TEST_F(RemoteBridgeConnectionTest, PortalFailuresWhileConnectingEndInDisconnecte
     const char* listing;
     int fault_status;  // 0: none
     const char* fault_body;
-    Events expected;
+    BridgeConnectionEvents expected;
   };
   const std::string rate_limit = FakePortalAnswer::fault(500, "policies.ratelimit.QuotaViolation").body;
   const Case cases[] = {
@@ -216,7 +216,7 @@ TEST_F(RemoteBridgeConnectionTest, PortalFailuresWhileConnectingEndInDisconnecte
   }
   // Kind 12 logged the account out: the stored pair is gone.
   zubsdk::OAuthTokenPair stored;
-  EXPECT_FALSE(zubsdk::TokenStorage().retrieve_token_pair(CLIENT_ID, _guid.c_str(), &stored));
+  EXPECT_FALSE(zubsdk::TokenStorage().retrieve_token_pair(BRIDGE_CONNECTION_CLIENT_ID, _guid.c_str(), &stored));
 }
 
 // An expired token during the listing is refreshed once, the listing sent
@@ -240,7 +240,7 @@ TEST_F(RemoteBridgeConnectionTest, FirstListedBridgeIsTakenUpperCasedAfterARefre
     if (request.path.rfind("/v2/bridges/00AA11FFFEBB22CC/", 0) != 0) continue;
     reached_bridge = true;
     EXPECT_EQ(request.header("Authorization"), bearer) << request.path;
-    EXPECT_NE(request.path.find(std::string("/") + USER), std::string::npos) << request.path;
+    EXPECT_NE(request.path.find(std::string("/") + REMOTE_BRIDGE_CONNECTION_USER), std::string::npos) << request.path;
   }
   EXPECT_TRUE(reached_bridge);
 }
@@ -290,7 +290,7 @@ TEST_F(RemoteBridgeConnectionTest, PortalFailuresOnceConnected) {
     auto request = connection->do_get("/lights", &answer);
     ASSERT_TRUE(answer.wait());
   }
-  const Events lost = {zubsdk::CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION, zubsdk::CONNECTION_EVENT_CONNECTION_LOST,
+  const BridgeConnectionEvents lost = {zubsdk::CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION, zubsdk::CONNECTION_EVENT_CONNECTION_LOST,
                        zubsdk::CONNECTION_EVENT_DISCONNECTED};
   ASSERT_TRUE(wait_for_events(lost)) << ::testing::PrintToString(events());
   EXPECT_EQ(events(), lost);
@@ -323,7 +323,7 @@ TEST_F(RemoteBridgeConnectionTest, PortalFailureWhileRestoringThenReconnect) {
 
   _portal.inject_fault(FakePortal::BRIDGE_ROUTES, FakePortalAnswer::fault(500, "policies.ratelimit.QuotaViolation"));
   _portal.start();
-  const Events ended = {zubsdk::CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION, zubsdk::CONNECTION_EVENT_COULD_NOT_CONNECT};
+  const BridgeConnectionEvents ended = {zubsdk::CONNECTION_EVENT_RATE_LIMIT_QUOTA_VIOLATION, zubsdk::CONNECTION_EVENT_COULD_NOT_CONNECT};
   ASSERT_TRUE(wait_for_events(ended)) << ::testing::PrintToString(events());
   ASSERT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
   // The recovery poll has stopped: a poll already under way may still land,
@@ -376,7 +376,7 @@ TEST_F(RemoteBridgeConnectionTest, PairsThroughThePortal) {
   ASSERT_EQ(connection->wait_for_state(IBridgeConnection::AUTHENTICATED, WAIT_MS), zubsdk::RETURN_CODE_SUCCESS);
   const char* user = connection->get_connection_options()->get_user_name();
   ASSERT_NE(user, nullptr);
-  EXPECT_STRNE(user, USER);
+  EXPECT_STRNE(user, REMOTE_BRIDGE_CONNECTION_USER);
   EXPECT_NE(std::string(connection->get_connection_options()->get_connection_string()).find(user),
             std::string::npos);
   bool paired = false;
@@ -409,8 +409,8 @@ TEST_F(RemoteBridgeConnectionTest, LogAndMonitorShowNoSecretsOfARemoteRoad) {
   for (const std::string& message : log.messages()) text += message + "\n";
   text += monitor.all_text();
   ASSERT_FALSE(monitor.requests().empty());
-  const std::string secrets[] = {USER, first_access, first_refresh, _portal.get_access_token(),
-                                 _portal.get_refresh_token(), CLIENT_SECRET};
+  const std::string secrets[] = {REMOTE_BRIDGE_CONNECTION_USER, first_access, first_refresh, _portal.get_access_token(),
+                                 _portal.get_refresh_token(), BRIDGE_CONNECTION_CLIENT_SECRET};
   for (const std::string& secret : secrets) {
     // Token texts are short ("A1"): look for them as whole words.
     EXPECT_FALSE(std::regex_search(text, std::regex("(^|[^A-Za-z0-9])" + secret + "($|[^A-Za-z0-9])")))

@@ -25,8 +25,8 @@ using zubsdk::PortalConnectionError;
 using zubsdk::TokenStorage;
 using ErrorList = zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>;
 
-constexpr const char* CLIENT_ID = "client-7";
-constexpr const char* CLIENT_SECRET = "client-secret-xyz";
+constexpr const char* AUTHENTICATION_CONCURRENCY_CLIENT_ID = "client-7";
+constexpr const char* AUTHENTICATION_CONCURRENCY_CLIENT_SECRET = "client-secret-xyz";
 
 // Lets threads start together: each waits until open() is called.
 class StartGate {
@@ -74,10 +74,10 @@ class PortalAuthenticationConcurrencyTest : public testing::Test {
 };
 
 TEST_F(PortalAuthenticationConcurrencyTest, ConcurrentExpiredTokenErrorsRefreshOneAfterAnother) {
-  FakePortal portal(CLIENT_ID, CLIENT_SECRET);
+  FakePortal portal(AUTHENTICATION_CONCURRENCY_CLIENT_ID, AUTHENTICATION_CONCURRENCY_CLIENT_SECRET);
   portal.start();
   portal.use_as_remote_api();
-  PortalAuthentication auth("guid-refresh", CLIENT_ID, CLIENT_SECRET);
+  PortalAuthentication auth("guid-refresh", AUTHENTICATION_CONCURRENCY_CLIENT_ID, AUTHENTICATION_CONCURRENCY_CLIENT_SECRET);
   // Signed in with the portal's first pair.
   {
     const std::string url = auth.get_login_url("app", "device", "phone", "cb");
@@ -119,15 +119,15 @@ TEST_F(PortalAuthenticationConcurrencyTest, ConcurrentExpiredTokenErrorsRefreshO
   const std::string last = std::to_string(1 + THREADS);
   EXPECT_EQ(auth.get_token_pair(), OAuthTokenPair(("A" + last).c_str(), ("R" + last).c_str()));
   OAuthTokenPair stored;
-  TokenStorage().retrieve_token_pair(CLIENT_ID, "guid-refresh", &stored);
+  TokenStorage().retrieve_token_pair(AUTHENTICATION_CONCURRENCY_CLIENT_ID, "guid-refresh", &stored);
   EXPECT_EQ(stored, auth.get_token_pair());
 }
 
 TEST_F(PortalAuthenticationConcurrencyTest, PairSetWhileAnUnknownTokenIsHandledIsKept) {
-  FakePortal portal(CLIENT_ID, CLIENT_SECRET);
+  FakePortal portal(AUTHENTICATION_CONCURRENCY_CLIENT_ID, AUTHENTICATION_CONCURRENCY_CLIENT_SECRET);
   portal.start();
   portal.use_as_remote_api();
-  PortalAuthentication auth("guid-kept", CLIENT_ID, CLIENT_SECRET);
+  PortalAuthentication auth("guid-kept", AUTHENTICATION_CONCURRENCY_CLIENT_ID, AUTHENTICATION_CONCURRENCY_CLIENT_SECRET);
   {
     const std::string url = auth.get_login_url("app", "device", "phone", "cb");
     const std::string state = url.substr(url.find("&state=") + 7, 4);
@@ -150,7 +150,7 @@ TEST_F(PortalAuthenticationConcurrencyTest, PairSetWhileAnUnknownTokenIsHandledI
 
   EXPECT_EQ(auth.get_token_pair(), OAuthTokenPair("new-a", "new-r"));
   OAuthTokenPair stored;
-  EXPECT_TRUE(TokenStorage().retrieve_token_pair(CLIENT_ID, "guid-kept", &stored));
+  EXPECT_TRUE(TokenStorage().retrieve_token_pair(AUTHENTICATION_CONCURRENCY_CLIENT_ID, "guid-kept", &stored));
   EXPECT_EQ(stored, OAuthTokenPair("new-a", "new-r"));
 }
 
@@ -159,7 +159,7 @@ TEST_F(PortalAuthenticationConcurrencyTest, UnknownTokenRacingNewTokensLeavesMem
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);
     const std::string guid = "guid-race-" + std::to_string(round);
-    PortalAuthentication auth(guid.c_str(), CLIENT_ID, CLIENT_SECRET);
+    PortalAuthentication auth(guid.c_str(), AUTHENTICATION_CONCURRENCY_CLIENT_ID, AUTHENTICATION_CONCURRENCY_CLIENT_SECRET);
     auth.set_access_tokens(OAuthTokenPair("old-a", "old-r"));
     StartGate gate;
     std::thread unknown([&] {
@@ -179,7 +179,7 @@ TEST_F(PortalAuthenticationConcurrencyTest, UnknownTokenRacingNewTokensLeavesMem
 
     const OAuthTokenPair in_memory = auth.get_token_pair();
     OAuthTokenPair stored;
-    const bool found = storage.retrieve_token_pair(CLIENT_ID, guid.c_str(), &stored);
+    const bool found = storage.retrieve_token_pair(AUTHENTICATION_CONCURRENCY_CLIENT_ID, guid.c_str(), &stored);
     if (in_memory == OAuthTokenPair()) {
       EXPECT_FALSE(found);  // logged out last: nothing stored
     } else {

@@ -26,10 +26,10 @@ using zubsdk::PortalAuthentication;
 using zubsdk::PortalConnectionError;
 using zubsdk::ReturnCode;
 using zubsdk::TokenStorage;
-using ErrorList = zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>;
+using PortalAuthenticationErrorList = zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>;
 
-constexpr const char* CLIENT_ID = "client-7";
-constexpr const char* CLIENT_SECRET = "client-secret-xyz";
+constexpr const char* PORTAL_AUTHENTICATION_CLIENT_ID = "client-7";
+constexpr const char* PORTAL_AUTHENTICATION_CLIENT_SECRET = "client-secret-xyz";
 constexpr const char* CALLBACK = "zubapp://login";
 
 class PortalAuthenticationTest : public testing::Test {
@@ -40,12 +40,12 @@ class PortalAuthenticationTest : public testing::Test {
   }
 
   void SetUp() override {
-    _portal = std::make_unique<FakePortal>(CLIENT_ID, CLIENT_SECRET);
+    _portal = std::make_unique<FakePortal>(PORTAL_AUTHENTICATION_CLIENT_ID, PORTAL_AUTHENTICATION_CLIENT_SECRET);
     _portal->start();
     _portal->use_as_remote_api();
     // Each test its own account, so stored pairs never leak between tests.
     _guid = std::string("guid-") + testing::UnitTest::GetInstance()->current_test_info()->name();
-    _auth = std::make_unique<PortalAuthentication>(_guid.c_str(), CLIENT_ID, CLIENT_SECRET);
+    _auth = std::make_unique<PortalAuthentication>(_guid.c_str(), PORTAL_AUTHENTICATION_CLIENT_ID, PORTAL_AUTHENTICATION_CLIENT_SECRET);
   }
 
   // The state of the URL's query.
@@ -63,12 +63,12 @@ class PortalAuthenticationTest : public testing::Test {
 
   OAuthTokenPair stored_pair() {
     OAuthTokenPair pair;
-    _storage.retrieve_token_pair(CLIENT_ID, _guid.c_str(), &pair);
+    _storage.retrieve_token_pair(PORTAL_AUTHENTICATION_CLIENT_ID, _guid.c_str(), &pair);
     return pair;
   }
 
   ReturnCode handle(std::initializer_list<int> kinds) {
-    ErrorList errors;
+    PortalAuthenticationErrorList errors;
     for (int kind : kinds) {
       errors.push_back(new PortalConnectionError(static_cast<PortalConnectionError::ErrorEnum>(kind), 401, "{}"));
     }
@@ -82,7 +82,7 @@ class PortalAuthenticationTest : public testing::Test {
 };
 
 TEST_F(PortalAuthenticationTest, LoginUrlCarriesEncodedValuesAndAFreshStoredState) {
-  PortalAuthentication auth(_guid.c_str(), "client 7", CLIENT_SECRET);
+  PortalAuthentication auth(_guid.c_str(), "client 7", PORTAL_AUTHENTICATION_CLIENT_SECRET);
   LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_NETWORK);
   const std::string url = auth.get_login_url("my app", "dev/1", "K\xc3\xbc" "che", "https://app.example.com/cb?x=1");
   const std::vector<std::string> messages = capture.messages();
@@ -112,7 +112,7 @@ TEST_F(PortalAuthenticationTest, LoginUrlCarriesEncodedValuesAndAFreshStoredStat
 }
 
 TEST_F(PortalAuthenticationTest, LoginUrlIsEmptyWithoutClientIdOrAMissingValue) {
-  PortalAuthentication without_client(_guid.c_str(), nullptr, CLIENT_SECRET);
+  PortalAuthentication without_client(_guid.c_str(), nullptr, PORTAL_AUTHENTICATION_CLIENT_SECRET);
   EXPECT_STREQ(without_client.get_login_url("app", "device", "phone", CALLBACK), "");
   std::string state;
   EXPECT_FALSE(_storage.retrieve_oauth_state("", _guid.c_str(), &state));
@@ -120,7 +120,7 @@ TEST_F(PortalAuthenticationTest, LoginUrlIsEmptyWithoutClientIdOrAMissingValue) 
   EXPECT_STREQ(_auth->get_login_url(nullptr, "device", "phone", CALLBACK), "");
   EXPECT_STREQ(_auth->get_login_url("app", nullptr, "phone", CALLBACK), "");
   EXPECT_STREQ(_auth->get_login_url("app", "device", nullptr, CALLBACK), "");
-  EXPECT_FALSE(_storage.retrieve_oauth_state(CLIENT_ID, _guid.c_str(), &state));
+  EXPECT_FALSE(_storage.retrieve_oauth_state(PORTAL_AUTHENTICATION_CLIENT_ID, _guid.c_str(), &state));
 }
 
 TEST_F(PortalAuthenticationTest, RedirectWithoutCodeOrWithAnotherStateIsRefused) {
@@ -140,7 +140,7 @@ TEST_F(PortalAuthenticationTest, RedirectWithoutCodeOrWithAnotherStateIsRefused)
       {"?code=C1&broken&state=" + state, zubsdk::RETURN_CODE_WRONG_PARAMETER},  // reading stops at "broken"
   };
   for (const Case& c : cases) {
-    ErrorList errors;
+    PortalAuthenticationErrorList errors;
     EXPECT_EQ(_auth->set_authorization_url((CALLBACK + c.query).c_str(), &errors), c.code) << c.query;
     EXPECT_TRUE(errors.empty());
   }
@@ -160,7 +160,7 @@ TEST_F(PortalAuthenticationTest, RedirectExchangesTheCodeAndStoresThePair) {
 
 TEST_F(PortalAuthenticationTest, AfterARestartTheStoredStateIsAccepted) {
   const std::string state = state_of(_auth->get_login_url("app", "device", "phone", CALLBACK));
-  PortalAuthentication restarted(_guid.c_str(), CLIENT_ID, CLIENT_SECRET);
+  PortalAuthentication restarted(_guid.c_str(), PORTAL_AUTHENTICATION_CLIENT_ID, PORTAL_AUTHENTICATION_CLIENT_SECRET);
   EXPECT_EQ(restarted.set_authorization_url((std::string(CALLBACK) + "?code=C0DE&state=" + state).c_str(), nullptr),
             zubsdk::RETURN_CODE_SUCCESS);
   EXPECT_EQ(restarted.get_token_pair(), OAuthTokenPair("A1", "R1"));
@@ -169,7 +169,7 @@ TEST_F(PortalAuthenticationTest, AfterARestartTheStoredStateIsAccepted) {
 TEST_F(PortalAuthenticationTest, FailedExchangeAnswers616WithTheCallsErrors) {
   const std::string state = state_of(_auth->get_login_url("app", "device", "phone", CALLBACK));
   _portal->inject_fault(FakePortal::TOKEN_PATH, FakePortalAnswer::fault(401, "invalid_client"));
-  ErrorList errors;
+  PortalAuthenticationErrorList errors;
   EXPECT_EQ(_auth->set_authorization_url((std::string(CALLBACK) + "?code=C0DE&state=" + state).c_str(), &errors),
             zubsdk::RETURN_CODE_AUTHORIZATION_FAILED);
   ASSERT_EQ(errors.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(PortalAuthenticationTest, FailedExchangeAnswers616WithTheCallsErrors) {
 TEST_F(PortalAuthenticationTest, AuthenticateLoadsTheStoredPairOrAsksForALogin) {
   EXPECT_EQ(_auth->authenticate(nullptr), zubsdk::RETURN_CODE_LOGIN_REQUIRED);
 
-  ASSERT_TRUE(_storage.store_token_pair(CLIENT_ID, _guid.c_str(), OAuthTokenPair("stored-a", "stored-r")));
+  ASSERT_TRUE(_storage.store_token_pair(PORTAL_AUTHENTICATION_CLIENT_ID, _guid.c_str(), OAuthTokenPair("stored-a", "stored-r")));
   EXPECT_EQ(_auth->authenticate(nullptr), zubsdk::RETURN_CODE_SUCCESS);
   EXPECT_EQ(_auth->get_token_pair(), OAuthTokenPair("stored-a", "stored-r"));
   EXPECT_TRUE(_portal->get_requests().empty());
@@ -202,7 +202,7 @@ TEST_F(PortalAuthenticationTest, AuthenticateRefreshesAnInvalidAccessToken) {
   // A failed refresh keeps the mark, so the next authenticate tries again.
   _auth->set_access_tokens(OAuthTokenPair("", "R2"));
   _portal->inject_fault(FakePortal::REFRESH_PATH, FakePortalAnswer::invalid_refresh_token());
-  ErrorList errors;
+  PortalAuthenticationErrorList errors;
   EXPECT_EQ(_auth->authenticate(&errors), zubsdk::RETURN_CODE_AUTHORIZATION_FAILED);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(_auth->authenticate(nullptr), zubsdk::RETURN_CODE_SUCCESS);
@@ -228,7 +228,7 @@ TEST_F(PortalAuthenticationTest, PortalErrorsMapToCodes) {
     EXPECT_EQ(handle(c.kinds), c.code) << "first kind " << (c.kinds.size() ? *c.kinds.begin() : 0);
   }
   // Errors that are not the portal's count for nothing.
-  ErrorList others;
+  PortalAuthenticationErrorList others;
   others.push_back(new zubsdk::HttpError(401, "{}"));
   EXPECT_EQ(_auth->handle_errors(others), zubsdk::RETURN_CODE_SUCCESS);
   EXPECT_EQ(_auth->get_token_pair(), OAuthTokenPair("A1", "R1"));
@@ -261,7 +261,7 @@ TEST_F(PortalAuthenticationTest, ExpiredAccessTokenWithoutRefreshTokenOnlyMarksT
 
   // Another object of the same account signs in and stores A1/R1. The mark
   // shows once this object loads that pair: authenticate refreshes it.
-  PortalAuthentication other(_guid.c_str(), CLIENT_ID, CLIENT_SECRET);
+  PortalAuthentication other(_guid.c_str(), PORTAL_AUTHENTICATION_CLIENT_ID, PORTAL_AUTHENTICATION_CLIENT_SECRET);
   const std::string state = state_of(other.get_login_url("app", "device", "phone", CALLBACK));
   ASSERT_EQ(other.set_authorization_url((std::string(CALLBACK) + "?code=C0DE&state=" + state).c_str(), nullptr),
             zubsdk::RETURN_CODE_SUCCESS);
@@ -275,7 +275,7 @@ TEST_F(PortalAuthenticationTest, UnknownTokenLogsOutAndInvalidRefreshTokenEmptie
   EXPECT_EQ(handle({12}), zubsdk::RETURN_CODE_TOKEN_UNKNOWN);
   EXPECT_EQ(_auth->get_token_pair(), OAuthTokenPair());
   OAuthTokenPair pair;
-  EXPECT_FALSE(_storage.retrieve_token_pair(CLIENT_ID, _guid.c_str(), &pair));
+  EXPECT_FALSE(_storage.retrieve_token_pair(PORTAL_AUTHENTICATION_CLIENT_ID, _guid.c_str(), &pair));
   EXPECT_EQ(_auth->authenticate(nullptr), zubsdk::RETURN_CODE_LOGIN_REQUIRED);
 
   _auth->set_access_tokens(OAuthTokenPair("a", "r"));
@@ -293,7 +293,7 @@ TEST_F(PortalAuthenticationTest, InvalidateRemovesTheStoredPairOnce) {
 }
 
 // Counts what the HTTP monitor is shown.
-class CountingObserver : public zubsdk_lib::HttpMonitorObserver {
+class PortalAuthenticationCountingObserver : public zubsdk_lib::HttpMonitorObserver {
  public:
   void on_request_performed(const zubsdk_lib::IHttpRequest&, int32_t) override { ++requests; }
   void on_response_received(const zubsdk_lib::IHttpResponse&, const zubsdk_lib::HttpRequestError&) override {
@@ -304,7 +304,7 @@ class CountingObserver : public zubsdk_lib::HttpMonitorObserver {
 };
 
 TEST_F(PortalAuthenticationTest, SignInAndRefreshShowNoSecret) {
-  CountingObserver observer;
+  PortalAuthenticationCountingObserver observer;
   zubsdk_lib::HttpMonitor::add_observer(&observer);
   LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_ALL);
   const std::string state = state_of(_auth->get_login_url("app", "device-id-77", "phone", CALLBACK));
@@ -319,7 +319,7 @@ TEST_F(PortalAuthenticationTest, SignInAndRefreshShowNoSecret) {
   EXPECT_EQ(observer.requests, 0);
   EXPECT_EQ(observer.responses, 0);
   for (const std::string& message : capture.messages()) {
-    for (const std::string& secret : {std::string("SECRET-CODE-9"), std::string(CLIENT_SECRET),
+    for (const std::string& secret : {std::string("SECRET-CODE-9"), std::string(PORTAL_AUTHENTICATION_CLIENT_SECRET),
                                       std::string("device-id-77"), "state=" + state, std::string("refresh_token=")}) {
       EXPECT_EQ(message.find(secret), std::string::npos) << secret << " in: " << message;
     }

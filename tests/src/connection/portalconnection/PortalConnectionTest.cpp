@@ -32,11 +32,11 @@ using zubsdk::PortalConnection;
 using zubsdk::PortalConnectionError;
 using zubsdk::PortalConnectionOptions;
 using zubsdk::ReturnCode;
-using ErrorList = zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>;
+using PortalConnectionErrorList = zubsdk_lib::UniqueVectorPtr<const zubsdk::Error>;
 using IdList = zubsdk_lib::Vector<std::string>;
 
-constexpr const char* CLIENT_ID = "client-portal-7";
-constexpr const char* CLIENT_SECRET = "secret-portal-7";
+constexpr const char* PORTAL_CONNECTION_CLIENT_ID = "client-portal-7";
+constexpr const char* PORTAL_CONNECTION_CLIENT_SECRET = "secret-portal-7";
 constexpr int RETRIES = 3;
 
 // The portal side as a remote connection embeds it.
@@ -44,7 +44,7 @@ class TestPortalConnection : public PortalConnection {
  public:
   TestPortalConnection(const std::string& guid, PortalConnectionOptions* options)
       : PortalConnection(nullptr, options,
-                         std::make_shared<PortalAuthentication>(guid.c_str(), CLIENT_ID, CLIENT_SECRET), true) {
+                         std::make_shared<PortalAuthentication>(guid.c_str(), PORTAL_CONNECTION_CLIENT_ID, PORTAL_CONNECTION_CLIENT_SECRET), true) {
     set_portal_connection_options(std::unique_ptr<PortalConnectionOptions>(options->clone()));
   }
   int get_max_retry_count() const override { return get_portal_connection_options()->get_max_retry_count(); }
@@ -54,7 +54,7 @@ class TestPortalConnection : public PortalConnection {
 // One answer of a raw portal GET.
 class AnswerRecorder : public zubsdk::IRequestCallback {
  public:
-  void operator()(ErrorList errors, const zubsdk_lib::IHttpResponse& response) override {
+  void operator()(PortalConnectionErrorList errors, const zubsdk_lib::IHttpResponse& response) override {
     std::lock_guard<std::mutex> lock(_mutex);
     _errors = std::move(errors);
     _status = response.get_status_code();
@@ -85,7 +85,7 @@ class AnswerRecorder : public zubsdk::IRequestCallback {
  private:
   std::mutex _mutex;  // guards the members below
   std::condition_variable _changed;
-  ErrorList _errors;
+  PortalConnectionErrorList _errors;
   uint32_t _status = 0;
   int _calls = 0;
 };
@@ -99,12 +99,12 @@ class PortalConnectionTest : public testing::Test {
   }
 
   void SetUp() override {
-    _portal = std::make_unique<FakePortal>(CLIENT_ID, CLIENT_SECRET);
+    _portal = std::make_unique<FakePortal>(PORTAL_CONNECTION_CLIENT_ID, PORTAL_CONNECTION_CLIENT_SECRET);
     _portal->start();
     _portal->use_as_remote_api();
     _guid = std::string("guid-") + testing::UnitTest::GetInstance()->current_test_info()->name();
     PortalConnectionOptions options(_guid.c_str(), "zubapp://login", "app-1", "Living room app", "device-1",
-                                    "Tablet", CLIENT_ID, CLIENT_SECRET, 2, 5, 5, RETRIES);
+                                    "Tablet", PORTAL_CONNECTION_CLIENT_ID, PORTAL_CONNECTION_CLIENT_SECRET, 2, 5, 5, RETRIES);
     _connection = std::make_unique<TestPortalConnection>(_guid, &options);
     const auto pair = _portal->issue_pair();
     _connection->set_access_tokens(OAuthTokenPair(pair.first.c_str(), pair.second.c_str()));
@@ -265,7 +265,7 @@ TEST_F(PortalConnectionTest, RefusedCallsTouchNeitherThePortalNorTheAuthenticati
   EXPECT_EQ(answer.http_error_message(), "PortalConnection: the resource path is null");
 
   const std::string token = _connection->get_portal_authentication()->get_access_token();
-  ErrorList errors;
+  PortalConnectionErrorList errors;
   EXPECT_EQ(_connection->set_authorization_url(nullptr, &errors), zubsdk::RETURN_CODE_WRONG_PARAMETER);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(_connection->get_portal_authentication()->get_access_token(), token);

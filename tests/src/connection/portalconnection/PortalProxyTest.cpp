@@ -23,7 +23,7 @@ namespace {
 using zub_test::TestHttpAnswer;
 using zub_test::TestHttpClient;
 
-constexpr const char* PORTAL = "http://portal.example.com";
+constexpr const char* PORTAL_PROXY_PORTAL = "http://portal.example.com";
 constexpr const char* PROXY = "proxy.example.com";
 constexpr unsigned PROXY_PORT = 3128;
 
@@ -44,11 +44,11 @@ TEST(PortalProxyTest, ListingChallengeAndTokenCallAllUseTheSdkProxy) {
   zubsdk_lib::Persistence::set_storage_location(":memory:");
   TestHttpClient& client = TestHttpClient::install();
   client.reset();
-  zubsdk::Sdk::set_remote_api_url(PORTAL);
+  zubsdk::Sdk::set_remote_api_url(PORTAL_PROXY_PORTAL);
   ASSERT_EQ(zubsdk::Sdk::set_proxy(PROXY, PROXY_PORT), zubsdk::RETURN_CODE_SUCCESS);
 
-  const std::string listing = std::string(PORTAL) + "/v2/bridges";
-  const std::string refresh = std::string(PORTAL) + "/oauth2/refresh?grant_type=refresh_token";
+  const std::string listing = std::string(PORTAL_PROXY_PORTAL) + "/v2/bridges";
+  const std::string refresh = std::string(PORTAL_PROXY_PORTAL) + "/oauth2/refresh?grant_type=refresh_token";
   client.queue_answers(
       listing,
       {TestHttpAnswer::ok(
@@ -86,9 +86,9 @@ TEST(PortalProxyTest, RemoteBridgeRequestsUseTheProxyTheBearerAndAMaskedLogLine)
   zubsdk_lib::Persistence::set_storage_location(":memory:");
   TestHttpClient& client = TestHttpClient::install();
   client.reset();
-  zubsdk::Sdk::set_remote_api_url(PORTAL);
+  zubsdk::Sdk::set_remote_api_url(PORTAL_PROXY_PORTAL);
   ASSERT_EQ(zubsdk::Sdk::set_proxy(PROXY, PROXY_PORT), zubsdk::RETURN_CODE_SUCCESS);
-  const std::string url = std::string(PORTAL) + "/v2/bridges/00AA11FFFEBB22CC/proxy-user-77/config";
+  const std::string url = std::string(PORTAL_PROXY_PORTAL) + "/v2/bridges/00AA11FFFEBB22CC/proxy-user-77/config";
   client.set_answer(url, TestHttpAnswer::ok(200, "{}"));
 
   zubsdk::RemoteBridgeConnectionOptions options("00aa11fffebb22cc", "guid-proxy", "zubapp://login", "app", "App",
@@ -109,7 +109,7 @@ TEST(PortalProxyTest, RemoteBridgeRequestsUseTheProxyTheBearerAndAMaskedLogLine)
   EXPECT_EQ(requests[0].proxy_address, PROXY);
   EXPECT_EQ(requests[0].header_fields.at("Authorization"), "Bearer A7-token");
   EXPECT_EQ(requests[0].header_fields.count("X-Extra"), 0u);
-  EXPECT_EQ(capture.count_containing("RemoteBridgeConnection: creating request " + std::string(PORTAL) +
+  EXPECT_EQ(capture.count_containing("RemoteBridgeConnection: creating request " + std::string(PORTAL_PROXY_PORTAL) +
                                      "/v2/bridges/00AA11FFFEBB22CC/***/config"),
             1u);
   EXPECT_EQ(capture.count_containing("proxy-user-77"), 0u);

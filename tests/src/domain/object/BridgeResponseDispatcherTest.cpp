@@ -20,8 +20,8 @@ using namespace zubsdk;
 using std::chrono::seconds;
 
 // Stands for a bridge: never dereferenced, only handed through.
-alignas(16) char bridge_storage[16];
-IBridge* const SOME_BRIDGE = reinterpret_cast<IBridge*>(bridge_storage);
+alignas(16) char dispatcher_bridge_storage[16];
+IBridge* const SOME_BRIDGE = reinterpret_cast<IBridge*>(dispatcher_bridge_storage);
 
 zubsdk_lib::UniqueVectorPtr<const ClipResponse> one_response(int32_t value) {
   clip::String name("/lights/1/state/bri");

@@ -34,11 +34,11 @@ using namespace zubsdk;
 using zub_test::ModelSamples;
 namespace Attributes = ClipConditionAttributes;
 
-std::string text(const clip::String* value) {
+std::string object_resolver_text(const clip::String* value) {
   return value != nullptr && value->get() != nullptr ? value->get() : "<none>";
 }
 
-std::string id_of(const IDomainObject* object) { return object != nullptr ? text(object->get_identifier()) : "<none>"; }
+std::string id_of(const IDomainObject* object) { return object != nullptr ? object_resolver_text(object->get_identifier()) : "<none>"; }
 
 // Light "5", flag sensor "7", group "6", scene "4" and rule "4".
 class ResolverTest : public ::testing::Test {
@@ -122,7 +122,7 @@ TEST_F(ResolverTest, ActionsGetTheirKindUserObjectAndBody) {
     SCOPED_TRACE(c.name);
     const auto action = resolve(c.method, c.address, c.body);
     EXPECT_EQ(c.type, action->get_action_type());
-    EXPECT_EQ(c.user, text(action->get_username()));
+    EXPECT_EQ(c.user, object_resolver_text(action->get_username()));
     EXPECT_EQ(c.device, id_of(action->get_device()));
     EXPECT_EQ(c.resource, id_of(action->get_resource()));
     const IDomainObject* body = action->get_body_object();
@@ -144,7 +144,7 @@ TEST_F(ResolverTest, ActionsGetTheirKindUserObjectAndBody) {
   ASSERT_NE(nullptr, recall->get_body_object());
   const auto* recalled = dynamic_cast<const Scene*>(recall->get_body_object());
   ASSERT_NE(nullptr, recalled);
-  EXPECT_EQ(text(scene->get_name()), text(recalled->get_name()));
+  EXPECT_EQ(object_resolver_text(scene->get_name()), object_resolver_text(recalled->get_name()));
   // The light-state body object carries the body's values.
   const auto lit = resolve("PUT", "/lights/5/state", R"({"on":true,"bri":100})");
   const auto* light_state = dynamic_cast<const LightState*>(lit->get_body_object());

@@ -13,7 +13,7 @@ using DeviceInfo = DeviceSearchStatus::DeviceInfo;
 
 const clip::String ID_7("7");
 const clip::String ID_8("8");
-const clip::String NAME("porch");
+const clip::String SEARCH_STATUS_NAME("porch");
 const clip::Boolean ACTIVE(true);
 const clip::Date LAST_SCAN(zubsdk_lib::Date(uint64_t{1700000000000}));
 
@@ -23,7 +23,7 @@ DeviceSearchStatus::DeviceInfoList found(std::initializer_list<DeviceInfo> entri
   return list;
 }
 
-const DeviceInfo LIGHT_7(DOMAIN_TYPE_LIGHT, &ID_7, &NAME);
+const DeviceInfo LIGHT_7(DOMAIN_TYPE_LIGHT, &ID_7, &SEARCH_STATUS_NAME);
 const DeviceInfo SENSOR_8(DOMAIN_TYPE_SENSOR, &ID_8, nullptr);
 
 TEST(DeviceSearchStatusTest, TheSameDevicesInAnotherOrderDifferAndTheDeltaCarriesTheWholeList) {

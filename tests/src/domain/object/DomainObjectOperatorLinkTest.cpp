@@ -13,8 +13,8 @@ namespace {
 
 using namespace zubsdk;
 
-alignas(16) char bridge_storage[16];
-IBridge* const SOME_BRIDGE = reinterpret_cast<IBridge*>(bridge_storage);
+alignas(16) char operator_link_bridge_storage[16];
+IBridge* const OPERATOR_LINK_BRIDGE = reinterpret_cast<IBridge*>(operator_link_bridge_storage);
 
 // Counts cancels; anything else is unused here.
 class CountingOperator : public IDomainObjectOperator {
@@ -39,14 +39,14 @@ class CountingOperator : public IDomainObjectOperator {
 TEST(DomainObjectOperatorLinkTest, CancelsRacingInvalidateNeverOutliveTheOperator) {
   for (int round = 0; round < 20; ++round) {
     auto counting = std::make_unique<CountingOperator>();
-    const std::shared_ptr<DomainObjectOperatorLink> link = DomainObjectOperatorLink::create(SOME_BRIDGE, counting.get());
+    const std::shared_ptr<DomainObjectOperatorLink> link = DomainObjectOperatorLink::create(OPERATOR_LINK_BRIDGE, counting.get());
     const auto metadata = std::make_shared<FetchOperationMetaData>();
     std::atomic<int> answered{0};
     std::vector<std::thread> objects;
     for (int t = 0; t < 4; ++t) {
       objects.emplace_back([&] {
         for (int i = 0; i < 50; ++i) {
-          const std::shared_ptr<DomainObjectOperatorLink> found = DomainObjectOperatorLink::find(SOME_BRIDGE);
+          const std::shared_ptr<DomainObjectOperatorLink> found = DomainObjectOperatorLink::find(OPERATOR_LINK_BRIDGE);
           if (link->cancel_fetch(metadata)) {
             ++answered;
           }
@@ -61,7 +61,7 @@ TEST(DomainObjectOperatorLinkTest, CancelsRacingInvalidateNeverOutliveTheOperato
       object.join();
     }
     EXPECT_EQ(cancels_at_invalidate, answered.load());
-    EXPECT_EQ(nullptr, DomainObjectOperatorLink::find(SOME_BRIDGE));
+    EXPECT_EQ(nullptr, DomainObjectOperatorLink::find(OPERATOR_LINK_BRIDGE));
   }
 }
 

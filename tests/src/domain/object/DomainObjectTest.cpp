@@ -30,7 +30,7 @@ struct Number {
 };
 constexpr Text NO_TEXT{Text::ABSENT, nullptr};
 constexpr Text UNSET_TEXT{Text::UNSET, nullptr};
-constexpr Text text(const char* value) { return Text{Text::SET, value}; }
+constexpr Text domain_object_text(const char* value) { return Text{Text::SET, value}; }
 constexpr Number NO_NUMBER{Text::ABSENT, 0};
 constexpr Number UNSET_NUMBER{Text::UNSET, 0};
 constexpr Number number(int32_t value) { return Number{Text::SET, value}; }
@@ -100,19 +100,19 @@ const UpdateCase UPDATE_CASES[] = {
     {"null", [] { return std::unique_ptr<IDomainObject>(); }, RETURN_CODE_NULL_PARAMETER},
     {"another kind",
      [] {
-       return std::unique_ptr<IDomainObject>(make(Shape{text("1"), text("other"), number(9), DOMAIN_TYPE_GROUP}));
+       return std::unique_ptr<IDomainObject>(make(Shape{domain_object_text("1"), domain_object_text("other"), number(9), DOMAIN_TYPE_GROUP}));
      },
      RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE},
     {"not a DomainObject", [] { return std::unique_ptr<IDomainObject>(new ForeignObject()); },
      RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE},
-    {"same kind", [] { return std::unique_ptr<IDomainObject>(make(Shape{text("1"), text("b"), number(2)})); },
+    {"same kind", [] { return std::unique_ptr<IDomainObject>(make(Shape{domain_object_text("1"), domain_object_text("b"), number(2)})); },
      RETURN_CODE_SUCCESS},
 };
 
 TEST(DomainObjectTest, UpdateInternalRefusesNullAndOtherKindsWithoutChange) {
   for (const UpdateCase& c : UPDATE_CASES) {
     SCOPED_TRACE(c.label);
-    const auto receiver = make(Shape{text("1"), text("a"), number(1)});
+    const auto receiver = make(Shape{domain_object_text("1"), domain_object_text("a"), number(1)});
     const std::unique_ptr<TestObject> before(receiver->clone());
     const std::unique_ptr<IDomainObject> other = c.other();
     EXPECT_EQ(c.expected, receiver->update_internal(other.get()));
@@ -124,9 +124,9 @@ TEST(DomainObjectTest, UpdateInternalRefusesNullAndOtherKindsWithoutChange) {
 }
 
 TEST(DomainObjectTest, BaseUpdateInternalCopiesNothing) {
-  DomainObject* const receiver = make(Shape{text("1")}).release();
+  DomainObject* const receiver = make(Shape{domain_object_text("1")}).release();
   const std::unique_ptr<IDomainObject> owner(receiver);
-  const auto other = make(Shape{text("2")});
+  const auto other = make(Shape{domain_object_text("2")});
   EXPECT_EQ(RETURN_CODE_SUCCESS, receiver->DomainObject::update_internal(other.get()));
   EXPECT_STREQ("1", receiver->get_identifier()->get());
 }
@@ -141,17 +141,17 @@ struct DeltaCase {
 };
 
 const DeltaCase DELTA_CASES[] = {
-    {"equal objects", {text("1"), text("x"), number(3)}, {text("1"), text("x"), number(3)}, {}},
-    {"equal identifiers stay out", {text("1"), text("x")}, {text("1"), text("y")}, {NO_TEXT, text("y")}},
-    {"different identifiers enter", {text("1"), text("x")}, {text("2"), text("x")}, {text("2")}},
+    {"equal objects", {domain_object_text("1"), domain_object_text("x"), number(3)}, {domain_object_text("1"), domain_object_text("x"), number(3)}, {}},
+    {"equal identifiers stay out", {domain_object_text("1"), domain_object_text("x")}, {domain_object_text("1"), domain_object_text("y")}, {NO_TEXT, domain_object_text("y")}},
+    {"different identifiers enter", {domain_object_text("1"), domain_object_text("x")}, {domain_object_text("2"), domain_object_text("x")}, {domain_object_text("2")}},
     {"absent against unset identifier", {NO_TEXT}, {UNSET_TEXT}, {UNSET_TEXT}},
     {"unset against absent identifier: absent in b never enters", {UNSET_TEXT}, {NO_TEXT}, {}},
     {"both identifiers unset", {UNSET_TEXT}, {UNSET_TEXT}, {}},
-    {"value b lacks stays out", {text("1"), text("x"), number(3)}, {text("1")}, {}},
-    {"unset value in b enters", {text("1"), text("x"), number(3)}, {text("1"), UNSET_TEXT, UNSET_NUMBER},
+    {"value b lacks stays out", {domain_object_text("1"), domain_object_text("x"), number(3)}, {domain_object_text("1")}, {}},
+    {"unset value in b enters", {domain_object_text("1"), domain_object_text("x"), number(3)}, {domain_object_text("1"), UNSET_TEXT, UNSET_NUMBER},
      {NO_TEXT, UNSET_TEXT, UNSET_NUMBER}},
-    {"every difference", {text("1"), text("x"), number(3)}, {text("2"), text("y"), number(4)},
-     {text("2"), text("y"), number(4)}},
+    {"every difference", {domain_object_text("1"), domain_object_text("x"), number(3)}, {domain_object_text("2"), domain_object_text("y"), number(4)},
+     {domain_object_text("2"), domain_object_text("y"), number(4)}},
 };
 
 TEST(DomainObjectTest, DeltasHoldWhatTheOtherHoldsDifferently) {
@@ -168,7 +168,7 @@ TEST(DomainObjectTest, DeltasHoldWhatTheOtherHoldsDifferently) {
 }
 
 TEST(DomainObjectTest, DeltaAgainstNullOrAnotherClassIsAFreshObject) {
-  const auto a = make(Shape{text("1"), text("x"), number(3)});
+  const auto a = make(Shape{domain_object_text("1"), domain_object_text("x"), number(3)});
   const ForeignObject foreign;
   for (const IDomainObject* other : {static_cast<const IDomainObject*>(nullptr),
                                      static_cast<const IDomainObject*>(&foreign)}) {
@@ -203,15 +203,15 @@ struct EqualsCase {
 };
 
 const EqualsCase EQUALS_CASES[] = {
-    {"same values", {text("1"), text("x"), number(1)}, {text("1"), text("x"), number(1)}, true},
+    {"same values", {domain_object_text("1"), domain_object_text("x"), number(1)}, {domain_object_text("1"), domain_object_text("x"), number(1)}, true},
     {"another DomainType, same values",
-     {text("1"), text("x"), number(1), DOMAIN_TYPE_RESOURCE},
-     {text("1"), text("x"), number(1), DOMAIN_TYPE_GROUP},
+     {domain_object_text("1"), domain_object_text("x"), number(1), DOMAIN_TYPE_RESOURCE},
+     {domain_object_text("1"), domain_object_text("x"), number(1), DOMAIN_TYPE_GROUP},
      false},
-    {"identifiers differ", {text("1")}, {text("2")}, false},
+    {"identifiers differ", {domain_object_text("1")}, {domain_object_text("2")}, false},
     {"both identifiers unset", {UNSET_TEXT}, {UNSET_TEXT}, true},
     {"absent against unset identifier", {NO_TEXT}, {UNSET_TEXT}, false},
-    {"unset against set level", {text("1"), NO_TEXT, UNSET_NUMBER}, {text("1"), NO_TEXT, number(0)}, false},
+    {"unset against set level", {domain_object_text("1"), NO_TEXT, UNSET_NUMBER}, {domain_object_text("1"), NO_TEXT, number(0)}, false},
 };
 
 TEST(DomainObjectTest, EqualsTableAndNotEqualIsItsNegation) {
@@ -234,7 +234,7 @@ TEST(DomainObjectTest, EqualsTableAndNotEqualIsItsNegation) {
 
 TEST(DomainObjectTest, IdentifierParentTypeAndCloneFollowTheContract) {
   const clip::String id("7");
-  auto object = make(Shape{text("7"), text("x")});
+  auto object = make(Shape{domain_object_text("7"), domain_object_text("x")});
   EXPECT_NE(&id, object->get_identifier());  // a copy
 
   const clip::String* held = object->get_identifier();
@@ -339,7 +339,7 @@ class ForgetfulDerived : public DomainObject {
 TEST(DomainObjectTest, ADestructorWithoutEndFetchIsCounted) {
   const uint64_t before = DomainObject::get_late_end_fetch_count();
   { TestObject kept_rule; }
-  { const std::unique_ptr<IDomainObject> cloned(make(Shape{text("1")})->clone()); }
+  { const std::unique_ptr<IDomainObject> cloned(make(Shape{domain_object_text("1")})->clone()); }
   EXPECT_EQ(before, DomainObject::get_late_end_fetch_count());
 
   { ForgetfulDerived broke_rule; }
@@ -349,9 +349,9 @@ TEST(DomainObjectTest, ADestructorWithoutEndFetchIsCounted) {
 // ---------------------------------------------------------------- fetch through an operator
 
 // Stands for a bridge's IBridge part: never dereferenced, only a key.
-alignas(16) char bridge_storage[2][16];
-IBridge* const FAKE_BRIDGE = reinterpret_cast<IBridge*>(bridge_storage[0]);
-IBridge* const FOREIGN_BRIDGE = reinterpret_cast<IBridge*>(bridge_storage[1]);
+alignas(16) char domain_object_bridge_storage[2][16];
+IBridge* const FAKE_BRIDGE = reinterpret_cast<IBridge*>(domain_object_bridge_storage[0]);
+IBridge* const FOREIGN_BRIDGE = reinterpret_cast<IBridge*>(domain_object_bridge_storage[1]);
 
 // An operator that records the fetch calls and keeps each fetch running
 // (busy) until a test ends it.

@@ -34,7 +34,7 @@ namespace {
 
 using namespace zubsdk;
 
-constexpr std::chrono::seconds WAIT{30};
+constexpr std::chrono::seconds QUEUE_ITEMS_WAIT{30};
 constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";
 constexpr char BRIDGE_ADDRESS[] = "127.0.0.10";
 
@@ -97,7 +97,7 @@ TEST_F(PairingTest, NewUserNameReachesOptionsAndStoreOnly) {
       entry.set_device_name(&device);
       auto item = std::make_shared<CreateWhitelistQueueItem>(&entry, BRIDGE_CONNECTION_TYPE_LOCAL, &responses);
       ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(item));
-      ASSERT_TRUE(responses.wait_for_count(1, WAIT));
+      ASSERT_TRUE(responses.wait_for_count(1, QUEUE_ITEMS_WAIT));
       queue.stop();
       bridge.set_queue(nullptr);
       EXPECT_EQ(c.code, responses.events()[0].value.code);

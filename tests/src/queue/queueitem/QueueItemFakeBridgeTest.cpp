@@ -26,16 +26,16 @@ using zub_test::FakeBridge;
 using zub_test::FakeBridgeRequest;
 using zub_test::ResponseRecorder;
 
-constexpr std::chrono::seconds WAIT{60};
-constexpr char USER[] = "queue-user-5b7d";
+constexpr std::chrono::seconds FAKE_BRIDGE_WAIT{60};
+constexpr char FAKE_BRIDGE_USER[] = "queue-user-5b7d";
 
 class QueueItemFakeBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fake.start();
-    fake.add_user(USER);
+    fake.add_user(FAKE_BRIDGE_USER);
     options = std::make_unique<LocalBridgeConnectionOptions>(fake.get_ip_address().c_str(), "app", "device");
-    options->set_user_name(USER);
+    options->set_user_name(FAKE_BRIDGE_USER);
     options->set_all_timeouts(10, 10, 10);
     options->set_max_retry_count(0);
     connection = std::make_unique<zub_test::TestBridgeConnection>(options.get());
@@ -49,7 +49,7 @@ class QueueItemFakeBridgeTest : public ::testing::Test {
     connection.reset();
   }
 
-  static std::string api(const std::string& path) { return std::string("/api/") + USER + path; }
+  static std::string api(const std::string& path) { return std::string("/api/") + FAKE_BRIDGE_USER + path; }
   static std::string success_for(const std::string& path) {
     return R"([{"success":{")" + path + R"(/on":true}}])";
   }
@@ -67,7 +67,7 @@ TEST_F(QueueItemFakeBridgeTest, AFullBridgeQueueIsRetriedTwoHundredMillisecondsL
                     R"([{"error":{"type":901,"address":"/lights/1/state","description":"queue full"}}])");
   ResponseRecorder responses;
   ASSERT_EQ(RETURN_CODE_SUCCESS, bridge->get_queue()->add(zub_test::make_light_state_request("1", &responses)));
-  ASSERT_TRUE(responses.wait_for_count(1, WAIT));
+  ASSERT_TRUE(responses.wait_for_count(1, FAKE_BRIDGE_WAIT));
   EXPECT_EQ(RETURN_CODE_SUCCESS, responses.events()[0].value.code);
   const std::vector<FakeBridgeRequest> sent = fake.get_requests();
   ASSERT_EQ(2u, sent.size());

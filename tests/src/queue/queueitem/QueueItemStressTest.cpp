@@ -35,7 +35,7 @@ using zub_test::TestBridgeConnection;
 using zub_test::TestHttpAnswer;
 using zub_test::TestHttpClient;
 
-constexpr std::chrono::seconds WAIT{60};
+constexpr std::chrono::seconds ITEM_STRESS_WAIT{60};
 const std::string BASE = "http://127.0.0.1/api/nouser";
 const std::string QUEUE_FULL = R"([{"error":{"type":901,"address":"/lights/1","description":"queue full"}}])";
 
@@ -103,7 +103,7 @@ TEST_F(QueueItemStressTest, DeleteWithARetryPendingChangesTheModelOnlyWithItsRep
     callback.hook = [&](ReturnCode) { in_model_at_report = light_in_model() ? 1 : 0; };
     auto item = zub_test::make_light_delete_request("1", *light, &callback, BRIDGE_CONNECTION_TYPE_LOCAL);
     ASSERT_EQ(RETURN_CODE_SUCCESS, bridge.get_queue()->add(item));
-    ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));  // the retry waits for its time
+    ASSERT_TRUE(clock->wait_for_waiters(1, ITEM_STRESS_WAIT));  // the retry waits for its time
     EXPECT_EQ(1u, client.count_requests(url));
     EXPECT_TRUE(light_in_model());
     EXPECT_EQ(0u, callback.codes.count());
@@ -111,7 +111,7 @@ TEST_F(QueueItemStressTest, DeleteWithARetryPendingChangesTheModelOnlyWithItsRep
     std::thread advance([&] { clock->advance(std::chrono::milliseconds(200)); });
     bridge.get_queue()->remove(item);
     advance.join();
-    ASSERT_TRUE(callback.codes.wait_for_count(1, WAIT));
+    ASSERT_TRUE(callback.codes.wait_for_count(1, ITEM_STRESS_WAIT));
     bridge.destroy_model_queue();
     ASSERT_EQ(1u, callback.codes.count());
     const ReturnCode code = callback.codes.events()[0].value;
@@ -144,12 +144,12 @@ TEST_F(QueueItemStressTest, StopAndDestroyInsideACallbackWithRealItemsInFlight) 
       ASSERT_EQ(RETURN_CODE_SUCCESS, bridge.get_queue()->add(items.back()));
     };
     add("2", BRIDGE_CONNECTION_TYPE_LOCAL);
-    ASSERT_TRUE(client.wait_for_held(1, WAIT));
+    ASSERT_TRUE(client.wait_for_held(1, ITEM_STRESS_WAIT));
     add("3", BRIDGE_CONNECTION_TYPE_LOCAL);
     add("4", BRIDGE_CONNECTION_TYPE_LOCAL);
     add("5", BRIDGE_CONNECTION_TYPE_REMOTE);
     add("6", BRIDGE_CONNECTION_TYPE_REMOTE);
-    ASSERT_TRUE(client.wait_for_held(3, WAIT));
+    ASSERT_TRUE(client.wait_for_held(3, ITEM_STRESS_WAIT));
 
     zub_test::EventRecorder<std::size_t> destroyed;
     callbacks.push_back(std::make_unique<CountingCallback>());
@@ -166,8 +166,8 @@ TEST_F(QueueItemStressTest, StopAndDestroyInsideACallbackWithRealItemsInFlight) 
     client.set_answer(BASE + "/lights/1/state", TestHttpAnswer::ok(200, success_for("/lights/1/state")));
     items.push_back(zub_test::make_light_state_request("1", &first, BRIDGE_CONNECTION_TYPE_REMOTE));
     ASSERT_EQ(RETURN_CODE_SUCCESS, bridge.get_queue()->add(items.back()));
-    ASSERT_TRUE(destroyed.wait_for_count(1, WAIT));
-    ASSERT_TRUE(first.codes.wait_for_count(1, WAIT));  // recorded once the hook returned
+    ASSERT_TRUE(destroyed.wait_for_count(1, ITEM_STRESS_WAIT));
+    ASSERT_TRUE(first.codes.wait_for_count(1, ITEM_STRESS_WAIT));  // recorded once the hook returned
     // The five others reported (CANCELED) before the destruction returned.
     EXPECT_EQ(5u, destroyed.events()[0].value);
     EXPECT_EQ(nullptr, bridge.get_queue());
@@ -210,7 +210,7 @@ TEST_F(QueueItemStressTest, RemoveQueueItemsThenDestroyTheConnection) {
     // The first LOCAL item runs (held) before the removal starts.
     auto running = zub_test::make_light_state_request("1", callbacks[0].get());
     ASSERT_EQ(RETURN_CODE_SUCCESS, queue.add(running));
-    ASSERT_TRUE(client.wait_for_held(1, WAIT));
+    ASSERT_TRUE(client.wait_for_held(1, ITEM_STRESS_WAIT));
 
     std::atomic<bool> go{false};
     std::vector<std::thread> adders;

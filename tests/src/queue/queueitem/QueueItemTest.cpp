@@ -31,11 +31,11 @@ using zub_test::TestBridgeConnection;
 using zub_test::TestHttpAnswer;
 using zub_test::TestHttpClient;
 
-constexpr std::chrono::seconds WAIT{60};
+constexpr std::chrono::seconds QUEUE_ITEM_WAIT{60};
 const std::string URL = "http://127.0.0.1/api/nouser/lights/1";
 const std::string STATE_URL = "http://127.0.0.1/api/nouser/lights/1/state";
 constexpr std::chrono::milliseconds HOLD{200};
-const std::string QUEUE_FULL = R"([{"error":{"type":901,"address":"/lights/1","description":"queue full"}}])";
+const std::string QUEUE_ITEM_QUEUE_FULL = R"([{"error":{"type":901,"address":"/lights/1","description":"queue full"}}])";
 const std::string SUCCESS = R"([{"success":{"/lights/1/state/on":true}}])";
 
 class QueueItemTest : public ::testing::Test {
@@ -63,7 +63,7 @@ class QueueItemTest : public ::testing::Test {
   }
   // The one report of the item; fails when there is none or a second comes.
   ReturnCode report() {
-    EXPECT_TRUE(responses.wait_for_count(1, WAIT));
+    EXPECT_TRUE(responses.wait_for_count(1, QUEUE_ITEM_WAIT));
     queue().stop();  // every report queued has run when stop returns
     EXPECT_EQ(1u, responses.count());
     const auto events = responses.events();
@@ -96,14 +96,14 @@ TEST_F(QueueItemTest, LocalRemoteFallsBackOnce) {
 }
 
 TEST_F(QueueItemTest, QueueFullThenSuccessReportsOnce) {
-  client.queue_answers(URL, {TestHttpAnswer::ok(200, QUEUE_FULL), TestHttpAnswer::ok(200, SUCCESS)});
+  client.queue_answers(URL, {TestHttpAnswer::ok(200, QUEUE_ITEM_QUEUE_FULL), TestHttpAnswer::ok(200, SUCCESS)});
   add(BRIDGE_CONNECTION_TYPE_LOCAL);
   EXPECT_EQ(RETURN_CODE_SUCCESS, report());
   EXPECT_EQ(2u, client.count_requests(URL));
 }
 
 TEST_F(QueueItemTest, ElevenQueueFullAnswersEndTheItem) {
-  client.set_default_answer(TestHttpAnswer::ok(200, QUEUE_FULL));
+  client.set_default_answer(TestHttpAnswer::ok(200, QUEUE_ITEM_QUEUE_FULL));
   add(BRIDGE_CONNECTION_TYPE_REMOTE);
   EXPECT_EQ(RETURN_CODE_BRIDGE_QUEUE_FULL, report());
   EXPECT_EQ(11u, client.count_requests(URL));
@@ -114,10 +114,10 @@ TEST_F(QueueItemTest, ElevenQueueFullAnswersEndTheItem) {
 TEST_F(QueueItemTest, QueueFullOnRemoteRetriesTwoHundredMillisecondsLater) {
   const auto clock = ManualClock::make();
   renew_queue(clock);
-  client.queue_answers(URL, {TestHttpAnswer::ok(200, QUEUE_FULL)});
+  client.queue_answers(URL, {TestHttpAnswer::ok(200, QUEUE_ITEM_QUEUE_FULL)});
   client.set_answer(URL, TestHttpAnswer::ok(200, SUCCESS));
   add(BRIDGE_CONNECTION_TYPE_REMOTE);
-  ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));
+  ASSERT_TRUE(clock->wait_for_waiters(1, QUEUE_ITEM_WAIT));
   EXPECT_EQ(1u, client.count_requests(URL));
   EXPECT_EQ(std::vector<ManualClock::SteadyTimePoint>{clock->steady_now() + HOLD}, clock->get_waiter_deadlines());
   EXPECT_EQ(0u, responses.count());
@@ -132,19 +132,19 @@ TEST_F(QueueItemTest, QueueFullOnRemoteRetriesTwoHundredMillisecondsLater) {
 TEST_F(QueueItemTest, ElevenQueueFullAnswersOnLocalEndTheItemAndHoldTheNextMessages) {
   const auto clock = ManualClock::make();
   renew_queue(clock);
-  client.set_answer(STATE_URL, TestHttpAnswer::ok(200, QUEUE_FULL));
+  client.set_answer(STATE_URL, TestHttpAnswer::ok(200, QUEUE_ITEM_QUEUE_FULL));
   ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(zub_test::make_light_state_request("1", &responses)));
   for (std::size_t sent = 1; sent <= 10; ++sent) {
     SCOPED_TRACE(sent);
     // The request went, so the previous wait has ended: the one parked now
     // is this retry's.
-    ASSERT_TRUE(client.wait_for_requests(sent, WAIT));
-    ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));
+    ASSERT_TRUE(client.wait_for_requests(sent, QUEUE_ITEM_WAIT));
+    ASSERT_TRUE(clock->wait_for_waiters(1, QUEUE_ITEM_WAIT));
     EXPECT_EQ(std::vector<ManualClock::SteadyTimePoint>{clock->steady_now() + HOLD}, clock->get_waiter_deadlines());
     EXPECT_EQ(0u, responses.count());
     clock->advance(HOLD);
   }
-  ASSERT_TRUE(responses.wait_for_count(1, WAIT));
+  ASSERT_TRUE(responses.wait_for_count(1, QUEUE_ITEM_WAIT));
   EXPECT_EQ(RETURN_CODE_BRIDGE_QUEUE_FULL, responses.events()[0].value.code);
   EXPECT_EQ(11u, client.count_requests(STATE_URL));
 
@@ -152,11 +152,11 @@ TEST_F(QueueItemTest, ElevenQueueFullAnswersOnLocalEndTheItemAndHoldTheNextMessa
   client.set_answer(next_url, TestHttpAnswer::ok(200, R"([{"success":{"/lights/2/state/on":true}}])"));
   ResponseRecorder next_responses;
   ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(zub_test::make_light_state_request("2", &next_responses)));
-  ASSERT_TRUE(clock->wait_for_waiters(1, WAIT));
+  ASSERT_TRUE(clock->wait_for_waiters(1, QUEUE_ITEM_WAIT));
   EXPECT_EQ(std::vector<ManualClock::SteadyTimePoint>{clock->steady_now() + HOLD}, clock->get_waiter_deadlines());
   EXPECT_EQ(0u, client.count_requests(next_url));
   clock->advance(HOLD);
-  ASSERT_TRUE(next_responses.wait_for_count(1, WAIT));
+  ASSERT_TRUE(next_responses.wait_for_count(1, QUEUE_ITEM_WAIT));
   EXPECT_EQ(RETURN_CODE_SUCCESS, next_responses.events()[0].value.code);
   queue().stop();
   EXPECT_EQ(1u, responses.count());
@@ -194,7 +194,7 @@ TEST_F(QueueItemTest, AnswersTable) {
     ResponseRecorder recorder;
     auto item = zub_test::make_light_get_request("1", &recorder, BRIDGE_CONNECTION_TYPE_REMOTE, c.parser);
     ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(item));
-    ASSERT_TRUE(recorder.wait_for_count(1, WAIT));
+    ASSERT_TRUE(recorder.wait_for_count(1, QUEUE_ITEM_WAIT));
     EXPECT_EQ(c.expected, recorder.events()[0].value.code);
     const QueueItemExecutionResult result = item->get_execution_result();
     if (c.parser == ZUB_PARSER_TYPE_NONE) {
@@ -217,7 +217,7 @@ TEST_F(QueueItemTest, CancelRacingAnswersAndRetriesReportsOnce) {
     const char* name;
     std::string body;
   };
-  const Case cases[] = {{"answer", SUCCESS}, {"retry", QUEUE_FULL}};
+  const Case cases[] = {{"answer", SUCCESS}, {"retry", QUEUE_ITEM_QUEUE_FULL}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int round = 0; round < 20; ++round) {
@@ -226,7 +226,7 @@ TEST_F(QueueItemTest, CancelRacingAnswersAndRetriesReportsOnce) {
       ResponseRecorder recorder;
       auto item = zub_test::make_light_get_request("1", &recorder, BRIDGE_CONNECTION_TYPE_REMOTE);
       ASSERT_EQ(RETURN_CODE_SUCCESS, queue().add(item));
-      ASSERT_TRUE(client.wait_for_held(1, WAIT));
+      ASSERT_TRUE(client.wait_for_held(1, QUEUE_ITEM_WAIT));
       std::thread answer([&] { client.release_held(); });
       queue().remove(item);
       answer.join();

@@ -115,7 +115,7 @@ TEST(SensorParserGenericTest, SensorsWithoutAKnownTypeAreSkippedWithoutError) {
 }
 
 // Identifiers and kinds of what a collection gave, in order.
-std::string describe(const ParseResult& result) {
+std::string sensor_json_describe(const ParseResult& result) {
   std::string out;
   for (const IDomainObject* object : result.get_domain_objects()) {
     const auto* device = dynamic_cast<const IDevice*>(object);
@@ -134,7 +134,7 @@ TEST(SensorParserGenericTest, ABridgesSensorsAreReadThenGrouped) {
   // sensors with a hardware address go behind the others, in address order.
   ParseResult families = parser->parse_collection(json(zub_test::read_fixture("clip/sensors/sensors_all_families.json")));
   EXPECT_EQ(families.get_error_count(), 0u);
-  EXPECT_EQ(describe(families),
+  EXPECT_EQ(sensor_json_describe(families),
             "1:238 3:237 5:232 6:233 8:235 9:231 2:236 4:239 7:234 10:204 11:204");
   // The catalogue's compound model: three members of one address make a
   // complete compound, a lone member (its address in capitals: another key,
@@ -142,7 +142,7 @@ TEST(SensorParserGenericTest, ABridgesSensorsAreReadThenGrouped) {
   // goes to the end unchanged.
   ParseResult compound = parser->parse_collection(
       json(zub_test::read_fixture("clip/sensors/sensors_compound_members.json")));
-  EXPECT_EQ(describe(compound),
+  EXPECT_EQ(sensor_json_describe(compound),
             "25:231 02:00:5E:00:20:00:00:02:257(incomplete) 02:00:5e:00:20:00:00:01:257(complete) 26:204");
   // Error entries instead of sensors: only the errors.
   ParseResult errors = parser->parse_collection(json(zub_test::read_fixture("clip/answer_errors.json")));

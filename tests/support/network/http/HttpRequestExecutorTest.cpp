@@ -20,7 +20,7 @@ using zub_test::TestHttpAnswer;
 using zub_test::TestHttpClient;
 using Code = HttpRequestError::ErrorCode;
 
-const char URL[] = "http://192.0.2.30/api/user/lights/1/state";
+const char REQUEST_EXECUTOR_URL[] = "http://192.0.2.30/api/user/lights/1/state";
 
 // An executor callback that records into a HttpCompletionRecorder; like the
 // recorder's own callbacks, it may run after the recorder is gone.
@@ -56,7 +56,7 @@ TEST_F(HttpRequestExecutorTest, TransportFailuresAreRetriedWhileRetriesAreLeft) 
   };
   for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
     const Case& c = cases[i];
-    const std::string url = URL + std::to_string(i);
+    const std::string url = REQUEST_EXECUTOR_URL + std::to_string(i);
     client.queue_answers(url, std::vector<TestHttpAnswer>(c.answers.begin(), c.answers.end() - 1));
     client.set_answer(url, c.answers.back());
 
@@ -85,7 +85,7 @@ TEST_F(HttpRequestExecutorTest, EachRequestTypeSendsItsMethod) {
       {HttpRequestExecutor::REQUEST_TYPE_DELETE, "DELETE"},
   };
   HttpRequestExecutor executor(0);
-  HttpRequest request(URL, 1, 1, 1);
+  HttpRequest request(REQUEST_EXECUTOR_URL, 1, 1, 1);
   HttpCompletionRecorder done;
   size_t count = 0;
   for (const auto& c : cases) {
@@ -107,14 +107,14 @@ TEST_F(HttpRequestExecutorTest, StopWithAnEmptyRegistryReturnsAtOnce) {
 }
 
 TEST_F(HttpRequestExecutorTest, StoppedExecutorNeverRetriesButStillDelivers) {
-  const std::string failing = std::string(URL) + "/failing";
+  const std::string failing = std::string(REQUEST_EXECUTOR_URL) + "/failing";
   client.set_answer(failing, TestHttpAnswer::failure(HttpRequestError::HTTP_REQUEST_ERROR_TIMED_OUT));
-  client.set_answer(URL, TestHttpAnswer::ok(200, "ok"));
+  client.set_answer(REQUEST_EXECUTOR_URL, TestHttpAnswer::ok(200, "ok"));
   HttpRequestExecutor executor(5);
   executor.stop();
 
   HttpRequest failing_request(failing, 1, 1, 1);
-  HttpRequest good_request(URL, 1, 1, 1);
+  HttpRequest good_request(REQUEST_EXECUTOR_URL, 1, 1, 1);
   HttpCompletionRecorder failed;
   HttpCompletionRecorder succeeded;
   executor.add(&failing_request, HttpRequestExecutor::REQUEST_TYPE_GET, recording(failed), "/f", nullptr, nullptr);
@@ -153,9 +153,9 @@ TEST_F(HttpRequestExecutorTest, TheDebugLogShowsNoSecretOfAPath) {
 }
 
 TEST_F(HttpRequestExecutorTest, StopWaitsForTheExchangeInProgress) {
-  client.set_answer(URL, TestHttpAnswer::ok(200, "late").hold());
+  client.set_answer(REQUEST_EXECUTOR_URL, TestHttpAnswer::ok(200, "late").hold());
   HttpRequestExecutor executor(0);
-  HttpRequest request(URL, 1, 1, 1);
+  HttpRequest request(REQUEST_EXECUTOR_URL, 1, 1, 1);
   HttpCompletionRecorder done;
   executor.add(&request, HttpRequestExecutor::REQUEST_TYPE_GET, recording(done), "/x", nullptr, nullptr);
   ASSERT_TRUE(client.wait_for_held(1));
@@ -169,13 +169,13 @@ TEST_F(HttpRequestExecutorTest, StopWaitsForTheExchangeInProgress) {
 }
 
 TEST_F(HttpRequestExecutorTest, OwnerRetryFromTheCallbackSendsAgainAndUnregistersOnce) {
-  client.queue_answers(URL, {TestHttpAnswer::ok(500, "first")});
-  client.set_answer(URL, TestHttpAnswer::ok(200, "second"));
+  client.queue_answers(REQUEST_EXECUTOR_URL, {TestHttpAnswer::ok(500, "first")});
+  client.set_answer(REQUEST_EXECUTOR_URL, TestHttpAnswer::ok(200, "second"));
   HttpRequestExecutor executor(3);
   // Declared before the request: its destruction may still run the callback.
   HttpCompletionRecorder done;
   std::vector<int32_t> countdowns;  // written only by the callback, one completion at a time
-  HttpRequest request(URL, 1, 1, 1);
+  HttpRequest request(REQUEST_EXECUTOR_URL, 1, 1, 1);
   executor.add(
       &request, HttpRequestExecutor::REQUEST_TYPE_GET,
       [&](const HttpRequestError& error, const IHttpResponse& response, std::shared_ptr<IRequestInfo> info) {
@@ -188,11 +188,11 @@ TEST_F(HttpRequestExecutorTest, OwnerRetryFromTheCallbackSendsAgainAndUnregister
   executor.stop();  // the second completion left no registration behind
   EXPECT_EQ(done.at(1).body, "second");
   EXPECT_EQ(countdowns, (std::vector<int32_t>{3, 2}));
-  EXPECT_EQ(client.count_requests(URL), 2u);
+  EXPECT_EQ(client.count_requests(REQUEST_EXECUTOR_URL), 2u);
 }
 
 TEST_F(HttpRequestExecutorTest, CancelOfAQueuedRequestWaitsForItsExchangeAndLeaksNothing) {
-  const std::string blocker_url = std::string(URL) + "/blocker";
+  const std::string blocker_url = std::string(REQUEST_EXECUTOR_URL) + "/blocker";
   // The first request holds the single worker inside start_request, so the
   // second stays queued until the test lets go.
   std::promise<void> worker_blocked;
@@ -207,7 +207,7 @@ TEST_F(HttpRequestExecutorTest, CancelOfAQueuedRequestWaitsForItsExchangeAndLeak
 
   HttpRequestExecutor executor(0);
   HttpRequest blocker(blocker_url, 1, 1, 1);
-  auto queued = std::make_unique<HttpRequest>(URL, 1, 1, 1);
+  auto queued = std::make_unique<HttpRequest>(REQUEST_EXECUTOR_URL, 1, 1, 1);
   HttpCompletionRecorder blocker_done;
   HttpCompletionRecorder queued_done;
   executor.add(&blocker, HttpRequestExecutor::REQUEST_TYPE_GET, recording(blocker_done), "/b", nullptr, nullptr);
@@ -222,7 +222,7 @@ TEST_F(HttpRequestExecutorTest, CancelOfAQueuedRequestWaitsForItsExchangeAndLeak
   // The queued exchange still ran, and its callback came before the
   // destruction finished; its transfer was given back.
   EXPECT_EQ(queued_done.size(), 1u);
-  EXPECT_EQ(client.count_requests(URL), 1u);
+  EXPECT_EQ(client.count_requests(REQUEST_EXECUTOR_URL), 1u);
   ASSERT_TRUE(blocker_done.wait_for(1));
   executor.stop();
   blocker.cancel();
@@ -230,9 +230,9 @@ TEST_F(HttpRequestExecutorTest, CancelOfAQueuedRequestWaitsForItsExchangeAndLeak
 }
 
 TEST_F(HttpRequestExecutorTest, CancelAbortsTheTransferInProgressWithoutRetry) {
-  client.set_answer(URL, TestHttpAnswer::ok().hold());
+  client.set_answer(REQUEST_EXECUTOR_URL, TestHttpAnswer::ok().hold());
   HttpRequestExecutor executor(3);
-  HttpRequest request(URL, 1, 1, 1);
+  HttpRequest request(REQUEST_EXECUTOR_URL, 1, 1, 1);
   HttpCompletionRecorder done;
   executor.add(&request, HttpRequestExecutor::REQUEST_TYPE_GET, recording(done), "/x", nullptr, nullptr);
   ASSERT_TRUE(client.wait_for_held(1));
@@ -240,16 +240,16 @@ TEST_F(HttpRequestExecutorTest, CancelAbortsTheTransferInProgressWithoutRetry) {
   ASSERT_EQ(done.size(), 1u);
   EXPECT_EQ(done.at(0).code, HttpRequestError::HTTP_REQUEST_ERROR_CANCELED);
   executor.stop();
-  EXPECT_EQ(client.count_requests(URL), 1u);
+  EXPECT_EQ(client.count_requests(REQUEST_EXECUTOR_URL), 1u);
 }
 
 // As in a test that gives up on a failed wait: its recorder goes first, and
 // the request's destruction then cancels the exchange still in flight, whose
 // completion records after the recorder is gone.
 TEST_F(HttpRequestExecutorTest, ACompletionMayComeAfterItsRecorderIsGone) {
-  client.set_answer(URL, TestHttpAnswer::ok().hold());
+  client.set_answer(REQUEST_EXECUTOR_URL, TestHttpAnswer::ok().hold());
   HttpRequestExecutor executor(0);
-  auto request = std::make_unique<HttpRequest>(URL, 1, 1, 1);
+  auto request = std::make_unique<HttpRequest>(REQUEST_EXECUTOR_URL, 1, 1, 1);
   {
     HttpCompletionRecorder done;
     executor.add(request.get(), HttpRequestExecutor::REQUEST_TYPE_GET, recording(done), "/x", nullptr, nullptr);
@@ -263,11 +263,11 @@ TEST_F(HttpRequestExecutorTest, ACompletionMayComeAfterItsRecorderIsGone) {
 TEST_F(HttpRequestExecutorTest, ManyRequestsFromSeveralThreadsEachCompleteOnce) {
   constexpr int kThreads = 4;
   constexpr int kPerThread = 20;
-  client.queue_answers(URL, std::vector<TestHttpAnswer>(
+  client.queue_answers(REQUEST_EXECUTOR_URL, std::vector<TestHttpAnswer>(
                                 10, TestHttpAnswer::failure(HttpRequestError::HTTP_REQUEST_ERROR_CONNECT_FAILED)));
   HttpRequestExecutor executor(2);
   std::vector<std::unique_ptr<HttpRequest>> requests;
-  for (int i = 0; i < kThreads * kPerThread; ++i) requests.push_back(std::make_unique<HttpRequest>(URL, 1, 1, 1));
+  for (int i = 0; i < kThreads * kPerThread; ++i) requests.push_back(std::make_unique<HttpRequest>(REQUEST_EXECUTOR_URL, 1, 1, 1));
   HttpCompletionRecorder done;
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {

@@ -14,7 +14,7 @@ namespace {
 using zub_test::TestHttpAnswer;
 using zub_test::TestHttpClient;
 
-const char URL[] = "http://192.0.2.50/api/config";
+const char REQUEST_TASK_URL[] = "http://192.0.2.50/api/config";
 
 class HttpRequestTaskTest : public ::testing::Test {
  protected:
@@ -23,8 +23,8 @@ class HttpRequestTaskTest : public ::testing::Test {
 };
 
 TEST_F(HttpRequestTaskTest, SuccessfulGetKeepsStatusAndBodyButNoHeaders) {
-  client.set_answer(URL, TestHttpAnswer::ok(200, "{\"name\":\"b\"}", {{"Content-Type", "application/json"}}));
-  auto task = std::make_shared<HttpRequestTask>(URL);
+  client.set_answer(REQUEST_TASK_URL, TestHttpAnswer::ok(200, "{\"name\":\"b\"}", {{"Content-Type", "application/json"}}));
+  auto task = std::make_shared<HttpRequestTask>(REQUEST_TASK_URL);
   std::promise<void> finished;
   ASSERT_TRUE(task->run([&finished](Task*) { finished.set_value(); }));
   finished.get_future().wait();
@@ -39,8 +39,8 @@ TEST_F(HttpRequestTaskTest, SuccessfulGetKeepsStatusAndBodyButNoHeaders) {
 }
 
 TEST_F(HttpRequestTaskTest, StopDuringTheGetLeavesCanceledAndDone) {
-  client.set_answer(URL, TestHttpAnswer::ok().hold());
-  auto task = std::make_shared<HttpRequestTask>(URL);
+  client.set_answer(REQUEST_TASK_URL, TestHttpAnswer::ok().hold());
+  auto task = std::make_shared<HttpRequestTask>(REQUEST_TASK_URL);
   std::atomic<int> callbacks{0};
   task->run([&callbacks](Task*) { ++callbacks; });
   ASSERT_TRUE(client.wait_for_held(1));
@@ -73,7 +73,7 @@ TEST_F(HttpRequestTaskTest, TimeOutsAndProxyComeFromTheOptions) {
       {&proxy_off, 3, 4, 5, ""},
   };
   for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
-    auto task = std::make_shared<HttpRequestTask>(URL, cases[i].options);
+    auto task = std::make_shared<HttpRequestTask>(REQUEST_TASK_URL, cases[i].options);
     std::promise<void> finished;
     task->run([&finished](Task*) { finished.set_value(); });
     finished.get_future().wait();
@@ -86,10 +86,10 @@ TEST_F(HttpRequestTaskTest, TimeOutsAndProxyComeFromTheOptions) {
 }
 
 TEST_F(HttpRequestTaskTest, DestroyingARunningTaskCompletesItOnceAndFreesTheTransfer) {
-  client.set_answer(URL, TestHttpAnswer::ok().hold());
+  client.set_answer(REQUEST_TASK_URL, TestHttpAnswer::ok().hold());
   std::atomic<int> callbacks{0};
   {
-    auto task = std::make_shared<HttpRequestTask>(URL);
+    auto task = std::make_shared<HttpRequestTask>(REQUEST_TASK_URL);
     task->run([&callbacks](Task*) { ++callbacks; });
     ASSERT_TRUE(client.wait_for_held(1));
   }

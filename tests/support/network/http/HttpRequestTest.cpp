@@ -16,7 +16,7 @@ using zub_test::HttpCompletionRecorder;
 using zub_test::TestHttpAnswer;
 using zub_test::TestHttpClient;
 
-const char URL[] = "http://192.0.2.10/api/user/lights";
+const char HTTP_REQUEST_URL[] = "http://192.0.2.10/api/user/lights";
 
 class HttpRequestTest : public ::testing::Test {
  protected:
@@ -39,7 +39,7 @@ TEST_F(HttpRequestTest, VerbsSendTheirMethodAndBody) {
   };
   size_t index = 0;
   for (const auto& c : cases) {
-    HttpRequest request(URL, 8, 9, 10);
+    HttpRequest request(HTTP_REQUEST_URL, 8, 9, 10);
     HttpCompletionRecorder done;
     EXPECT_EQ(c.verb(request, done.callback()), 0);
     ASSERT_TRUE(done.wait_for(1));
@@ -51,7 +51,7 @@ TEST_F(HttpRequestTest, VerbsSendTheirMethodAndBody) {
 }
 
 TEST_F(HttpRequestTest, TransferCarriesTheRequestFieldsAsTheyWereAtItsStart) {
-  HttpRequest request(URL, 8, 9, 10, true, HTTP_REQUEST_SECURITY_LEVEL_HIGH);
+  HttpRequest request(HTTP_REQUEST_URL, 8, 9, 10, true, HTTP_REQUEST_SECURITY_LEVEL_HIGH);
   request.set_proxy("192.0.2.99", 3128);
   request.add_header_field("X-Case", "one");
   request.add_header_field("x-case", "two");
@@ -63,7 +63,7 @@ TEST_F(HttpRequestTest, TransferCarriesTheRequestFieldsAsTheyWereAtItsStart) {
   ASSERT_TRUE(done.wait_for(1));
 
   const auto recorded = client.get_requests().at(0);
-  EXPECT_EQ(recorded.url, URL);
+  EXPECT_EQ(recorded.url, HTTP_REQUEST_URL);
   EXPECT_EQ(recorded.connect_timeout, 8);
   EXPECT_EQ(recorded.receive_timeout, 9);
   EXPECT_EQ(recorded.request_timeout, 10);
@@ -79,7 +79,7 @@ TEST_F(HttpRequestTest, TransferCarriesTheRequestFieldsAsTheyWereAtItsStart) {
 }
 
 TEST_F(HttpRequestTest, ContentTypeIsJsonUntilAFileIsPostedAndStaysSoUntilSetAgain) {
-  HttpRequest request(URL, 1, 1, 1);
+  HttpRequest request(HTTP_REQUEST_URL, 1, 1, 1);
   EXPECT_EQ(request.get_content_type(), "application/json");
   File file(std::string("fw\0bytes", 8));
   HttpCompletionRecorder done;
@@ -102,10 +102,10 @@ TEST_F(HttpRequestTest, ContentTypeIsJsonUntilAFileIsPostedAndStaysSoUntilSetAga
 
 TEST_F(HttpRequestTest, CompletionReceivesTheAnswerOrTheTransportError) {
   const std::string failing = "http://192.0.2.12/";
-  client.set_answer(URL, TestHttpAnswer::ok(503, "busy", {{"content-type", "text/plain"}}));
+  client.set_answer(HTTP_REQUEST_URL, TestHttpAnswer::ok(503, "busy", {{"content-type", "text/plain"}}));
   client.set_answer(failing, TestHttpAnswer::failure(HttpRequestError::HTTP_REQUEST_ERROR_HOST_NOT_RESOLVED));
 
-  HttpRequest answered(URL, 1, 1, 1);
+  HttpRequest answered(HTTP_REQUEST_URL, 1, 1, 1);
   HttpRequest unresolved(failing, 1, 1, 1);
   HttpCompletionRecorder answer;
   HttpCompletionRecorder failure;
@@ -144,9 +144,9 @@ TEST_F(HttpRequestTest, TheDebugLogShowsNoSecretOfATokenCall) {
 }
 
 TEST_F(HttpRequestTest, RestartAbortsTheRunningTransferFirst) {
-  client.queue_answers(URL, {TestHttpAnswer::ok(200, "first").hold()});
-  client.set_answer(URL, TestHttpAnswer::ok(200, "second"));
-  HttpRequest request(URL, 1, 1, 1);
+  client.queue_answers(HTTP_REQUEST_URL, {TestHttpAnswer::ok(200, "first").hold()});
+  client.set_answer(HTTP_REQUEST_URL, TestHttpAnswer::ok(200, "second"));
+  HttpRequest request(HTTP_REQUEST_URL, 1, 1, 1);
   HttpCompletionRecorder done;
   request.do_get(done.callback());
   ASSERT_TRUE(client.wait_for_held(1));
@@ -158,8 +158,8 @@ TEST_F(HttpRequestTest, RestartAbortsTheRunningTransferFirst) {
 }
 
 TEST_F(HttpRequestTest, CancelAbortsARunningTransferExactlyOnce) {
-  client.set_answer(URL, TestHttpAnswer::ok().hold());
-  HttpRequest request(URL, 1, 1, 1);
+  client.set_answer(HTTP_REQUEST_URL, TestHttpAnswer::ok().hold());
+  HttpRequest request(HTTP_REQUEST_URL, 1, 1, 1);
   HttpCompletionRecorder done;
   request.do_get(done.callback());
   ASSERT_TRUE(client.wait_for_held(1));
@@ -173,17 +173,17 @@ TEST_F(HttpRequestTest, CancelAbortsARunningTransferExactlyOnce) {
 }
 
 TEST_F(HttpRequestTest, DestructionGivesEveryTransferBack) {
-  client.set_answer(URL, TestHttpAnswer::ok().hold());
+  client.set_answer(HTTP_REQUEST_URL, TestHttpAnswer::ok().hold());
   HttpCompletionRecorder done;
   {
-    HttpRequest running(URL, 1, 1, 1);
+    HttpRequest running(HTTP_REQUEST_URL, 1, 1, 1);
     running.do_get(done.callback());
     ASSERT_TRUE(client.wait_for_held(1));
   }
   EXPECT_EQ(done.size(), 1u);
-  client.set_answer(URL, TestHttpAnswer::ok());
+  client.set_answer(HTTP_REQUEST_URL, TestHttpAnswer::ok());
   {
-    HttpRequest finished(URL, 1, 1, 1);
+    HttpRequest finished(HTTP_REQUEST_URL, 1, 1, 1);
     finished.do_get(done.callback());
     ASSERT_TRUE(done.wait_for(2));
   }
@@ -194,11 +194,11 @@ TEST_F(HttpRequestTest, ASecondClientIsRefused) {
   TestHttpClient other;
   HttpRequest::set_http_client(&other);
   EXPECT_EQ(get_http_client(), &client);
-  HttpRequest request(URL, 1, 1, 1);
+  HttpRequest request(HTTP_REQUEST_URL, 1, 1, 1);
   HttpCompletionRecorder done;
   request.do_get(done.callback());
   ASSERT_TRUE(done.wait_for(1));
-  EXPECT_EQ(client.count_requests(URL), 1u);
+  EXPECT_EQ(client.count_requests(HTTP_REQUEST_URL), 1u);
   EXPECT_TRUE(other.get_requests().empty());
 }
 
@@ -216,7 +216,7 @@ TEST_F(HttpRequestTest, DigestHeaderQuotesServerValuesSafely) {
        "Digest username=\"u\", realm=\"evilX-Injected: 1\", nonce=\"n\", uri=\"/api\", response=\"r\""},
   };
   for (const auto& c : cases) {
-    HttpRequest request(URL, 1, 1, 1);
+    HttpRequest request(HTTP_REQUEST_URL, 1, 1, 1);
     request.set_digest_auth_header("u", c.realm, c.nonce, "/api", "r");
     EXPECT_EQ(request.get_header_field_value("Authorization"), c.expected);
   }
@@ -229,7 +229,7 @@ TEST_F(HttpRequestTest, ConcurrentRequestsEachCompleteOnce) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&done] {
-      HttpRequest request(URL, 1, 1, 1);
+      HttpRequest request(HTTP_REQUEST_URL, 1, 1, 1);
       for (int i = 0; i < kPerThread; ++i) request.do_get(done.callback());
       request.cancel();
     });

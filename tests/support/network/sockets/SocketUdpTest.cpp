@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto CALLBACK_WAIT = std::chrono::seconds(30);
 
-struct Outcome {
+struct SocketUdpOutcome {
   int32_t code;
   std::string message;
   uint32_t bytes;
@@ -27,8 +27,8 @@ struct Outcome {
 
 // A callback that hands its outcome to a future.
 struct Completion {
-  std::promise<Outcome> promise;
-  std::future<Outcome> future = promise.get_future();
+  std::promise<SocketUdpOutcome> promise;
+  std::future<SocketUdpOutcome> future = promise.get_future();
 
   SocketCallback callback() {
     return [this](const SocketError& error, uint32_t bytes) {
@@ -36,7 +36,7 @@ struct Completion {
     };
   }
 
-  Outcome wait() {
+  SocketUdpOutcome wait() {
     if (future.wait_for(CALLBACK_WAIT) != std::future_status::ready) {
       ADD_FAILURE() << "no callback within 30 s";
       return {99, "", 0};
@@ -137,7 +137,7 @@ TEST(SocketUdpTest, AsyncRoundTripsWithRepeatedReceives) {
   ASSERT_EQ(0, socket.async_send("M-SEARCH", loopback(peer.port()), sent.callback()));
   // Behind the receive, the send would wait for an answer that only the
   // send can bring: it completes only when it does not wait.
-  const Outcome send_outcome = sent.wait();
+  const SocketUdpOutcome send_outcome = sent.wait();
   EXPECT_NE(std::future_status::ready, first_answer.future.wait_for(std::chrono::seconds(0)));  // still waiting
   EXPECT_EQ(0, send_outcome.code);
   EXPECT_EQ("", send_outcome.message);
@@ -146,7 +146,7 @@ TEST(SocketUdpTest, AsyncRoundTripsWithRepeatedReceives) {
 
   peer.reply("answer one");
   peer.reply("answer two");
-  const Outcome one = first_answer.wait();
+  const SocketUdpOutcome one = first_answer.wait();
   EXPECT_EQ(0, one.code);
   EXPECT_EQ(10u, one.bytes);
   EXPECT_EQ("answer one", *buffer);
@@ -174,7 +174,7 @@ TEST(SocketUdpTest, ReceiveCutsALongDatagramToTheSizeGiven) {
     Completion received;
     ASSERT_EQ(0, pair.socket.async_receive(buffer, c.size, received.callback()));
     pair.peer.reply(datagram);
-    const Outcome outcome = received.wait();
+    const SocketUdpOutcome outcome = received.wait();
     EXPECT_EQ(0, outcome.code) << "size " << c.size;
     EXPECT_EQ(c.expected, outcome.bytes) << "size " << c.size;
     EXPECT_EQ(datagram.substr(0, c.expected), *buffer) << "size " << c.size;
@@ -198,7 +198,7 @@ TEST(SocketUdpTest, CloseDuringPendingReceiveReportsClosedAndKeepsTheBufferAlive
     zub_test::Watchdog watchdog("close with a receive pending");
     socket.close();
   }
-  const Outcome outcome = received.wait();
+  const SocketUdpOutcome outcome = received.wait();
   EXPECT_EQ(SOCKET_ERROR_CLOSED, outcome.code);
   EXPECT_EQ("socket closed", outcome.message);
   EXPECT_EQ(0u, outcome.bytes);
@@ -212,7 +212,7 @@ TEST(SocketUdpTest, ReceiveOfSizeZeroCallsBackWithFailure) {
   SocketUdp socket(loopback(0));
   Completion received;
   ASSERT_EQ(0, socket.async_receive(std::make_shared<std::string>(), 0, received.callback()));
-  const Outcome outcome = received.wait();
+  const SocketUdpOutcome outcome = received.wait();
   EXPECT_EQ(SOCKET_ERROR_FAILURE, outcome.code);
   EXPECT_EQ("buffer length is 0", outcome.message);
   EXPECT_EQ(0u, outcome.bytes);
@@ -226,7 +226,7 @@ TEST(SocketUdpTest, InvalidDestinationCallsBackWithFailureAndNextSendIsAccepted)
   for (const SocketAddress& destination : invalid) {
     Completion sent;
     ASSERT_EQ(0, socket.async_send("data", destination, sent.callback())) << destination.get_ip();
-    const Outcome outcome = sent.wait();
+    const SocketUdpOutcome outcome = sent.wait();
     EXPECT_EQ(SOCKET_ERROR_FAILURE, outcome.code) << destination.get_ip();
     EXPECT_EQ(0u, outcome.bytes) << destination.get_ip();
     EXPECT_EQ(0u, outcome.message.rfind("socket failure, INET_PTON() failed with code:", 0)) << outcome.message;
@@ -242,7 +242,7 @@ TEST(SocketUdpTest, EmptySendSendsNoDatagram) {
   SocketUdp socket(loopback(0));
   Completion empty;
   ASSERT_EQ(0, socket.async_send("", loopback(peer.port()), empty.callback()));
-  const Outcome outcome = empty.wait();
+  const SocketUdpOutcome outcome = empty.wait();
   EXPECT_EQ(0, outcome.code);
   EXPECT_EQ(0u, outcome.bytes);
   // Datagrams on loopback keep their order: the marker must come first.

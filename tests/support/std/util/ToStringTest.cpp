@@ -7,12 +7,12 @@
 namespace zubsdk_lib {
 namespace {
 
-struct Case {
+struct ToStringCase {
   double value;
   const char* text;
 };
 
-constexpr Case CASES[] = {
+constexpr ToStringCase CASES[] = {
     {1667.0, "1667"}, {0.45981, "0.45981"}, {1e-5, "1e-05"}, {2700.5, "2700.5"}, {1234567.0, "1.23457e+06"},
 };
 
@@ -27,7 +27,7 @@ struct CommaNumbers : std::numpunct<char> {
 // An application may set its own global locale; the texts must not follow it.
 TEST(ToStringTest, TextsAreTheDefaultFormattingWhateverTheGlobalLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
-  for (const Case& c : CASES) {
+  for (const ToStringCase& c : CASES) {
     EXPECT_EQ(to_string<double>(c.value), c.text);
   }
   EXPECT_EQ(to_string<int>(1234567), "1234567");

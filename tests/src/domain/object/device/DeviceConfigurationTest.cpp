@@ -15,7 +15,7 @@ namespace {
 using namespace zubsdk;
 using UpdateState = DeviceSoftwareUpdate::UpdateState;
 
-const clip::String UNSET;
+const clip::String DEVICE_CONFIGURATION_UNSET;
 const clip::String NAME("desk");
 const clip::String MODEL("MX-100");
 const clip::String UNIQUE("00:11:22:33:44:55:66:77-0b");
@@ -103,7 +103,7 @@ TEST(DeviceConfigurationTest, EqualsAndDeltasTable) {
       {"absent against unset name", [] { return std::make_unique<DeviceConfiguration>(); },
        [] {
          auto made = std::make_unique<DeviceConfiguration>();
-         made->set_name(&UNSET);
+         made->set_name(&DEVICE_CONFIGURATION_UNSET);
          return made;
        },
        false, false},
@@ -133,7 +133,7 @@ TEST(DeviceConfigurationTest, MergeTakesPresentTextsAndTheUniqueIdButNotTheIdent
   OtherKindConfiguration other(nullptr, &other_unique);
   const clip::String id("9");
   other.set_identifier(&id);
-  other.set_model_id(&UNSET);
+  other.set_model_id(&DEVICE_CONFIGURATION_UNSET);
   ASSERT_EQ(RETURN_CODE_SUCCESS, receiver.update_internal(&other));
   EXPECT_STREQ("aa", receiver.get_unique_id()->get());
   EXPECT_STREQ("desk", receiver.get_name()->get());  // absent in other: kept

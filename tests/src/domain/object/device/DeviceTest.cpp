@@ -24,11 +24,11 @@ using namespace zubsdk;
 using zub_test::RecordingBridge;
 using zub_test::TestDevice;
 using zub_test::TestDeviceState;
-using UpdateState = DeviceSoftwareUpdate::UpdateState;
+using DeviceUpdateState = DeviceSoftwareUpdate::UpdateState;
 
 const clip::String ID_1("1");
 const clip::String ID_2("2");
-const clip::String UNSET;
+const clip::String DEVICE_UNSET;
 const clip::String NAME_A("kitchen");
 const clip::String NAME_B("hall");
 
@@ -47,7 +47,7 @@ std::unique_ptr<TestDevice> device(const clip::String* id, const clip::String* n
 // A device whose software-update data say INSTALLING.
 std::unique_ptr<TestDevice> installing(const clip::String* id, const clip::String* name = nullptr) {
   auto made = device(id, name);
-  const UpdateState state(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING);
+  const DeviceUpdateState state(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING);
   const DeviceSoftwareUpdate update(&state, nullptr);
   made->set_device_software_update(&update);
   return made;
@@ -70,7 +70,7 @@ const std::vector<DevicePairCase>& device_pair_cases() {
       {"same values", [] { return device(&ID_1, &NAME_A); }, [] { return device(&ID_1, &NAME_A); }, true, true, true, "1"},
       {"names differ", [] { return device(&ID_1, &NAME_A); }, [] { return device(&ID_1, &NAME_B); }, false, false, true,
        "1"},
-      {"absent against unset name", [] { return device(&ID_1); }, [] { return device(&ID_1, &UNSET); }, false, false,
+      {"absent against unset name", [] { return device(&ID_1); }, [] { return device(&ID_1, &DEVICE_UNSET); }, false, false,
        true, "1"},
       {"identifiers differ: the other's is taken", [] { return device(&ID_1); }, [] { return device(&ID_2); },
        false, false, true, "2"},
@@ -149,9 +149,9 @@ TEST(DeviceTest, ReplaceSwapsInCopiesOfStateAndConfiguration) {
 TEST(DeviceTest, DefaultSoftwareUpdateDataMakeADeviceNonEmpty) {
   const auto with_update = device(nullptr);
   ASSERT_NE(nullptr, with_update->get_device_software_update());
-  const UpdateState* state = with_update->get_device_software_update()->get_update_state();
+  const DeviceUpdateState* state = with_update->get_device_software_update()->get_update_state();
   ASSERT_NE(nullptr, state);
-  EXPECT_EQ(UpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN), *state);
+  EXPECT_EQ(DeviceUpdateState(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN), *state);
   EXPECT_EQ(with_update.get(), with_update->get_device_software_update()->get_parent());
   EXPECT_FALSE(with_update->is_empty());
   EXPECT_TRUE(device(nullptr, nullptr, false)->is_empty());
@@ -170,7 +170,7 @@ TEST(DeviceTest, SoftwareUpdateSetterOwnershipPaths) {
   target->set_device_software_update(held);  // the held pointer: nothing changes
   EXPECT_EQ(held, target->get_device_software_update());
 
-  const UpdateState state(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL);
+  const DeviceUpdateState state(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL);
   DeviceSoftwareUpdate replacement(&state, nullptr);
   target->set_device_software_update(&replacement);  // the old data are freed (ASan)
   ASSERT_NE(nullptr, target->get_device_software_update());
@@ -197,7 +197,7 @@ TEST(DeviceTest, UpdateAndDeleteNeedAnIdentifierWithAValue) {
     const clip::String* id;
     bool valid_for_update_and_delete;
   };
-  const Row rows[] = {{"absent", nullptr, false}, {"unset", &UNSET, false}, {"set", &ID_1, true}};
+  const Row rows[] = {{"absent", nullptr, false}, {"unset", &DEVICE_UNSET, false}, {"set", &ID_1, true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
     const auto subject = device(row.id);

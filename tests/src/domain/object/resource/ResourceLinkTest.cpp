@@ -16,8 +16,8 @@ namespace {
 using namespace zubsdk;
 using zub_test::ModelSamples;
 
-const clip::String ID_1("1");
-const clip::String ID_2("2");
+const clip::String RESOURCE_LINK_ID_1("1");
+const clip::String RESOURCE_LINK_ID_2("2");
 
 ResourceLink::Links links_of(const std::vector<const IDomainObject*>& objects) {
   ResourceLink::Links links(zubsdk_lib::Vector<IDomainObject*>{});
@@ -28,7 +28,7 @@ ResourceLink::Links links_of(const std::vector<const IDomainObject*>& objects) {
 }
 
 std::unique_ptr<ResourceLink> link_with(const ResourceLink::Links* links) {
-  return std::make_unique<ResourceLink>(&ID_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, links);
+  return std::make_unique<ResourceLink>(&RESOURCE_LINK_ID_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, links);
 }
 
 void expect_links_parented(const ResourceLink& link) {
@@ -74,8 +74,8 @@ TEST(ResourceLinkTest, ARuleAmongTheLinksIsNotResolved) {
 }
 
 TEST(ResourceLinkTest, LinkDeltas) {
-  const LightPoint light(&ID_1, nullptr, nullptr, nullptr, nullptr);
-  const Group group(&ID_2);
+  const LightPoint light(&RESOURCE_LINK_ID_1, nullptr, nullptr, nullptr, nullptr);
+  const Group group(&RESOURCE_LINK_ID_2);
   const ResourceLink::Links unset_empty;
   const ResourceLink::Links set_empty(zubsdk_lib::Vector<IDomainObject*>{});
   const auto light_group = links_of({&light, &group});
@@ -117,7 +117,7 @@ TEST(ResourceLinkTest, Merges) {
 
   // From a link without links: the links stay (re-parented).
   const clip::String description("new");
-  ResourceLink without_links(&ID_1, nullptr, &description, nullptr, nullptr, nullptr, nullptr, nullptr);
+  ResourceLink without_links(&RESOURCE_LINK_ID_1, nullptr, &description, nullptr, nullptr, nullptr, nullptr, nullptr);
   for (IDomainObject* element : held->get()) {
     element->set_parent(nullptr);
   }
@@ -127,7 +127,7 @@ TEST(ResourceLinkTest, Merges) {
   expect_links_parented(*link);
 
   // From a link with links: the whole list is replaced.
-  const Group group(&ID_2);
+  const Group group(&RESOURCE_LINK_ID_2);
   const auto only_group = links_of({&group});
   const auto other = link_with(&only_group);
   EXPECT_EQ(RETURN_CODE_SUCCESS, link->update_internal(other.get()));
@@ -152,7 +152,7 @@ TEST(ResourceLinkTest, Contract) {
   zub_test::DomainObjectContract<ResourceLink> contract;
   contract.make_full = [] { return ModelSamples::resource_link(1); };
   contract.mutate = [](ResourceLink& link) {
-    const Group group(&ID_2);
+    const Group group(&RESOURCE_LINK_ID_2);
     const auto links = links_of({&group});
     link.set_links(&links);
   };

@@ -17,7 +17,7 @@ using zub_test::ModelSamples;
 using zub_test::ResolverRecorder;
 using Kind = ResolverRecorder::Kind;
 
-const clip::String ID_1("1");
+const clip::String RULE_ID_1("1");
 
 Rule::Conditions conditions_of(const std::vector<int>& variants) {
   Rule::Conditions list(zubsdk_lib::Vector<ClipCondition*>{});
@@ -190,7 +190,7 @@ TEST(RuleTest, MergeRefusalsAndPartialMerges) {
   const Rule only_name(nullptr, &name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(RETURN_CODE_SUCCESS, rule->update_internal(&only_name));
   EXPECT_EQ(name, *rule->get_name());
-  EXPECT_EQ(ID_1, *rule->get_identifier());
+  EXPECT_EQ(RULE_ID_1, *rule->get_identifier());
   const auto expected = ModelSamples::rule(1);
   expected->set_name(&name);
   EXPECT_TRUE(rule->equals(*expected));

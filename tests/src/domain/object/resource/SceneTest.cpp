@@ -23,13 +23,13 @@ namespace {
 using namespace zubsdk;
 using zub_test::LogCapture;
 using zub_test::ModelSamples;
-using Texts = std::vector<std::string>;
+using SceneTexts = std::vector<std::string>;
 
-const clip::String ID_1("1");
-const clip::String ID_2("2");
-const clip::String ID_3("3");
+const clip::String SCENE_ID_1("1");
+const clip::String SCENE_ID_2("2");
+const clip::String SCENE_ID_3("3");
 
-Scene::LightIdentifiers identifiers(const std::vector<const char*>& ids) {
+Scene::LightIdentifiers scene_identifiers(const std::vector<const char*>& ids) {
   Scene::LightIdentifiers list(zubsdk_lib::Vector<clip::String*>{});
   for (const char* id : ids) {
     const clip::String text(id);
@@ -38,8 +38,8 @@ Scene::LightIdentifiers identifiers(const std::vector<const char*>& ids) {
   return list;
 }
 
-Texts texts(const Scene::LightIdentifiers* list) {
-  Texts result;
+SceneTexts texts(const Scene::LightIdentifiers* list) {
+  SceneTexts result;
   if (list != nullptr) {
     for (const clip::String* entry : list->get()) {
       result.emplace_back(entry->get());
@@ -50,8 +50,8 @@ Texts texts(const Scene::LightIdentifiers* list) {
 
 // The identifiers of the scene's lights, in order, with "+" after those
 // holding a light state.
-Texts lights_of(const Scene& scene) {
-  Texts result;
+SceneTexts lights_of(const Scene& scene) {
+  SceneTexts result;
   if (scene.get_lights() != nullptr) {
     for (const LightPoint* light : scene.get_lights()->get()) {
       result.emplace_back(std::string(light->get_identifier()->get()) + (light->get_state() != nullptr ? "+" : ""));
@@ -68,8 +68,8 @@ std::unique_ptr<LightPoint> bare_light(const char* id, const LightState* state =
 
 std::unique_ptr<Scene> scene_of(const std::vector<const char*>& ids) {
   const clip::String name("scene");
-  const Scene::LightIdentifiers list = identifiers(ids);
-  return std::make_unique<Scene>(&ID_1, &name, &list, nullptr, nullptr);
+  const Scene::LightIdentifiers list = scene_identifiers(ids);
+  return std::make_unique<Scene>(&SCENE_ID_1, &name, &list, nullptr, nullptr);
 }
 
 void expect_lights_parented(const Scene& scene) {
@@ -85,8 +85,8 @@ void expect_lights_parented(const Scene& scene) {
 
 TEST(SceneTest, ConstructorsAndDerivedAttributes) {
   const auto from_ids = scene_of({"1", "2"});
-  EXPECT_EQ((Texts{"1", "2"}), lights_of(*from_ids));
-  EXPECT_EQ((Texts{"1", "2"}), texts(from_ids->get_light_identifiers()));
+  EXPECT_EQ((SceneTexts{"1", "2"}), lights_of(*from_ids));
+  EXPECT_EQ((SceneTexts{"1", "2"}), texts(from_ids->get_light_identifiers()));
   EXPECT_EQ(SCENE_TYPE_NO_LIGHT_STATES, from_ids->get_scene_type());
   for (const LightPoint* light : from_ids->get_lights()->get()) {
     EXPECT_EQ(nullptr, light->get_info());
@@ -100,9 +100,9 @@ TEST(SceneTest, ConstructorsAndDerivedAttributes) {
   EXPECT_EQ(0u, from_empty->get_lights()->get().size());
   EXPECT_EQ(nullptr, from_empty->get_light_identifiers());
 
-  const Scene by_identifier(&ID_2);
+  const Scene by_identifier(&SCENE_ID_2);
   EXPECT_EQ(nullptr, by_identifier.get_lights());
-  EXPECT_EQ(ID_2, *by_identifier.get_identifier());
+  EXPECT_EQ(SCENE_ID_2, *by_identifier.get_identifier());
   EXPECT_TRUE(Scene().is_empty());
   EXPECT_FALSE(by_identifier.is_empty());
   EXPECT_TRUE(by_identifier.is_of_type(DOMAIN_TYPE_SCENE));
@@ -110,7 +110,7 @@ TEST(SceneTest, ConstructorsAndDerivedAttributes) {
   EXPECT_FALSE(by_identifier.is_of_type(DOMAIN_TYPE_GROUP));
 
   const auto sample = ModelSamples::scene(4, 2);
-  EXPECT_EQ((Texts{"400+", "401+"}), lights_of(*sample));
+  EXPECT_EQ((SceneTexts{"400+", "401+"}), lights_of(*sample));
   EXPECT_EQ(SCENE_TYPE_LIGHT_STATES, sample->get_scene_type());
   ASSERT_NE(nullptr, sample->get_scene_app_data());
   EXPECT_EQ(static_cast<const IDomainObject*>(sample.get()), sample->get_scene_app_data()->get_parent());
@@ -125,7 +125,7 @@ TEST(SceneTest, SettingAStateForAnIdentifierSetsOrAddsTheLight) {
   const struct {
     const char* label;
     const char* identifier;
-    Texts lights;
+    SceneTexts lights;
   } cases[] = {
       {"a light of the scene", "2", {"1", "2+"}},
       {"an identifier the scene lacks", "7", {"1", "2", "7+"}},
@@ -177,7 +177,7 @@ TEST(SceneTest, LightOperationRefusalsChangeNothingAndLog) {
        [&](Scene& s) { return s.set_state_for_light_identifier(nullptr, &state, nullptr); },
        RETURN_CODE_NULL_PARAMETER, "Scene: set_state_for_light_identifier: light identifier state null"},
       {"empty state for an identifier",
-       [&](Scene& s) { return s.set_state_for_light_identifier(&ID_1, &empty_state, nullptr); },
+       [&](Scene& s) { return s.set_state_for_light_identifier(&SCENE_ID_1, &empty_state, nullptr); },
        RETURN_CODE_WRONG_PARAMETER, "Scene: set_state_for_light_identifier: light has empty light state"},
   };
   for (const auto& c : cases) {
@@ -187,16 +187,16 @@ TEST(SceneTest, LightOperationRefusalsChangeNothingAndLog) {
     LogCapture capture;
     EXPECT_EQ(c.code, c.call(*scene));
     EXPECT_TRUE(scene->equals(*before));
-    EXPECT_EQ((Texts{"1", "2"}), texts(scene->get_light_identifiers()));
+    EXPECT_EQ((SceneTexts{"1", "2"}), texts(scene->get_light_identifiers()));
     if (c.log_line == nullptr) {
       EXPECT_EQ(0u, capture.count_containing("Scene:"));
     } else {
       EXPECT_EQ(1u, capture.count_containing(c.log_line));
     }
   }
-  const auto without_ids = std::make_unique<Scene>(&ID_1);
+  const auto without_ids = std::make_unique<Scene>(&SCENE_ID_1);
   EXPECT_EQ(RETURN_CODE_ITEM_NOT_FOUND, without_ids->remove_light(bare_light("1").get()));
-  EXPECT_EQ(RETURN_CODE_ITEM_NOT_FOUND, without_ids->remove_light_identifier(&ID_1, nullptr));
+  EXPECT_EQ(RETURN_CODE_ITEM_NOT_FOUND, without_ids->remove_light_identifier(&SCENE_ID_1, nullptr));
 }
 
 TEST(SceneTest, AddingReplacesTheLightOfTheSameIdentifier) {
@@ -205,13 +205,13 @@ TEST(SceneTest, AddingReplacesTheLightOfTheSameIdentifier) {
   const struct {
     const char* label;
     std::function<void(Scene&)> call;
-    Texts lights;
+    SceneTexts lights;
   } cases[] = {
       {"a light without state is accepted", [](Scene& s) { EXPECT_EQ(0, s.add_light(bare_light("3").get())); },
        {"1", "2+", "3"}},
       {"add_light replaces the held light",
        [&](Scene& s) { EXPECT_EQ(0, s.add_light(bare_light("1", &state).get())); }, {"2+", "1+"}},
-      {"add_light_identifier drops the held light's state", [](Scene& s) { s.add_light_identifier(&ID_2, nullptr); },
+      {"add_light_identifier drops the held light's state", [](Scene& s) { s.add_light_identifier(&SCENE_ID_2, nullptr); },
        {"1", "2"}},
       {"add_light_identifier of null adds nothing", [](Scene& s) { s.add_light_identifier(nullptr, nullptr); },
        {"1", "2+"}},
@@ -219,10 +219,10 @@ TEST(SceneTest, AddingReplacesTheLightOfTheSameIdentifier) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const auto scene = scene_of({"1", "2"});
-    ASSERT_EQ(0, scene->set_state_for_light_identifier(&ID_2, &state, nullptr));
+    ASSERT_EQ(0, scene->set_state_for_light_identifier(&SCENE_ID_2, &state, nullptr));
     c.call(*scene);
     EXPECT_EQ(c.lights, lights_of(*scene));
-    Texts bare;
+    SceneTexts bare;
     for (const std::string& light : c.lights) {
       bare.push_back(light.substr(0, light.find('+')));
     }
@@ -236,8 +236,8 @@ TEST(SceneTest, CompoundLightsStandForTheirMembers) {
   const auto scene = scene_of({"1"});
   EXPECT_FALSE(scene->has_light(source.get()));
   EXPECT_EQ(RETURN_CODE_SUCCESS, scene->add_light(source.get()));
-  EXPECT_EQ((Texts{"1", "11+", "12+"}), lights_of(*scene));
-  EXPECT_EQ((Texts{"1", "11", "12"}), texts(scene->get_light_identifiers()));
+  EXPECT_EQ((SceneTexts{"1", "11+", "12+"}), lights_of(*scene));
+  EXPECT_EQ((SceneTexts{"1", "11", "12"}), texts(scene->get_light_identifiers()));
   EXPECT_TRUE(scene->has_light(source.get()));
   expect_lights_parented(*scene);
 
@@ -254,7 +254,7 @@ TEST(SceneTest, CompoundLightsStandForTheirMembers) {
   EXPECT_TRUE(scene->get_light(&member)->get_state()->equals(light_state));
 
   EXPECT_EQ(RETURN_CODE_SUCCESS, scene->remove_light(source.get()));
-  EXPECT_EQ((Texts{"1"}), lights_of(*scene));
+  EXPECT_EQ((SceneTexts{"1"}), lights_of(*scene));
   EXPECT_EQ(RETURN_CODE_ITEM_NOT_FOUND, scene->remove_light_identifier(&compound_id, &state));
 }
 
@@ -273,11 +273,11 @@ TEST(SceneTest, SetLightIdentifiersAndSetLights) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const auto scene = ModelSamples::scene(1, 3);
-    const Scene::LightIdentifiers list = identifiers(c.ids);
+    const Scene::LightIdentifiers list = scene_identifiers(c.ids);
     scene->set_light_identifiers(c.null_list ? nullptr : &list, nullptr);
     EXPECT_EQ(c.lights_present, scene->get_lights() != nullptr);
     EXPECT_EQ(c.identifiers_present, scene->get_light_identifiers() != nullptr);
-    Texts expected(c.ids.begin(), c.ids.end());
+    SceneTexts expected(c.ids.begin(), c.ids.end());
     EXPECT_EQ(expected, texts(scene->get_light_identifiers()));
     EXPECT_EQ(expected, lights_of(*scene));
     EXPECT_EQ(SCENE_TYPE_NO_LIGHT_STATES, scene->get_scene_type());
@@ -291,8 +291,8 @@ TEST(SceneTest, SetLightIdentifiersAndSetLights) {
   lights.add(bare_light("3").get());
   const auto scene = ModelSamples::scene(1, 3);
   EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, scene->set_lights(&lights));
-  EXPECT_EQ((Texts{"1"}), lights_of(*scene));
-  EXPECT_EQ((Texts{"1"}), texts(scene->get_light_identifiers()));
+  EXPECT_EQ((SceneTexts{"1"}), lights_of(*scene));
+  EXPECT_EQ((SceneTexts{"1"}), texts(scene->get_light_identifiers()));
   EXPECT_EQ(RETURN_CODE_SUCCESS, scene->set_lights(nullptr));
   EXPECT_EQ(nullptr, scene->get_lights());
   EXPECT_EQ(nullptr, scene->get_light_identifiers());
@@ -302,13 +302,13 @@ TEST(SceneTest, SetLightIdentifiersAndSetLights) {
   EXPECT_EQ(RETURN_CODE_SUCCESS, own->set_lights(own->get_lights()));
   EXPECT_TRUE(own->equals(*ModelSamples::scene(2, 3)));
   own->set_light_identifiers(own->get_light_identifiers(), nullptr);
-  EXPECT_EQ((Texts{"200", "201", "202"}), lights_of(*own));
+  EXPECT_EQ((SceneTexts{"200", "201", "202"}), lights_of(*own));
 }
 
 TEST(SceneTest, ResetLightStatesLeavesTheSceneTypeAlone) {
   const auto scene = ModelSamples::scene(1, 2);
   scene->reset_light_states(nullptr);
-  EXPECT_EQ((Texts{"100", "101"}), lights_of(*scene));
+  EXPECT_EQ((SceneTexts{"100", "101"}), lights_of(*scene));
   EXPECT_EQ(SCENE_TYPE_LIGHT_STATES, scene->get_scene_type());  // rebuilt by the next light operation
   const auto state_owner = ModelSamples::light_state(9);
   const LightState& state = *state_owner;
@@ -333,7 +333,7 @@ TEST(SceneTest, ScenesDifferingInOneLightStateDifferWithTheWholeLightList) {
   const std::unique_ptr<IDomainObject> delta = mine->get_deltas(theirs.get());
   const auto* scene_delta = dynamic_cast<const Scene*>(delta.get());
   ASSERT_NE(nullptr, scene_delta);
-  EXPECT_EQ((Texts{"100+", "101+", "102+"}), lights_of(*scene_delta));
+  EXPECT_EQ((SceneTexts{"100+", "101+", "102+"}), lights_of(*scene_delta));
   EXPECT_TRUE(scene_delta->get_light(&second)->get_state()->equals(other_state));
   EXPECT_EQ(nullptr, scene_delta->get_name());
   EXPECT_EQ(nullptr, scene_delta->get_owner());
@@ -356,7 +356,7 @@ TEST(SceneTest, LightOrderAndPresenceCountInDeltas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const auto make = [](const std::vector<const char*>& ids) {
-      return ids.size() == 1 && std::string(ids[0]) == "-" ? std::make_unique<Scene>(&ID_1) : scene_of(ids);
+      return ids.size() == 1 && std::string(ids[0]) == "-" ? std::make_unique<Scene>(&SCENE_ID_1) : scene_of(ids);
     };
     const auto mine = make(c.mine);
     const auto theirs = make(c.theirs);
@@ -388,8 +388,8 @@ TEST(SceneTest, MergeTakesTheOthersLightsAndValuesButNotTheStoreFlag) {
 
   LightPoint* const held_middle = receiver->get_light(&middle);
   EXPECT_EQ(RETURN_CODE_SUCCESS, receiver->update_internal(other.get()));
-  EXPECT_EQ((Texts{"101+", "150"}), lights_of(*receiver));
-  EXPECT_EQ((Texts{"101", "150"}), texts(receiver->get_light_identifiers()));
+  EXPECT_EQ((SceneTexts{"101+", "150"}), lights_of(*receiver));
+  EXPECT_EQ((SceneTexts{"101", "150"}), texts(receiver->get_light_identifiers()));
   EXPECT_EQ(held_middle, receiver->get_light(&middle));  // merged in place
   EXPECT_TRUE(receiver->get_light(&middle)->get_state()->equals(new_state));
   EXPECT_EQ(owner, *receiver->get_owner());
@@ -426,7 +426,7 @@ TEST(SceneTest, ALightHoldingAnEmptyStateSurvivesCloneAndDelta) {
   ASSERT_NE(nullptr, dynamic_cast<const Scene&>(*delta).get_lights());
   EXPECT_EQ(3u, dynamic_cast<const Scene&>(*delta).get_lights()->get().size());
   EXPECT_EQ(RETURN_CODE_SUCCESS, receiver->update_internal(delta.get()));
-  EXPECT_EQ((Texts{"100+", "101+", "102+"}), lights_of(*receiver));
+  EXPECT_EQ((SceneTexts{"100+", "101+", "102+"}), lights_of(*receiver));
 }
 
 TEST(SceneTest, AppDataCompareAndRefuseMerges) {

@@ -18,7 +18,7 @@ using zub_test::StubBridgeState;
 using zub_test::TestDevice;
 using zub_test::TestResource;
 
-TestDevice* light(const char* id, const char* unique_id) {
+TestDevice* stub_light(const char* id, const char* unique_id) {
   const clip::String identifier(id);
   auto* made = new TestDevice(&identifier, DOMAIN_TYPE_LIGHT);
   const clip::String unique(unique_id);
@@ -32,8 +32,8 @@ TEST(StubBridgeStateTest, LookupsCopyByKindAndIdentifierOrUniqueId) {
   const clip::String one("1");
   const clip::String name("kitchen");
   state.add(new TestResource(&one, &name));
-  state.add(light("1", "u-1"));
-  state.add(light("u-1", "u-2"));  // its identifier is the first light's unique id: the first wins
+  state.add(stub_light("1", "u-1"));
+  state.add(stub_light("u-1", "u-2"));  // its identifier is the first light's unique id: the first wins
 
   struct Row {
     const char* label;

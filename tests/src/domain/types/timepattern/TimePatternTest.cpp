@@ -11,11 +11,11 @@
 namespace zubsdk {
 namespace {
 
-using Pattern = std::shared_ptr<const ITimePattern>;
+using TimePatternPattern = std::shared_ptr<const ITimePattern>;
 
 struct TextCase {
   const char* name;
-  Pattern pattern;
+  TimePatternPattern pattern;
   TimePatternType type;
   const char* text;
 };

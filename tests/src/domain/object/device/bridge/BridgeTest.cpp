@@ -40,7 +40,7 @@ using zub_test::RecordingQueueItem;
 using zub_test::ResponseRecorder;
 using zub_test::TestBridgeConnection;
 
-constexpr const char* BRIDGE_ID = "001122FFFE334455";
+constexpr const char* BRIDGE_BRIDGE_ID = "001122FFFE334455";
 
 std::unique_ptr<TestBridgeConnection> local_connection() {
   const LocalBridgeConnectionOptions options("127.0.0.1", "app", "device");
@@ -56,7 +56,7 @@ std::unique_ptr<TestBridgeConnection> remote_connection() {
 // A bridge on a recording queue, with the item provider answering recording
 // items.
 struct BridgeFixture {
-  explicit BridgeFixture(const char* id = BRIDGE_ID) {
+  explicit BridgeFixture(const char* id = BRIDGE_BRIDGE_ID) {
     auto owned = std::make_unique<RecordingQueue>();
     queue = owned.get();
     bridge = std::make_unique<Bridge>(id, std::move(owned));
@@ -82,11 +82,11 @@ struct BridgeFixture {
 TEST(BridgeTest, AnIdBecomesTheIdentifierAndUniqueIdOfTheModel) {
   BridgeFixture f;
   ASSERT_NE(nullptr, f.bridge->get_identifier());
-  EXPECT_STREQ(BRIDGE_ID, f.bridge->get_identifier()->get());
-  EXPECT_STREQ(BRIDGE_ID, f.bridge->get_unique_id()->get());
+  EXPECT_STREQ(BRIDGE_BRIDGE_ID, f.bridge->get_identifier()->get());
+  EXPECT_STREQ(BRIDGE_BRIDGE_ID, f.bridge->get_unique_id()->get());
   const std::unique_ptr<const IDeviceConfiguration> configuration(f.bridge->get_configuration());
   ASSERT_NE(nullptr, configuration);
-  EXPECT_STREQ(BRIDGE_ID, configuration->get_unique_id()->get());
+  EXPECT_STREQ(BRIDGE_BRIDGE_ID, configuration->get_unique_id()->get());
   EXPECT_EQ(static_cast<IDomainObject*>(f.bridge.get()), f.state()->get_parent());
 
   for (const char* id : {static_cast<const char*>(nullptr), ""}) {
@@ -119,7 +119,7 @@ TEST(BridgeTest, HandedOutIdentityTextsStayValidUntilTheBridgeDies) {
   const clip::String* second = f.bridge->get_unique_id();
   EXPECT_STREQ("AABBCCFFFE000001", second->get());
   // The earlier pointer still reads (ASan would report a freed one).
-  EXPECT_STREQ(BRIDGE_ID, first->get());
+  EXPECT_STREQ(BRIDGE_BRIDGE_ID, first->get());
 
   // Many threads asking at once all read valid texts.
   std::vector<std::thread> readers;
@@ -156,7 +156,7 @@ TEST(BridgeTest, ABridgeIsNotAValueAndRefusesDeviceWrites) {
   EXPECT_EQ(RETURN_CODE_SUCCESS, bridge.set_queue_options(BRIDGE_CONNECTION_TYPE_LOCAL, QueueOptions()));
   EXPECT_EQ(static_cast<IQueue*>(f.queue), bridge.get_queue());
 
-  Bridge without_queue(BRIDGE_ID, nullptr);
+  Bridge without_queue(BRIDGE_BRIDGE_ID, nullptr);
   zub_test::LogCapture capture;
   EXPECT_EQ(RETURN_CODE_NOT_SUPPORTED, without_queue.set_queue_options(QueueOptions()));
   EXPECT_EQ(1u, capture.count_containing("Bridge: set_queue_options: queue is null"));
@@ -216,7 +216,7 @@ TEST(BridgeTest, ARemoteConnectionTakesTheStoredUniqueId) {
   BridgeFixture f;
   TestBridgeConnection* remote = f.attach(remote_connection());
   auto* options = static_cast<RemoteBridgeConnectionOptions*>(remote->get_connection_options());
-  EXPECT_STREQ(BRIDGE_ID, options->get_unique_id());
+  EXPECT_STREQ(BRIDGE_BRIDGE_ID, options->get_unique_id());
 
   BridgeFixture anonymous("");
   TestBridgeConnection* unnamed = anonymous.attach(remote_connection());

@@ -36,7 +36,7 @@ constexpr std::chrono::seconds WAIT(30);
 constexpr char USER[] = "transfer-user-7c1e";
 // The bridge reports its id in capitals; an application may hold it in
 // either case.
-constexpr char BRIDGE_ID[] = "00aa11fffebb22cc";
+constexpr char BRIDGE_TRANSFERS_BRIDGE_ID[] = "00aa11fffebb22cc";
 constexpr char STORED_ID[] = "00AA11FFFEBB22CC";
 
 class BridgeTransfersTest : public ::testing::Test {
@@ -48,7 +48,7 @@ class BridgeTransfersTest : public ::testing::Test {
   void SetUp() override {
     fake.start();
     fake.add_user(USER);
-    bridge = std::make_unique<Bridge>(BRIDGE_ID, std::make_unique<zub_test::RecordingQueue>());
+    bridge = std::make_unique<Bridge>(BRIDGE_TRANSFERS_BRIDGE_ID, std::make_unique<zub_test::RecordingQueue>());
     local = attach_local(USER);
   }
 
@@ -178,7 +178,7 @@ TEST_F(BridgeTransfersTest, BackupIsStoredAtFullLengthUnderTheUpperCasedIdAndRes
   EXPECT_EQ(RETURN_CODE_BACKUP_FAILED, run_backup());
   EXPECT_EQ(backup, BridgeBackupDataPersistence::retrieve(STORED_ID));
 
-  ASSERT_EQ(RETURN_CODE_SUCCESS, run_restore(BRIDGE_ID));
+  ASSERT_EQ(RETURN_CODE_SUCCESS, run_restore(BRIDGE_TRANSFERS_BRIDGE_ID));
   const auto restored = requests_to("POST", "/backup");
   ASSERT_EQ(1u, restored.size());
   EXPECT_EQ(backup, restored[0].upload);
@@ -203,7 +203,7 @@ TEST_F(BridgeTransfersTest, ASecondTaskWhileOneRunsIsBusy) {
   for (int kind = 0; kind < 3; ++kind) {
     ResponseRecorder second;
     if (kind == 0) bridge->backup(BRIDGE_CONNECTION_TYPE_LOCAL, &second);
-    if (kind == 1) bridge->restore(BRIDGE_ID, BRIDGE_CONNECTION_TYPE_LOCAL, &second);
+    if (kind == 1) bridge->restore(BRIDGE_TRANSFERS_BRIDGE_ID, BRIDGE_CONNECTION_TYPE_LOCAL, &second);
     if (kind == 2) bridge->update_firmware(&held_file, &second);
     expect_refused_at_once(second, RETURN_CODE_BUSY);
   }
@@ -232,7 +232,7 @@ TEST_F(BridgeTransfersTest, RefusalsBeforeAnyRequest) {
       {"backup over NONE", [&](IBridgeResponseCallback* cb) { bridge->backup(BRIDGE_CONNECTION_TYPE_NONE, cb); },
        RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED},
       {"restore over REMOTE",
-       [&](IBridgeResponseCallback* cb) { bridge->restore(BRIDGE_ID, BRIDGE_CONNECTION_TYPE_REMOTE, cb); },
+       [&](IBridgeResponseCallback* cb) { bridge->restore(BRIDGE_TRANSFERS_BRIDGE_ID, BRIDGE_CONNECTION_TYPE_REMOTE, cb); },
        RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED},
   };
   for (const Case& c : cases) {

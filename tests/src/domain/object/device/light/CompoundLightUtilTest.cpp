@@ -16,7 +16,7 @@ namespace {
 
 using namespace zubsdk;
 using namespace zub_test::compound;
-using Texts = std::vector<std::string>;
+using LightUtilTexts = std::vector<std::string>;
 
 TEST(CompoundLightUtilTest, NamesLightSourcesAndLuminairesOnly) {
   const clip::String seven("7");
@@ -57,7 +57,7 @@ TEST(CompoundLightUtilTest, ExpandsALightIntoItsMemberLights) {
   const struct {
     const char* label;
     const LightPoint* light;
-    Texts expected;
+    LightUtilTexts expected;
   } cases[] = {
       {"plain light", plain.get(), {"3"}},
       {"light source", source.get(), {"3", "4"}},
@@ -75,7 +75,7 @@ TEST(CompoundLightUtilTest, InternalFormReplacesWhatTheVectorHeld) {
   identifiers.push_back(new clip::String("old"));
   const auto source = light_source_of("5", {"3", "4"});
   CompoundLightUtil::extract_identifiers_for_compound_light_internal(source.get(), &identifiers);
-  EXPECT_EQ((Texts{"3", "4"}), texts(identifiers));
+  EXPECT_EQ((LightUtilTexts{"3", "4"}), texts(identifiers));
   CompoundLightUtil::extract_identifiers_for_compound_light_internal(source.get(), nullptr);  // ignored
 }
 
@@ -98,7 +98,7 @@ TEST(CompoundLightUtilTest, ExpandsIdentifiersThroughTheBridgeState) {
     const clip::String* identifier;
     const IBridgeState* state;
     const IDomainObject* object;
-    Texts expected;
+    LightUtilTexts expected;
   } cases[] = {
       {"luminaire", &msl_9, &state, nullptr, {"3", "4", "8"}},
       {"light source inside the luminaire", &ls_5, &state, nullptr, {"3", "4"}},
@@ -126,7 +126,7 @@ TEST(CompoundLightUtilTest, ExpandsIdentifiersAndUniqueIdsThroughARealBridgeStat
       zub_test::first_full_load(zub_test::read_fixture("clip/full-config-medium.json"));
   const struct {
     const char* identifier;
-    Texts expected;
+    LightUtilTexts expected;
   } cases[] = {
       {"MSL_1", {"1", "2", "3"}},
       {"02:5a:7e:4c:00:00:00:00", {"1", "2", "3"}},  // the luminaire's unique id
@@ -150,7 +150,7 @@ TEST(CompoundLightUtilTest, ExpandsIdentifiersAndUniqueIdsThroughARealBridgeStat
   Group group;
   const clip::String luminaire_unique_id("02:5a:7e:4c:00:00:00:00");
   group.add_light_identifier(&luminaire_unique_id, state.get());
-  EXPECT_EQ((Texts{"1", "2", "3"}), texts(group.get_light_identifiers()));
+  EXPECT_EQ((LightUtilTexts{"1", "2", "3"}), texts(group.get_light_identifiers()));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ const clip::Integer INT_10(10);
 const clip::Integer INT_20(20);
 const clip::Integer UNSET_INT;
 
-std::unique_ptr<LightPoint> light(const LightState* state, const LightConfiguration* configuration = nullptr,
+std::unique_ptr<LightPoint> light_point_of(const LightState* state, const LightConfiguration* configuration = nullptr,
                                   const clip::String* id = &ID_1) {
   return std::make_unique<LightPoint>(id, nullptr, state, configuration, nullptr);
 }
@@ -78,11 +78,11 @@ TEST(LightPointTest, LightTypeComesFromTheStateAtConstruction) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const auto state = state_holding(c.brightness, c.hue, c.ct);
-    const auto made = light(c.with_state ? state.get() : nullptr);
+    const auto made = light_point_of(c.with_state ? state.get() : nullptr);
     EXPECT_EQ(c.type, made->get_light_type());
   }
   // Later changes of the state do not move it.
-  auto dimmable = light(nullptr);
+  auto dimmable = light_point_of(nullptr);
   dimmable->set_state(state_holding(nullptr, &INT_10, &INT_10).get());
   EXPECT_EQ(0, dimmable->get_light_type());
 }
@@ -298,7 +298,7 @@ TEST(LightPointTest, InternalUpdatesChangeOnlyWhatTheLightHolds) {
   EXPECT_STRNE("lum-b", subject->get_configuration()->get_luminaire_unique_id()->get());
 
   // Nothing held: nothing changes, 0.
-  auto bare = light(nullptr);
+  auto bare = light_point_of(nullptr);
   EXPECT_EQ(RETURN_CODE_SUCCESS, bare->update_state_internal(&confirmed));
   EXPECT_EQ(RETURN_CODE_SUCCESS, bare->update_configuration_internal(&renamed));
   EXPECT_EQ(nullptr, bare->get_state());
@@ -320,8 +320,8 @@ TEST(LightPointTest, InternalUpdatesChangeOnlyWhatTheLightHolds) {
 
 TEST(LightPointTest, EqualityIgnoresLightTypeAndInfo) {
   const auto dimmable = state_holding(&INT_10, nullptr, nullptr);
-  auto a = light(dimmable.get());
-  auto b = light(nullptr);
+  auto a = light_point_of(dimmable.get());
+  auto b = light_point_of(nullptr);
   b->set_state(dimmable.get());  // same state, light type 0
   ASSERT_NE(a->get_light_type(), b->get_light_type());
   EXPECT_TRUE(a->equals(*b));

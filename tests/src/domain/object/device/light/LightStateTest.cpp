@@ -19,11 +19,11 @@ namespace {
 using namespace zubsdk;
 using zub_test::ModelSamples;
 
-const clip::Integer INT_10(10);
-const clip::Integer INT_20(20);
+const clip::Integer LIGHT_STATE_INT_10(10);
+const clip::Integer LIGHT_STATE_INT_20(20);
 const clip::Integer INT_50(50);
 const clip::Integer INT_100(100);
-const clip::Integer UNSET_INT;
+const clip::Integer LIGHT_STATE_UNSET_INT;
 const clip::DoublePair XY(0.4, 0.5);
 const clip::Boolean ON(true);
 const clip::Boolean OFF(false);
@@ -80,11 +80,11 @@ TEST(LightStateTest, FullConstructorDerivesAMissingColourMode) {
   } cases[] = {
       {"nothing", {}, NO_MODE},
       {"ct only", {nullptr, nullptr, nullptr, &INT_100}, CT},
-      {"unset ct counts as given", {nullptr, nullptr, nullptr, &UNSET_INT}, CT},
+      {"unset ct counts as given", {nullptr, nullptr, nullptr, &LIGHT_STATE_UNSET_INT}, CT},
       {"xy and ct: xy first", {nullptr, nullptr, &XY, &INT_100}, XY_MODE},
-      {"hue only", {&INT_10}, HS},
-      {"saturation only", {nullptr, &INT_10}, HS},
-      {"hue and ct: ct first", {&INT_10, nullptr, nullptr, &INT_100}, CT},
+      {"hue only", {&LIGHT_STATE_INT_10}, HS},
+      {"saturation only", {nullptr, &LIGHT_STATE_INT_10}, HS},
+      {"hue and ct: ct first", {&LIGHT_STATE_INT_10, nullptr, nullptr, &INT_100}, CT},
       {"an explicit mode wins", {nullptr, nullptr, &XY, &INT_100, &clip::ColorMode::HUE_SATURATION}, HS},
       {"an explicit mode without colour", {nullptr, nullptr, nullptr, nullptr, &clip::ColorMode::XY}, XY_MODE},
   };
@@ -121,8 +121,8 @@ TEST(LightStateTest, ConstructorAndSettersKeepCopiesAndChain) {
 
 TEST(LightStateTest, ColourSettersMakeTheModeMatch) {
   using Setter = LightState* (*)(LightState&, bool with_value);
-  const auto hue = [](LightState& s, bool v) { return s.set_hue(v ? &INT_20 : nullptr); };
-  const auto saturation = [](LightState& s, bool v) { return s.set_saturation(v ? &INT_20 : nullptr); };
+  const auto hue = [](LightState& s, bool v) { return s.set_hue(v ? &LIGHT_STATE_INT_20 : nullptr); };
+  const auto saturation = [](LightState& s, bool v) { return s.set_saturation(v ? &LIGHT_STATE_INT_20 : nullptr); };
   const auto xy = [](LightState& s, bool v) { return s.set_xy(v ? &XY : nullptr); };
   const auto ct = [](LightState& s, bool v) { return s.set_ct(v ? &INT_100 : nullptr); };
   const struct {
@@ -145,7 +145,7 @@ TEST(LightStateTest, ColourSettersMakeTheModeMatch) {
     SCOPED_TRACE(c.label);
     // Every colour attribute held, so the test sees that the others stay.
     const clip::ColorMode start(static_cast<clip::ColorModeType>(c.start_mode));
-    auto state = made_with({&INT_10, &INT_10, &XY, &INT_50, c.start_mode == NO_MODE ? nullptr : &start});
+    auto state = made_with({&LIGHT_STATE_INT_10, &LIGHT_STATE_INT_10, &XY, &INT_50, c.start_mode == NO_MODE ? nullptr : &start});
     if (c.start_mode == NO_MODE) state->set_color_mode(nullptr);
     EXPECT_EQ(state.get(), c.setter(*state, c.with_value));
     EXPECT_EQ(c.mode, mode_of(*state));
@@ -173,20 +173,20 @@ std::unique_ptr<LightState> delta_of(const LightState& a, const LightState& b) {
 
 TEST(LightStateTest, DeltaTakesColourAttributesThroughTheirSetters) {
   // Same mode on both sides: the delta's mode is what its setter made.
-  const auto a = made_with({&INT_10, nullptr, nullptr, nullptr, &clip::ColorMode::XY});
-  const auto b = made_with({&INT_20, nullptr, nullptr, nullptr, &clip::ColorMode::XY});
+  const auto a = made_with({&LIGHT_STATE_INT_10, nullptr, nullptr, nullptr, &clip::ColorMode::XY});
+  const auto b = made_with({&LIGHT_STATE_INT_20, nullptr, nullptr, nullptr, &clip::ColorMode::XY});
   const auto delta = delta_of(*a, *b);
   EXPECT_TRUE(*delta->get_hue() == 20);
   EXPECT_EQ(HS, mode_of(*delta));
   EXPECT_FALSE(a->equals(*b));
 
   // Modes differ: other's mode overrides what the setter made.
-  const auto c = made_with({&INT_20, nullptr, nullptr, nullptr, &clip::ColorMode::COLOR_TEMPERATURE});
+  const auto c = made_with({&LIGHT_STATE_INT_20, nullptr, nullptr, nullptr, &clip::ColorMode::COLOR_TEMPERATURE});
   EXPECT_EQ(CT, mode_of(*delta_of(*a, *c)));
 
   // Other's mode absent where the receiver has one: the delta's mode is
   // cleared, even though the hue setter made one.
-  auto d = made_with({&INT_20});
+  auto d = made_with({&LIGHT_STATE_INT_20});
   d->set_color_mode(nullptr);
   EXPECT_EQ(NO_MODE, mode_of(*delta_of(*a, *d)));
 }
@@ -215,7 +215,7 @@ TEST(LightStateTest, DeltaHoldsOnlyWhatDiffersAndEqualityNeedsBothDirections) {
   EXPECT_TRUE(full->equals(*same));
 
   std::unique_ptr<LightState> changed(full->clone());
-  changed->set_brightness(&INT_20)->set_transition_time(&INT_10)->set_ct_increment(&UNSET_INT);
+  changed->set_brightness(&LIGHT_STATE_INT_20)->set_transition_time(&LIGHT_STATE_INT_10)->set_ct_increment(&LIGHT_STATE_UNSET_INT);
   const clip::String id("5");
   changed->set_identifier(&id);
   const auto delta = delta_of(*full, *changed);
@@ -255,7 +255,7 @@ TEST(LightStateTest, MergeReplacesOnlyWhatBothHold) {
       {"held and given: taken", &INT_50, &INT_100, &INT_100},
       {"not held: stays absent", nullptr, &INT_100, nullptr},
       {"held, not given: stays", &INT_50, nullptr, &INT_50},
-      {"held and given unset: taken", &INT_50, &UNSET_INT, &UNSET_INT},
+      {"held and given unset: taken", &INT_50, &LIGHT_STATE_UNSET_INT, &LIGHT_STATE_UNSET_INT},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -270,8 +270,8 @@ TEST(LightStateTest, MergeReplacesOnlyWhatBothHold) {
 
 TEST(LightStateTest, MergeCopiesTheModeAsItIsAndNeverTheIncrements) {
   auto mine = made_with({nullptr, nullptr, &XY, nullptr, nullptr});  // XY mode, no hue
-  mine->set_brightness_increment(&INT_10)->set_light_mode(&clip::LightMode::HOME_AUTOMATION);
-  auto theirs = made_with({&INT_20, nullptr, nullptr, &INT_100, &clip::ColorMode::COLOR_TEMPERATURE,
+  mine->set_brightness_increment(&LIGHT_STATE_INT_10)->set_light_mode(&clip::LightMode::HOME_AUTOMATION);
+  auto theirs = made_with({&LIGHT_STATE_INT_20, nullptr, nullptr, &INT_100, &clip::ColorMode::COLOR_TEMPERATURE,
                            &clip::LightMode::STREAMING});
   theirs->set_brightness_increment(&INT_50)->set_hue_increment(&INT_50);
 
@@ -302,9 +302,9 @@ TEST(LightStateTest, MergeRefusesNullAndOtherKinds) {
 // ---------------------------------------------------------------- clone
 
 TEST(LightStateTest, CloneDerivesTheModeAndKeepsParentAndTransitionTime) {
-  auto only_hue = made_with({&INT_10});
+  auto only_hue = made_with({&LIGHT_STATE_INT_10});
   only_hue->set_color_mode(nullptr);
-  only_hue->set_transition_time(&INT_20);
+  only_hue->set_transition_time(&LIGHT_STATE_INT_20);
   const clip::String id("9");
   only_hue->set_identifier(&id);
   zub_test::TestDevice owner;
@@ -371,11 +371,11 @@ TEST(LightStateTest, GetColorFollowsOnAndColourMode) {
       {"no mode: the default colour", {}, &ON, fallback, {}},
       {"on absent, no mode", {}, nullptr, fallback, {}},
       {"ct", {nullptr, nullptr, nullptr, &ct_300}, &ON, from_ct, {}},
-      {"ct unset: the default colour", {nullptr, nullptr, nullptr, &UNSET_INT}, &ON, fallback, {}},
+      {"ct unset: the default colour", {nullptr, nullptr, nullptr, &LIGHT_STATE_UNSET_INT}, &ON, fallback, {}},
       {"xy", {nullptr, nullptr, &XY}, &ON, from_xy, {}},
       {"xy unset", {nullptr, nullptr, &unset_xy}, &ON, fallback, {xy_warning}},
       {"xy mode without xy", {nullptr, nullptr, nullptr, nullptr, &clip::ColorMode::XY}, &ON, fallback, {xy_warning}},
-      {"hue and saturation", {&INT_10, &INT_10}, &ON, black, {hs_warning}},
+      {"hue and saturation", {&LIGHT_STATE_INT_10, &LIGHT_STATE_INT_10}, &ON, black, {hs_warning}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -423,7 +423,7 @@ TEST(LightStateTest, GetColorCountsAnUnsetBrightnessAsFull) {
   const clip::Integer ct(300);
   auto full = made_with({nullptr, nullptr, nullptr, &ct});
   auto unset = made_with({nullptr, nullptr, nullptr, &ct});
-  unset->set_brightness(&UNSET_INT);
+  unset->set_brightness(&LIGHT_STATE_UNSET_INT);
   auto half = made_with({nullptr, nullptr, nullptr, &ct});
   const clip::Integer bri(127);
   half->set_brightness(&bri);
@@ -440,7 +440,7 @@ TEST(LightStateTest, XybWithColourTakesBrightnessWithinTheClipRange) {
   } cases[] = {{0.5, 127}, {nan, 0}, {1.5, 255}, {0.0, 0}, {1.0, 255}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.brightness);
-    auto state = made_with({&INT_10, &INT_10, nullptr, &INT_100});
+    auto state = made_with({&LIGHT_STATE_INT_10, &LIGHT_STATE_INT_10, nullptr, &INT_100});
     Color colour(Color::ColorXY{0.3, 0.3}, c.brightness, nullptr, nullptr);
     const Color::ColorXY point = colour.get_xy();
     EXPECT_EQ(state.get(), state->set_xyb_with_color(&colour));
@@ -454,7 +454,7 @@ TEST(LightStateTest, XybWithColourTakesBrightnessWithinTheClipRange) {
 }
 
 TEST(LightStateTest, XyWithColourKeepsBrightnessAndNullChangesNothing) {
-  auto state = made_with({&INT_10, nullptr, nullptr, nullptr});
+  auto state = made_with({&LIGHT_STATE_INT_10, nullptr, nullptr, nullptr});
   state->set_brightness(&INT_50);
   const std::unique_ptr<LightState> before(state->clone());
   EXPECT_EQ(state.get(), state->set_xy_with_color(nullptr));

@@ -25,7 +25,7 @@ using zub_test::RecordingBridge;
 
 const clip::String ID_1("1");
 const clip::String ID_2("2");
-const clip::String ZLL_TYPE("ZLLPresence");
+const clip::String SENSOR_ZLL_TYPE("ZLLPresence");
 const clip::String CLIP_TYPE("CLIPGenericFlag");
 const clip::String NAME_B("hall");
 
@@ -34,7 +34,7 @@ std::unique_ptr<Sensor> sample_sensor(int variant = 0) {
   const auto state = ModelSamples::sensor_state(variant);
   const auto configuration = ModelSamples::sensor_configuration(variant);
   const auto update = ModelSamples::software_update();
-  return std::make_unique<Sensor>(&identifier, &ZLL_TYPE, state.get(), configuration.get(), update.get());
+  return std::make_unique<Sensor>(&identifier, &SENSOR_ZLL_TYPE, state.get(), configuration.get(), update.get());
 }
 
 int64_t update_state_of(const DeviceSoftwareUpdate* update) {
@@ -91,12 +91,12 @@ TEST(SensorUtilTest, DefaultSoftwareUpdatePerSubType) {
   }
   // The four-value constructor takes the default of the derived sub type;
   // the five-value one takes what it is given, none for null.
-  const Sensor zll(nullptr, &ZLL_TYPE, nullptr, nullptr);
+  const Sensor zll(nullptr, &SENSOR_ZLL_TYPE, nullptr, nullptr);
   EXPECT_EQ(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_UNKNOWN, update_state_of(zll.get_device_software_update()));
   const Sensor clip_sensor(nullptr, &CLIP_TYPE, nullptr, nullptr);
   EXPECT_EQ(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NOT_UPDATABLE,
             update_state_of(clip_sensor.get_device_software_update()));
-  EXPECT_EQ(nullptr, Sensor(nullptr, &ZLL_TYPE, nullptr, nullptr, nullptr).get_device_software_update());
+  EXPECT_EQ(nullptr, Sensor(nullptr, &SENSOR_ZLL_TYPE, nullptr, nullptr, nullptr).get_device_software_update());
   const Sensor bare;
   EXPECT_EQ(SENSOR_SUB_TYPE_UNKNOWN, bare.get_sensor_sub_type());
   EXPECT_EQ(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NOT_UPDATABLE,
@@ -395,7 +395,7 @@ TEST(SensorStateTest, MergeTakesTheOthersLastUpdatedTimeWhenItHoldsOne) {
 }
 
 TEST(SensorTest, InternalUpdatesAnswerZeroAndChangeNothingWhenNothingIsHeld) {
-  Sensor bare(&ID_1, &ZLL_TYPE, nullptr, nullptr);
+  Sensor bare(&ID_1, &SENSOR_ZLL_TYPE, nullptr, nullptr);
   const auto state = ModelSamples::sensor_state(1);
   const auto configuration = ModelSamples::sensor_configuration(1);
   const auto light_state = ModelSamples::light_state();

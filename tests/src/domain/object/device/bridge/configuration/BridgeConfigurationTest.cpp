@@ -14,8 +14,8 @@ namespace {
 
 using namespace zubsdk;
 
-const clip::Boolean YES(true);
-const clip::Boolean NO(false);
+const clip::Boolean BRIDGE_CONFIGURATION_YES(true);
+const clip::Boolean BRIDGE_CONFIGURATION_NO(false);
 const clip::String NAME("Bridge");
 const clip::String MODEL("BSB-1");
 const clip::String UNIQUE_ID("00:17:88:FF:FE:01:02:03");
@@ -55,7 +55,7 @@ const std::vector<PartRow>& part_rows() {
                                 &BridgeConfiguration::set_system_software_update,
                                 [] {
                                   auto update = std::make_unique<SystemSoftwareUpdate>();
-                                  update->set_check_for_update(&YES);
+                                  update->set_check_for_update(&BRIDGE_CONFIGURATION_YES);
                                   return update;
                                 },
                                 false),
@@ -78,7 +78,7 @@ const std::vector<PartRow>& part_rows() {
                                      &BridgeConfiguration::set_portal_configuration,
                                      [] {
                                        auto portal = std::make_unique<BridgePortalConfiguration>();
-                                       portal->set_portal_services(&YES);
+                                       portal->set_portal_services(&BRIDGE_CONFIGURATION_YES);
                                        return portal;
                                      }),
       row<BridgeBackup>("backup", &BridgeConfiguration::get_backup, &BridgeConfiguration::set_backup,
@@ -87,7 +87,7 @@ const std::vector<PartRow>& part_rows() {
                         }),
       row<BridgeHomekitAttributes>("home-automation attributes", &BridgeConfiguration::get_homekit_attributes,
                                    &BridgeConfiguration::set_homekit_attributes,
-                                   [] { return std::make_unique<BridgeHomekitAttributes>(&YES); }),
+                                   [] { return std::make_unique<BridgeHomekitAttributes>(&BRIDGE_CONFIGURATION_YES); }),
       row<BridgeInternetServicesConfiguration>(
           "internet services", &BridgeConfiguration::get_internet_services_configuration,
           &BridgeConfiguration::set_internet_services_configuration,
@@ -105,7 +105,7 @@ std::unique_ptr<BridgeConfiguration> full_configuration() {
   for (const PartRow& part : part_rows()) {
     part.set(*configuration, part.sample().get());
   }
-  configuration->set_link_button(&NO);
+  configuration->set_link_button(&BRIDGE_CONFIGURATION_NO);
   return configuration;
 }
 
@@ -168,8 +168,8 @@ TEST(BridgeConfigurationTest, FullConstructorCopiesItsArgumentsAndTakesTheFirmwa
   const auto full = full_configuration();
   const BridgeConfiguration configuration(
       &NAME, &MODEL, &UNIQUE_ID, full->get_network_configuration(), full->get_time_configuration(),
-      full->get_version(), full->get_system_software_update(), &YES, full->get_portal_configuration(), &NO,
-      &OTHER_UNIQUE_ID, full->get_backup(), full->get_homekit_attributes(), &NO, &YES, &NAME,
+      full->get_version(), full->get_system_software_update(), &BRIDGE_CONFIGURATION_YES, full->get_portal_configuration(), &BRIDGE_CONFIGURATION_NO,
+      &OTHER_UNIQUE_ID, full->get_backup(), full->get_homekit_attributes(), &BRIDGE_CONFIGURATION_NO, &BRIDGE_CONFIGURATION_YES, &NAME,
       full->get_internet_services_configuration());
   for (const PartRow& part : part_rows()) {
     SCOPED_TRACE(part.name);
@@ -242,7 +242,7 @@ TEST(BridgeConfigurationTest, CloneEqualityWithAndWithoutAVersionPart) {
 TEST(BridgeConfigurationTest, ALinkButtonOnlyDifference) {
   const auto mine = full_configuration();
   const auto theirs = full_configuration();
-  theirs->set_link_button(&YES);
+  theirs->set_link_button(&BRIDGE_CONFIGURATION_YES);
   const std::unique_ptr<IDomainObject> delta = mine->get_deltas(theirs.get());
   const BridgeConfiguration& d = as_configuration(*delta);
   ASSERT_NE(nullptr, d.get_link_button());
@@ -257,7 +257,7 @@ TEST(BridgeConfigurationTest, ALinkButtonOnlyDifference) {
   EXPECT_EQ(nullptr, d.get_name());
   EXPECT_FALSE(delta->is_empty());
   EXPECT_FALSE(mine->equals(*theirs));
-  theirs->set_link_button(&NO);
+  theirs->set_link_button(&BRIDGE_CONFIGURATION_NO);
   EXPECT_TRUE(mine->equals(*theirs));
   EXPECT_TRUE(mine->get_deltas(theirs.get())->is_empty());
 }
@@ -340,7 +340,7 @@ TEST(BridgeConfigurationTest, MergesGoPartByPart) {
   }
 
   BridgeConfiguration receiver;
-  receiver.set_reboot(&YES);
+  receiver.set_reboot(&BRIDGE_CONFIGURATION_YES);
   BridgeConfiguration other;
   const clip::Boolean unset;
   other.set_link_button(&unset);
@@ -382,11 +382,11 @@ TEST(BridgeConfigurationTest, SettersKeepTheHeldPointerCopyAndClear) {
       {&BridgeConfiguration::get_touchlink, &BridgeConfiguration::set_touchlink}};
   for (const auto& truth : truths) {
     BridgeConfiguration& c = *configuration;
-    (c.*truth.second)(&YES);
+    (c.*truth.second)(&BRIDGE_CONFIGURATION_YES);
     const clip::Boolean* held = (c.*truth.first)();
     (c.*truth.second)(held);
     EXPECT_EQ(held, (c.*truth.first)());
-    (c.*truth.second)(&NO);
+    (c.*truth.second)(&BRIDGE_CONFIGURATION_NO);
     EXPECT_TRUE(*(c.*truth.first)() == false);
     (c.*truth.second)(nullptr);
     EXPECT_EQ(nullptr, (c.*truth.first)());

@@ -11,8 +11,8 @@ namespace {
 
 using namespace zubsdk;
 
-const clip::Boolean YES(true);
-const clip::Boolean NO(false);
+const clip::Boolean SOFTWARE_UPDATE_YES(true);
+const clip::Boolean SOFTWARE_UPDATE_NO(false);
 
 const SystemSoftwareUpdate& as_update(const IDomainObject& object) {
   return dynamic_cast<const SystemSoftwareUpdate&>(object);
@@ -58,7 +58,7 @@ TEST(SystemSoftwareUpdateTest, DefaultHoldsTwoParentedPartsAndIsNotEmpty) {
 TEST(SystemSoftwareUpdateTest, AnInstallCommandEntersTheDeltaOneWayOnly) {
   const SystemSoftwareUpdate plain;
   SystemSoftwareUpdate install;
-  install.set_install(&YES);
+  install.set_install(&SOFTWARE_UPDATE_YES);
 
   const std::unique_ptr<IDomainObject> to_install = plain.get_deltas(&install);
   const SystemSoftwareUpdate& delta = as_update(*to_install);
@@ -105,7 +105,7 @@ TEST(SystemSoftwareUpdateTest, PartsOnOneSideOnly) {
 TEST(SystemSoftwareUpdateTest, MergeIntoMissingPartsTakesParentedCopies) {
   SystemSoftwareUpdate receiver(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   const TruncatedTimePattern three(TimePatternTime{3, 0, 0});
-  const SystemSoftwareUpdateAutoInstall auto_install(&YES, &three, &YES);
+  const SystemSoftwareUpdateAutoInstall auto_install(&SOFTWARE_UPDATE_YES, &three, &SOFTWARE_UPDATE_YES);
   SystemSoftwareUpdate other;
   other.set_auto_install(&auto_install);
   EXPECT_EQ(RETURN_CODE_SUCCESS, receiver.update_internal(&other));
@@ -170,11 +170,11 @@ const ValueRow VALUE_ROWS[] = {
        set_value(u, &SystemSoftwareUpdate::set_update_state, w, NO_UPDATES, INSTALLING);
      },
      [](const SystemSoftwareUpdate& u) { return read_value(u.get_update_state(), NO_UPDATES, INSTALLING); }},
-    {"install", [](SystemSoftwareUpdate& u, int w) { set_value(u, &SystemSoftwareUpdate::set_install, w, YES, NO); },
-     [](const SystemSoftwareUpdate& u) { return read_value(u.get_install(), YES, NO); }},
+    {"install", [](SystemSoftwareUpdate& u, int w) { set_value(u, &SystemSoftwareUpdate::set_install, w, SOFTWARE_UPDATE_YES, SOFTWARE_UPDATE_NO); },
+     [](const SystemSoftwareUpdate& u) { return read_value(u.get_install(), SOFTWARE_UPDATE_YES, SOFTWARE_UPDATE_NO); }},
     {"check for update",
-     [](SystemSoftwareUpdate& u, int w) { set_value(u, &SystemSoftwareUpdate::set_check_for_update, w, YES, NO); },
-     [](const SystemSoftwareUpdate& u) { return read_value(u.get_check_for_update(), YES, NO); }},
+     [](SystemSoftwareUpdate& u, int w) { set_value(u, &SystemSoftwareUpdate::set_check_for_update, w, SOFTWARE_UPDATE_YES, SOFTWARE_UPDATE_NO); },
+     [](const SystemSoftwareUpdate& u) { return read_value(u.get_check_for_update(), SOFTWARE_UPDATE_YES, SOFTWARE_UPDATE_NO); }},
     {"last change",
      [](SystemSoftwareUpdate& u, int w) { set_value(u, &SystemSoftwareUpdate::set_last_change, w, EARLY, LATE); },
      [](const SystemSoftwareUpdate& u) { return read_value(u.get_last_change(), EARLY, LATE); }},
@@ -212,7 +212,7 @@ TEST(SystemSoftwareUpdateTest, CloneKeepsParentDropsIdentifierAndParentsItsParts
   SystemSoftwareUpdate source;
   source.set_identifier(&id);
   source.set_parent(&parent);
-  source.set_install(&NO);
+  source.set_install(&SOFTWARE_UPDATE_NO);
   const std::unique_ptr<SystemSoftwareUpdate> copy(source.clone());
   EXPECT_EQ(&parent, copy->get_parent());
   EXPECT_EQ(nullptr, copy->get_identifier());
@@ -240,7 +240,7 @@ TEST(SystemSoftwareUpdateTest, PartSettersKeepTheHeldPointerAndParentCopies) {
   ASSERT_NE(nullptr, update.get_bridge_software_update());
   EXPECT_NE(&replacement, update.get_bridge_software_update());
   EXPECT_EQ(&update, update.get_bridge_software_update()->get_parent());
-  const SystemSoftwareUpdateAutoInstall auto_install(&YES, nullptr, nullptr);
+  const SystemSoftwareUpdateAutoInstall auto_install(&SOFTWARE_UPDATE_YES, nullptr, nullptr);
   update.set_auto_install(&auto_install);
   EXPECT_EQ(&update, update.get_auto_install()->get_parent());
   EXPECT_TRUE(*update.get_auto_install()->get_on() == true);

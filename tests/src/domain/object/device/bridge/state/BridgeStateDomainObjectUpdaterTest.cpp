@@ -17,16 +17,16 @@ namespace zub_test {
 namespace {
 
 using namespace zubsdk;
-using Events = std::vector<BridgeStateUpdatedEvent>;
+using ObjectUpdaterEvents = std::vector<BridgeStateUpdatedEvent>;
 
 constexpr auto NONE = BRIDGE_STATE_CACHE_TYPE_NONE;
 constexpr auto LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
 
-Events as_std(const BridgeStateDomainObjectUpdater::Events& events) { return Events(events.begin(), events.end()); }
+ObjectUpdaterEvents as_std(const BridgeStateDomainObjectUpdater::Events& events) { return ObjectUpdaterEvents(events.begin(), events.end()); }
 
 // The base updater itself, whatever the object's kind (lights have their own
 // updater, whose extra steps these tests leave out).
-Events merge(BridgeState& state, const IDomainObject& object, BridgeStateUpdateType type,
+ObjectUpdaterEvents merge(BridgeState& state, const IDomainObject& object, BridgeStateUpdateType type,
              BridgeStateCacheType cache_type = NONE) {
   BridgeStateUpdate record;
   record.type = object.get_type();
@@ -45,27 +45,27 @@ const IDomainObject* stored(const BridgeState& state, DomainType type, const cha
 TEST(BridgeStateDomainObjectUpdaterTest, AddStoresACopyParentedToTheState) {
   BridgeState state;
   const auto light = ModelSamples::light_point(1);
-  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_ADD), Events{LIGHTS});
+  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_ADD), ObjectUpdaterEvents{LIGHTS});
   const IDomainObject* copy = stored(state, DOMAIN_TYPE_LIGHT, "1");
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, light.get());
   EXPECT_EQ(copy->get_parent(), &state);
   EXPECT_TRUE(copy->equals(*light));
   // Adding it again is a replace: identical, so nothing changes.
-  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_ADD), Events{});
+  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_ADD), ObjectUpdaterEvents{});
   EXPECT_EQ(stored(state, DOMAIN_TYPE_LIGHT, "1"), copy);
 }
 
 TEST(BridgeStateDomainObjectUpdaterTest, UpdateMergesInPlaceAndOnlyADifferenceRaisesAnEvent) {
   BridgeState state;
   const auto light = ModelSamples::light_point(1);
-  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_UPDATE), Events{LIGHTS});  // not stored: added
+  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_UPDATE), ObjectUpdaterEvents{LIGHTS});  // not stored: added
   const IDomainObject* held = stored(state, DOMAIN_TYPE_LIGHT, "1");
-  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_UPDATE), Events{});
+  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_UPDATE), ObjectUpdaterEvents{});
   auto changed = ModelSamples::light_point(1);
   const auto other_state = ModelSamples::light_state(7);
   changed->set_state(other_state.get());
-  EXPECT_EQ(merge(state, *changed, BRIDGE_STATE_UPDATE_TYPE_UPDATE), Events{LIGHTS});
+  EXPECT_EQ(merge(state, *changed, BRIDGE_STATE_UPDATE_TYPE_UPDATE), ObjectUpdaterEvents{LIGHTS});
   EXPECT_EQ(stored(state, DOMAIN_TYPE_LIGHT, "1"), held);
   // A merge the stored object refuses (whitelist entries are never merged).
   const auto entry = ModelSamples::whitelist_entry(1);
@@ -73,7 +73,7 @@ TEST(BridgeStateDomainObjectUpdaterTest, UpdateMergesInPlaceAndOnlyADifferenceRa
   auto renamed = ModelSamples::whitelist_entry(1);
   const clip::String app("another app");
   renamed->set_app_name(&app);
-  EXPECT_EQ(merge(state, *renamed, BRIDGE_STATE_UPDATE_TYPE_UPDATE), Events{});
+  EXPECT_EQ(merge(state, *renamed, BRIDGE_STATE_UPDATE_TYPE_UPDATE), ObjectUpdaterEvents{});
 }
 
 TEST(BridgeStateDomainObjectUpdaterTest, ReplacePutsADifferingCopyInTheSamePlace) {
@@ -81,13 +81,13 @@ TEST(BridgeStateDomainObjectUpdaterTest, ReplacePutsADifferingCopyInTheSamePlace
   merge(state, *ModelSamples::light_point(1), BRIDGE_STATE_UPDATE_TYPE_ADD);
   merge(state, *ModelSamples::light_point(2), BRIDGE_STATE_UPDATE_TYPE_ADD);
   const IDomainObject* first = stored(state, DOMAIN_TYPE_LIGHT, "1");
-  EXPECT_EQ(merge(state, *ModelSamples::light_point(1), BRIDGE_STATE_UPDATE_TYPE_REPLACE), Events{});
+  EXPECT_EQ(merge(state, *ModelSamples::light_point(1), BRIDGE_STATE_UPDATE_TYPE_REPLACE), ObjectUpdaterEvents{});
   EXPECT_EQ(stored(state, DOMAIN_TYPE_LIGHT, "1"), first);
 
   auto changed = ModelSamples::light_point(1);
   const auto other_state = ModelSamples::light_state(7);
   changed->set_state(other_state.get());
-  EXPECT_EQ(merge(state, *changed, BRIDGE_STATE_UPDATE_TYPE_REPLACE), Events{LIGHTS});
+  EXPECT_EQ(merge(state, *changed, BRIDGE_STATE_UPDATE_TYPE_REPLACE), ObjectUpdaterEvents{LIGHTS});
   int64_t position = -1;
   const clip::String one("1");
   const IDomainObject* replacement = state.find_domain_object_internal(DOMAIN_TYPE_LIGHT, &one, &position);
@@ -95,16 +95,16 @@ TEST(BridgeStateDomainObjectUpdaterTest, ReplacePutsADifferingCopyInTheSamePlace
   EXPECT_TRUE(replacement->equals(*changed));
   EXPECT_EQ(replacement->get_parent(), &state);
   EXPECT_EQ(position, 4);  // after the four default objects, before light "2"
-  EXPECT_EQ(merge(state, *ModelSamples::light_point(3), BRIDGE_STATE_UPDATE_TYPE_REPLACE), Events{LIGHTS});
+  EXPECT_EQ(merge(state, *ModelSamples::light_point(3), BRIDGE_STATE_UPDATE_TYPE_REPLACE), ObjectUpdaterEvents{LIGHTS});
   EXPECT_EQ(state.get_domain_objects_internal().size(), 7u);
 }
 
 TEST(BridgeStateDomainObjectUpdaterTest, RemoveTakesTheStoredObjectOut) {
   BridgeState state;
   const auto light = ModelSamples::light_point(1);
-  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_REMOVE), Events{});
+  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_REMOVE), ObjectUpdaterEvents{});
   merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_ADD);
-  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_REMOVE), Events{LIGHTS});
+  EXPECT_EQ(merge(state, *light, BRIDGE_STATE_UPDATE_TYPE_REMOVE), ObjectUpdaterEvents{LIGHTS});
   EXPECT_EQ(stored(state, DOMAIN_TYPE_LIGHT, "1"), nullptr);
   EXPECT_EQ(state.get_domain_objects_internal().size(), 4u);
 }
@@ -112,8 +112,8 @@ TEST(BridgeStateDomainObjectUpdaterTest, RemoveTakesTheStoredObjectOut) {
 TEST(BridgeStateDomainObjectUpdaterTest, EventsFoldIntoTheCacheTypesEvent) {
   struct Row {
     BridgeStateCacheType cache_type;
-    Events events;
-    Events expected;
+    ObjectUpdaterEvents events;
+    ObjectUpdaterEvents expected;
   };
   const Row rows[] = {
       {NONE, {LIGHTS, BRIDGE_STATE_UPDATED_EVENT_SCENES}, {LIGHTS, BRIDGE_STATE_UPDATED_EVENT_SCENES}},

@@ -14,12 +14,12 @@ namespace zub_test {
 namespace {
 
 using namespace zubsdk;
-using Events = std::vector<BridgeStateUpdatedEvent>;
+using StateEventsEvents = std::vector<BridgeStateUpdatedEvent>;
 using ObjectList = zubsdk_lib::Vector<IDomainObject*>;
 
 constexpr auto FULL_CONFIG = BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG;
 constexpr auto INITIALIZED = BRIDGE_STATE_UPDATED_EVENT_INITIALIZED;
-constexpr auto LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
+constexpr auto STATE_EVENTS_LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
 constexpr auto BRIDGE_CONFIG = BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG;
 constexpr auto SCENES = BRIDGE_STATE_UPDATED_EVENT_SCENES;
 
@@ -69,7 +69,7 @@ TEST(BridgeStateEventsTest, EachCallbackGetsAllEventsOfAnUpdateInOrderOnTheDispa
   {
     std::lock_guard<std::mutex> lock(order_mutex);
     EXPECT_EQ(order, (std::vector<std::pair<const void*, BridgeStateUpdatedEvent>>{
-                         {&a, LIGHTS}, {&a, SCENES}, {&b, LIGHTS}, {&b, SCENES}}));
+                         {&a, STATE_EVENTS_LIGHTS}, {&a, SCENES}, {&b, STATE_EVENTS_LIGHTS}, {&b, SCENES}}));
   }
   const std::thread::id dispatcher = a.deliveries.events()[0].thread;
   EXPECT_NE(dispatcher, std::this_thread::get_id());
@@ -94,7 +94,7 @@ TEST(BridgeStateEventsTest, TheFirstFullConfigurationAlsoRaisesInitializedOnce) 
   add_entry(state, 3);  // a last, different event closes the record
   ASSERT_TRUE(recorder.deliveries.wait_for_count(4));
   state.remove_updated_callback(&recorder);
-  EXPECT_EQ(recorder.events(), (Events{FULL_CONFIG, INITIALIZED, FULL_CONFIG, BRIDGE_CONFIG}));
+  EXPECT_EQ(recorder.events(), (StateEventsEvents{FULL_CONFIG, INITIALIZED, FULL_CONFIG, BRIDGE_CONFIG}));
 }
 
 TEST(BridgeStateEventsTest, InitializationHappensAlsoWithoutCallbacks) {
@@ -107,7 +107,7 @@ TEST(BridgeStateEventsTest, InitializationHappensAlsoWithoutCallbacks) {
   add_entry(state, 3);
   ASSERT_TRUE(recorder.deliveries.wait_for_count(2));
   state.remove_updated_callback(&recorder);
-  EXPECT_EQ(recorder.events(), (Events{FULL_CONFIG, BRIDGE_CONFIG}));
+  EXPECT_EQ(recorder.events(), (StateEventsEvents{FULL_CONFIG, BRIDGE_CONFIG}));
 }
 
 // Kept as it behaves: a stored object whose change raises FULL_CONFIG (a
@@ -125,7 +125,7 @@ TEST(BridgeStateEventsTest, AStateRestoredWithACompoundSensorIsInitializedByItsC
   add_entry(state, 3);
   ASSERT_TRUE(recorder.deliveries.wait_for_count(2));
   state.remove_updated_callback(&recorder);
-  EXPECT_EQ(recorder.events(), (Events{FULL_CONFIG, BRIDGE_CONFIG}));
+  EXPECT_EQ(recorder.events(), (StateEventsEvents{FULL_CONFIG, BRIDGE_CONFIG}));
 }
 
 TEST(BridgeStateEventsTest, ARemovedCallbackMayBeFreedAtOnceWhileEventsFlow) {

@@ -26,8 +26,8 @@ namespace {
 using namespace zubsdk;
 
 // The medium fixture's bridge id and one of its whitelisted user names.
-constexpr const char* BRIDGE_ID = "02AB34FFFE56CD78";
-constexpr const char* USER_NAME = "Ab3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5bC7d";
+constexpr const char* STATE_PERSISTENCE_BRIDGE_ID = "02AB34FFFE56CD78";
+constexpr const char* STATE_PERSISTENCE_USER_NAME = "Ab3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5bC7d";
 
 // The version of the bridges these documents come from (the medium
 // fixture's): scenes in their newer form.
@@ -78,20 +78,20 @@ class BridgeStatePersistenceTest : public ::testing::Test {
 };
 
 TEST_F(BridgeStatePersistenceTest, PersistWritesTheSnapshotAndTheVersionEntries) {
-  forget(BRIDGE_ID);
+  forget(STATE_PERSISTENCE_BRIDGE_ID);
   const auto state = medium_state();
   LogCapture log;
   BridgeStatePersistence::persist(state.get());
   EXPECT_EQ(log.count_containing("BridgeStatePersistence: bridge state persisted in db"), 1u);
-  EXPECT_EQ(stored(BRIDGE_ID), std::string(state->to_json_string().get()));
-  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_version"), "1.40.0");
-  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_datastore_version"), "75");
-  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_fw"), "1940094000");
+  EXPECT_EQ(stored(STATE_PERSISTENCE_BRIDGE_ID), std::string(state->to_json_string().get()));
+  EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_version"), "1.40.0");
+  EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_datastore_version"), "75");
+  EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_fw"), "1940094000");
 
   // Restored: the same snapshot, and the version it was stored with.
-  const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(BRIDGE_ID);
+  const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(STATE_PERSISTENCE_BRIDGE_ID);
   ASSERT_NE(restored, nullptr);
-  EXPECT_EQ(std::string(restored->to_json_string().get()), stored(BRIDGE_ID));
+  EXPECT_EQ(std::string(restored->to_json_string().get()), stored(STATE_PERSISTENCE_BRIDGE_ID));
 }
 
 TEST_F(BridgeStatePersistenceTest, VersionEntriesWithoutDatastoreOrFirmware) {
@@ -137,7 +137,7 @@ TEST_F(BridgeStatePersistenceTest, UnsetVersionTextsAreStoredAsAbsent) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    forget(BRIDGE_ID);
+    forget(STATE_PERSISTENCE_BRIDGE_ID);
     {
       std::unique_ptr<BridgeState> state;
       // Persistence on: made, updated and destroyed, the state writes itself.
@@ -151,7 +151,7 @@ TEST_F(BridgeStatePersistenceTest, UnsetVersionTextsAreStoredAsAbsent) {
       ASSERT_NO_THROW(state = std::make_unique<BridgeState>(objects, true));
       if (row.through_poll) {
         BridgeConfigurationParser poll_parser(BRIDGE_CONNECTION_TYPE_LOCAL, bridge_version());
-        const std::string poll = R"({"name": "polled", "bridgeid": ")" + std::string(BRIDGE_ID) +
+        const std::string poll = R"({"name": "polled", "bridgeid": ")" + std::string(STATE_PERSISTENCE_BRIDGE_ID) +
                                  R"(", "apiversion": )" + row.value + R"(, "swversion": )" + row.value + "}";
         ParseResult polled = poll_parser.parse(json(poll));
         ASSERT_TRUE(polled.success);
@@ -176,13 +176,13 @@ TEST_F(BridgeStatePersistenceTest, UnsetVersionTextsAreStoredAsAbsent) {
       state.reset();
       EXPECT_EQ(log.count_containing("work ended by an exception"), 0u);
     }
-    EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_version"), "");
-    EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_fw"), "");
-    const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(BRIDGE_ID);
+    EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_version"), "");
+    EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_fw"), "");
+    const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(STATE_PERSISTENCE_BRIDGE_ID);
     ASSERT_NE(restored, nullptr);
     const std::unique_ptr<BridgeConfiguration> configuration = restored->get_bridge_config();
     ASSERT_NE(configuration->get_unique_id(), nullptr);
-    EXPECT_STREQ(configuration->get_unique_id()->get(), BRIDGE_ID);
+    EXPECT_STREQ(configuration->get_unique_id()->get(), STATE_PERSISTENCE_BRIDGE_ID);
     EXPECT_NE(restored->get_devices().size(), 0u) << "the lights came back with the snapshot";
   }
 }
@@ -259,7 +259,7 @@ TEST_F(BridgeStatePersistenceTest, RetrievedStateDoesNotWriteItself) {
 }
 
 TEST_F(BridgeStatePersistenceTest, FailedJsonStoreIsReportedAndWritesNoVersions) {
-  forget(BRIDGE_ID);
+  forget(STATE_PERSISTENCE_BRIDGE_ID);
   const auto state = medium_state();
   db->close();  // every store now fails (closed)
   {
@@ -269,26 +269,26 @@ TEST_F(BridgeStatePersistenceTest, FailedJsonStoreIsReportedAndWritesNoVersions)
     EXPECT_EQ(log.count_containing("bridge state persisted in db"), 0u);
   }
   ASSERT_EQ(db->init(), zubsdk_lib::DB_RESULT_OK);
-  EXPECT_EQ(stored(BRIDGE_ID), "(missing)");
-  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_version"), "(missing)");
-  EXPECT_EQ(stored(std::string(BRIDGE_ID) + "_bridge_fw"), "(missing)");
+  EXPECT_EQ(stored(STATE_PERSISTENCE_BRIDGE_ID), "(missing)");
+  EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_version"), "(missing)");
+  EXPECT_EQ(stored(std::string(STATE_PERSISTENCE_BRIDGE_ID) + "_bridge_fw"), "(missing)");
 }
 
 TEST_F(BridgeStatePersistenceTest, NoLineCarriesAUserNameOrTheSnapshot) {
   const auto state = medium_state();
   const std::string snapshot = state->to_json_string().get();
-  ASSERT_NE(snapshot.find(USER_NAME), std::string::npos);
+  ASSERT_NE(snapshot.find(STATE_PERSISTENCE_USER_NAME), std::string::npos);
   LogCapture log;
   BridgeStatePersistence::persist(state.get());
-  EXPECT_NE(BridgeStatePersistence::retrieve(BRIDGE_ID), nullptr);
+  EXPECT_NE(BridgeStatePersistence::retrieve(STATE_PERSISTENCE_BRIDGE_ID), nullptr);
   db->close();
   BridgeStatePersistence::persist(state.get());
-  EXPECT_EQ(BridgeStatePersistence::retrieve(BRIDGE_ID), nullptr);
+  EXPECT_EQ(BridgeStatePersistence::retrieve(STATE_PERSISTENCE_BRIDGE_ID), nullptr);
   ASSERT_EQ(db->init(), zubsdk_lib::DB_RESULT_OK);
-  EXPECT_EQ(BridgeStatePersistence::remove(BRIDGE_ID), RETURN_CODE_SUCCESS);
+  EXPECT_EQ(BridgeStatePersistence::remove(STATE_PERSISTENCE_BRIDGE_ID), RETURN_CODE_SUCCESS);
   ASSERT_FALSE(log.lines().empty());
   for (const LogCapture::Line& line : log.lines()) {
-    EXPECT_EQ(line.message.find(USER_NAME), std::string::npos) << line.message;
+    EXPECT_EQ(line.message.find(STATE_PERSISTENCE_USER_NAME), std::string::npos) << line.message;
     EXPECT_EQ(line.message.find("whitelist"), std::string::npos) << line.message;
   }
 }

@@ -23,8 +23,8 @@ namespace zub_test {
 namespace {
 
 using namespace zubsdk;
-using Events = std::vector<BridgeStateUpdatedEvent>;
-using ObjectList = zubsdk_lib::Vector<IDomainObject*>;
+using BridgeStateEvents = std::vector<BridgeStateUpdatedEvent>;
+using BridgeStateObjectList = zubsdk_lib::Vector<IDomainObject*>;
 
 // Owns objects handed to updates (the state stores copies).
 class Objects {
@@ -36,11 +36,11 @@ class Objects {
     _list.push_back(raw);
     return raw;
   }
-  const ObjectList& list() const { return _list; }
+  const BridgeStateObjectList& list() const { return _list; }
 
  private:
   std::vector<std::unique_ptr<IDomainObject>> _owned;
-  ObjectList _list;
+  BridgeStateObjectList _list;
 };
 
 std::vector<std::string> kinds_and_identifiers(const BridgeState& state) {
@@ -56,7 +56,7 @@ std::vector<std::string> kinds_and_identifiers(const BridgeState& state) {
 // Every event delivered to recorder once the state has no delivery left:
 // waits for count events, then for nothing more by registering a second
 // recorder and raising one last event... kept simple: waits for count.
-Events wait_for_events(StateEventRecorder& recorder, std::size_t count) {
+BridgeStateEvents wait_for_events(StateEventRecorder& recorder, std::size_t count) {
   EXPECT_TRUE(recorder.deliveries.wait_for_count(count));
   return recorder.events();
 }
@@ -156,7 +156,7 @@ TEST(BridgeStateTest, APollLackingAStoredObjectRemovesItAndRaisesItsEventOnce) {
   }
   EXPECT_EQ(kinds_and_identifiers(state),
             (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1", "101/sample-user-9"}));
-  EXPECT_EQ(wait_for_events(recorder, 1), Events{BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS});
+  EXPECT_EQ(wait_for_events(recorder, 1), BridgeStateEvents{BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS});
 }
 
 TEST(BridgeStateTest, ARulesPollLackingAStoredRuleRemovesItAndRaisesRulesOnce) {
@@ -182,7 +182,7 @@ TEST(BridgeStateTest, ARulesPollLackingAStoredRuleRemovesItAndRaisesRulesOnce) {
   const auto entry = ModelSamples::whitelist_entry(1);
   state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
   EXPECT_EQ(wait_for_events(recorder, 2),
-            (Events{BRIDGE_STATE_UPDATED_EVENT_RULES, BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG}));
+            (BridgeStateEvents{BRIDGE_STATE_UPDATED_EVENT_RULES, BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG}));
   state.remove_updated_callback(&recorder);
   EXPECT_EQ(recorder.deliveries.count(), 2u);
 }
@@ -211,7 +211,7 @@ TEST(BridgeStateTest, AnEmptyFullUpdateKeepsOnlyTheDefaultObjects) {
   stored.add(ModelSamples::compound_sensor(4));
   BridgeState state(stored.list(), false);
   const Group* group_zero = state.get_group_zero_internal();
-  state.update(ObjectList(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+  state.update(BridgeStateObjectList(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
   EXPECT_EQ(kinds_and_identifiers(state), (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0"}));
   EXPECT_EQ(state.get_group_zero_internal(), group_zero);
 }
@@ -268,7 +268,7 @@ TEST(BridgeStateTest, AnotherStateIsMergedAsAFullConfiguration) {
   state.update(stored, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
   EXPECT_EQ(kinds_and_identifiers(state), (std::vector<std::string>{"102/0", "111/0", "401/-", "112/0", "202/1"}));
   EXPECT_EQ(wait_for_events(recorder, 2),
-            (Events{BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}));
+            (BridgeStateEvents{BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}));
 }
 
 TEST(BridgeStateTest, SnapshotsAreWrittenEveryUpdateUntilInitializedThenOncePerSecond) {
@@ -284,7 +284,7 @@ TEST(BridgeStateTest, SnapshotsAreWrittenEveryUpdateUntilInitializedThenOncePerS
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);  // nothing changed: still written
     EXPECT_EQ(writes, 2);
     const auto light = ModelSamples::light_point(1);
-    ObjectList full;
+    BridgeStateObjectList full;
     full.push_back(light.get());
     state.update(full, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);  // initializes
     ASSERT_TRUE(state.is_initialized());

@@ -30,14 +30,14 @@ namespace zub_test {
 namespace {
 
 using namespace zubsdk;
-using Events = std::vector<BridgeStateUpdatedEvent>;
+using StateUpdatersEvents = std::vector<BridgeStateUpdatedEvent>;
 
 const clip::String GROUP_ZERO(GROUP_0_IDENTIFIER);
 using UpdateState = clip::Enumeration<clip::DeviceSoftwareUpdateStateType>;
 
-constexpr auto NONE = BRIDGE_STATE_CACHE_TYPE_NONE;
-constexpr auto LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
-constexpr auto SCENES = BRIDGE_STATE_UPDATED_EVENT_SCENES;
+constexpr auto STATE_UPDATERS_NONE = BRIDGE_STATE_CACHE_TYPE_NONE;
+constexpr auto STATE_UPDATERS_LIGHTS = BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS;
+constexpr auto STATE_UPDATERS_SCENES = BRIDGE_STATE_UPDATED_EVENT_SCENES;
 constexpr auto CONFIG = BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG;
 constexpr auto FULL = BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG;
 constexpr auto SEARCH = BRIDGE_STATE_UPDATED_EVENT_DEVICE_SEARCH_STATUS;
@@ -46,34 +46,34 @@ constexpr auto UPDATE = BRIDGE_STATE_UPDATE_TYPE_UPDATE;
 constexpr auto REPLACE = BRIDGE_STATE_UPDATE_TYPE_REPLACE;
 constexpr auto REMOVE = BRIDGE_STATE_UPDATE_TYPE_REMOVE;
 
-Events as_std(const BridgeState::Events& events) { return Events(events.begin(), events.end()); }
+StateUpdatersEvents state_updaters_as_std(const BridgeState::Events& events) { return StateUpdatersEvents(events.begin(), events.end()); }
 
-Events deduplicated(const Events& events) {
+StateUpdatersEvents deduplicated(const StateUpdatersEvents& events) {
   BridgeState::Events list;
   for (auto event : events) {
     list.push_back(event);
   }
-  return as_std(BridgeStateUtil::remove_duplicate_events(list));
+  return state_updaters_as_std(BridgeStateUtil::remove_duplicate_events(list));
 }
 
 // One record of the object's own kind and identifier.
-Events merge(BridgeState& state, const IDomainObject& object, BridgeStateUpdateType type,
-             BridgeStateCacheType cache_type = NONE) {
-  return as_std(state.update_domain_objects(&object, type, cache_type));
+StateUpdatersEvents state_updaters_merge(BridgeState& state, const IDomainObject& object, BridgeStateUpdateType type,
+             BridgeStateCacheType cache_type = STATE_UPDATERS_NONE) {
+  return state_updaters_as_std(state.update_domain_objects(&object, type, cache_type));
 }
 
-Events merge_record(BridgeState& state, DomainType type, const char* identifier, const IDomainObject& object,
-                    BridgeStateUpdateType update_type, BridgeStateCacheType cache_type = NONE) {
+StateUpdatersEvents merge_record(BridgeState& state, DomainType type, const char* identifier, const IDomainObject& object,
+                    BridgeStateUpdateType update_type, BridgeStateCacheType cache_type = STATE_UPDATERS_NONE) {
   const clip::String id(identifier);
   BridgeStateUpdate record;
   record.type = type;
   record.identifier = &id;
   record.object = &object;
   record.update_type = update_type;
-  return as_std(state.update_domain_objects(record, cache_type));
+  return state_updaters_as_std(state.update_domain_objects(record, cache_type));
 }
 
-IDomainObject* stored(const BridgeState& state, DomainType type, const std::string& identifier) {
+IDomainObject* state_updaters_stored(const BridgeState& state, DomainType type, const std::string& identifier) {
   const clip::String wanted(identifier.c_str());
   return state.find_domain_object_internal(type, &wanted);
 }
@@ -169,8 +169,8 @@ const UpdateState* update_state_of(const IDomainObject* object) {
 struct Case {
   const char* name;
   std::function<void(BridgeState&)> setup;
-  std::function<Events(BridgeState&)> records;  // the raw events, in order
-  Events expected;                               // after duplicate removal
+  std::function<StateUpdatersEvents(BridgeState&)> records;  // the raw events, in order
+  StateUpdatersEvents expected;                               // after duplicate removal
   std::function<void(const BridgeState&)> check;
 };
 
@@ -178,38 +178,38 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
   const std::vector<Case> cases = {
       {"a light added with cache NONE: the add and group 0's gain fold to one event", [](BridgeState&) {},
        [](BridgeState& state) {
-         const Events raw = merge(state, *ModelSamples::light_point(1), ADD);
-         EXPECT_EQ(raw, (Events{LIGHTS, LIGHTS}));
+         const StateUpdatersEvents raw = state_updaters_merge(state, *ModelSamples::light_point(1), ADD);
+         EXPECT_EQ(raw, (StateUpdatersEvents{STATE_UPDATERS_LIGHTS, STATE_UPDATERS_LIGHTS}));
          return raw;
        },
-       {LIGHTS},
+       {STATE_UPDATERS_LIGHTS},
        [](const BridgeState& state) {
-         EXPECT_NE(stored(state, DOMAIN_TYPE_LIGHT, "1"), nullptr);
+         EXPECT_NE(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1"), nullptr);
          EXPECT_TRUE(group_holds(*state.get_group_zero_internal(), "1"));
        }},
       {"an identical replace changes nothing",
-       [](BridgeState& state) { merge(state, *ModelSamples::light_point(1), ADD); },
-       [](BridgeState& state) { return merge(state, *ModelSamples::light_point(1), REPLACE); }, {},
+       [](BridgeState& state) { state_updaters_merge(state, *ModelSamples::light_point(1), ADD); },
+       [](BridgeState& state) { return state_updaters_merge(state, *ModelSamples::light_point(1), REPLACE); }, {},
        [](const BridgeState&) {}},
       {"cache DEVICE_SEARCH_STATUS raises its event even when nothing changed",
-       [](BridgeState& state) { merge(state, *ModelSamples::light_point(1), ADD); },
+       [](BridgeState& state) { state_updaters_merge(state, *ModelSamples::light_point(1), ADD); },
        [](BridgeState& state) {
-         Events events = merge(state, *ModelSamples::light_point(1), REPLACE, BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS);
+         StateUpdatersEvents events = state_updaters_merge(state, *ModelSamples::light_point(1), REPLACE, BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS);
          for (auto event :
-              merge(state, *ModelSamples::time_zones(), UPDATE, BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS)) {
+              state_updaters_merge(state, *ModelSamples::time_zones(), UPDATE, BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS)) {
            events.push_back(event);
          }
-         EXPECT_EQ(events, (Events{SEARCH, SEARCH}));
+         EXPECT_EQ(events, (StateUpdatersEvents{SEARCH, SEARCH}));
          // The configuration updater folds only for FULL_CONFIG.
          const std::unique_ptr<BridgeConfiguration> same(state.get_bridge_config());
-         EXPECT_EQ(merge(state, *same, UPDATE, BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS), Events{CONFIG});
+         EXPECT_EQ(state_updaters_merge(state, *same, UPDATE, BRIDGE_STATE_CACHE_TYPE_DEVICE_SEARCH_STATUS), StateUpdatersEvents{CONFIG});
          return events;
        },
        {SEARCH}, [](const BridgeState&) {}},
       {"time zones and capabilities raise nothing", [](BridgeState&) {},
        [](BridgeState& state) {
-         Events events = merge(state, *ModelSamples::time_zones(3), UPDATE, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS);
-         for (auto event : merge(state, *ModelSamples::capabilities(3), REPLACE)) {
+         StateUpdatersEvents events = state_updaters_merge(state, *ModelSamples::time_zones(3), UPDATE, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS);
+         for (auto event : state_updaters_merge(state, *ModelSamples::capabilities(3), REPLACE)) {
            events.push_back(event);
          }
          return events;
@@ -220,21 +220,21 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
        }},
       {"a light REMOVE clears it from groups, group 0 and scenes",
        [](BridgeState& state) {
-         merge(state, *ModelSamples::group(1), ADD);  // lights 100, 101, 102
-         merge(state, *ModelSamples::scene(1), ADD);  // lights 100, 101, 102
-         merge(state, *ModelSamples::light_point(100), ADD);
-         merge(state, *ModelSamples::light_point(101), ADD);
+         state_updaters_merge(state, *ModelSamples::group(1), ADD);  // lights 100, 101, 102
+         state_updaters_merge(state, *ModelSamples::scene(1), ADD);  // lights 100, 101, 102
+         state_updaters_merge(state, *ModelSamples::light_point(100), ADD);
+         state_updaters_merge(state, *ModelSamples::light_point(101), ADD);
        },
        [](BridgeState& state) {
-         const Events raw = merge(state, *ModelSamples::light_point(100), REMOVE);
-         EXPECT_EQ(raw, (Events{LIGHTS, SCENES, LIGHTS}));
+         const StateUpdatersEvents raw = state_updaters_merge(state, *ModelSamples::light_point(100), REMOVE);
+         EXPECT_EQ(raw, (StateUpdatersEvents{STATE_UPDATERS_LIGHTS, STATE_UPDATERS_SCENES, STATE_UPDATERS_LIGHTS}));
          return raw;
        },
-       {LIGHTS, SCENES},
+       {STATE_UPDATERS_LIGHTS, STATE_UPDATERS_SCENES},
        [](const BridgeState& state) {
-         EXPECT_EQ(stored(state, DOMAIN_TYPE_LIGHT, "100"), nullptr);
-         const auto* group = dynamic_cast<const Group*>(stored(state, DOMAIN_TYPE_GROUP, "1"));
-         const auto* scene = dynamic_cast<const Scene*>(stored(state, DOMAIN_TYPE_SCENE, "1"));
+         EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "100"), nullptr);
+         const auto* group = dynamic_cast<const Group*>(state_updaters_stored(state, DOMAIN_TYPE_GROUP, "1"));
+         const auto* scene = dynamic_cast<const Scene*>(state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1"));
          ASSERT_NE(group, nullptr);
          ASSERT_NE(scene, nullptr);
          EXPECT_FALSE(group_holds(*group, "100"));
@@ -247,34 +247,34 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
       {"the last light of the last light source takes both backing groups and the luminaire",
        [](BridgeState& state) {
          const auto luminaire = ModelSamples::luminaire(1, 1, 1);  // MSL_1 > LS_101 > light 10100
-         merge(state, *luminaire->get_group(), ADD);                // group 1
+         state_updaters_merge(state, *luminaire->get_group(), ADD);                // group 1
          const auto sources = luminaire->get_devices(DOMAIN_TYPE_LIGHT_SOURCE);
-         merge(state, *dynamic_cast<const LightSource*>(sources->get()[0])->get_group(), ADD);  // group 101
-         merge(state, *luminaire, ADD);
-         merge(state, *ModelSamples::light_point(7), ADD);
+         state_updaters_merge(state, *dynamic_cast<const LightSource*>(sources->get()[0])->get_group(), ADD);  // group 101
+         state_updaters_merge(state, *luminaire, ADD);
+         state_updaters_merge(state, *ModelSamples::light_point(7), ADD);
        },
        [](BridgeState& state) {
-         const IDomainObject* member = stored(state, DOMAIN_TYPE_LIGHT, "10100");
+         const IDomainObject* member = state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "10100");
          EXPECT_NE(member, nullptr);
          const std::unique_ptr<IDomainObject> light(member->clone());
          return merge_record(state, DOMAIN_TYPE_LIGHT, "10100", *light, REMOVE);
        },
-       {LIGHTS},
+       {STATE_UPDATERS_LIGHTS},
        [](const BridgeState& state) {
-         EXPECT_EQ(stored(state, DOMAIN_TYPE_LIGHT, "10100"), nullptr);
-         EXPECT_EQ(stored(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_1"), nullptr);
-         EXPECT_EQ(stored(state, DOMAIN_TYPE_GROUP, "1"), nullptr);
-         EXPECT_EQ(stored(state, DOMAIN_TYPE_GROUP, "101"), nullptr);
-         EXPECT_NE(stored(state, DOMAIN_TYPE_LIGHT, "7"), nullptr);
+         EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "10100"), nullptr);
+         EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_1"), nullptr);
+         EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_GROUP, "1"), nullptr);
+         EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_GROUP, "101"), nullptr);
+         EXPECT_NE(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "7"), nullptr);
          EXPECT_FALSE(group_holds(*state.get_group_zero_internal(), "10100"));
        }},
       {"a group 0 record changes nothing, whatever the update type", [](BridgeState&) {},
        [](BridgeState& state) {
          const std::unique_ptr<Group> before(state.get_group_zero_internal()->clone());
          auto zero = ModelSamples::group(0, 2);
-         Events events;
+         StateUpdatersEvents events;
          for (auto type : {ADD, UPDATE, REPLACE, REMOVE}) {
-           for (auto event : merge(state, *zero, type)) {
+           for (auto event : state_updaters_merge(state, *zero, type)) {
              events.push_back(event);
            }
          }
@@ -284,9 +284,9 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
        {}, [](const BridgeState&) {}},
       {"a group light state that switches no light on changes none and still raises",
        [](BridgeState& state) {
-         merge(state, *ModelSamples::group(1), ADD);
+         state_updaters_merge(state, *ModelSamples::group(1), ADD);
          for (int light : {100, 101, 102}) {
-           merge(state, *light_with_on(light, false), ADD);
+           state_updaters_merge(state, *light_with_on(light, false), ADD);
          }
        },
        [](BridgeState& state) {
@@ -294,58 +294,58 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
          off->set_on(&clip::Boolean::CLIP_FALSE);
          return merge_record(state, DOMAIN_TYPE_GROUP, "1", *off, UPDATE);
        },
-       {LIGHTS},
+       {STATE_UPDATERS_LIGHTS},
        [](const BridgeState& state) {
          for (int light : {100, 101, 102}) {
            const auto* stored_light =
-               dynamic_cast<const LightPoint*>(stored(state, DOMAIN_TYPE_LIGHT, std::to_string(light)));
+               dynamic_cast<const LightPoint*>(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, std::to_string(light)));
            ASSERT_NE(stored_light, nullptr);
            EXPECT_TRUE(stored_light->equals(*light_with_on(light, false))) << light;
          }
        }},
       {"a group light state reaches the lights that are on",
        [](BridgeState& state) {
-         merge(state, *ModelSamples::group(1), ADD);
-         merge(state, *light_with_on(100, true), ADD);
-         merge(state, *light_with_on(101, false), ADD);
+         state_updaters_merge(state, *ModelSamples::group(1), ADD);
+         state_updaters_merge(state, *light_with_on(100, true), ADD);
+         state_updaters_merge(state, *light_with_on(101, false), ADD);
        },
        [](BridgeState& state) {
          auto state_40 = ModelSamples::light_state(40);
          state_40->set_on(nullptr);
          return merge_record(state, DOMAIN_TYPE_GROUP, "1", *state_40, UPDATE);
        },
-       {LIGHTS},
+       {STATE_UPDATERS_LIGHTS},
        [](const BridgeState& state) {
-         EXPECT_FALSE(stored(state, DOMAIN_TYPE_LIGHT, "100")->equals(*light_with_on(100, true)));
-         EXPECT_TRUE(stored(state, DOMAIN_TYPE_LIGHT, "101")->equals(*light_with_on(101, false)));
+         EXPECT_FALSE(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "100")->equals(*light_with_on(100, true)));
+         EXPECT_TRUE(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "101")->equals(*light_with_on(101, false)));
        }},
       {"a REPLACE light state is ignored",
-       [](BridgeState& state) { merge(state, *light_with_on(1, true), ADD); },
+       [](BridgeState& state) { state_updaters_merge(state, *light_with_on(1, true), ADD); },
        [](BridgeState& state) {
-         Events events = merge_record(state, DOMAIN_TYPE_LIGHT, "1", *ModelSamples::light_state(40), REPLACE);
+         StateUpdatersEvents events = merge_record(state, DOMAIN_TYPE_LIGHT, "1", *ModelSamples::light_state(40), REPLACE);
          for (auto event : merge_record(state, DOMAIN_TYPE_LIGHT, "1", *ModelSamples::light_state(40), ADD)) {
            events.push_back(event);
          }
          return events;
        },
        {},
-       [](const BridgeState& state) { EXPECT_TRUE(stored(state, DOMAIN_TYPE_LIGHT, "1")->equals(*light_with_on(1, true))); }},
+       [](const BridgeState& state) { EXPECT_TRUE(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1")->equals(*light_with_on(1, true))); }},
       {"an UPDATE light state merges into the light",
-       [](BridgeState& state) { merge(state, *light_with_on(1, true), ADD); },
+       [](BridgeState& state) { state_updaters_merge(state, *light_with_on(1, true), ADD); },
        [](BridgeState& state) {
          return merge_record(state, DOMAIN_TYPE_LIGHT, "1", *ModelSamples::light_state(40), UPDATE);
        },
-       {LIGHTS},
+       {STATE_UPDATERS_LIGHTS},
        [](const BridgeState& state) {
-         const auto* light = dynamic_cast<const LightPoint*>(stored(state, DOMAIN_TYPE_LIGHT, "1"));
+         const auto* light = dynamic_cast<const LightPoint*>(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1"));
          EXPECT_FALSE(light->get_state()->equals(*light_with_on(1, true)->get_state()));
        }},
       {"configuration records always raise", [](BridgeState&) {},
        [](BridgeState& state) {
          const std::unique_ptr<BridgeConfiguration> same(state.get_bridge_config());
-         EXPECT_EQ(merge(state, *same, UPDATE, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG), Events{FULL});
-         EXPECT_EQ(merge(state, *same, REMOVE), Events{});
-         return merge(state, *same, REPLACE);
+         EXPECT_EQ(state_updaters_merge(state, *same, UPDATE, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG), StateUpdatersEvents{FULL});
+         EXPECT_EQ(state_updaters_merge(state, *same, REMOVE), StateUpdatersEvents{});
+         return state_updaters_merge(state, *same, REPLACE);
        },
        {CONFIG}, [](const BridgeState&) {}},
       {"NOT_UPDATABLE is kept and NO_UPDATES turns TRANSFERRING when the bridge starts transferring",
@@ -353,13 +353,13 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
          const SystemSoftwareUpdate::Version v2(clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V2);
          const SystemSoftwareUpdate::UpdateState no_updates(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES);
          set_bridge_update(state, &v2, &no_updates);
-         merge(state, *ModelSamples::light_point(1), ADD);  // NO_UPDATES
+         state_updaters_merge(state, *ModelSamples::light_point(1), ADD);  // NO_UPDATES
          auto fixed = ModelSamples::light_point(2);
          auto update = ModelSamples::software_update();
          const UpdateState not_updatable(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NOT_UPDATABLE);
          update->set_update_state(&not_updatable);
          fixed->set_device_software_update(update.get());
-         merge(state, *fixed, ADD);
+         state_updaters_merge(state, *fixed, ADD);
        },
        [](BridgeState& state) {
          const std::unique_ptr<BridgeConfiguration> changed(state.get_bridge_config());
@@ -367,13 +367,13 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
          const SystemSoftwareUpdate::UpdateState transferring(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING);
          update.set_update_state(&transferring);
          changed->set_system_software_update(&update);
-         return merge(state, *changed, UPDATE);
+         return state_updaters_merge(state, *changed, UPDATE);
        },
-       {LIGHTS, CONFIG},
+       {STATE_UPDATERS_LIGHTS, CONFIG},
        [](const BridgeState& state) {
-         EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "1"))->get(),
+         EXPECT_EQ(update_state_of(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1"))->get(),
                    clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING);
-         EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "2"))->get(),
+         EXPECT_EQ(update_state_of(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "2"))->get(),
                    clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NOT_UPDATABLE);
          EXPECT_EQ(state.get_bridge_config_internal()->get_system_software_update()->get_update_state()->get(),
                    clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_TRANSFERRING);
@@ -383,13 +383,13 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
          const SystemSoftwareUpdate::Version v2(clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V2);
          const SystemSoftwareUpdate::UpdateState installing(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_INSTALLING);
          set_bridge_update(state, &v2, &installing);
-         merge(state, *ModelSamples::light_point(1), ADD);  // NO_UPDATES
+         state_updaters_merge(state, *ModelSamples::light_point(1), ADD);  // NO_UPDATES
          auto ready = ModelSamples::light_point(2);
          auto update = ModelSamples::software_update();
          const UpdateState ready_to_install(clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL);
          update->set_update_state(&ready_to_install);
          ready->set_device_software_update(update.get());
-         merge(state, *ready, ADD);
+         state_updaters_merge(state, *ready, ADD);
        },
        [](BridgeState& state) {
          const std::unique_ptr<BridgeConfiguration> changed(state.get_bridge_config());
@@ -397,33 +397,33 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
          const SystemSoftwareUpdate::UpdateState no_updates(clip::SYSTEM_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES);
          update.set_update_state(&no_updates);
          changed->set_system_software_update(&update);
-         return merge(state, *changed, UPDATE);
+         return state_updaters_merge(state, *changed, UPDATE);
        },
        {CONFIG},
        [](const BridgeState& state) {
-         EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "1"))->get(),
+         EXPECT_EQ(update_state_of(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1"))->get(),
                    clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_NO_UPDATES);
-         EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "2"))->get(),
+         EXPECT_EQ(update_state_of(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "2"))->get(),
                    clip::DEVICE_SOFTWARE_UPDATE_STATE_TYPE_READY_TO_INSTALL);
        }},
       {"a search status is stored once, then only replaced", [](BridgeState&) {},
        [](BridgeState& state) {
          DeviceSearchStatus status;
          status.set_active(&clip::Boolean::CLIP_TRUE);
-         Events events = merge(state, status, UPDATE);  // stored
+         StateUpdatersEvents events = state_updaters_merge(state, status, UPDATE);  // stored
          EXPECT_NE(state.get_device_search_status_internal(), nullptr);
          status.set_active(&clip::Boolean::CLIP_FALSE);
-         for (auto event : merge(state, status, UPDATE)) {  // refused merge, still raised
+         for (auto event : state_updaters_merge(state, status, UPDATE)) {  // refused merge, still raised
            events.push_back(event);
          }
          EXPECT_TRUE(state.get_device_search_status_internal()->is_active()->get());
-         for (auto event : merge(state, status, REPLACE)) {
+         for (auto event : state_updaters_merge(state, status, REPLACE)) {
            events.push_back(event);
          }
          EXPECT_FALSE(state.get_device_search_status_internal()->is_active()->get());
-         EXPECT_EQ(merge(state, status, REPLACE), Events{});
-         EXPECT_EQ(merge(state, status, REMOVE), Events{});
-         EXPECT_EQ(events, (Events{SEARCH, SEARCH, SEARCH}));
+         EXPECT_EQ(state_updaters_merge(state, status, REPLACE), StateUpdatersEvents{});
+         EXPECT_EQ(state_updaters_merge(state, status, REMOVE), StateUpdatersEvents{});
+         EXPECT_EQ(events, (StateUpdatersEvents{SEARCH, SEARCH, SEARCH}));
          return events;
        },
        {SEARCH}, [](const BridgeState&) {}},
@@ -432,7 +432,7 @@ TEST(BridgeStateUpdatersTest, RecordsInEventsAndListAfter) {
     SCOPED_TRACE(row.name);
     BridgeState state;
     row.setup(state);
-    const Events raw = row.records(state);
+    const StateUpdatersEvents raw = row.records(state);
     EXPECT_EQ(deduplicated(raw), row.expected);
     row.check(state);
     expect_index_exact(state, row.name);
@@ -472,18 +472,18 @@ TEST(BridgeStateUpdatersTest, ProviderTableInOrder) {
 
 TEST(BridgeStateUpdatersTest, EmptyFullConfigUpdateKeepsOnlyTheStatesOwnObjects) {
   BridgeState state;
-  merge(state, *ModelSamples::light_point(1), ADD);
-  merge(state, *ModelSamples::luminaire(2), ADD);
-  merge(state, *ModelSamples::group(1), ADD);
-  merge(state, *ModelSamples::scene(1), ADD);
-  merge(state, *ModelSamples::rule(1), ADD);
-  merge(state, *ModelSamples::schedule(1), ADD);
-  merge(state, *ModelSamples::timer(2), ADD);
-  merge(state, *ModelSamples::resource_link(1), ADD);
-  merge(state, *ModelSamples::presence_sensor(1), ADD);
-  merge(state, *ModelSamples::compound_sensor(2), ADD);
-  merge(state, *ModelSamples::whitelist_entry(1), ADD);
-  merge(state, DeviceSearchStatus(), UPDATE);
+  state_updaters_merge(state, *ModelSamples::light_point(1), ADD);
+  state_updaters_merge(state, *ModelSamples::luminaire(2), ADD);
+  state_updaters_merge(state, *ModelSamples::group(1), ADD);
+  state_updaters_merge(state, *ModelSamples::scene(1), ADD);
+  state_updaters_merge(state, *ModelSamples::rule(1), ADD);
+  state_updaters_merge(state, *ModelSamples::schedule(1), ADD);
+  state_updaters_merge(state, *ModelSamples::timer(2), ADD);
+  state_updaters_merge(state, *ModelSamples::resource_link(1), ADD);
+  state_updaters_merge(state, *ModelSamples::presence_sensor(1), ADD);
+  state_updaters_merge(state, *ModelSamples::compound_sensor(2), ADD);
+  state_updaters_merge(state, *ModelSamples::whitelist_entry(1), ADD);
+  state_updaters_merge(state, DeviceSearchStatus(), UPDATE);
   state.update(BridgeState::ObjectList{}, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, UPDATE);
 
   const auto& list = state.get_domain_objects_internal();
@@ -516,7 +516,7 @@ TEST(BridgeStateUpdatersTest, FirstFullLoadKeepsTheLightsOwnUpdateStates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.light);
-    const UpdateState* kept = update_state_of(stored(*state, DOMAIN_TYPE_LIGHT, c.light));
+    const UpdateState* kept = update_state_of(state_updaters_stored(*state, DOMAIN_TYPE_LIGHT, c.light));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->get(), c.expected);
   }
@@ -526,16 +526,16 @@ TEST(BridgeStateUpdatersTest, FirstFullLoadKeepsTheLightsOwnUpdateStates) {
 // update only with the full configuration: a replace outside it keeps it.
 TEST(BridgeStateUpdatersTest, FirstGenerationSoftwareUpdateCarriedOverOutsideTheFullConfig) {
   const SystemSoftwareUpdate::Version v1(clip::SYSTEM_SOFTWARE_UPDATE_VERSION_TYPE_V1);
-  for (auto cache_type : {NONE, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG}) {
+  for (auto cache_type : {STATE_UPDATERS_NONE, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG}) {
     SCOPED_TRACE(cache_type);
     BridgeState state;
     set_bridge_update(state, &v1, nullptr);
-    merge(state, *ModelSamples::light_point(1), ADD);
+    state_updaters_merge(state, *ModelSamples::light_point(1), ADD);
     auto polled = ModelSamples::light_point(1);
     polled->set_state(ModelSamples::light_state(9).get());
     polled->set_device_software_update(nullptr);
-    EXPECT_FALSE(merge(state, *polled, REPLACE, cache_type).empty());
-    const UpdateState* kept = update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "1"));
+    EXPECT_FALSE(state_updaters_merge(state, *polled, REPLACE, cache_type).empty());
+    const UpdateState* kept = update_state_of(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1"));
     if (cache_type == BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG) {
       EXPECT_EQ(kept, nullptr);
     } else {
@@ -547,35 +547,35 @@ TEST(BridgeStateUpdatersTest, FirstGenerationSoftwareUpdateCarriedOverOutsideThe
   }
   // Without a first-generation bridge nothing is carried over.
   BridgeState state;
-  merge(state, *ModelSamples::light_point(1), ADD);
+  state_updaters_merge(state, *ModelSamples::light_point(1), ADD);
   auto polled = light_with_on(1, false);
   polled->set_device_software_update(nullptr);
-  merge(state, *polled, REPLACE);
-  EXPECT_EQ(update_state_of(stored(state, DOMAIN_TYPE_LIGHT, "1")), nullptr);
+  state_updaters_merge(state, *polled, REPLACE);
+  EXPECT_EQ(update_state_of(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "1")), nullptr);
 }
 
 TEST(BridgeStateUpdatersTest, CompoundMemberReplacedInPlace) {
   BridgeState state;
-  merge(state, *ModelSamples::luminaire(1, 2, 2), ADD);
-  merge(state, *ModelSamples::light_point(9), ADD);
-  const IDomainObject* luminaire = stored(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_1");
+  state_updaters_merge(state, *ModelSamples::luminaire(1, 2, 2), ADD);
+  state_updaters_merge(state, *ModelSamples::light_point(9), ADD);
+  const IDomainObject* luminaire = state_updaters_stored(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_1");
   ASSERT_NE(luminaire, nullptr);
   const std::size_t size = state.get_domain_objects_internal().size();
-  const IDomainObject* member = stored(state, DOMAIN_TYPE_LIGHT, "10201");
+  const IDomainObject* member = state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "10201");
   ASSERT_NE(member, nullptr);
   const IDomainObject* source = member->get_parent();
 
   auto changed = light_with_on(7, false);
-  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_LIGHT, "10201", *changed, REPLACE), Events{LIGHTS});
-  const IDomainObject* replaced = stored(state, DOMAIN_TYPE_LIGHT, "10201");
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_LIGHT, "10201", *changed, REPLACE), StateUpdatersEvents{STATE_UPDATERS_LIGHTS});
+  const IDomainObject* replaced = state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "10201");
   ASSERT_NE(replaced, nullptr);
   EXPECT_EQ(replaced->get_parent(), source);
   EXPECT_EQ(identifier_text(replaced), "10201");
   EXPECT_TRUE(dynamic_cast<const LightPoint*>(replaced)->get_state()->equals(*changed->get_state()));
-  EXPECT_EQ(stored(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_1"), luminaire);
+  EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE, "MSL_1"), luminaire);
   EXPECT_EQ(state.get_domain_objects_internal().size(), size);
   // The same again changes nothing.
-  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_LIGHT, "10201", *changed, REPLACE), Events{});
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_LIGHT, "10201", *changed, REPLACE), StateUpdatersEvents{});
   expect_index_exact(state, "after the member replace");
 }
 
@@ -595,13 +595,13 @@ std::vector<std::string> lookup_texts(const IDomainObject& object) {
 TEST(BridgeStateUpdatersTest, CompoundSensorMemberRemovedFromItsCompound) {
   constexpr auto SENSORS = BRIDGE_STATE_UPDATED_EVENT_SENSORS_AND_SWITCHES;
   BridgeState state;
-  merge(state, *ModelSamples::compound_sensor(1), ADD);  // members "4", "5", "6"
-  merge(state, *ModelSamples::light_point(9), ADD);
+  state_updaters_merge(state, *ModelSamples::compound_sensor(1), ADD);  // members "4", "5", "6"
+  state_updaters_merge(state, *ModelSamples::light_point(9), ADD);
   const std::string compound_id = "02:00:5e:00:00:1";
-  const IDomainObject* compound = stored(state, DOMAIN_TYPE_SENSOR, compound_id);
+  const IDomainObject* compound = state_updaters_stored(state, DOMAIN_TYPE_SENSOR, compound_id);
   ASSERT_NE(compound, nullptr);
   const std::size_t size = state.get_domain_objects_internal().size();
-  const IDomainObject* member = stored(state, DOMAIN_TYPE_SENSOR, "5");
+  const IDomainObject* member = state_updaters_stored(state, DOMAIN_TYPE_SENSOR, "5");
   ASSERT_NE(member, nullptr);
   ASSERT_EQ(member->get_parent(), compound);
   // The record carries a copy: the removal deletes the stored member.
@@ -611,29 +611,29 @@ TEST(BridgeStateUpdatersTest, CompoundSensorMemberRemovedFromItsCompound) {
 
   // The compound loses the member and stays listed in its place; the base
   // removal then finds nothing more, so one event.
-  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "5", *removed, REMOVE), Events{SENSORS});
-  EXPECT_EQ(stored(state, DOMAIN_TYPE_SENSOR, compound_id), compound);
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "5", *removed, REMOVE), StateUpdatersEvents{SENSORS});
+  EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_SENSOR, compound_id), compound);
   EXPECT_EQ(state.get_domain_objects_internal().size(), size);
-  EXPECT_EQ(stored(state, DOMAIN_TYPE_SENSOR, "5"), nullptr);
+  EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_SENSOR, "5"), nullptr);
   for (const char* kept : {"4", "6"}) {
-    const IDomainObject* other = stored(state, DOMAIN_TYPE_SENSOR, kept);
+    const IDomainObject* other = state_updaters_stored(state, DOMAIN_TYPE_SENSOR, kept);
     ASSERT_NE(other, nullptr) << kept;
     EXPECT_EQ(other->get_parent(), compound) << kept;
   }
-  EXPECT_NE(stored(state, DOMAIN_TYPE_LIGHT, "9"), nullptr);
+  EXPECT_NE(state_updaters_stored(state, DOMAIN_TYPE_LIGHT, "9"), nullptr);
 
   // Under a cache type the event folds to the type's own; a member removed
   // already raises nothing.
-  const std::unique_ptr<IDomainObject> second(stored(state, DOMAIN_TYPE_SENSOR, "6")->clone());
+  const std::unique_ptr<IDomainObject> second(state_updaters_stored(state, DOMAIN_TYPE_SENSOR, "6")->clone());
   for (const std::string& text : lookup_texts(*second)) {
     gone.push_back(text);
   }
   EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "6", *second, REMOVE,
                          BRIDGE_STATE_CACHE_TYPE_SENSORS_AND_SWITCHES),
-            Events{SENSORS});
-  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "5", *removed, REMOVE), Events{});
-  EXPECT_EQ(stored(state, DOMAIN_TYPE_SENSOR, compound_id), compound);
-  EXPECT_NE(stored(state, DOMAIN_TYPE_SENSOR, "4"), nullptr);
+            StateUpdatersEvents{SENSORS});
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SENSOR, "5", *removed, REMOVE), StateUpdatersEvents{});
+  EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_SENSOR, compound_id), compound);
+  EXPECT_NE(state_updaters_stored(state, DOMAIN_TYPE_SENSOR, "4"), nullptr);
 
   // The index forgot the removed members under every text they were filed
   // by, and still finds what is left.
@@ -653,34 +653,34 @@ TEST(BridgeStateUpdatersTest, CompoundSensorMemberRemovedFromItsCompound) {
 TEST(BridgeStateUpdatersTest, CompoundLightUpdatedFromItsLightSourceGroup) {
   BridgeState state;
   const auto source = ModelSamples::light_source(5);  // LS_5, group 5
-  merge(state, *source->get_group(), ADD);
-  merge(state, *source, ADD);
+  state_updaters_merge(state, *source->get_group(), ADD);
+  state_updaters_merge(state, *source, ADD);
   std::unique_ptr<Group> group(source->get_group()->clone());
   const clip::String model("changed-model");
   group->set_model_id(&model);
   // The group's own event, then the compound light's.
-  EXPECT_EQ(merge(state, *group, UPDATE), (Events{LIGHTS, LIGHTS}));
-  const auto* stored_source = dynamic_cast<const LightSource*>(stored(state, DOMAIN_TYPE_LIGHT_SOURCE, "LS_5"));
+  EXPECT_EQ(state_updaters_merge(state, *group, UPDATE), (StateUpdatersEvents{STATE_UPDATERS_LIGHTS, STATE_UPDATERS_LIGHTS}));
+  const auto* stored_source = dynamic_cast<const LightSource*>(state_updaters_stored(state, DOMAIN_TYPE_LIGHT_SOURCE, "LS_5"));
   ASSERT_NE(stored_source, nullptr);
   ASSERT_NE(stored_source->get_group(), nullptr);
   EXPECT_EQ(std::string(stored_source->get_group()->get_model_id()->get()), "changed-model");
   // A REPLACE of the group does not reach the compound light.
   const clip::String other("other-model");
   group->set_model_id(&other);
-  EXPECT_EQ(merge(state, *group, REPLACE), Events{LIGHTS});
+  EXPECT_EQ(state_updaters_merge(state, *group, REPLACE), StateUpdatersEvents{STATE_UPDATERS_LIGHTS});
   EXPECT_EQ(std::string(stored_source->get_group()->get_model_id()->get()), "changed-model");
   expect_index_exact(state, "after the group updates");
 }
 
 TEST(BridgeStateUpdatersTest, SceneRecordsAreAlwaysMerged) {
   BridgeState state;
-  EXPECT_EQ(merge(state, *ModelSamples::scene(1), REPLACE), Events{SCENES});  // added
-  IDomainObject* held = stored(state, DOMAIN_TYPE_SCENE, "1");
-  EXPECT_EQ(merge(state, *ModelSamples::scene(1), REPLACE), Events{});
-  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SCENE, "1", *ModelSamples::scene(2), REPLACE), Events{SCENES});
-  EXPECT_EQ(stored(state, DOMAIN_TYPE_SCENE, "1"), held);  // merged in place, not replaced
-  EXPECT_EQ(merge(state, *ModelSamples::scene(1), REMOVE), Events{SCENES});
-  EXPECT_EQ(stored(state, DOMAIN_TYPE_SCENE, "1"), nullptr);
+  EXPECT_EQ(state_updaters_merge(state, *ModelSamples::scene(1), REPLACE), StateUpdatersEvents{STATE_UPDATERS_SCENES});  // added
+  IDomainObject* held = state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1");
+  EXPECT_EQ(state_updaters_merge(state, *ModelSamples::scene(1), REPLACE), StateUpdatersEvents{});
+  EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SCENE, "1", *ModelSamples::scene(2), REPLACE), StateUpdatersEvents{STATE_UPDATERS_SCENES});
+  EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1"), held);  // merged in place, not replaced
+  EXPECT_EQ(state_updaters_merge(state, *ModelSamples::scene(1), REMOVE), StateUpdatersEvents{STATE_UPDATERS_SCENES});
+  EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1"), nullptr);
 }
 
 // Group "0" gains every light of a poll; each light's membership is a

@@ -16,10 +16,10 @@ namespace {
 using namespace zubsdk;
 namespace util = zubsdk::BridgeStateUtil;
 
-using ObjectList = zubsdk_lib::Vector<IDomainObject*>;
+using StateUtilObjectList = zubsdk_lib::Vector<IDomainObject*>;
 
 // Owns the objects a test lists.
-class Objects {
+class StateUtilObjects {
  public:
   template <typename T>
   T* add(std::unique_ptr<T> object) {
@@ -28,14 +28,14 @@ class Objects {
     _list.push_back(raw);
     return raw;
   }
-  const ObjectList& list() const { return _list; }
+  const StateUtilObjectList& list() const { return _list; }
 
  private:
   std::vector<std::unique_ptr<IDomainObject>> _owned;
-  ObjectList _list;
+  StateUtilObjectList _list;
 };
 
-std::vector<IDomainObject*> as_std(const ObjectList& list) { return std::vector<IDomainObject*>(list.begin(), list.end()); }
+std::vector<IDomainObject*> as_std(const StateUtilObjectList& list) { return std::vector<IDomainObject*>(list.begin(), list.end()); }
 
 TEST(BridgeStateUtilTest, UpdateEventOfEachKind) {
   struct Row {
@@ -116,7 +116,7 @@ TEST(BridgeStateUtilTest, SystemUpdateStateMapsToDeviceUpdateState) {
 }
 
 TEST(BridgeStateUtilTest, LookupFindsMembersByKindIdentifierAndUniqueId) {
-  Objects objects;
+  StateUtilObjects objects;
   objects.add(ModelSamples::group(7));
   const auto* luminaire = objects.add(ModelSamples::luminaire(3, 2, 2));  // lights "30100", "30101", ...
   const auto* light = objects.add(ModelSamples::light_point(9));
@@ -168,7 +168,7 @@ TEST(BridgeStateUtilTest, LookupFindsMembersByKindIdentifierAndUniqueId) {
 }
 
 TEST(BridgeStateUtilTest, FirstMatchInListOrderWins) {
-  Objects objects;
+  StateUtilObjects objects;
   objects.add(ModelSamples::light_source(5, 2));  // lights "500", "501"
   const auto* later = objects.add(ModelSamples::light_point(500));
   const clip::String wanted("500");
@@ -179,28 +179,28 @@ TEST(BridgeStateUtilTest, FirstMatchInListOrderWins) {
 }
 
 TEST(BridgeStateUtilTest, DeltaCountsOnlyCounterpartsOfTheSameExactKind) {
-  Objects stored;
+  StateUtilObjects stored;
   auto* light_one = stored.add(ModelSamples::light_point(1));
   stored.add(ModelSamples::light_point(2));
-  Objects polled;
+  StateUtilObjects polled;
   polled.add(ModelSamples::light_point(2));
   polled.add(ModelSamples::group(1));  // kind 102 with identifier "1": no counterpart of light "1"
   EXPECT_EQ(as_std(util::get_domain_objects_delta(stored.list(), polled.list())),
             std::vector<IDomainObject*>{light_one});
 
-  Objects without_identifier;
+  StateUtilObjects without_identifier;
   auto* entry = without_identifier.add(std::make_unique<WhitelistEntry>());
-  ObjectList with_null = polled.list();
+  StateUtilObjectList with_null = polled.list();
   with_null.push_back(nullptr);
   EXPECT_EQ(as_std(util::get_domain_objects_delta(without_identifier.list(), with_null)),
             std::vector<IDomainObject*>{entry});
-  Objects other_entry;
+  StateUtilObjects other_entry;
   other_entry.add(std::make_unique<WhitelistEntry>());
   EXPECT_TRUE(util::get_domain_objects_delta(without_identifier.list(), other_entry.list()).empty());
 }
 
 TEST(BridgeStateUtilTest, CacheTypeSelectsItsKinds) {
-  Objects objects;
+  StateUtilObjects objects;
   auto* light = objects.add(ModelSamples::light_point(1));
   auto* source = objects.add(ModelSamples::light_source(2));
   auto* group = objects.add(ModelSamples::group(3));
@@ -223,7 +223,7 @@ TEST(BridgeStateUtilTest, CacheTypeSelectsItsKinds) {
 }
 
 TEST(BridgeStateUtilTest, CopyingSelectionsCopyInListOrder) {
-  Objects objects;
+  StateUtilObjects objects;
   objects.add(ModelSamples::light_point(1));
   objects.add(ModelSamples::group(2));
   objects.add(ModelSamples::light_point(3));
@@ -242,7 +242,7 @@ TEST(BridgeStateUtilTest, CopyingSelectionsCopyInListOrder) {
             0u);
   EXPECT_EQ(util::get_and_clone_domain_objects(objects.list(), zubsdk_lib::Vector<const char*>{}).size(), 0u);
 
-  ObjectList with_null = objects.list();
+  StateUtilObjectList with_null = objects.list();
   with_null.push_back(nullptr);
   const auto copies = util::clone_vector(with_null);
   ASSERT_EQ(copies.size(), 4u);
