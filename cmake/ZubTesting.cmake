@@ -34,10 +34,11 @@ if(ZUB_TEST_PCH)
 endif()
 
 # The CTest side every kind of test executable shares: one test running the
-# executable, its time-out (300 s unless given), the tsan label when marked,
-# and the environment given after the three arguments, if any.
-function(zub_register_test name timeout tsan)
-  add_test(NAME ${name} COMMAND ${name})
+# command (an executable target and its arguments), its time-out (300 s
+# unless given), the tsan label when marked, and the environment given after
+# the four arguments, if any.
+function(zub_register_test name command timeout tsan)
+  add_test(NAME ${name} COMMAND ${command})
   if(NOT timeout)
     set(timeout 300)
   endif()
@@ -50,18 +51,120 @@ function(zub_register_test name timeout tsan)
   endif()
 endfunction()
 
+# Test groups. Most test files are small, and compiling each as a translation
+# unit of its own costs more in what they all share (the precompiled header,
+# the project's headers, the same templates instantiated again) than in their
+# own code: in a sanitizer tree, six files of one folder compile in half the
+# CPU time as one unit. So there, the tests of one folder are compiled and
+# linked as one executable (a unity build of the folder), and CTest keeps one
+# test per zub_add_test, which runs only that test's suites
+# (--gtest_filter). Each test still runs in a process of its own; what the
+# group changes is which static initialisers run, so a test that installs
+# something process-wide before main() (a test environment, a global guard)
+# asks for OWN_EXECUTABLE. The suites are read from the sources: a test's
+# TEST/TEST_F/TEST_P/TYPED_TEST/TYPED_TEST_P lines. Each group also gets a
+# test, <group>_filters, that fails unless every test of the executable runs
+# under exactly one CTest test and every filter selects something.
+if(ZUB_SANITIZE)
+  set(zub_test_groups_default ON)
+else()
+  set(zub_test_groups_default OFF)
+endif()
+option(ZUB_TEST_GROUPS "Compile the tests of one folder as one executable (CTest still runs each test alone)"
+       ${zub_test_groups_default})
+
+# Sets out to the gtest filter selecting the suites defined in the sources:
+# "Suite.*" and its typed and parameterised forms.
+function(zub_test_suites out)
+  set(suites "")
+  foreach(source ${ARGN})
+    file(STRINGS ${source} lines REGEX "^[ \t]*(TYPED_)?TEST(_F|_P)?[ \t]*\\(")
+    foreach(line ${lines})
+      if(line MATCHES "^[ \t]*(TYPED_)?TEST(_F|_P)?[ \t]*\\([ \t]*([A-Za-z_][A-Za-z_0-9]*)")
+        list(APPEND suites ${CMAKE_MATCH_3})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  set(${out} ${suites} PARENT_SCOPE)
+endfunction()
+
+function(zub_group_test name group tsan timeout)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  zub_test_suites(suites ${T_SOURCES})
+  if(NOT suites)
+    message(FATAL_ERROR "zub_add_test(${name}): no TEST lines found in its sources; give it OWN_EXECUTABLE")
+  endif()
+  get_property(group_suites GLOBAL PROPERTY ZUB_TEST_GROUP_SUITES_${group})
+  set(patterns "")
+  foreach(suite ${suites})
+    if(suite IN_LIST group_suites)
+      message(FATAL_ERROR "zub_add_test(${name}): suite ${suite} is also defined by another test of ${group}")
+    endif()
+    list(APPEND patterns "${suite}.*" "${suite}/*" "*/${suite}.*" "*/${suite}/*")
+  endforeach()
+  string(JOIN ":" filter ${patterns})
+  get_property(groups GLOBAL PROPERTY ZUB_TEST_GROUP_NAMES)
+  if(NOT group IN_LIST groups)
+    set_property(GLOBAL APPEND PROPERTY ZUB_TEST_GROUP_NAMES ${group})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZUB_TEST_GROUP_SUITES_${group} ${suites})
+  set_property(GLOBAL APPEND PROPERTY ZUB_TEST_GROUP_SOURCES_${group} ${T_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY ZUB_TEST_GROUP_LIBS_${group} ${T_LIBS})
+  set_property(GLOBAL APPEND PROPERTY ZUB_TEST_GROUP_FILTERS_${group} "${name} ${filter}")
+  if(tsan)
+    set_property(GLOBAL PROPERTY ZUB_TEST_GROUP_TSAN_${group} ON)
+  endif()
+  zub_register_test(${name} "${group};--gtest_filter=${filter}" "${timeout}" "${tsan}")
+endfunction()
+
+# zub_add_test(<name> [TSAN] [OWN_EXECUTABLE] [TIMEOUT s] SOURCES ... [LIBS ...])
+# OWN_EXECUTABLE keeps the test out of its folder's group (see above); a test
+# whose target is changed after this call needs it too.
 function(zub_add_test name)
-  cmake_parse_arguments(T "TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "TSAN;OWN_EXECUTABLE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(ZUB_TSAN_ONLY AND NOT T_TSAN)
     return()
   endif()
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+  if(ZUB_TEST_GROUPS AND NOT T_OWN_EXECUTABLE)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${ZUB_TEST_DIR})
+    string(MAKE_C_IDENTIFIER "tests_${folder}" group)
+    zub_group_test(${name} ${group} "${T_TSAN}" "${T_TIMEOUT}" SOURCES ${T_SOURCES} LIBS ${T_LIBS})
+    return()
+  endif()
+  zub_test_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  zub_register_test(${name} ${name} "${T_TIMEOUT}" "${T_TSAN}")
+endfunction()
+
+function(zub_test_executable name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
   if(ZUB_TEST_PCH)
     target_precompile_headers(${name} REUSE_FROM zub_test_pch)
   endif()
-  zub_register_test(${name} "${T_TIMEOUT}" "${T_TSAN}")
+endfunction()
+
+# Called once after every tests.cmake: one executable per group, and its
+# filter check.
+function(zub_add_test_groups)
+  get_property(groups GLOBAL PROPERTY ZUB_TEST_GROUP_NAMES)
+  foreach(group ${groups})
+    get_property(sources GLOBAL PROPERTY ZUB_TEST_GROUP_SOURCES_${group})
+    get_property(libs GLOBAL PROPERTY ZUB_TEST_GROUP_LIBS_${group})
+    get_property(filters GLOBAL PROPERTY ZUB_TEST_GROUP_FILTERS_${group})
+    get_property(tsan GLOBAL PROPERTY ZUB_TEST_GROUP_TSAN_${group})
+    list(REMOVE_DUPLICATES sources)
+    list(REMOVE_DUPLICATES libs)
+    zub_test_executable(${group} ${sources})
+    target_link_libraries(${group} PRIVATE ${libs})
+    string(JOIN "\n" filter_lines ${filters})
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${group}.filters "${filter_lines}\n")
+    zub_register_test(${group}_filters
+      "${CMAKE_COMMAND};-DEXECUTABLE=$<TARGET_FILE:${group}>;-DFILTERS=${CMAKE_CURRENT_BINARY_DIR}/${group}.filters;-P;${PROJECT_SOURCE_DIR}/cmake/ZubTestGroupCheck.cmake"
+      60 "${tsan}")
+  endforeach()
 endfunction()
 
 # Java binding tests (only with ZUB_JAVA). The JDK 17 -Xcheck:jni only warns
@@ -129,7 +232,7 @@ function(zub_add_java_host_test name)
   if(T_TIMEOUT)
     set(timeout TIMEOUT ${T_TIMEOUT})
   endif()
-  zub_add_test(${name} ${tsan} ${timeout} SOURCES ${T_SOURCES}
+  zub_add_test(${name} ${tsan} ${timeout} OWN_EXECUTABLE SOURCES ${T_SOURCES}
     LIBS zub_java_host_support JNI::JVM JNI::JNI zubsdk_jni_headers ${T_LIBS})
   if(NOT TARGET ${name})
     return()
@@ -215,5 +318,5 @@ function(zub_add_objc_test name)
   if(ZUB_OBJC_PCH)
     target_precompile_headers(${name} REUSE_FROM zub_objc_test_pch)
   endif()
-  zub_register_test(${name} "${T_TIMEOUT}" "${T_TSAN}" ${ZUB_OBJC_TEST_ENVIRONMENT})
+  zub_register_test(${name} ${name} "${T_TIMEOUT}" "${T_TSAN}" ${ZUB_OBJC_TEST_ENVIRONMENT})
 endfunction()

@@ -1,4 +1,4 @@
-zub_add_test(bridge_simulator_test SOURCES ${ZUB_TEST_DIR}/BridgeSimulatorTest.cpp ${ZUB_TEST_DIR}/RateGuardTest.cpp
+zub_add_test(bridge_simulator_test OWN_EXECUTABLE SOURCES ${ZUB_TEST_DIR}/BridgeSimulatorTest.cpp ${ZUB_TEST_DIR}/RateGuardTest.cpp
              LIBS zubsim_core)
 # The program itself: its options and its exit statuses. A tree that builds
 # only the thread-checked tests has no such target.

@@ -1,5 +1,6 @@
 zub_add_test(breakpad_bookkeeping_test SOURCES ${ZUB_TEST_DIR}/BreakpadBookkeepingTest.cpp)
-zub_add_test(crash_test_test SOURCES ${ZUB_TEST_DIR}/CrashTestTest.cpp)
+# Its own executable: the probe's path is compiled into it.
+zub_add_test(crash_test_test OWN_EXECUTABLE SOURCES ${ZUB_TEST_DIR}/CrashTestTest.cpp)
 
 # The sanitizers keep a null write that the optimiser alone may delete, so the
 # test trees' library cannot show that CrashTest crashes as shipped. The probe

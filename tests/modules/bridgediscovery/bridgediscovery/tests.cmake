@@ -1,5 +1,8 @@
 # Discovery tests: every executable installs DiscoveryTestGuard, so nothing
-# they start reaches beyond loopback.
+# they start reaches beyond loopback. The guard is installed before main(), so
+# the tests whose guard leaves the network to their namespace lab keep an
+# executable of their own; in the folder's group, every other test's guard
+# would pin the network interface to loopback for them too.
 
 # Simulators answering many first requests at once: see the suppressions
 # file. The options are those of scripts/test.sh plus the file.
@@ -23,11 +26,11 @@ zub_add_test(bridge_discovery_ipscan_pre_check_test TSAN SOURCES ${ZUB_TEST_DIR}
 # The SSDP search: loopback responders everywhere, and multicast in the
 # network-namespace lab (the executable re-runs its lab tests under
 # "unshare -rn"; they skip where that is refused).
-zub_add_test(bridge_discovery_upnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/upnp/BridgeDiscoveryUpnpTest.cpp)
+zub_add_test(bridge_discovery_upnp_test TSAN OWN_EXECUTABLE SOURCES ${ZUB_TEST_DIR}/method/upnp/BridgeDiscoveryUpnpTest.cpp)
 # The cloud-list search: FakeDiscoveryList and simulators on 127.0.0.2-4.
 zub_add_test(bridge_discovery_nupnp_test TSAN SOURCES ${ZUB_TEST_DIR}/method/nupnp/BridgeDiscoveryNupnpTest.cpp)
 zub_use_httplib_tsan_suppressions(bridge_discovery_nupnp_test)
 # The IP scan: simulators on loopback everywhere, and a /24 in the
 # network-namespace lab.
-zub_add_test(bridge_discovery_ipscan_test TSAN SOURCES ${ZUB_TEST_DIR}/method/ipscan/BridgeDiscoveryIpscanTest.cpp)
+zub_add_test(bridge_discovery_ipscan_test TSAN OWN_EXECUTABLE SOURCES ${ZUB_TEST_DIR}/method/ipscan/BridgeDiscoveryIpscanTest.cpp)
 zub_use_httplib_tsan_suppressions(bridge_discovery_ipscan_test)
