@@ -35,14 +35,16 @@ endif()
 
 # The CTest side every kind of test executable shares: one test running the
 # command (an executable target and its arguments), its time-out (300 s
-# unless given), the tsan label when marked, and the environment given after
-# the four arguments, if any.
+# unless given) and cost, the tsan label when marked, and the environment
+# given after the four arguments, if any.
 function(zub_register_test name command timeout tsan)
   add_test(NAME ${name} COMMAND ${command})
   if(NOT timeout)
     set(timeout 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+  # A clean tree has no CTest timings yet; the cost makes the tests that may
+  # take long (those given a longer time-out) start first rather than last.
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} COST ${timeout})
   if(tsan)
     set_tests_properties(${name} PROPERTIES LABELS tsan)
   endif()
@@ -208,7 +210,7 @@ function(zub_add_java_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_TIMEOUT}
     FAIL_REGULAR_EXPRESSION "${ZUB_JNI_FAIL_REGEX}")
   if(ZUB_JAVA_ASAN_ENVIRONMENT)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZUB_JAVA_ASAN_ENVIRONMENT}")

@@ -8,6 +8,8 @@
 # before and after so a reader can judge the figures.
 #
 #   bash scripts/ci-time.sh [--keep]    # --keep leaves the clone and its log
+#   ZUB_TEST_CORE_ONLY=1 bash scripts/ci-time.sh   # the library and its tests
+#                                                  # only (scripts/test.sh)
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 keep=0
@@ -25,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 git clone --quiet "$repo" "$work/zubsdk"
-echo "commit $(git -C "$work/zubsdk" rev-parse --short HEAD), cores $cores, no compiler cache"
+echo "commit $(git -C "$work/zubsdk" rev-parse --short HEAD), cores $cores, no compiler cache$([ "${ZUB_TEST_CORE_ONLY:-0}" = 1 ] && echo ", core only")"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 status=0

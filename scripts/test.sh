@@ -7,6 +7,9 @@
 # and CPU time (user + system of the phase's processes), so every CI log shows
 # where the time goes. scripts/ci-time.sh runs this from a clean clone on two
 # cores without a compiler cache.
+#
+# ZUB_TEST_CORE_ONLY=1 leaves out the bindings (Java, Objective-C) and the
+# Windows layer, to measure what the library and its own tests cost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -69,8 +72,13 @@ phase dependencies
 bash scripts/setup-deps.sh
 
 phase configure
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=address,undefined
-cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON
+core_only=${ZUB_TEST_CORE_ONLY:-0}
+options=()
+if [ "$core_only" = 1 ]; then
+  options=(-DZUB_JAVA=OFF -DZUB_OBJC=OFF)
+fi
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=address,undefined "${options[@]}"
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON "${options[@]}"
 
 phase "ASan build"
 cmake --build build/asan -j"$jobs"
@@ -87,11 +95,18 @@ no_aslr=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then
   no_aslr=(setarch "$(uname -m)" -R)
 fi
+# Most tests spend their time waiting on loopback peers and timers, so two
+# tests per core keep the cores busy: on two cores the ASan tests took 583 s
+# at -j2 and 415 s at -j4, for the same CPU time. The tests check no time
+# limits a loaded machine could break.
+test_jobs=$((jobs * 2))
 status=0
 phase "TSan tests"
-(cd build/tsan && "${no_aslr[@]}" ctest --output-on-failure -j"$jobs") || status=1
+(cd build/tsan && "${no_aslr[@]}" ctest --output-on-failure -j"$test_jobs") || status=1
 phase "ASan tests"
-(cd build/asan && ctest --output-on-failure -j"$jobs") || status=1
-phase "Windows layer"
-bash scripts/test-windows.sh || status=1
+(cd build/asan && ctest --output-on-failure -j"$test_jobs") || status=1
+if [ "$core_only" != 1 ]; then
+  phase "Windows layer"
+  bash scripts/test-windows.sh || status=1
+fi
 exit $status

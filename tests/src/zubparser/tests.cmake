@@ -5,4 +5,5 @@ zub_add_test(zubparser_answers_test SOURCES ${ZUB_TEST_DIR}/AnswerParsersTest.cp
 # busy machine.
 zub_add_test(zubparser_fuzz_test TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/AnswerFuzzTest.cpp)
 zub_add_test(zubparser_threads_test TSAN SOURCES ${ZUB_TEST_DIR}/ParserThreadsTest.cpp)
-zub_add_test(zubparser_resource_fuzz_test SOURCES ${ZUB_TEST_DIR}/ResourceJsonFuzzTest.cpp)
+# Every resource parser over mutated fixtures: as long as the one above.
+zub_add_test(zubparser_resource_fuzz_test TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/ResourceJsonFuzzTest.cpp)
