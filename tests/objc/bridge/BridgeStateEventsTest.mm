@@ -90,8 +90,10 @@ TEST_F(BridgeStateEventsTest, EventsFlowWhileTheMainThreadAddsRemovesAndReleases
     kept = [[first bridgeState] retain];
   }
   std::atomic<bool> stop{false};
+  // Events until the rounds are over: a fixed number of them could run out
+  // first on a loaded machine, and the next round would wait for nothing.
   std::thread events([core, &stop] {
-    for (int i = 0; i < 20000 && !stop.load(); ++i) {
+    for (int i = 0; !stop.load(); ++i) {
       zub_test::rename_bridge_configuration(core, "name " + std::to_string(i));
     }
   });
