@@ -75,8 +75,8 @@ endif()
 option(ZUB_TEST_GROUPS "Compile the tests of one folder as one executable (CTest still runs each test alone)"
        ${zub_test_groups_default})
 
-# Sets out to the gtest filter selecting the suites defined in the sources:
-# "Suite.*" and its typed and parameterised forms.
+# Sets out to the names of the suites the sources define (the first argument
+# of each TEST-like line), once each.
 function(zub_test_suites out)
   set(suites "")
   foreach(source ${ARGN})
