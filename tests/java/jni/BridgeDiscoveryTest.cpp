@@ -6,7 +6,6 @@
 // an object, and many searches leave no session and no thread behind.
 #include <gtest/gtest.h>
 #include <jni.h>
-#include <dirent.h>
 
 #include <chrono>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryConfiguration.h"
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryTuning.h"
 #include "simulator/core/BridgeSimulator.h"
+#include "test_support/ThreadProbe.h"
 #include "test_support/WaitUntil.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
 #include "test_support/discovery/FakeDiscoveryList.h"
@@ -38,22 +38,10 @@ const jlong kJavaDiscoveryWaitMs = 60000;
 // own (and grows its compiler and service threads as it warms up), while the
 // library's threads keep the executable's name.
 size_t java_discovery_thread_count() {
-  size_t count = 0;
-  DIR* tasks = opendir("/proc/self/task");
-  if (tasks == nullptr) {
-    return 0;
-  }
   std::string own_name;
   std::getline(std::ifstream("/proc/self/comm") >> std::ws, own_name);
-  while (dirent* entry = readdir(tasks)) {
-    if (entry->d_name[0] == '.') {
-      continue;
-    }
-    std::string name;
-    std::getline(std::ifstream(std::string("/proc/self/task/") + entry->d_name + "/comm") >> std::ws, name);
-    count += name == own_name ? 1 : 0;
-  }
-  closedir(tasks);
+  size_t count = 0;
+  for (const auto& [id, name] : zub_test::process_threads()) count += name == own_name;
   return count;
 }
 

@@ -3,12 +3,10 @@
 // in the network-namespace lab (simulators on hosts .2, .3 and .4 at port
 // 80, a plain HTTP server answering 404 on .200, every other address
 // silent).
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -21,6 +19,7 @@
 #include "modules/bridgediscovery/bridgediscovery/method/ipscan/posix/BridgeDiscoveryIpscanPreCheckProbe.h"
 #include "simulator/core/BridgeSimulator.h"
 #include "simulator/core/ServingThread.h"
+#include "test_support/ThreadProbe.h"
 #include "test_support/WaitUntil.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
@@ -46,15 +45,7 @@ auto any_request = [](const zubsim::SimRequest&) { return true; };
 // simulators' handler threads (their pools grow with the load).
 size_t ipscan_thread_count() {
   size_t count = 0;
-  if (DIR* tasks = opendir("/proc/self/task")) {
-    while (dirent* entry = readdir(tasks)) {
-      if (entry->d_name[0] == '.') continue;
-      std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
-      std::string name;
-      if (std::getline(comm, name) && name != zubsim::ServingThread::THREAD_NAME) ++count;
-    }
-    closedir(tasks);
-  }
+  for (const auto& [id, name] : zub_test::process_threads()) count += name != zubsim::ServingThread::THREAD_NAME;
   return count;
 }
 
