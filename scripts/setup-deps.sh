@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, every package the SDK needs to build and test.
 # Installs only what is missing, so running it twice is harmless.
+# It is the one list of what a machine needs: scripts/setup.sh and
+# scripts/test.sh both start with it.
 # With --windows it also installs the mingw-w64 cross compiler and wine, which
 # scripts/test-windows.sh needs (about 1 GB installed, so not by default).
 set -euo pipefail
@@ -11,6 +13,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev lld
   default-jdk-headless junit5 iproute2
   clang-14 libgnustep-base-dev libblocksruntime-dev gobjc-12
+  # clang's sanitizer headers (sanitizer/allocator_interface.h, which the
+  # Objective-C soak test reads the heap through); clang-14 alone has none.
+  libclang-rt-14-dev
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64 util-linux)
