@@ -43,7 +43,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 if ! command -v debootstrap >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null 2>&1 \
+    || { echo "fresh-root-check: could not install debootstrap" >&2; exit 1; }
 fi
 
 # The first Debian archive the machine's apt sources name (not the security
