@@ -1,9 +1,21 @@
 // The Linux body of the crash-report glue: no crash handler, only the
 // write check of the dump folder and the bookkeeping file (see Breakpad.h).
+//
+// Whoever may write the dump folder chooses what the bookkeeping file and
+// the dumps are, and init runs on the application's thread: so the file is
+// opened without following a link and without waiting for a writer (a FIFO
+// would block the open for good), read only when it is a regular file, and
+// read no further than the bookkeeping read limit; and the recorded dump is
+// answered only when it is a regular file itself, not a link to a file
+// elsewhere that an application would then upload as its dump.
 #include "src/breakpad/Breakpad.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +44,45 @@ void linux_breakpad_deinit_locked() {
   linux_breakpad_log(zubsdk_lib::log::LOG_TYPE_DEBUG, "Breakpad::deinit start");
   linux_breakpad_instance.reset();
   linux_breakpad_log(zubsdk_lib::log::LOG_TYPE_DEBUG, "Breakpad::deinit end");
+}
+
+// The bookkeeping file's text, at most READ_LIMIT bytes of it; nullopt when
+// there is no such file, and with a warning when it is not a regular file.
+std::optional<std::string> linux_breakpad_read_bookkeeping(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno != ENOENT) {
+      linux_breakpad_log(zubsdk_lib::log::LOG_TYPE_WARNING,
+                         std::string("Breakpad::retrieve_latest_dump_file_path: ") +
+                             breakpad_bookkeeping::FILE_NAME + " cannot be opened as a file; it is ignored");
+    }
+    return std::nullopt;
+  }
+  std::optional<std::string> content;
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    content.emplace();
+    char chunk[4096];
+    while (content->size() < breakpad_bookkeeping::READ_LIMIT) {
+      const std::size_t wanted = std::min(sizeof chunk, breakpad_bookkeeping::READ_LIMIT - content->size());
+      const ssize_t count = read(descriptor, chunk, wanted);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) break;
+      content->append(chunk, static_cast<std::size_t>(count));
+    }
+  } else {
+    linux_breakpad_log(zubsdk_lib::log::LOG_TYPE_WARNING,
+                       std::string("Breakpad::retrieve_latest_dump_file_path: ") + breakpad_bookkeeping::FILE_NAME +
+                           " is not a regular file; it is ignored");
+  }
+  close(descriptor);
+  return content;
+}
+
+// Whether path is a regular file itself (a link, even to one, is not).
+bool linux_breakpad_is_regular_file(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -83,11 +134,21 @@ void Breakpad::retrieve_latest_dump_file_path() {
   if (_minidump_path.empty()) {
     return;
   }
-  std::optional<std::string> latest =
-      breakpad_bookkeeping::read_latest_dump_path(_minidump_path, LINUX_BOOKKEEPING_SEPARATOR);
-  if (latest.has_value()) {
-    _latest_dump_file_path = std::move(*latest);
+  const std::optional<std::string> content =
+      linux_breakpad_read_bookkeeping(breakpad_bookkeeping::file_path(_minidump_path, LINUX_BOOKKEEPING_SEPARATOR));
+  if (!content.has_value()) {
+    return;
   }
+  std::string latest =
+      breakpad_bookkeeping::latest_dump_path_from_text(*content, _minidump_path, LINUX_BOOKKEEPING_SEPARATOR);
+  if (!latest.empty() && !linux_breakpad_is_regular_file(latest)) {
+    // The recorded text is not logged: it comes from a file others may write.
+    linux_breakpad_log(zubsdk_lib::log::LOG_TYPE_WARNING,
+                       std::string("Breakpad::retrieve_latest_dump_file_path: the dump named in ") +
+                           breakpad_bookkeeping::FILE_NAME + " is not a regular file; it is ignored");
+    latest.clear();
+  }
+  _latest_dump_file_path = std::move(latest);
 }
 
 void Breakpad::store_latest_dump_file_path(const char* path) {

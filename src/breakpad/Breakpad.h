@@ -42,7 +42,8 @@ class Breakpad {
   static void deinit();
 
   // The latest dump path recorded in the dump folder, "" when none is known
-  // or the recorded text is not a dump file directly inside the folder. The
+  // or the recorded text is not a dump file directly inside the folder (on
+  // Linux also when that dump is not a regular file: a link is not). The
   // text is owned by the reporter and stays valid until the next init or
   // deinit. Before init: logs "Breakpad::retrieve_latest_dump_file_path: Call
   // Breakpad::init() first." and answers null.
@@ -57,7 +58,9 @@ class Breakpad {
   Breakpad& operator=(const Breakpad&) = delete;
 
   // Reads "bp_last_crash.cfg" into the latest dump path. A file that cannot
-  // be opened leaves the path unchanged.
+  // be opened leaves the path unchanged; on Linux so does one that is a link
+  // or not a regular file (a FIFO, a folder), and only its first 64 KiB are
+  // read. Never waits for a writer.
   void retrieve_latest_dump_file_path();
 
   // Writes path into "bp_last_crash.cfg", replacing its content; the latest

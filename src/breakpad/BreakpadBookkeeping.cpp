@@ -52,16 +52,6 @@ std::string latest_dump_path_from_text(const std::string& content, const std::st
   return line;
 }
 
-std::optional<std::string> read_latest_dump_path(const std::string& folder, char separator) {
-  std::ifstream file(file_path(folder, separator), std::ios::in | std::ios::binary);
-  if (!file.is_open()) {
-    return std::nullopt;
-  }
-  std::string line;
-  std::getline(file, line);
-  return latest_dump_path_from_text(line, folder, separator);
-}
-
 bool write_latest_dump_path(const std::string& folder, char separator, const std::string& path) {
   std::ofstream file(file_path(folder, separator), std::ios::out | std::ios::trunc | std::ios::binary);
   if (!file.is_open()) {

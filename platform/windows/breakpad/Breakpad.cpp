@@ -95,9 +95,7 @@ std::optional<std::string> windows_breakpad_read_file(const wchar_t* file_path) 
   std::string content;
   char chunk[4096];
   DWORD read = 0;
-  // The first line is all that is used; a path is far shorter than this.
-  constexpr std::size_t WINDOWS_BOOKKEEPING_READ_LIMIT = 64 * 1024;
-  while (content.size() < WINDOWS_BOOKKEEPING_READ_LIMIT && ReadFile(file, chunk, sizeof chunk, &read, nullptr) &&
+  while (content.size() < breakpad_bookkeeping::READ_LIMIT && ReadFile(file, chunk, sizeof chunk, &read, nullptr) &&
          read > 0) {
     content.append(chunk, read);
   }

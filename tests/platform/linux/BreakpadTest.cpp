@@ -10,12 +10,20 @@
 #include "src/breakpad/Breakpad.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -72,6 +80,13 @@ std::string read_whole_file(const std::string& path) {
 
 void record_latest(const std::string& folder, const std::string& text) {
   std::ofstream(folder + "/bp_last_crash.cfg", std::ios::binary | std::ios::trunc) << text;
+}
+
+// A dump file as an earlier run left it; answers its path.
+std::string make_dump(const std::string& folder, const std::string& name) {
+  const std::string path = folder + "/" + name;
+  std::ofstream(path, std::ios::binary) << "MDMP";
+  return path;
 }
 
 class BreakpadTest : public ::testing::Test {
@@ -157,8 +172,8 @@ TEST_F(BreakpadTest, InitRefusesAReadOnlyFolder) {
 TEST_F(BreakpadTest, InitTwiceReplacesTheFirstReporter) {
   const std::string first = zub_test::make_temp_dir("breakpad");
   const std::string second = zub_test::make_temp_dir("breakpad");
-  record_latest(first, first + "/first.dmp");
-  record_latest(second, second + "/second.dmp");
+  record_latest(first, make_dump(first, "first.dmp"));
+  record_latest(second, make_dump(second, "second.dmp"));
   std::vector<std::string> messages;
   {
     zub_test::LogCapture capture;
@@ -175,7 +190,7 @@ TEST_F(BreakpadTest, InitTwiceReplacesTheFirstReporter) {
 
 TEST_F(BreakpadTest, RefusedInitKeepsTheEarlierReporter) {
   const std::string folder = zub_test::make_temp_dir("breakpad");
-  record_latest(folder, folder + "/kept.dmp");
+  record_latest(folder, make_dump(folder, "kept.dmp"));
   ASSERT_EQ(RETURN_CODE_SUCCESS, Breakpad::init(nullptr, folder.c_str()));
   EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, Breakpad::init(nullptr, nullptr));
   EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, Breakpad::init(nullptr, (folder + "/missing").c_str()));
@@ -201,7 +216,7 @@ TEST_F(BreakpadTest, DeinitWithoutReporterOnlyLogs) {
 // record names something other than a dump file of the folder.
 TEST_F(BreakpadTest, InitAnswersTheRecordedDumpOfTheFolder) {
   const std::string folder = zub_test::make_temp_dir("breakpad");
-  record_latest(folder, folder + "/with blank.dmp\n");
+  record_latest(folder, make_dump(folder, "with blank.dmp") + "\n");
   ASSERT_EQ(RETURN_CODE_SUCCESS, Breakpad::init(nullptr, folder.c_str()));
   EXPECT_STREQ((folder + "/with blank.dmp").c_str(), Breakpad::get_latest_dump_file_path());
 
@@ -213,6 +228,87 @@ TEST_F(BreakpadTest, InitAnswersTheRecordedDumpOfTheFolder) {
   EXPECT_EQ("/home/someone/.ssh/id_rsa", read_whole_file(folder + "/bp_last_crash.cfg"));
 }
 
+// init on a thread of its own, waited for at most bound. When it has not
+// returned by then (it waits to open a FIFO), a writer opens the record and
+// goes, so that the stuck open returns and the test ends; false then.
+bool init_within(const std::string& folder, std::chrono::seconds bound) {
+  std::mutex mutex;
+  std::condition_variable returned;
+  bool done = false;
+  std::thread initializer([&] {
+    EXPECT_EQ(RETURN_CODE_SUCCESS, Breakpad::init(nullptr, folder.c_str()));
+    std::lock_guard<std::mutex> lock(mutex);
+    done = true;
+    returned.notify_all();
+  });
+  bool in_time = false;
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    in_time = returned.wait_for(lock, bound, [&] { return done; });
+  }
+  if (!in_time) {
+    const int writer = open((folder + "/bp_last_crash.cfg").c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+  initializer.join();
+  return in_time;
+}
+
+// Whoever may write the dump folder chooses what lies there; init neither
+// waits on it nor reads it without bound, and answers a dump only when it
+// is a regular file of the folder.
+TEST_F(BreakpadTest, InitTrustsNothingTheDumpFolderHolds) {
+  const std::string outside = zub_test::make_temp_dir("breakpad-outside") + "/private.txt";
+  std::ofstream(outside) << "not for upload";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder, const std::string& record)> arrange;
+    bool answered;  // the recorded a.dmp is the answer; else ""
+  };
+  const std::vector<Case> cases = {
+      {"a regular dump of the folder",
+       [](const std::string& folder, const std::string&) { record_latest(folder, make_dump(folder, "a.dmp")); },
+       true},
+      {"the record is a FIFO", [](const std::string&, const std::string& record) { ASSERT_EQ(0, mkfifo(record.c_str(), 0600)); },
+       false},
+      {"the record links to /dev/zero",
+       [](const std::string&, const std::string& record) { ASSERT_EQ(0, symlink("/dev/zero", record.c_str())); }, false},
+      {"the record is a folder", [](const std::string&, const std::string& record) { ASSERT_EQ(0, mkdir(record.c_str(), 0700)); },
+       false},
+      {"the dump links to a file outside the folder",
+       [&outside](const std::string& folder, const std::string&) {
+         ASSERT_EQ(0, symlink(outside.c_str(), (folder + "/a.dmp").c_str()));
+         record_latest(folder, folder + "/a.dmp");
+       },
+       false},
+      {"the dump is a folder",
+       [](const std::string& folder, const std::string&) {
+         ASSERT_EQ(0, mkdir((folder + "/a.dmp").c_str(), 0700));
+         record_latest(folder, folder + "/a.dmp");
+       },
+       false},
+      {"the dump is missing", [](const std::string& folder, const std::string&) { record_latest(folder, folder + "/a.dmp"); },
+       false},
+      {"a 10 MB line naming a dump",
+       [](const std::string& folder, const std::string&) {
+         const std::string name = std::string(10 * 1024 * 1024, 'a') + ".dmp";
+         record_latest(folder, folder + "/" + name);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = zub_test::make_temp_dir("breakpad");
+    c.arrange(folder, folder + "/bp_last_crash.cfg");
+    EXPECT_TRUE(init_within(folder, std::chrono::seconds(20))) << "init waited on the folder's content";
+    ASSERT_NE(nullptr, Breakpad::get_latest_dump_file_path());
+    const std::string answer = Breakpad::get_latest_dump_file_path();
+    EXPECT_TRUE(answer == (c.answered ? folder + "/a.dmp" : std::string()))
+        << "answered " << answer.size() << " bytes: " << answer.substr(0, 200);
+    Breakpad::deinit();
+  }
+}
+
 TEST_F(BreakpadTest, ReporterKeepsFolderAndCallbackAndStoresWithoutChangingItsAnswer) {
   const std::string folder = zub_test::make_temp_dir("breakpad");
   RecordingCallback callback(folder);
@@ -221,7 +317,7 @@ TEST_F(BreakpadTest, ReporterKeepsFolderAndCallbackAndStoresWithoutChangingItsAn
   EXPECT_EQ(&callback, reporter.get_callback());
   EXPECT_EQ("", reporter.get_latest_dump_file_path_local());
 
-  const std::string path = folder + "/First Last.dmp";
+  const std::string path = make_dump(folder, "First Last.dmp");
   reporter.store_latest_dump_file_path(path.c_str());
   reporter.store_latest_dump_file_path(nullptr);
   EXPECT_EQ(path, read_whole_file(folder + "/bp_last_crash.cfg")) << "replaced, without a line end";

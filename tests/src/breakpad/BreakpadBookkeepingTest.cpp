@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +38,14 @@ TEST(BreakpadBookkeepingTest, FilePathJoinsFolderAndNameWithTheSeparator) {
   EXPECT_EQ("C:\\dumps\\bp_last_crash.cfg", breakpad_bookkeeping::file_path("C:\\dumps", '\\'));
 }
 
-TEST(BreakpadBookkeepingTest, ReadAnswersTheWholeFirstLineOfADumpInTheFolder) {
+TEST(BreakpadBookkeepingTest, TheTextAnswersTheWholeFirstLineOfADumpInTheFolder) {
   struct Case {
     const char* name;
-    std::optional<std::string> content;   // nullopt: no file
-    std::optional<std::string> expected;  // nullopt: the file could not be opened
+    std::string content;
+    std::string expected;
     bool warns;
   };
   const std::vector<Case> cases = {
-      {"no file", std::nullopt, std::nullopt, false},
       {"empty file", "", "", false},
       {"a dump in the folder", "{F}/a.dmp", "{F}/a.dmp", false},
       {"a blank in the name", "{F}/First Last.dmp", "{F}/First Last.dmp", false},
@@ -63,33 +61,21 @@ TEST(BreakpadBookkeepingTest, ReadAnswersTheWholeFirstLineOfADumpInTheFolder) {
       {"the suffix alone", "{F}/.dmp", "", true},
       {"the folder itself", "{F}/", "", true},
   };
+  const std::string folder = "/var/dumps";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string folder = zub_test::make_temp_dir("bookkeeping");
-    if (c.content) {
-      write_whole_file(folder + "/bp_last_crash.cfg", with_folder(*c.content, folder));
-    }
     zub_test::LogCapture capture;
-    const std::optional<std::string> read = breakpad_bookkeeping::read_latest_dump_path(folder, '/');
-    ASSERT_EQ(c.expected.has_value(), read.has_value());
-    if (c.expected) {
-      EXPECT_EQ(with_folder(*c.expected, folder), *read);
-    }
+    EXPECT_EQ(with_folder(c.expected, folder),
+              breakpad_bookkeeping::latest_dump_path_from_text(with_folder(c.content, folder), folder, '/'));
     EXPECT_EQ(c.warns ? 1u : 0u, capture.count_containing(IGNORED_WARNING));
-    if (c.content) {
-      EXPECT_EQ(with_folder(*c.content, folder), read_whole_file(folder + "/bp_last_crash.cfg"))
-          << "the reader leaves the file alone";
-    }
   }
 }
 
 // The Windows form: a backslash joins, and a name may hold no "/" either.
-TEST(BreakpadBookkeepingTest, ReadWithABackslashSeparatorChecksTheSameWay) {
-  const std::string folder = zub_test::make_temp_dir("bookkeeping");
-  write_whole_file(folder + "\\bp_last_crash.cfg", folder + "\\x y.dmp\r\n");
-  EXPECT_EQ(folder + "\\x y.dmp", breakpad_bookkeeping::read_latest_dump_path(folder, '\\'));
-  write_whole_file(folder + "\\bp_last_crash.cfg", folder + "\\a/b.dmp");
-  EXPECT_EQ("", breakpad_bookkeeping::read_latest_dump_path(folder, '\\'));
+TEST(BreakpadBookkeepingTest, TheTextWithABackslashSeparatorIsCheckedTheSameWay) {
+  const std::string folder = "C:\\dumps";
+  EXPECT_EQ(folder + "\\x y.dmp", breakpad_bookkeeping::latest_dump_path_from_text(folder + "\\x y.dmp\r\n", folder, '\\'));
+  EXPECT_EQ("", breakpad_bookkeeping::latest_dump_path_from_text(folder + "\\a/b.dmp", folder, '\\'));
 }
 
 TEST(BreakpadBookkeepingTest, WriteReplacesTheContentWithoutALineEnd) {
@@ -98,13 +84,12 @@ TEST(BreakpadBookkeepingTest, WriteReplacesTheContentWithoutALineEnd) {
   const std::string path = folder + "/First Last.dmp";
   ASSERT_TRUE(breakpad_bookkeeping::write_latest_dump_path(folder, '/', path));
   EXPECT_EQ(path, read_whole_file(folder + "/bp_last_crash.cfg"));
-  EXPECT_EQ(path, breakpad_bookkeeping::read_latest_dump_path(folder, '/'));
 }
 
 TEST(BreakpadBookkeepingTest, WriteIntoAMissingFolderFails) {
   const std::string folder = zub_test::make_temp_dir("bookkeeping") + "/missing";
   EXPECT_FALSE(breakpad_bookkeeping::write_latest_dump_path(folder, '/', folder + "/a.dmp"));
-  EXPECT_EQ(std::nullopt, breakpad_bookkeeping::read_latest_dump_path(folder, '/'));
+  EXPECT_FALSE(std::ifstream(folder + "/bp_last_crash.cfg").is_open());
 }
 
 }  // namespace
