@@ -200,10 +200,11 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   // thread, one at a time per bridge, over the LOCAL connection (LOCAL,
   // LOCAL_REMOTE and REMOTE_LOCAL all use it), at the HIGH security level:
   // no HTTP monitor sees them and no body is logged. Refusals arrive at once
-  // on the caller's thread: -5 while a task runs, -102 for a null file (or
-  // null data with a size), -203 for backup/restore over NONE or REMOTE, -202
-  // without a LOCAL connection, -701/-802/-804 without a user name, -803 for
-  // a restore with nothing stored. A task's result arrives on a new thread,
+  // on the caller's thread: -5 while a task runs, -102 for a null file or one
+  // without bytes (no data, or a size of 0: there is no empty image, and a
+  // bridge answers an empty upload as a success), -203 for backup/restore
+  // over NONE or REMOTE, -202 without a LOCAL connection, -701/-802/-804
+  // without a user name, -803 for a restore with nothing stored. A task's result arrives on a new thread,
   // without error objects: 0, or -701 (no "Upload OK" in a 2xx answer),
   // -802, -804 (status other than 200), or -2 when the bridge's destruction
   // cancelled it before an answer came. Backups are stored under the

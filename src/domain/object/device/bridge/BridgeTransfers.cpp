@@ -159,7 +159,7 @@ void Bridge::start_transfer(std::unique_ptr<TransferTask> task, IBridgeResponseC
     if (_task_state.load() != TASK_IDLE) {
       refusal = RETURN_CODE_BUSY;
     } else if (task->kind == TRANSFER_FIRMWARE &&
-               (task->file == nullptr || (task->file->data == nullptr && task->file->size != 0))) {
+               (task->file == nullptr || task->file->data == nullptr || task->file->size == 0)) {
       refusal = RETURN_CODE_WRONG_PARAMETER;
     } else if (texts.local_only != nullptr && !local_type) {
       bridge_transfers_log_error(texts.local_only);

@@ -217,6 +217,7 @@ TEST_F(BridgeTransfersTest, RefusalsBeforeAnyRequest) {
   null_data.size = 4;
   File empty;
   empty.data = data;
+  const File nothing;
   struct Case {
     const char* name;
     std::function<void(IBridgeResponseCallback*)> call;
@@ -226,6 +227,12 @@ TEST_F(BridgeTransfersTest, RefusalsBeforeAnyRequest) {
       {"null file", [&](IBridgeResponseCallback* cb) { bridge->update_firmware(static_cast<const File*>(nullptr), cb); },
        RETURN_CODE_WRONG_PARAMETER},
       {"null data with a size", [&](IBridgeResponseCallback* cb) { bridge->update_firmware(&null_data, cb); },
+       RETURN_CODE_WRONG_PARAMETER},
+      // An empty image would go out as an empty upload, which a bridge
+      // answers "Upload OK".
+      {"bytes of size 0", [&](IBridgeResponseCallback* cb) { bridge->update_firmware(&empty, cb); },
+       RETURN_CODE_WRONG_PARAMETER},
+      {"no bytes at all", [&](IBridgeResponseCallback* cb) { bridge->update_firmware(&nothing, cb); },
        RETURN_CODE_WRONG_PARAMETER},
       {"backup over REMOTE", [&](IBridgeResponseCallback* cb) { bridge->backup(BRIDGE_CONNECTION_TYPE_REMOTE, cb); },
        RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED},
