@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 #include "src/EnumNames.h"
@@ -46,10 +47,21 @@ std::string heartbeat_manager_name_of(BridgeStateCacheType type) {
   return name != nullptr ? name : log::LOG_NULLPTR;
 }
 
+void log_unknown_cache_type(const char* operation, BridgeStateCacheType cache_type) {
+  log_heartbeat_manager_error(std::string("HeartbeatManager: ") + operation +
+                              ": not a cache type the bridge is polled for: " +
+                              std::to_string(static_cast<std::int32_t>(cache_type)));
+}
+
 ConnectionTimings timings_of(IBridgeConnection* connection) {
   const BridgeConnectionOptions* options = connection != nullptr ? connection->get_connection_options() : nullptr;
   return options != nullptr ? options->get_timings() : ConnectionTimings();
 }
+
+// The longest interval a heartbeat keeps. The bindings hand intervals over
+// as signed numbers: anything longer is a negative interval read as
+// unsigned, which no poll can keep.
+constexpr unsigned int LONGEST_INTERVAL_MS = static_cast<unsigned int>(std::numeric_limits<std::int32_t>::max());
 
 std::uint32_t positive_ms(std::chrono::milliseconds value) {
   return static_cast<std::uint32_t>(std::max<std::int64_t>(1, value.count()));
@@ -73,12 +85,21 @@ ReturnCode HeartbeatManager::start_heartbeat(BridgeStateCacheType cache_type, un
 
 ReturnCode HeartbeatManager::start_heartbeat(BridgeStateCacheType cache_type, unsigned int interval_ms,
                                              bool internal) {
+  // NONE would name the recovery heartbeat, which only the states hold.
+  if (!HeartbeatManagerUtil::is_polled_cache_type(cache_type)) {
+    log_unknown_cache_type("start_heartbeat", cache_type);
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
   return start_heartbeat(HeartbeatManagerUtil::get_heartbeat_type(cache_type), interval_ms, internal);
 }
 
 ReturnCode HeartbeatManager::stop_heartbeat(BridgeStateCacheType cache_type) { return stop_heartbeat(cache_type, false); }
 
 ReturnCode HeartbeatManager::stop_heartbeat(BridgeStateCacheType cache_type, bool internal) {
+  if (!HeartbeatManagerUtil::is_polled_cache_type(cache_type)) {
+    log_unknown_cache_type("stop_heartbeat", cache_type);
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
   return stop_heartbeat(HeartbeatManagerUtil::get_heartbeat_type(cache_type), internal);
 }
 
@@ -89,6 +110,18 @@ void HeartbeatManager::set_should_update_bridge_state(bool should_update) {
 // ------------------------------------------------------------ start and stop
 
 ReturnCode HeartbeatManager::start_heartbeat(HeartbeatType type, unsigned int interval_ms, bool internal) {
+  // Values outside the tables would poll something no one asked for (an
+  // unknown type reads the full configuration) or at no real interval.
+  if (!HeartbeatManagerUtil::is_heartbeat_type(type)) {
+    log_heartbeat_manager_error("HeartbeatManager: Cannot start heartbeat of unknown type: " +
+                                std::to_string(static_cast<std::int32_t>(type)));
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
+  if (interval_ms > LONGEST_INTERVAL_MS) {
+    log_heartbeat_manager_error("HeartbeatManager: Cannot start heartbeat with interval: " +
+                                std::to_string(interval_ms) + " ms");
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
   std::lock_guard<std::mutex> operation(_operation_mutex);
   if (_connection == nullptr) return RETURN_CODE_NOT_ALLOWED;  // detached: nothing polls any more
   if (type != HEARTBEAT_TYPE_CONNECTION_RECOVERY) {
@@ -111,6 +144,10 @@ ReturnCode HeartbeatManager::start_heartbeat(HeartbeatType type, unsigned int in
 }
 
 ReturnCode HeartbeatManager::perform_one_heartbeat(BridgeStateCacheType cache_type) {
+  if (!HeartbeatManagerUtil::is_polled_cache_type(cache_type)) {
+    log_unknown_cache_type("perform_one_heartbeat", cache_type);
+    return RETURN_CODE_WRONG_PARAMETER;
+  }
   std::lock_guard<std::mutex> operation(_operation_mutex);
   if (_connection == nullptr) return RETURN_CODE_SUCCESS;
   log_heartbeat_manager_debug("HeartbeatManager: perform_one_heartbeat: perform one heartbeat for cache type: " + heartbeat_manager_name_of(cache_type) +

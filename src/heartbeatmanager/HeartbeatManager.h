@@ -73,12 +73,16 @@ class HeartbeatManager : public IHeartbeatManager {
   ReturnCode perform_one_heartbeat(BridgeStateCacheType cache_type) override;
   void set_should_update_bridge_state(bool should_update) override;
 
-  // By side. RETURN_CODE_NOT_ALLOWED for any type but CONNECTION_RECOVERY
-  // while the connection is not authenticated (nothing is scheduled).
+  // By side. RETURN_CODE_WRONG_PARAMETER for a type outside HeartbeatType's
+  // table or an interval above 2^31 - 1 ms (a negative one read as
+  // unsigned); RETURN_CODE_NOT_ALLOWED for any type but CONNECTION_RECOVERY
+  // while the connection is not authenticated. Nothing is scheduled then.
   ReturnCode start_heartbeat(BridgeStateCacheType cache_type, unsigned int interval_ms, bool internal);
   ReturnCode start_heartbeat(HeartbeatType type, unsigned int interval_ms, bool internal) override;
   // RETURN_CODE_NOT_ALLOWED while the other side still holds the type; the
-  // type then goes on at the other side's interval.
+  // type then goes on at the other side's interval. The cache-type form
+  // answers RETURN_CODE_WRONG_PARAMETER for a cache type outside the table
+  // (NONE would name the recovery heartbeat).
   ReturnCode stop_heartbeat(BridgeStateCacheType cache_type, bool internal);
   ReturnCode stop_heartbeat(HeartbeatType type, bool internal) override;
 

@@ -37,4 +37,12 @@ RetrieverType HeartbeatManagerUtil::get_retriever_type(HeartbeatType type) {
   return cache_type < KNOWN_CACHE_TYPES ? RETRIEVER_BY_CACHE_TYPE[cache_type] : RETRIEVER_TYPE_FULL_CONFIG;
 }
 
+bool HeartbeatManagerUtil::is_polled_cache_type(BridgeStateCacheType cache_type) {
+  return cache_type >= 0 && static_cast<int32_t>(cache_type) < KNOWN_CACHE_TYPES;
+}
+
+bool HeartbeatManagerUtil::is_heartbeat_type(HeartbeatType type) {
+  return type == HEARTBEAT_TYPE_CONNECTION_RECOVERY || is_polled_cache_type(get_cache_type(type));
+}
+
 }  // namespace zubsdk

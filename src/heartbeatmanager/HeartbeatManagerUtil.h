@@ -21,6 +21,13 @@ class HeartbeatManagerUtil {
   // the retriever of its cache type; a type past the known cache types the
   // full configuration. A negative type counts as the bridge configuration.
   static RetrieverType get_retriever_type(HeartbeatType type);
+
+  // Whether cache_type is one of the cache types the bridge is polled for
+  // (FULL_CONFIG to DEVICE_SEARCH_STATUS; not NONE or COUNT).
+  static bool is_polled_cache_type(BridgeStateCacheType cache_type);
+  // Whether type is the recovery heartbeat or the custom heartbeat of a
+  // polled cache type.
+  static bool is_heartbeat_type(HeartbeatType type);
 };
 
 }  // namespace zubsdk

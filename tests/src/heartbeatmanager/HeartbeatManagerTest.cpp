@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -129,6 +130,54 @@ TEST_F(HeartbeatManagerTest, AStartOnAnUnauthenticatedConnectionSchedulesNothing
   // The recovery heartbeat is the one that runs while not authenticated.
   EXPECT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(HEARTBEAT_TYPE_CONNECTION_RECOVERY, 100, true));
   EXPECT_TRUE(paired.wait_for(1, "GET", "/config"));
+}
+
+// Cache types and heartbeat types outside their tables, and intervals that
+// are negative numbers read as unsigned, are refused before anything is
+// scheduled: each would otherwise have polled (an unknown type reads the
+// full configuration, NONE names the recovery heartbeat, which reads
+// "/config" and holds every other poll back). A valid one-shot afterwards
+// runs alone: a refused call that had scheduled a poll would have been due
+// first, so its request would be in the log by the time this one's is.
+TEST_F(HeartbeatManagerTest, ValuesOutsideTheTablesAreRefusedAndPollNothing) {
+  Watchdog watchdog("refusals");
+  const unsigned int minus_five = static_cast<unsigned int>(-5);
+  struct Case {
+    const char* name;
+    std::function<ReturnCode()> call;
+  };
+  const std::vector<Case> cases = {
+      {"start NONE", [&] { return manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_NONE, 0); }},
+      {"start COUNT", [&] { return manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_COUNT, 1000); }},
+      {"start 99, -5 ms", [&] { return manager->start_heartbeat(static_cast<BridgeStateCacheType>(99), minus_five); }},
+      {"start -7", [&] { return manager->start_heartbeat(static_cast<BridgeStateCacheType>(-7), 1000); }},
+      {"start lights, -5 ms", [&] { return manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, minus_five); }},
+      {"start lights, 2^31 ms",
+       [&] { return manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 2147483648u); }},
+      {"start heartbeat type 10",
+       [&] { return manager->start_heartbeat(static_cast<HeartbeatType>(10), 1000, false); }},
+      {"start recurring offset",
+       [&] { return manager->start_heartbeat(HEARTBEAT_TYPE_RECURRING_OFFSET, 1000, true); }},
+      {"start heartbeat type -1", [&] { return manager->start_heartbeat(static_cast<HeartbeatType>(-1), 1000, true); }},
+      {"one-shot NONE", [&] { return manager->perform_one_heartbeat(BRIDGE_STATE_CACHE_TYPE_NONE); }},
+      {"one-shot 42", [&] { return manager->perform_one_heartbeat(static_cast<BridgeStateCacheType>(42)); }},
+      {"stop NONE", [&] { return manager->stop_heartbeat(BRIDGE_STATE_CACHE_TYPE_NONE); }},
+  };
+  for (const Case& c : cases) {
+    zub_test::LogCapture capture;
+    EXPECT_EQ(RETURN_CODE_WRONG_PARAMETER, c.call()) << c.name;
+    EXPECT_EQ(1u, capture.count_containing("HeartbeatManager: ")) << c.name;
+  }
+  // The longest interval kept is 2^31 - 1 ms; the largest type is kept too.
+  EXPECT_EQ(RETURN_CODE_SUCCESS, manager->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 2147483647u));
+  ASSERT_TRUE(paired.wait_for(1, "GET", "/groups"));
+  EXPECT_EQ(RETURN_CODE_SUCCESS, manager->stop_all_heartbeats());
+  for (const auto& request : paired.fake.get_requests()) {
+    EXPECT_TRUE(request.path == PairedLoopbackConnection::user_path("/lights") ||
+                request.path == PairedLoopbackConnection::user_path("/groups"))
+        << request.method << " " << request.path;
+  }
+  EXPECT_EQ(1u, paired.count("GET", "/lights"));
 }
 
 // Internal and external holders of one type: an external start while the
