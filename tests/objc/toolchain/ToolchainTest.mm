@@ -1,10 +1,12 @@
 // The binding's toolchain on Linux: weak references, captured objects, C++
-// captures, exceptions through Objective-C++ frames and pools on threads.
-// Each case fails when the build loses the piece it relies on (the -u link
-// options, block_rr.m, the link order of the blocks runtime, the flag order).
+// captures, blocks as objects, exceptions through Objective-C++ frames and
+// pools on threads. Each case fails when the build loses the piece it relies
+// on (the -u link options, block_rr.m, the link order of the blocks runtime,
+// the flag order).
 #import <Foundation/Foundation.h>
 
 #include <gtest/gtest.h>
+#include <objc/runtime.h>
 
 #include <stdio.h>
 #include <unistd.h>
@@ -89,6 +91,21 @@ std::atomic<int> g_toolchain_probes_alive{0};
 }
 - (id)plain {
   return _plain;
+}
+@end
+
+// A block behind a copying property, as applications keep their handlers.
+@interface ZubToolchainHandlerHolder : NSObject {
+  int (^_handler)(void);
+}
+@property(nonatomic, copy) int (^handler)(void);
+@end
+
+@implementation ZubToolchainHandlerHolder
+@synthesize handler = _handler;
+- (void)dealloc {
+  [_handler release];
+  [super dealloc];
 }
 @end
 
@@ -193,6 +210,82 @@ TEST_F(ToolchainTest, BlockCopyRunsTheCopyConstructorOfACppCapture) {
   void (^copied)(void) = Block_copy(touch);
   EXPECT_EQ(copies, before + 1) << "Block_copy is not libBlocksRuntime's (link order)";
   Block_release(copied);
+}
+
+// Blocks are objects: the messages an application sends a block under manual
+// retain/release work as on the Apple runtime, and a heap copy keeps its
+// captured object until its last release.
+TEST_F(ToolchainTest, CopyRetainReleaseAndAutoreleaseWorkOnBlocks) {
+  ZubToolchainProbe* probe = [[ZubToolchainProbe alloc] init];
+  int (^on_stack)(void) = ^{
+    return [probe answer];
+  };
+  EXPECT_TRUE([(id)on_stack isKindOfClass:[NSObject class]]);
+  EXPECT_EQ([(id)on_stack retain], (id)on_stack) << "retaining a block on the stack copies nothing";
+  [(id)on_stack release];
+
+  int (^copied)(void) = [on_stack copy];
+  EXPECT_NE((void*)copied, (void*)on_stack) << "-copy of a block on the stack makes a heap copy";
+  [probe release];
+  EXPECT_EQ(g_toolchain_probes_alive.load(), 1) << "the copy does not keep its captured object";
+  EXPECT_EQ(copied(), 42);
+
+  int (^again)(void) = [copied copy];
+  EXPECT_EQ((void*)again, (void*)copied) << "-copy of a heap block answers the block";
+  EXPECT_EQ([(id)copied retain], (id)copied);
+  EXPECT_EQ([(id)copied retainCount], 3u);
+  [(id)copied release];
+  [again release];
+  @autoreleasepool {
+    [[(id)copied retain] autorelease];
+    [(id)copied release];
+    EXPECT_EQ(copied(), 42) << "an autoreleased block went before its pool drained";
+    EXPECT_EQ(g_toolchain_probes_alive.load(), 1);
+  }
+  EXPECT_EQ(g_toolchain_probes_alive.load(), 0) << "the last release did not free the block and its capture";
+}
+
+TEST_F(ToolchainTest, BlocksLiveInCollectionsAndCopyingProperties) {
+  ZubToolchainProbe* probe = [[ZubToolchainProbe alloc] init];
+  int (^copied)(void) = [^{
+    return [probe answer];
+  } copy];
+  [probe release];
+  NSMutableArray* list = [[NSMutableArray alloc] init];
+  [list addObject:copied];
+  NSDictionary* map = [[NSDictionary alloc] initWithObjectsAndKeys:copied, @"handler", nil];
+  ZubToolchainHandlerHolder* holder = [[ZubToolchainHandlerHolder alloc] init];
+  [holder setHandler:copied];
+  [copied release];
+
+  EXPECT_EQ(((int (^)(void))[list objectAtIndex:0])(), 42);
+  EXPECT_EQ(((int (^)(void))[map objectForKey:@"handler"])(), 42);
+  EXPECT_EQ([holder handler](), 42);
+  [list release];
+  [map release];
+  EXPECT_EQ(g_toolchain_probes_alive.load(), 1) << "the property's copy went with the collections";
+  [holder release];
+  EXPECT_EQ(g_toolchain_probes_alive.load(), 0);
+
+  // A block that captures nothing is global: copying it answers it.
+  int (^global)(void) = ^{
+    return 7;
+  };
+  int (^global_copy)(void) = [global copy];
+  EXPECT_EQ((void*)global_copy, (void*)global);
+  [global_copy release];
+  EXPECT_EQ(global(), 7);
+}
+
+// No class of this file adopts NSCopying, so its protocol object is one that
+// only the protocol holder of the shim turns into a Protocol object; before,
+// every class answered NO for it.
+TEST_F(ToolchainTest, AProtocolNamedInAFileWhereNoClassAdoptsItStillConforms) {
+  Protocol* copying = @protocol(NSCopying);
+  EXPECT_TRUE([NSString conformsToProtocol:copying]);
+  EXPECT_TRUE([@"text" conformsToProtocol:copying]);
+  EXPECT_FALSE([ZubToolchainProbe conformsToProtocol:copying]);
+  EXPECT_TRUE([[NSString class] conformsToProtocol:objc_getProtocol("NSCopying")]);
 }
 
 TEST_F(ToolchainTest, LibraryExceptionUnwindsThroughAnObjectiveCppFrame) {
