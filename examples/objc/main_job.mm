@@ -7,8 +7,9 @@
 // then disconnects, lets the bridge object go and stops the simulator.
 //
 // Observers and completion blocks run on the main queue. The main thread
-// waits only by draining that queue with a time-out (drain_main_until): on
-// an Apple platform that is where the application's run loop runs.
+// waits only by draining that queue with a time-out (+[YQDMainQueue
+// drainUntil:timeout:]), as a run loop does: on an Apple platform that is
+// where the application's run loop runs.
 //
 // Any failure, or a run longer than 60 s, ends the job with a message and a
 // non-zero status, the simulator stopped either way.
@@ -40,7 +41,7 @@
 #import "wrappers/objc/services/YQDPersistence.h"
 #import "wrappers/objc/services/YQDQueueOptions.h"
 #import "wrappers/objc/services/YQDSDK.h"
-#include "wrappers/objc/platform/MainQueue.h"
+#import "wrappers/objc/platform/YQDMainQueue.h"
 
 #ifndef ZUB_BRIDGE_SIM_PATH
 #define ZUB_BRIDGE_SIM_PATH "zubsdk-bridge-sim"
@@ -65,7 +66,7 @@ constexpr int JOB_KIND_SENSOR = 203;
 constexpr int JOB_LOG_WARNING = 2;
 
 constexpr std::chrono::seconds JOB_LIMIT(60);
-constexpr std::chrono::seconds JOB_STEP_LIMIT(20);
+constexpr NSTimeInterval JOB_STEP_LIMIT_SECONDS = 20;
 constexpr double JOB_HEARTBEAT_SECONDS = 1.0;
 constexpr int JOB_POLLS_TO_SEE_CHANGE = 5;
 // An invented device id for the storage key.
@@ -95,7 +96,13 @@ struct JobEvents {
 };
 
 // Drains the main queue until done() or the step's limit; false on time-out.
-bool drain_until(const std::function<bool()>& done) { return zubsdk_ios::drain_main_until(done, JOB_STEP_LIMIT); }
+bool drain_until(const std::function<bool()>& done) {
+  const std::function<bool()>* asked = &done;
+  return [YQDMainQueue drainUntil:^BOOL {
+    return (*asked)() ? YES : NO;
+  }
+                          timeout:JOB_STEP_LIMIT_SECONDS] == YES;
+}
 
 bool heard_from(const std::vector<int>& events, size_t from, int event) {
   for (size_t i = from; i < events.size(); ++i) {
@@ -332,7 +339,7 @@ int run_bridge(const std::string& address) {
       [bridge release];
     }
   }
-  zubsdk_ios::drain_main();
+  [YQDMainQueue drain];
   [state_observer release];
   [connection_observer release];
   return status;

@@ -61,7 +61,8 @@ zub_add_objc_test(objc_simulator_test TIMEOUT 900 SOURCES
 # observer adapter under load, the device-search adapter, connection events
 # while adapters are replaced and wrappers released, completion delivery from
 # core threads, device and compound-light updates against the simulator, the
-# platform seams (main queue, server trust, URL transport, boolean numbers)
+# platform seams (main queue and its Objective-C face, server trust, URL
+# transport, boolean numbers)
 # and the watch build's HTTP client with the scripted URL transport and
 # loopback servers.
 zub_add_objc_test(objc_concurrency_test TSAN TIMEOUT 900 SOURCES
@@ -73,6 +74,7 @@ zub_add_objc_test(objc_concurrency_test TSAN TIMEOUT 900 SOURCES
   ${ZUB_TEST_DIR}/device/DeviceRoadTest.mm
   ${ZUB_TEST_DIR}/device/CompoundLightRoadTest.mm
   ${ZUB_TEST_DIR}/platform/MainQueueTest.cpp
+  ${ZUB_TEST_DIR}/platform/YQDMainQueueTest.mm
   ${ZUB_TEST_DIR}/platform/ServerTrustTest.cpp
   ${ZUB_TEST_DIR}/platform/UrlTaskTest.cpp
   ${ZUB_TEST_DIR}/platform/BooleanNumberTest.mm

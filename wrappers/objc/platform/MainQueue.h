@@ -6,8 +6,9 @@
 // Apple body: dispatch_async on the main dispatch queue (no dispatch_* call
 // anywhere else in the binding). Linux body: a process-wide first-in,
 // first-out queue, never destroyed, that nothing drains by itself: the thread
-// acting as the main thread (a test, an example) drains it explicitly, so the
-// order of delivery is exact.
+// acting as the main thread drains it explicitly (an application through
+// YQDMainQueue, a test through the functions below), so the order of
+// delivery is exact.
 #pragma once
 
 #include <chrono>
@@ -30,5 +31,9 @@ size_t drain_main();
 // Work posted from inside an item runs later in the same call, never inside
 // the item that posted it.
 bool drain_main_until(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+// Linux only. Runs the oldest queued item on the calling thread, waiting for
+// one until deadline; false when none came. YQDMainQueue's face of the queue.
+bool run_one_main_item(std::chrono::steady_clock::time_point deadline);
 
 }  // namespace zubsdk_ios

@@ -71,4 +71,13 @@ bool drain_main_until(const std::function<bool()>& done, std::chrono::millisecon
   return true;
 }
 
+bool run_one_main_item(std::chrono::steady_clock::time_point deadline) {
+  std::function<void()> item;
+  if (!take_main_item(item, &deadline)) {
+    return false;
+  }
+  item();
+  return true;
+}
+
 }  // namespace zubsdk_ios
