@@ -69,6 +69,36 @@ TEST_F(LightTest, TheColourModeFollowsWrites) {
   EXPECT_EQ([state colorMode], YQDLightColorModeHueSaturation);
 }
 
+// A value is converted once and kept: a second read answers the same
+// object. A setter, a colour taken and a new core object drop what was
+// kept; a value read before a setter stays usable until the pool drains.
+TEST_F(LightTest, AStateKeepsWhatItReadUntilItChanges) {
+  YQDLightState* state = new_light_state();
+  [state setXyColor:[YQDNumberPair withValue1:@(0.3) value2:@(0.4)]];
+  [state setBrightness:@(200)];
+  YQDNumberPair* first = [state xyColor];
+  EXPECT_EQ([state xyColor], first) << "the pair was converted again";
+  EXPECT_EQ([state colorMode], YQDLightColorModeXY);
+
+  @autoreleasepool {
+    [state setHue:@(1000)];
+    EXPECT_EQ([state colorMode], YQDLightColorModeHueSaturation) << "a kept value outlived a setter";
+    EXPECT_DOUBLE_EQ([[first value1] doubleValue], 0.3) << "a value read before the setter went too early";
+  }
+
+  [state setXYWithColor:[YQDColor createWithX:0.2 Y:0.25 brightness:1.0]];
+  EXPECT_NEAR([[[state xyColor] value1] doubleValue], 0.2, 1e-9);
+  EXPECT_EQ([state colorMode], YQDLightColorModeXY);
+
+  std::shared_ptr<zubsdk::LightState> other = std::make_shared<zubsdk::LightState>();
+  zubsdk::clip::Integer brightness(12);
+  other->set_brightness(&brightness);
+  [state setCppDomainObject:other];
+  EXPECT_EQ([[state brightness] intValue], 12);
+  EXPECT_EQ([state xyColor], nil);
+  EXPECT_EQ([state colorMode], YQDLightColorModeNoValue);
+}
+
 // The colour's brightness is the state's divided by 255 and kept within 0 to
 // 1 (the scale setXYBWithColor: multiplies by); the colour mode is not
 // consulted; a pair lacking a number gives no colour.

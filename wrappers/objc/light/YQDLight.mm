@@ -21,24 +21,98 @@ using zubsdk_ios::set_core_value;
 // conversions of a light state use both ways.
 constexpr double YQD_LIGHT_BRIGHTNESS_SCALE = 255.0;
 
-NSNumber* yqd_light_integer(YQDDomainObject* state, const zubsdk::clip::Integer* (LightState::*getter)() const) {
-  return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(state, getter)];
-}
-
 void yqd_set_light_integer(YQDDomainObject* state, LightState* (LightState::*setter)(const zubsdk::clip::Integer*),
                            NSNumber* number) {
   std::unique_ptr<zubsdk::clip::Integer> value = [YQDClipTypesWrapper unwrapClipInteger:number];
   set_core_value<LightState>(state, setter, value.get());
 }
 
-YQDNumberPair* yqd_light_pair(YQDDomainObject* state, const zubsdk::clip::DoublePair* (LightState::*getter)() const) {
-  return [YQDClipTypesWrapper wrapClipDoublePair:core_value<LightState>(state, getter)];
-}
-
 void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter)(const zubsdk::clip::DoublePair*),
                         YQDNumberPair* pair) {
   std::unique_ptr<zubsdk::clip::DoublePair> value = [YQDClipTypesWrapper unwrapClipDoublePair:pair];
   set_core_value<LightState>(state, setter, value.get());
+}
+
+// The values of a light state wrapper, converted on their first read.
+enum YQDLightObjectSlot : unsigned {
+  YQD_LIGHT_ON,
+  YQD_LIGHT_BRIGHTNESS,
+  YQD_LIGHT_BRIGHTNESS_INCREMENT,
+  YQD_LIGHT_HUE,
+  YQD_LIGHT_HUE_INCREMENT,
+  YQD_LIGHT_SATURATION,
+  YQD_LIGHT_SATURATION_INCREMENT,
+  YQD_LIGHT_CT,
+  YQD_LIGHT_CT_INCREMENT,
+  YQD_LIGHT_XY,
+  YQD_LIGHT_XY_INCREMENT,
+  YQD_LIGHT_TRANSITION_TIME,
+  YQD_LIGHT_REACHABLE,
+  YQD_LIGHT_OBJECT_SLOTS
+};
+
+enum YQDLightNumberSlot : unsigned {
+  YQD_LIGHT_ALERT,
+  YQD_LIGHT_EFFECT,
+  YQD_LIGHT_COLOR_MODE,
+  YQD_LIGHT_LIGHT_MODE,
+  YQD_LIGHT_NUMBER_SLOTS
+};
+
+}  // namespace
+
+// The kept values: each object retained; a bit per slot says it was read
+// (nil and 0 are values too).
+struct YQDLightStateValues {
+  uint32_t known_objects = 0;
+  uint32_t known_numbers = 0;
+  id objects[YQD_LIGHT_OBJECT_SLOTS] = {};
+  int numbers[YQD_LIGHT_NUMBER_SLOTS] = {};
+
+  // Drops every value. A dropped object lives until the current pool
+  // drains, as a value read before the change did when nothing was kept.
+  void forget(bool now) {
+    for (id& object : objects) {
+      if (now) {
+        [object release];
+      } else {
+        [object autorelease];
+      }
+      object = nil;
+    }
+    known_objects = 0;
+    known_numbers = 0;
+  }
+};
+
+namespace {
+
+template <typename Convert>
+id yqd_kept_object(YQDLightStateValues*& values, YQDLightObjectSlot slot, Convert convert) {
+  if (values != nullptr && (values->known_objects & (1u << slot)) != 0) {
+    return values->objects[slot];
+  }
+  id value = convert();
+  if (values == nullptr) {
+    values = new YQDLightStateValues();
+  }
+  values->objects[slot] = [value retain];
+  values->known_objects |= 1u << slot;
+  return value;
+}
+
+template <typename Convert>
+int yqd_kept_number(YQDLightStateValues*& values, YQDLightNumberSlot slot, Convert convert) {
+  if (values != nullptr && (values->known_numbers & (1u << slot)) != 0) {
+    return values->numbers[slot];
+  }
+  const int value = convert();
+  if (values == nullptr) {
+    values = new YQDLightStateValues();
+  }
+  values->numbers[slot] = value;
+  values->known_numbers |= 1u << slot;
+  return value;
 }
 
 }  // namespace
@@ -56,137 +130,215 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
   return [self initWithCppDeviceState:std::static_pointer_cast<zubsdk::IDeviceState>(state) withParent:parent];
 }
 
+- (void)dealloc {
+  if (_values != nullptr) {
+    _values->forget(true);
+    delete _values;
+    _values = nullptr;
+  }
+  [super dealloc];
+}
+
+// Drops the kept values: the core state changed, or the wrapper now holds
+// another one.
+- (void)forgetValues {
+  if (_values != nullptr) {
+    _values->forget(false);
+  }
+}
+
+- (void)setCppDomainObject:(std::shared_ptr<zubsdk::IDomainObject>)object {
+  [self forgetValues];
+  [super setCppDomainObject:std::move(object)];
+}
+
+- (void)orphanize:(YQDDomainObject*)parent root:(YQDDomainObject*)root {
+  [self forgetValues];
+  [super orphanize:parent root:root];
+}
+
 - (std::shared_ptr<LightState>)cppLightState {
   return zubsdk_ios::core_view<LightState>(self);
 }
 
 - (NSNumber*)on {
-  return [YQDClipTypesWrapper wrapClipBool:core_value<LightState>(self, &LightState::is_on)];
+  return yqd_kept_object(_values, YQD_LIGHT_ON, [self] {
+    return [YQDClipTypesWrapper wrapClipBool:core_value<LightState>(self, &LightState::is_on)];
+  });
 }
 
 - (void)setOn:(NSNumber*)on {
+  [self forgetValues];
   std::unique_ptr<zubsdk::clip::Boolean> value = [YQDClipTypesWrapper unwrapClipBool:on];
   set_core_value<LightState>(self, &LightState::set_on, value.get());
 }
 
 - (NSNumber*)brightness {
-  return yqd_light_integer(self, &LightState::get_brightness);
+  return yqd_kept_object(_values, YQD_LIGHT_BRIGHTNESS, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_brightness)];
+  });
 }
 
 - (void)setBrightness:(NSNumber*)brightness {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_brightness, brightness);
 }
 
 - (NSNumber*)brightnessIncrement {
-  return yqd_light_integer(self, &LightState::get_brightness_increment);
+  return yqd_kept_object(_values, YQD_LIGHT_BRIGHTNESS_INCREMENT, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_brightness_increment)];
+  });
 }
 
 - (void)setBrightnessIncrement:(NSNumber*)increment {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_brightness_increment, increment);
 }
 
 - (NSNumber*)hue {
-  return yqd_light_integer(self, &LightState::get_hue);
+  return yqd_kept_object(_values, YQD_LIGHT_HUE, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_hue)];
+  });
 }
 
 - (void)setHue:(NSNumber*)hue {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_hue, hue);
 }
 
 - (NSNumber*)hueIncrement {
-  return yqd_light_integer(self, &LightState::get_hue_increment);
+  return yqd_kept_object(_values, YQD_LIGHT_HUE_INCREMENT, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_hue_increment)];
+  });
 }
 
 - (void)setHueIncrement:(NSNumber*)increment {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_hue_increment, increment);
 }
 
 - (NSNumber*)saturation {
-  return yqd_light_integer(self, &LightState::get_saturation);
+  return yqd_kept_object(_values, YQD_LIGHT_SATURATION, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_saturation)];
+  });
 }
 
 - (void)setSaturation:(NSNumber*)saturation {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_saturation, saturation);
 }
 
 - (NSNumber*)saturationIncrement {
-  return yqd_light_integer(self, &LightState::get_saturation_increment);
+  return yqd_kept_object(_values, YQD_LIGHT_SATURATION_INCREMENT, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_saturation_increment)];
+  });
 }
 
 - (void)setSaturationIncrement:(NSNumber*)increment {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_saturation_increment, increment);
 }
 
 - (NSNumber*)ct {
-  return yqd_light_integer(self, &LightState::get_ct);
+  return yqd_kept_object(_values, YQD_LIGHT_CT, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_ct)];
+  });
 }
 
 - (void)setCt:(NSNumber*)ct {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_ct, ct);
 }
 
 - (NSNumber*)ctIncrement {
-  return yqd_light_integer(self, &LightState::get_ct_increment);
+  return yqd_kept_object(_values, YQD_LIGHT_CT_INCREMENT, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_ct_increment)];
+  });
 }
 
 - (void)setCtIncrement:(NSNumber*)increment {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_ct_increment, increment);
 }
 
 - (YQDNumberPair*)xyColor {
-  return yqd_light_pair(self, &LightState::get_xy);
+  return yqd_kept_object(_values, YQD_LIGHT_XY, [self] {
+    return [YQDClipTypesWrapper wrapClipDoublePair:core_value<LightState>(self, &LightState::get_xy)];
+  });
 }
 
 - (void)setXyColor:(YQDNumberPair*)xy {
+  [self forgetValues];
   yqd_set_light_pair(self, &LightState::set_xy, xy);
 }
 
 - (YQDNumberPair*)xyColorIncrement {
-  return yqd_light_pair(self, &LightState::get_xy_increment);
+  return yqd_kept_object(_values, YQD_LIGHT_XY_INCREMENT, [self] {
+    return [YQDClipTypesWrapper wrapClipDoublePair:core_value<LightState>(self, &LightState::get_xy_increment)];
+  });
 }
 
 - (void)setXyColorIncrement:(YQDNumberPair*)increment {
+  [self forgetValues];
   yqd_set_light_pair(self, &LightState::set_xy_increment, increment);
 }
 
 - (NSNumber*)transitionTime {
-  return yqd_light_integer(self, &LightState::get_transition_time);
+  return yqd_kept_object(_values, YQD_LIGHT_TRANSITION_TIME, [self] {
+    return [YQDClipTypesWrapper wrapClipInteger:core_value<LightState>(self, &LightState::get_transition_time)];
+  });
 }
 
 - (void)setTransitionTime:(NSNumber*)transitionTime {
+  [self forgetValues];
   yqd_set_light_integer(self, &LightState::set_transition_time, transitionTime);
 }
 
 - (NSNumber*)reachable {
-  return [YQDClipTypesWrapper wrapClipBool:core_value<LightState>(self, &LightState::is_reachable)];
+  return yqd_kept_object(_values, YQD_LIGHT_REACHABLE, [self] {
+    return [YQDClipTypesWrapper wrapClipBool:core_value<LightState>(self, &LightState::is_reachable)];
+  });
 }
 
 - (int)alert {
-  return [YQDAlertModeWrapper wrapClipAlertMode:core_value<LightState>(self, &LightState::get_alert)];
+  return yqd_kept_number(_values, YQD_LIGHT_ALERT, [self] {
+    return static_cast<int>([YQDAlertModeWrapper wrapClipAlertMode:core_value<LightState>(self, &LightState::get_alert)]);
+  });
 }
 
 - (void)setAlert:(int)alert {
+  [self forgetValues];
   std::unique_ptr<zubsdk::clip::Alert> value =
       [YQDAlertModeWrapper unwrapClipAlertMode:static_cast<YQDAlertMode>(alert)];
   set_core_value<LightState>(self, &LightState::set_alert, value.get());
 }
 
 - (int)effect {
-  return [YQDLightEffectModeWrapper wrapLightEffectMode:core_value<LightState>(self, &LightState::get_effect)];
+  return yqd_kept_number(_values, YQD_LIGHT_EFFECT, [self] {
+    return static_cast<int>(
+        [YQDLightEffectModeWrapper wrapLightEffectMode:core_value<LightState>(self, &LightState::get_effect)]);
+  });
 }
 
 - (void)setEffect:(int)effect {
+  [self forgetValues];
   std::unique_ptr<zubsdk::clip::Effect> value =
       [YQDLightEffectModeWrapper unwrapLightEffectMode:static_cast<YQDLightEffectMode>(effect)];
   set_core_value<LightState>(self, &LightState::set_effect, value.get());
 }
 
 - (int)colorMode {
-  return [YQDLightColorModeWrapper wrapLightColorMode:core_value<LightState>(self, &LightState::get_colormode)];
+  return yqd_kept_number(_values, YQD_LIGHT_COLOR_MODE, [self] {
+    return static_cast<int>(
+        [YQDLightColorModeWrapper wrapLightColorMode:core_value<LightState>(self, &LightState::get_colormode)]);
+  });
 }
 
 - (int)lightMode {
-  return [YQDLightModeWrapper wrapClipLightMode:core_value<LightState>(self, &LightState::get_light_mode)];
+  return yqd_kept_number(_values, YQD_LIGHT_LIGHT_MODE, [self] {
+    return static_cast<int>(
+        [YQDLightModeWrapper wrapClipLightMode:core_value<LightState>(self, &LightState::get_light_mode)]);
+  });
 }
 
 - (YQDColor*)color {
@@ -217,6 +369,7 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
   if (color == nil) {
     return;
   }
+  [self forgetValues];
   std::shared_ptr<LightState> state = [self cppLightState];
   if (state != nullptr) {
     state->set_xy_with_color([color cppColor]);
@@ -227,6 +380,7 @@ void yqd_set_light_pair(YQDDomainObject* state, LightState* (LightState::*setter
   if (color == nil) {
     return;
   }
+  [self forgetValues];
   std::shared_ptr<LightState> state = [self cppLightState];
   if (state != nullptr) {
     state->set_xyb_with_color([color cppColor]);

@@ -1,10 +1,18 @@
 // YQDLightState wraps a light's state: on, brightness, colour (hue and
 // saturation, xy, colour temperature), increments, alert, effect and
-// transition time. Every value lives in the core state and is converted on
-// each read and write; an absent value reads nil (an enumeration: its
-// wrapper's no-value number) and writing nil removes it. Writes change the
-// core state in memory only; the core itself keeps the colour mode in step
-// (hue or saturation: hue and saturation; xy: xy; ct: colour temperature).
+// transition time. Every value lives in the core state; an absent value
+// reads nil (an enumeration: its wrapper's no-value number) and writing nil
+// removes it. Writes change the core state in memory only; the core itself
+// keeps the colour mode in step (hue or saturation: hue and saturation; xy:
+// xy; ct: colour temperature).
+//
+// A value is converted on its first read and kept by the wrapper; every
+// setter, setXYWithColor:, setXYBWithColor:, orphanize and a new core object
+// drop what was kept, so a read after them converts again. A value read
+// stays valid while the state lives; one a setter or orphanize dropped lives
+// until the current autorelease pool drains. The core state is read through
+// this wrapper only: another wrapper of the same core state (none that the
+// binding hands out) would not see this one's kept values change.
 //
 // A light's own cached lightState views the light's core state; a state made
 // with init owns a new core state (light mode home automation, nothing else).
@@ -24,7 +32,11 @@
 
 @class YQDColor;
 
-@interface YQDLightState : YQDDeviceState
+struct YQDLightStateValues;
+
+@interface YQDLightState : YQDDeviceState {
+  struct YQDLightStateValues* _values;  // the values read so far; null before the first read
+}
 
 @property(nonatomic, retain) NSNumber* on;
 // On the bridge's scale, 0 to 254.
