@@ -88,6 +88,22 @@ TEST_F(BridgeDiscoveryTest, ReturnCodesCrossUnchanged) {
   }
 }
 
+// A result made with a bare init holds no core result: it answers nil and
+// describes itself (it once dereferenced a box it did not have), and takes a
+// result later.
+TEST_F(BridgeDiscoveryTest, AResultMadeWithABareInitAnswersNil) {
+  YQDBridgeDiscoveryResult* result = [[YQDBridgeDiscoveryResult alloc] init];
+  EXPECT_EQ([result ipAddress], nil);
+  EXPECT_EQ([result uniqueId], nil);
+  EXPECT_NE([result description], nil);
+  EXPECT_EQ([result cppBridgeDiscoveryResult], nullptr);
+  [result setCppBridgeDiscoveryResult:std::make_shared<zubsdk::BridgeDiscoveryResult>("00AA11FFFE000001", "192.0.2.7",
+                                                                                     "1.50.0")];
+  EXPECT_STREQ([[result ipAddress] UTF8String], "192.0.2.7");
+  EXPECT_STREQ([[result uniqueId] UTF8String], "00AA11FFFE000001");
+  [result release];
+}
+
 TEST_F(BridgeDiscoveryTest, NoMethodAnswersOnTheMainQueueAndLeavesNoSearch) {
   YQDBridgeDiscovery* discovery = [[YQDBridgeDiscovery alloc] init];
   DiscoveryDeliveries got;

@@ -9,7 +9,7 @@
 #import "wrappers/objc/core/YQDObject.h"
 
 @interface YQDBridgeDiscoveryResult : YQDObject {
-  std::shared_ptr<zubsdk::BridgeDiscoveryResult>* _cppBridgeDiscoveryResult;  // owned box, never null
+  std::shared_ptr<zubsdk::BridgeDiscoveryResult>* _cppBridgeDiscoveryResult;  // owned box; null after a bare init
 }
 
 @property(nonatomic, readonly) NSString* ipAddress;  // nil when absent

@@ -26,21 +26,26 @@
   [super dealloc];
 }
 
+// A wrapper made with a bare init has no box: it holds no result.
 - (std::shared_ptr<zubsdk::BridgeDiscoveryResult>)cppBridgeDiscoveryResult {
-  return *_cppBridgeDiscoveryResult;
+  return _cppBridgeDiscoveryResult == nullptr ? nullptr : *_cppBridgeDiscoveryResult;
 }
 
 - (void)setCppBridgeDiscoveryResult:(std::shared_ptr<zubsdk::BridgeDiscoveryResult>)result {
-  *_cppBridgeDiscoveryResult = std::move(result);
+  if (_cppBridgeDiscoveryResult == nullptr) {
+    _cppBridgeDiscoveryResult = new std::shared_ptr<zubsdk::BridgeDiscoveryResult>(std::move(result));
+  } else {
+    *_cppBridgeDiscoveryResult = std::move(result);
+  }
 }
 
 - (NSString*)ipAddress {
-  const auto& result = *_cppBridgeDiscoveryResult;
+  const std::shared_ptr<zubsdk::BridgeDiscoveryResult> result = [self cppBridgeDiscoveryResult];
   return result ? [YQDClipTypesWrapper wrapString:result->get_ip()] : nil;
 }
 
 - (NSString*)uniqueId {
-  const auto& result = *_cppBridgeDiscoveryResult;
+  const std::shared_ptr<zubsdk::BridgeDiscoveryResult> result = [self cppBridgeDiscoveryResult];
   return result ? [YQDClipTypesWrapper wrapString:result->get_unique_id()] : nil;
 }
 
