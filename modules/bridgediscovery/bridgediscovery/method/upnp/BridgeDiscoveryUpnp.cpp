@@ -1,12 +1,9 @@
 #include "modules/bridgediscovery/bridgediscovery/method/upnp/BridgeDiscoveryUpnp.h"
 
-#include <algorithm>
-#include <cctype>
-#include <regex>
-
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryTuning.h"
 #include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryConst.h"
 #include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryMethodUtil.h"
+#include "modules/bridgediscovery/bridgediscovery/method/upnp/SsdpAnswerReader.h"
 #include "modules/bridgediscovery/bridgediscovery/method/upnp/SsdpAnswerCollector.h"
 #include "support/chrono/Timer.h"
 #include "support/logging/Log.h"
@@ -28,28 +25,17 @@ void log_upnp_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
 }
 
-const std::regex& upnp_root_device_regex() {
-  static const std::regex REGEX(bridge_discovery_const::UPNP_RESPONSE_REGEX);
-  return REGEX;
-}
-
-const std::regex& upnp_bridge_id_regex() {
-  static const std::regex REGEX(bridge_discovery_const::UPNP_RESPONSE_REGEX_19);
-  return REGEX;
-}
-
-std::string upnp_upper_case(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-void add_upnp_result(zubsdk_lib::Vector<BridgeDiscoveryResult*>& results, const std::string& unique_id,
-                     const std::string& ip, const std::string& api_version) {
-  results.push_back(new BridgeDiscoveryResult(unique_id.c_str(), ip.c_str(), api_version.c_str()));
-  log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-           << "BridgeDiscoveryUpnp: parsed result -> unique id: " << unique_id << ", ip: " << ip
-           << ", api version: " << api_version << log::endl;
+// New results the caller owns, one per bridge, each logged.
+zubsdk_lib::Vector<BridgeDiscoveryResult*> upnp_results(const SsdpAnswerCollector& collector) {
+  zubsdk_lib::Vector<BridgeDiscoveryResult*> results;
+  for (const SsdpBridgeAnswer& bridge : collector.bridges()) {
+    results.push_back(
+        new BridgeDiscoveryResult(bridge.unique_id.c_str(), bridge.ip.c_str(), bridge.api_version.c_str()));
+    log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
+             << "BridgeDiscoveryUpnp: parsed result -> unique id: " << bridge.unique_id << ", ip: " << bridge.ip
+             << ", api version: " << bridge.api_version << log::endl;
+  }
+  return results;
 }
 
 }  // namespace
@@ -86,25 +72,11 @@ std::unique_ptr<zubsdk_lib::SocketUdp> BridgeDiscoveryUpnp::init_socket() {
   return socket;
 }
 
-zubsdk_lib::Vector<BridgeDiscoveryResult*> BridgeDiscoveryUpnp::parse_results(const std::string& text) {
-  zubsdk_lib::Vector<BridgeDiscoveryResult*> results;
-  std::string::const_iterator begin = text.begin();
-  const std::string::const_iterator end = text.end();
-  std::smatch match;
-  while (std::regex_search(begin, end, match, upnp_root_device_regex())) {
-    const std::string unique_id = match[5].matched
-                                      ? upnp_upper_case(match[5].str())
-                                      : BridgeDiscoveryMethodUtil::get_unique_bridge_id_from_mac(match[3].str());
-    add_upnp_result(results, unique_id, match[1].str(), match[2].str());
-    begin = match[0].second;
-  }
-  // What follows the last root-device answer: answers whose bridge-id line
-  // follows the SERVER line, the id taken as received.
-  while (std::regex_search(begin, end, match, upnp_bridge_id_regex())) {
-    add_upnp_result(results, match[3].str(), match[1].str(), match[2].str());
-    begin = match[0].second;
-  }
-  return results;
+zubsdk_lib::Vector<BridgeDiscoveryResult*> BridgeDiscoveryUpnp::parse_results(
+    const std::vector<std::string>& datagrams) {
+  SsdpAnswerCollector collector;
+  for (const std::string& datagram : datagrams) collector.add(datagram);
+  return upnp_results(collector);
 }
 
 void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
@@ -217,7 +189,7 @@ void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
   window.stop();
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
            << "BridgeDiscoveryUpnp: parse results: " << collector.text() << log::endl;
-  results = parse_results(collector.text());
+  results = upnp_results(collector);
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
            << "BridgeDiscoveryUpnp: done searching; calling callback -> " << static_cast<int64_t>(results.size())
            << " results found" << log::endl;

@@ -1,12 +1,14 @@
 // The SSDP search (option bit 1): one M-SEARCH datagram to the UPnP group
-// from the chosen interface, every answer collected for a window of 8 s,
-// then the bridges read from the answers themselves (address, API version
-// and id; no HTTP request). An answer is taken at its word; the port of its
-// LOCATION is not kept, so a bridge is reported by its address only.
+// from the chosen interface, every answer collected for a window of 8 s and
+// read as it arrives: the bridges come from the answers themselves (address,
+// API version and id; no HTTP request). An answer is taken at its word; the
+// port of its LOCATION is not kept, so a bridge is reported by its address
+// only.
 //
 // One search at a time (BridgeDiscoveryMethodBase). A search ends at the
 // end of its window (code 0) or on stop (code -303, with what the answers
-// received so far give).
+// received so far give); either way the answers have been read by then, so
+// a stop never waits for the reading of what a peer sent.
 //
 // Threads of one search: the search thread; the window timer's thread; the
 // socket's send and receive threads. _mutex (of the base) guards the state
@@ -16,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryResult.h"
 #include "modules/bridgediscovery/bridgediscovery/method/BridgeDiscoveryMethodBase.h"
@@ -40,11 +43,11 @@ class BridgeDiscoveryUpnp : public BridgeDiscoveryMethodBase {
   // qualifies or the bind fails.
   static std::unique_ptr<zubsdk_lib::SocketUdp> init_socket();
 
-  // The bridges of the collected answers, in the order found: first every
-  // root-device answer, then, in what follows the last of them, answers
-  // whose bridge-id line follows the SERVER line. New objects the caller
-  // owns.
-  static zubsdk_lib::Vector<BridgeDiscoveryResult*> parse_results(const std::string& text);
+  // The bridges of the answer datagrams, in arrival order, as a search
+  // reports them (see SsdpAnswerCollector): first every root-device answer,
+  // then, in what follows the last of them, answers whose bridge-id line
+  // follows the SERVER line. New objects the caller owns.
+  static zubsdk_lib::Vector<BridgeDiscoveryResult*> parse_results(const std::vector<std::string>& datagrams);
 
  protected:
   void thread_search(IBridgeDiscoveryCallback* callback) override;

@@ -18,12 +18,16 @@
 #include "modules/bridgediscovery/bridgediscovery/method/upnp/BridgeDiscoveryUpnp.h"
 #include "modules/bridgediscovery/bridgediscovery/method/upnp/SsdpAnswerCollector.h"
 #include "simulator/core/SsdpResponder.h"
+#include "test_support/GrowthRatio.h"
 #include "test_support/LogCapture.h"
+#include "test_support/SocketProbe.h"
 #include "test_support/Subprocess.h"
 #include "test_support/WaitUntil.h"
 #include "test_support/Watchdog.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
+#include "test_support/discovery/SsdpAnswerShapes.h"
+#include "test_support/discovery/SsdpExpressionReader.h"
 #include "test_support/netlab/NetLab.h"
 
 namespace zubsdk {
@@ -54,33 +58,18 @@ std::vector<std::string> sorted(std::vector<std::string> texts) {
   return texts;
 }
 
-// A root-device answer as bridges send it; id_line is the text after
-// "zub-bridgeid:" (none when null).
-std::string root_answer(const std::string& ip, const std::string& api, const std::string& uuid_tail,
-                        const char* id_line = nullptr) {
-  std::string answer = "HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=100\r\nLOCATION: http://" + ip +
-                       ":80/description.xml\r\nSERVER: Linux/3.14.0 UPnP/1.0 Lumiport/" + api +
-                       "\r\nST: upnp:rootdevice\r\nUSN: uuid:2f402f80-da50-11e1-9b23-" + uuid_tail +
-                       "::upnp:rootdevice\r\n";
-  if (id_line != nullptr) answer += std::string("zub-bridgeid:") + id_line + "\r\n";
-  return answer + "\r\n";
-}
+using zub_test::ssdp_id_after_server_answer;
+using zub_test::ssdp_root_answer;
 
-// An answer whose bridge-id line follows the SERVER line.
-std::string id_after_server_answer(const std::string& ip, const std::string& api, const std::string& id) {
-  return "HTTP/1.1 200 OK\r\nLOCATION: http://" + ip + ":80/description.xml\r\nSERVER: Linux UPnP/1.0 Lumiport/" +
-         api + "\r\nzub-bridgeid: " + id + "\r\n\r\n";
-}
-
-std::string joined(const std::vector<std::string>& datagrams) {
-  SsdpAnswerCollector collector;
-  for (const std::string& datagram : datagrams) collector.add(datagram);
-  return collector.text();
+std::vector<std::string> read_datagrams(const std::vector<std::string>& datagrams) {
+  return texts_of(BridgeDiscoveryUpnp::parse_results(datagrams));
 }
 
 TEST(BridgeDiscoveryUpnpParseTest, AnswersAreReadAsBridgesSendThem) {
   const std::string cut_source = "HTTP/1.1 200 OK\r\nX-PADDING: " + std::string(400, 'p') + "\r\n" +
-                                 root_answer("192.168.1.9", "1.40.0", "123456789abc");
+                                 ssdp_root_answer("192.168.1.9", "1.40.0", "123456789abc");
+  const std::string usn_line = "USN: uuid:x-123456789abc::upnp:rootdevice";
+  const std::string head = "LOCATION: http://192.168.1.5:80/d.xml\r\nSERVER: x Lumiport/1.2\r\nST: a\r\n";
   struct Case {
     const char* name;
     std::vector<std::string> datagrams;
@@ -88,26 +77,37 @@ TEST(BridgeDiscoveryUpnpParseTest, AnswersAreReadAsBridgesSendThem) {
   };
   const Case cases[] = {
       {"the id from the uuid's tail",
-       {root_answer("192.168.1.5", "1.40.0", "123456789abc")},
+       {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc")},
        {"123456FFFE789ABC@192.168.1.5#1.40.0"}},
       {"the bridge-id line, upper-cased",
-       {root_answer("192.168.1.5", "1.40.0", "123456789abc", " 00aa11fffebb22cc")},
+       {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc", " 00aa11fffebb22cc")},
        {"00AA11FFFEBB22CC@192.168.1.5#1.40.0"}},
-      {"an empty bridge-id line gives an empty id", {"LOCATION: http://192.168.1.5:80/d.xml\r\nSERVER: x Lumiport/1.2\r\nST: a\r\nUSN: uuid:x-123456789abc::upnp:rootdevice\r\nzub-bridgeid:"}, {"@192.168.1.5#1.2"}},
+      {"an empty bridge-id line gives an empty id", {head + usn_line + "\r\nzub-bridgeid:"}, {"@192.168.1.5#1.2"}},
+      {"an empty bridge-id line stays empty when another answer follows",
+       {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc", ""),
+        ssdp_root_answer("192.168.1.6", "1.40.0", "abcdef123456")},
+       {"@192.168.1.5#1.40.0", "ABCDEFFFFE123456@192.168.1.6#1.40.0"}},
+      {"a bridge-id line of blanks stays empty and never reaches the next line",
+       {head + usn_line + "\r\nzub-bridgeid: \t \r\nCACHE-CONTROL: max-age=100\r\n\r\n"},
+       {"@192.168.1.5#1.2"}},
       {"two answers of one bridge give two results",
-       {root_answer("192.168.1.5", "1.40.0", "123456789abc"), root_answer("192.168.1.5", "1.40.0", "123456789abc")},
+       {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"),
+        ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc")},
        {"123456FFFE789ABC@192.168.1.5#1.40.0", "123456FFFE789ABC@192.168.1.5#1.40.0"}},
       {"the second pass reads what follows the last root-device answer, the id as received",
-       {root_answer("192.168.1.5", "1.40.0", "123456789abc"),
-        id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc")},
+       {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"),
+        ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc")},
        {"123456FFFE789ABC@192.168.1.5#1.40.0", "00aa11fffebb22cc@192.168.1.7#1.16.0"}},
       {"an id-after-server answer before the last root-device answer is not read",
-       {id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),
-        root_answer("192.168.1.5", "1.40.0", "123456789abc")},
+       {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),
+        ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc")},
        {"123456FFFE789ABC@192.168.1.5#1.40.0"}},
+      {"an answer is never made of two datagrams",
+       {"LOCATION: http://192.168.1.5:80/d.xml\r", "SERVER: x Lumiport/1.2\r\nST: a\r\n" + usn_line + "\r\n"},
+       {}},
       {"an answer without the product token is ignored",
-       {"LOCATION: http://192.168.1.5:80/d.xml\r\nSERVER: Linux UPnP/1.0 OtherThing/2.0\r\nST: a\r\n"
-        "USN: uuid:x-123456789abc::upnp:rootdevice\r\n"},
+       {"LOCATION: http://192.168.1.5:80/d.xml\r\nSERVER: Linux UPnP/1.0 OtherThing/2.0\r\nST: a\r\n" + usn_line +
+        "\r\n"},
        {}},
       {"an answer cut at 512 bytes before its USN line is not read",
        {cut_source.substr(0, BridgeDiscoveryUpnp::RECEIVE_SIZE)},
@@ -117,9 +117,79 @@ TEST(BridgeDiscoveryUpnpParseTest, AnswersAreReadAsBridgesSendThem) {
        {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.expected, texts_of(BridgeDiscoveryUpnp::parse_results(joined(c.datagrams)))) << c.name;
+    EXPECT_EQ(c.expected, read_datagrams(c.datagrams)) << c.name;
   }
   ASSERT_GT(cut_source.size(), BridgeDiscoveryUpnp::RECEIVE_SIZE);
+}
+
+// What answers give is what the answer expressions gave, answer by answer,
+// on answers as bridges and other devices send them.
+TEST(BridgeDiscoveryUpnpParseTest, OrdinaryAnswersGiveWhatTheExpressionsGave) {
+  std::vector<std::string> simulated;
+  for (const char* serial : {"", "0017889abcde"}) {
+    SsdpResponder::Bridge bridge;
+    bridge.address = "10.1.2.3";
+    bridge.port = 8080;
+    bridge.api_version = "1.41.0";
+    bridge.bridge_id = "00AA11FFFEBB22CC";
+    bridge.serial = serial;
+    for (const std::string& answer : SsdpResponder(bridge).answers_for("ssdp:all")) simulated.push_back(answer);
+  }
+  const std::string usn = "USN: uuid:2f402f80-da50-11e1-9b23-001788102201::upnp:rootdevice";
+  const std::string other_device =
+      "HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.20:49152/rootDesc.xml\r\nSERVER: Linux/4.4 UPnP/1.0 "
+      "MiniUPnPd/2.1\r\nST: upnp:rootdevice\r\nUSN: uuid:11111111-2222-3333-4444-555555555555::upnp:rootdevice\r\n\r\n";
+  const std::vector<std::vector<std::string>> corpus = {
+      simulated,
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc")},
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc", "00aa11fffebb22cc")},
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc", " \t00AA11FFFEBB22CC")},
+      {ssdp_root_answer("192.168.1.5", "1.9.0 (beta)", "ABCDEF012345", " 00aa11fffebb22cc")},
+      {ssdp_root_answer("[fe80::1]", "1.40.0", "123456789abc")},
+      {ssdp_root_answer("bridge.local", "1.40.0", "123456789abc", " 0017")},
+      {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc")},
+      {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "001788fffe102201 extra")},
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"), ssdp_root_answer("192.168.1.6", "1.41.0", "abcdefabcdef"),
+       ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),
+       ssdp_id_after_server_answer("192.168.1.8", "1.16.0", "00aa11fffebb22dd")},
+      {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),
+       ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"), other_device},
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc") + ssdp_root_answer("192.168.1.6", "1.40.0", "cba987654321")},
+      {"HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.5/description.xml\r\nSERVER: x Lumiport/1.2\r\nST: a\r\n" + usn},
+      {"HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.5:80:81/d.xml\r\nSERVER: Lumiport/1.2 Lumiport/1.3\r\nST: a\r\n" +
+       usn},
+      {"HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.5:80/d.xml\r\nSERVER: x Lumiport/1.2\r\nST: a\r\n"
+       "USN: uuid:a-123456789abc::upnp:rootdevice-abcdefabcdef::upnp:rootdevice\r\n"},
+      {"HTTP/1.1 200 OK\r\nLocation: http://192.168.1.5:80/d.xml\r\nServer: x Lumiport/1.2\r\nST: a\r\n" + usn},
+      {"M-SEARCH * HTTP/1.1\r\nHOST:239.255.255.250:1900\r\nST:ssdp:all\r\nMan:\"ssdp:discover\"\r\nMX:3\r\n\r\n",
+       other_device, "NOTIFY * HTTP/1.1\r\nNT: upnp:rootdevice\r\n\r\n"},
+      {(std::string("HTTP/1.1 200 OK\r\nX-PADDING: ") + std::string(300, 'p') + "\r\n" +
+        ssdp_root_answer("192.168.1.9", "1.40.0", "123456789abc"))
+           .substr(0, BridgeDiscoveryUpnp::RECEIVE_SIZE)},
+  };
+  for (const std::vector<std::string>& datagrams : corpus) {
+    const std::vector<std::string> expected = zub_test::expression_read_ssdp(datagrams);
+    EXPECT_EQ(expected, read_datagrams(datagrams)) << datagrams[0];
+  }
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& datagrams : corpus) all.insert(all.end(), datagrams.begin(), datagrams.end());
+  EXPECT_EQ(zub_test::expression_read_ssdp(all), read_datagrams(all));
+  EXPECT_LE(15u, read_datagrams(all).size()) << "the corpus holds bridges";
+}
+
+// The shapes that make a backtracking reader try again at every start,
+// colon and product token cost about what ordinary answers cost.
+TEST(BridgeDiscoveryUpnpParseTest, HostileAnswersCostAboutWhatOrdinaryAnswersCost) {
+  const std::vector<std::string> ordinary = zub_test::ssdp_ordinary_datagrams(256);
+  const std::vector<std::string> hostile = zub_test::ssdp_hostile_datagrams(256);
+  auto reading = [](const std::vector<std::string>& datagrams) {
+    return [&datagrams] {
+      return zub_test::time_of([&] { (void)read_datagrams(datagrams); });
+    };
+  };
+  EXPECT_TRUE(zub_test::costs_less_than(20.0, reading(ordinary), reading(hostile)));
+  EXPECT_TRUE(read_datagrams(hostile).empty());
+  EXPECT_EQ(256u, read_datagrams(ordinary).size());
 }
 
 // Datagrams without line ends: the collector keeps 1,024 and counts the rest.
@@ -154,9 +224,7 @@ TEST(BridgeDiscoveryUpnpCollectorTest, TheReaderReturnsOnTheCollectedFlood) {
     EXPECT_EQ(0, end.exit_code) << "the child's failures are above";
     return;
   }
-  SsdpAnswerCollector collector;
-  for (const std::string& datagram : hostile_datagrams(4000)) collector.add(datagram);
-  EXPECT_TRUE(texts_of(BridgeDiscoveryUpnp::parse_results(collector.text())).empty());
+  EXPECT_TRUE(read_datagrams(hostile_datagrams(4000)).empty());
 }
 
 // --- loopback: searches sent straight to one responder ------------------------------
@@ -243,6 +311,36 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopInTheWindowReportsStoppedWithWhatWas
   for (const std::string& result : results) {
     EXPECT_EQ("00AA11FFFEBB22CC@127.0.0.1#1.40.0", result);
   }
+}
+
+// Answers are read as they arrive, in time linear in their length: a stop
+// after the search has taken in 64 datagrams of the shapes that make a
+// backtracking reader try again at every start, colon and product token
+// (each cost it about half a second) waits for no reading.
+TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopReturnsPromptlyWhateverThePeerSent) {
+  constexpr size_t HOSTILE = 64;  // all fit in the socket's receive buffer
+  BridgeDiscoveryTuning::set_upnp_window_ms(60000);
+  responder.set_script(zub_test::ssdp_hostile_datagrams(HOSTILE), false);
+  BridgeDiscoveryUpnp upnp;
+  DiscoveryCallbackRecorder recorder;
+  upnp.search(&recorder);
+  ASSERT_TRUE(responder.wait_for_received(1));
+  const std::string source = responder.get_received()[0].source;
+  const auto search_port = static_cast<uint16_t>(std::stoi(source.substr(source.rfind(':') + 1)));
+  ASSERT_TRUE(zub_test::wait_until(
+      [&] {
+        return responder.get_sent_count() == responder.answers_for("ssdp:all").size() + HOSTILE &&
+               zub_test::udp_receive_queue(search_port) == 0;
+      },
+      std::chrono::seconds(60)))
+      << "the search took in every datagram";
+  {
+    zub_test::Watchdog watchdog("stop of an SSDP search after hostile answers", std::chrono::seconds(5));
+    upnp.stop();
+  }
+  ASSERT_TRUE(recorder.wait_for_calls(1));
+  EXPECT_EQ(RETURN_CODE_STOPPED, recorder.calls()[0].code);
+  EXPECT_EQ(std::vector<std::string>{"00AA11FFFEBB22CC@127.0.0.1#1.40.0"}, recorder.calls()[0].results);
 }
 
 // As many datagrams as the socket buffer takes, none with a line end.
