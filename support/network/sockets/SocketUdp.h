@@ -18,7 +18,9 @@
 // latest), which then reports SOCKET_ERROR_CLOSED.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "support/network/sockets/Socket.h"
 
@@ -71,6 +73,19 @@ class SocketUdp : public Socket {
   int32_t async_receive(std::shared_ptr<std::string> buffer, uint32_t size, SocketAddress& source,
                         SocketCallback callback) override;
 
+  // Called for each datagram of async_receive_each: its first min(size,
+  // MAX_DATAGRAM_SIZE) bytes with success, or a failure with no bytes.
+  using DatagramCallback = std::function<void(const SocketError& error, const std::string& datagram)>;
+
+  // Receives datagram after datagram on the receive thread until the socket
+  // is closed, calling back for each as soon as it is read, so that a burst
+  // is taken from the system's buffer as fast as the callback allows. A
+  // failed receive is reported (SOCKET_ERROR_FAILURE) and receiving goes
+  // on; the close ends it with one last call reporting SOCKET_ERROR_CLOSED.
+  // Returns -1 (no callback) when not open, when size is 0, or while an
+  // earlier receive has not ended.
+  int32_t async_receive_each(uint32_t size, DatagramCallback callback);
+
   // Waits for a datagram on the connected socket for at most timeout_ms (0:
   // without limit) and receives at most size bytes of it into bytes. Returns
   // the count (0 for an empty datagram, or when the socket is closed during
@@ -85,6 +100,10 @@ class SocketUdp : public Socket {
   int32_t set_reuse_address(int32_t value) override;
   int32_t get_broadcast();
   int32_t set_broadcast(int32_t value);
+  // The system's receive buffer, in bytes (the system may round a size set,
+  // or cap it at what it allows unprivileged processes).
+  int32_t get_receive_buffer_size();
+  int32_t set_receive_buffer_size(int32_t bytes);
 
   // Adds (drops) membership of the IPv4 multicast group on the interface the
   // system picks for it. Only before bind: -1 when not open, already bound,

@@ -85,6 +85,11 @@ struct SocketUdp::Impl {
   void start(Thread Impl::*slot, Work work);
   void send_datagram(const std::string& data, const SocketAddress& destination, const SocketCallback& callback);
   void receive_datagram(const std::shared_ptr<std::string>& buffer, uint32_t size, const SocketCallback& callback);
+  // One receive of at most datagram.size() bytes into datagram (resized to
+  // what came), waiting in slices until a datagram comes or the socket
+  // closes. SOCKET_ERROR_CLOSED once closed.
+  SocketError receive_one(std::string& datagram);
+  void receive_each(uint32_t size, const DatagramCallback& callback);
   int32_t get_option(int option);
   int32_t set_option(int option, int32_t value);
   int32_t change_membership(int operation, const SocketAddress& group);
@@ -141,6 +146,44 @@ void SocketUdp::Impl::send_datagram(const std::string& data, const SocketAddress
   callback(error, static_cast<uint32_t>(data.size() - remaining));
 }
 
+SocketError SocketUdp::Impl::receive_one(std::string& datagram) {
+  for (;;) {
+    if (!opened) {
+      log_socket_debug("SocketUdp: socket closed");
+      return CLOSED_ERROR;
+    }
+    std::shared_lock<std::shared_mutex> lock(descriptor_lock);
+    if (!opened) {
+      continue;  // reported above on the next turn
+    }
+    // Short slices bound how long a close on a platform that cannot wake
+    // the wait has to wait for this thread.
+    const int ready = wait_readable(descriptor, RECEIVE_WAIT_SLICE_MS);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) {
+      continue;
+    }
+    if (ready < 0) {
+      SocketError error(failure_message("select()"), SOCKET_ERROR_FAILURE);
+      log_socket_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
+      return error;
+    }
+    if (!opened) {
+      continue;  // woken by close, not by a datagram
+    }
+    const ssize_t received = recv(descriptor, &datagram[0], datagram.size(), 0);
+    if (received < 0) {
+      SocketError error(failure_message("recv()"), SOCKET_ERROR_FAILURE);
+      log_socket_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
+      return error;
+    }
+    datagram.resize(static_cast<std::size_t>(received));
+    if (received > 0) {
+      log_socket_debug("SocketUdp: received data: " + datagram);
+    }
+    return SocketError();
+  }
+}
+
 void SocketUdp::Impl::receive_datagram(const std::shared_ptr<std::string>& buffer, uint32_t size,
                                        const SocketCallback& callback) {
   SocketError error;
@@ -150,46 +193,29 @@ void SocketUdp::Impl::receive_datagram(const std::shared_ptr<std::string>& buffe
     log_socket_debug("SocketUdp: buffer length is 0");
   } else {
     std::string datagram(std::min(size, MAX_DATAGRAM_SIZE), '\0');
-    for (;;) {
-      if (!opened) {
-        error = CLOSED_ERROR;
-        log_socket_debug("SocketUdp: socket closed");
-        break;
-      }
-      std::shared_lock<std::shared_mutex> lock(descriptor_lock);
-      if (!opened) {
-        continue;  // reported above on the next turn
-      }
-      // Short slices bound how long a close on a platform that cannot wake
-      // the wait has to wait for this thread.
-      const int ready = wait_readable(descriptor, RECEIVE_WAIT_SLICE_MS);
-      if (ready == 0 || (ready < 0 && errno == EINTR)) {
-        continue;
-      }
-      if (ready < 0) {
-        error = SocketError(failure_message("select()"), SOCKET_ERROR_FAILURE);
-        log_socket_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
-        break;
-      }
-      if (!opened) {
-        continue;  // woken by close, not by a datagram
-      }
-      const ssize_t received = recv(descriptor, &datagram[0], datagram.size(), 0);
-      if (received < 0) {
-        error = SocketError(failure_message("recv()"), SOCKET_ERROR_FAILURE);
-        log_socket_debug("SocketUdp: receiving data failed , msg: " + error.get_message());
-        break;
-      }
-      buffer->assign(datagram.data(), static_cast<std::size_t>(received));
-      count = static_cast<uint32_t>(received);
-      if (received > 0) {
-        log_socket_debug("SocketUdp: received data: " + *buffer);
-      }
-      break;
+    error = receive_one(datagram);
+    if (error.get_code() == SOCKET_ERROR_NONE) {
+      *buffer = datagram;
+      count = static_cast<uint32_t>(datagram.size());
     }
   }
   receiving = false;
   callback(error, count);
+}
+
+void SocketUdp::Impl::receive_each(uint32_t size, const DatagramCallback& callback) {
+  const std::size_t room = std::min(size, MAX_DATAGRAM_SIZE);
+  std::string datagram;
+  for (;;) {
+    datagram.assign(room, '\0');
+    const SocketError error = receive_one(datagram);
+    if (error.get_code() == SOCKET_ERROR_CLOSED) {
+      receiving = false;
+      callback(error, std::string());
+      return;
+    }
+    callback(error, error.get_code() == SOCKET_ERROR_NONE ? datagram : std::string());
+  }
 }
 
 int32_t SocketUdp::Impl::get_option(int option) {
@@ -348,6 +374,17 @@ int32_t SocketUdp::async_receive(std::shared_ptr<std::string>, uint32_t, SocketA
   return -1;
 }
 
+int32_t SocketUdp::async_receive_each(uint32_t size, DatagramCallback callback) {
+  bool idle = false;
+  if (size == 0 || !_impl->opened || !_impl->receiving.compare_exchange_strong(idle, true)) {
+    return -1;
+  }
+  Impl* impl = _impl.get();  // outlives the thread: close joins it before Impl goes
+  _impl->start(&Impl::receive_thread,
+               [impl, size, callback = std::move(callback)] { impl->receive_each(size, callback); });
+  return 0;
+}
+
 int32_t SocketUdp::sync_receive(char* bytes, uint32_t size, uint32_t timeout_ms) {
   if (!_impl->opened) {
     log_socket_debug("SocketUdp: socket not open");
@@ -398,6 +435,10 @@ int32_t SocketUdp::set_reuse_address(int32_t value) { return _impl->set_option(S
 int32_t SocketUdp::get_broadcast() { return _impl->get_option(SO_BROADCAST); }
 
 int32_t SocketUdp::set_broadcast(int32_t value) { return _impl->set_option(SO_BROADCAST, value); }
+
+int32_t SocketUdp::get_receive_buffer_size() { return _impl->get_option(SO_RCVBUF); }
+
+int32_t SocketUdp::set_receive_buffer_size(int32_t bytes) { return _impl->set_option(SO_RCVBUF, bytes); }
 
 int32_t SocketUdp::join_group(const SocketAddress& group) { return _impl->change_membership(IP_ADD_MEMBERSHIP, group); }
 

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LoopbackPeer.h"
 #include "support/network/sockets/SocketNonblocking.h"
@@ -155,6 +159,62 @@ TEST(SocketUdpTest, AsyncRoundTripsWithRepeatedReceives) {
   ASSERT_EQ(0, socket.async_receive(buffer, 512, second_answer.callback()));
   EXPECT_EQ(10u, second_answer.wait().bytes);
   EXPECT_EQ("answer two", *buffer);
+}
+
+// Every datagram of a burst is handed over, in order and cut to the size
+// given, from one start until the close, which ends it with one last call.
+TEST(SocketUdpTest, ReceiveEachHandsOverEveryDatagramUntilTheClose) {
+  Introduced pair;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> datagrams;  // guarded by mutex
+  std::vector<int32_t> codes;          // guarded by mutex
+  ASSERT_EQ(0, pair.socket.async_receive_each(8, [&](const SocketError& error, const std::string& datagram) {
+    std::lock_guard<std::mutex> lock(mutex);
+    codes.push_back(error.get_code());
+    if (error.get_code() == SOCKET_ERROR_NONE) datagrams.push_back(datagram);
+    changed.notify_all();
+  }));
+  EXPECT_EQ(-1, pair.socket.async_receive_each(8, [](const SocketError&, const std::string&) {}))
+      << "one receive at a time";
+  EXPECT_EQ(-1, pair.socket.async_receive(std::make_shared<std::string>(), 8, [](const SocketError&, uint32_t) {}));
+  std::vector<std::string> sent;
+  for (int i = 0; i < 100; ++i) {
+    sent.push_back("datagram " + std::to_string(i));
+    pair.peer.reply(sent.back());
+  }
+  pair.peer.reply("");
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, CALLBACK_WAIT, [&] { return datagrams.size() == 101; }));
+  }
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(sent[i].substr(0, 8), datagrams[i]);
+  EXPECT_EQ("", datagrams[100]);
+  {
+    zub_test::Watchdog watchdog("close with a continuous receive running");
+    pair.socket.close();
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(102u, codes.size()) << "the close calls back once more";
+  EXPECT_EQ(SOCKET_ERROR_CLOSED, codes.back());
+  EXPECT_EQ(-1, pair.socket.async_receive_each(8, [](const SocketError&, const std::string&) {}));
+}
+
+TEST(SocketUdpTest, ReceiveEachRefusesASizeOfZero) {
+  SocketUdp socket(loopback(0));
+  EXPECT_EQ(-1, socket.async_receive_each(0, [](const SocketError&, const std::string&) { ADD_FAILURE(); }));
+}
+
+// The system may cap what it gives, but a larger buffer than its default is
+// granted to anyone.
+TEST(SocketUdpTest, TheReceiveBufferGrowsBeforeTheBind) {
+  SocketUdp socket(loopback(0));
+  const int32_t initial = socket.get_receive_buffer_size();
+  ASSERT_GT(initial, 0);
+  EXPECT_EQ(0, socket.set_receive_buffer_size(1024 * 1024));
+  EXPECT_GT(socket.get_receive_buffer_size(), initial);
+  ASSERT_EQ(0, socket.bind());
+  EXPECT_EQ(-1, socket.set_receive_buffer_size(1024 * 1024));
 }
 
 TEST(SocketUdpTest, ReceiveCutsALongDatagramToTheSizeGiven) {

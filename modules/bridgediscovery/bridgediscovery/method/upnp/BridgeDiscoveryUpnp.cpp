@@ -15,7 +15,6 @@ namespace log = zubsdk_lib::log;
 namespace {
 
 enum UpnpSendState { UPNP_SEND_WAITING = 0, UPNP_SEND_SENT = 1, UPNP_SEND_FAILED = 2 };
-enum UpnpReceiveState { UPNP_RECEIVE_WAITING = 0, UPNP_RECEIVE_HANDLED = 1, UPNP_RECEIVE_FAILED = 2 };
 
 void log_upnp_debug(const char* text) {
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
@@ -57,11 +56,12 @@ std::unique_ptr<zubsdk_lib::SocketUdp> BridgeDiscoveryUpnp::init_socket() {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
              << "BridgeDiscoveryUpnp: binding to ip: " << interface->get_ip() << log::endl;
     socket = std::make_unique<zubsdk_lib::SocketUdp>(zubsdk_lib::SocketAddress(interface->get_ip(), 0));
-    // Failures of these three are not fatal: without the group membership
+    // Failures of these four are not fatal: without the group membership
     // (no multicast route, for one) the search still goes out from the
     // bound address and the answers come back to it.
     socket->set_reuse_address(1);
     socket->set_broadcast(1);
+    socket->set_receive_buffer_size(static_cast<int32_t>(RECEIVE_BUFFER_SIZE));
     socket->join_group(zubsdk_lib::SocketAddress(bridge_discovery_const::UDP_SOCKET_IP, 0));
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
              << "BridgeDiscoveryUpnp: initialize socket -> join group: " << bridge_discovery_const::UDP_SOCKET_IP
@@ -91,9 +91,7 @@ void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
   // Written by the receive step while this thread waits, read after the
   // socket's threads were joined.
   SsdpAnswerCollector collector;
-  auto buffer = std::make_shared<std::string>();
-  int send_state = UPNP_SEND_WAITING;        // guarded by _mutex
-  int receive_state = UPNP_RECEIVE_WAITING;  // guarded by _mutex
+  int send_state = UPNP_SEND_WAITING;  // guarded by _mutex
 
   // The end of the window is not a stop request: the search reports 0.
   zubsdk_lib::Timer window(BridgeDiscoveryTuning::get_upnp_window_ms(), [this] {
@@ -144,43 +142,25 @@ void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
   }
   if (sent) {
     log_upnp_debug("BridgeDiscoveryUpnp: receiving responses");
-    while (_state.load() != STATE_STOPPING) {
-      {
-        std::lock_guard<std::mutex> lock(_mutex);
-        receive_state = UPNP_RECEIVE_WAITING;
-      }
-      const int32_t started = socket->async_receive(
-          buffer, RECEIVE_SIZE,
-          [this, &receive_state, &collector, buffer_view = buffer.get()](const zubsdk_lib::SocketError& error,
-                                                                          uint32_t bytes) {
-            int outcome = UPNP_RECEIVE_HANDLED;
-            if (error.get_code() == 0) {
-              if (!buffer_view->empty()) {
-                log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK
-                         << "BridgeDiscoveryUpnp: received response: " << *buffer_view
-                         << ", bytes:" << static_cast<int64_t>(bytes) << log::endl;
-                collector.add(*buffer_view);
-                buffer_view->clear();
-              }
-            } else if (error.get_code() < 0) {
-              log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-                       << "BridgeDiscoveryUpnp: receiving responses failed, bytes:" << static_cast<int64_t>(bytes)
-                       << log::endl;
-              outcome = UPNP_RECEIVE_FAILED;
+    // Every datagram is taken from the socket as soon as it is there and
+    // read at once, on the receive thread, until the close.
+    const int32_t started = socket->async_receive_each(
+        RECEIVE_SIZE, [&collector](const zubsdk_lib::SocketError& error, const std::string& datagram) {
+          if (error.get_code() == 0) {
+            if (!datagram.empty()) {
+              log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_NETWORK
+                       << "BridgeDiscoveryUpnp: received response: " << datagram
+                       << ", bytes:" << static_cast<int64_t>(datagram.size()) << log::endl;
+              collector.add(datagram);
             }
-            std::lock_guard<std::mutex> lock(_mutex);
-            receive_state = outcome;
-            _condition.notify_all();
-          });
-      std::unique_lock<std::mutex> lock(_mutex);
-      if (started != 0) {
-        // No receive runs: wait for the end of the window or a stop.
-        _condition.wait(lock, [&] { return _state.load() == STATE_STOPPING; });
-        break;
-      }
-      _condition.wait(lock,
-                      [&] { return receive_state != UPNP_RECEIVE_WAITING || _state.load() == STATE_STOPPING; });
-    }
+          } else {
+            log_upnp_debug("BridgeDiscoveryUpnp: receiving responses failed, bytes:0");
+          }
+        });
+    if (started != 0) log_upnp_error("BridgeDiscoveryUpnp: receiving responses failed, bytes:0");
+    // Receiving or not, the search lasts until the end of the window or a stop.
+    std::unique_lock<std::mutex> lock(_mutex);
+    _condition.wait(lock, [&] { return _state.load() == STATE_STOPPING; });
   }
 
   log_upnp_debug("BridgeDiscoveryUpnp: close socket");

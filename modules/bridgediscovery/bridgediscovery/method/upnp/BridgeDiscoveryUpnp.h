@@ -10,10 +10,16 @@
 // received so far give); either way the answers have been read by then, so
 // a stop never waits for the reading of what a peer sent.
 //
+// Any host of the LAN may answer, as often as it likes: the socket asks
+// for a large receive buffer and the answers are taken from it one after
+// another as they come, so that a burst from one host does not crowd out a
+// bridge's answer.
+//
 // Threads of one search: the search thread; the window timer's thread; the
 // socket's send and receive threads. _mutex (of the base) guards the state
-// and the send and receive states; the search thread waits on _condition,
-// which the timer, the send step, the receive step and stop notify.
+// and the send state; the search thread waits on _condition, which the
+// timer, the send step and stop notify. The receive step runs for every
+// datagram until the socket is closed.
 #pragma once
 
 #include <memory>
@@ -31,6 +37,9 @@ class BridgeDiscoveryUpnp : public BridgeDiscoveryMethodBase {
  public:
   // The most one receive takes of a datagram; the rest is lost.
   static constexpr uint32_t RECEIVE_SIZE = 512;
+  // The receive buffer the socket asks for (the system may give less): room
+  // for a few hundred answers waiting to be read.
+  static constexpr uint32_t RECEIVE_BUFFER_SIZE = 1024 * 1024;
 
   BridgeDiscoveryUpnp() = default;
   // Logs "BridgeDiscoveryUpnp: destructor" and stops a running search.
@@ -39,8 +48,8 @@ class BridgeDiscoveryUpnp : public BridgeDiscoveryMethodBase {
   int get_type() const override { return 1; }
 
   // A socket on the chosen interface's address (a port of the system's
-  // choice) that has joined the SSDP group; null when no interface
-  // qualifies or the bind fails.
+  // choice) with a receive buffer of RECEIVE_BUFFER_SIZE that has joined
+  // the SSDP group; null when no interface qualifies or the bind fails.
   static std::unique_ptr<zubsdk_lib::SocketUdp> init_socket();
 
   // The bridges of the answer datagrams, in arrival order, as a search

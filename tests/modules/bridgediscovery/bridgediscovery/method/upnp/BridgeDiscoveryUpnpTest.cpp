@@ -149,12 +149,14 @@ TEST(BridgeDiscoveryUpnpParseTest, OrdinaryAnswersGiveWhatTheExpressionsGave) {
       {ssdp_root_answer("bridge.local", "1.40.0", "123456789abc", " 0017")},
       {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc")},
       {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "001788fffe102201 extra")},
-      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"), ssdp_root_answer("192.168.1.6", "1.41.0", "abcdefabcdef"),
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"),
+       ssdp_root_answer("192.168.1.6", "1.41.0", "abcdefabcdef"),
        ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),
        ssdp_id_after_server_answer("192.168.1.8", "1.16.0", "00aa11fffebb22dd")},
       {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),
        ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"), other_device},
-      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc") + ssdp_root_answer("192.168.1.6", "1.40.0", "cba987654321")},
+      {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc") +
+       ssdp_root_answer("192.168.1.6", "1.40.0", "cba987654321")},
       {"HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.5/description.xml\r\nSERVER: x Lumiport/1.2\r\nST: a\r\n" + usn},
       {"HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.5:80:81/d.xml\r\nSERVER: Lumiport/1.2 Lumiport/1.3\r\nST: a\r\n" +
        usn},
@@ -473,6 +475,21 @@ TEST_F(UpnpLabTest, StopInTheWindowReportsStoppedLongBeforeItsEnd) {
   for (const std::string& result : results) {
     EXPECT_EQ("0077AAFFFE000002@10.77.0.2#1.40.0", result);
   }
+}
+
+// A chatty host answers every search with a burst of 200 full datagrams at
+// once; the bridge's one answer arrives among them and is found every time.
+TEST_F(UpnpLabTest, ABurstFromAChattyHostHidesNoBridge) {
+  auto two = start_lab_responder(lab->add_host(2), "0077AAFFFE000002", "1.40.0");
+  auto chatty = start_lab_responder(lab->add_host(6), "0077AAFFFE000006", "1.40.0");
+  ASSERT_TRUE(two && chatty);
+  const std::string noise = "HTTP/1.1 200 OK\r\nX-NOISE: ";
+  chatty->set_script(
+      std::vector<std::string>(200, noise + std::string(BridgeDiscoveryUpnp::RECEIVE_SIZE - noise.size(), 'n')), true);
+  for (int search = 0; search < 10; ++search) {
+    EXPECT_EQ(std::vector<std::string>{"0077AAFFFE000002@10.77.0.2#1.40.0"}, search_once()) << "search " << search;
+  }
+  EXPECT_EQ(2000u, chatty->get_sent_count());
 }
 
 // Joining the group fails without the route, yet the search goes out from
