@@ -10,7 +10,8 @@
 //   ASSERT_TRUE(zub_test::wait_until_blocked_in_futex(stopper_id));  // stop() waits for the lock
 //
 // process_threads lists the threads alive now, by id with their names, so a
-// test can tell the threads started after a moment from those before it.
+// test can tell the threads started after a moment from those before it;
+// process_thread_count only counts them, cheaply enough to sample often.
 #pragma once
 
 #include <dirent.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <map>
 #include <string>
@@ -66,6 +68,17 @@ inline std::map<pid_t, std::string> process_threads() {
   }
   closedir(tasks);
   return threads;
+}
+
+// How many threads this process has now (cheaper than process_threads: no
+// names are read).
+inline size_t process_thread_count() {
+  size_t count = 0;
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return 0;
+  while (dirent* entry = readdir(tasks)) count += entry->d_name[0] == '.' ? 0 : 1;
+  closedir(tasks);
+  return count;
 }
 
 }  // namespace zub_test

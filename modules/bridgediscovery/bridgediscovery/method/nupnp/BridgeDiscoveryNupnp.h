@@ -7,7 +7,10 @@
 // One search per object: a second search answers RETURN_CODE_BUSY at once.
 // The results arrive on a new detached thread: code 0, or -303 after stop
 // with what was confirmed until then. A service that cannot be reached or
-// answers nonsense gives an empty list and 0.
+// answers nonsense gives an empty list and 0. However long the list, a
+// search ends within the list request's time-out plus four rounds of
+// checks (at most 64 addresses are checked, 16 at a time; see
+// BridgeDiscoveryNupnpTask).
 //
 // Threads: every operation from any thread, the callback's included (it
 // runs on a delivery thread of its own). stop waits for the executor's

@@ -1,6 +1,7 @@
 #include "modules/bridgediscovery/bridgediscovery/method/nupnp/BridgeDiscoveryNupnpTask.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "modules/bridgediscovery/bridgediscovery/method/CheckIPTask.h"
 #include "modules/bridgediscovery/bridgediscovery/method/HttpOptions.h"
@@ -61,6 +62,27 @@ bool BridgeDiscoveryNupnpTask::is_dotted_ipv4(const std::string& text) {
   }
 }
 
+std::vector<std::string> BridgeDiscoveryNupnpTask::addresses_to_check(const std::vector<std::string>& ips) {
+  std::vector<std::string> addresses;
+  std::unordered_set<std::string> seen;
+  std::size_t left_out = 0;
+  for (const std::string& ip : ips) {
+    if (!seen.insert(ip).second) continue;
+    if (addresses.size() < MAX_ADDRESSES) {
+      addresses.push_back(ip);
+    } else {
+      ++left_out;
+    }
+  }
+  if (left_out > 0) {
+    log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE << "BridgeDiscoveryNupnp: the list names "
+             << static_cast<int64_t>(MAX_ADDRESSES + left_out) << " distinct addresses; checking the first "
+             << static_cast<int64_t>(MAX_ADDRESSES) << ", " << static_cast<int64_t>(left_out) << " left out"
+             << log::endl;
+  }
+  return addresses;
+}
+
 std::vector<std::string> BridgeDiscoveryNupnpTask::parse_nupnp_response(const zubsdk_lib::HttpRequestError* error,
                                                                         const zubsdk_lib::IHttpResponse* response) {
   std::vector<std::string> ips;
@@ -92,18 +114,26 @@ void BridgeDiscoveryNupnpTask::execute() {
 
 void BridgeDiscoveryNupnpTask::on_list(const zubsdk_lib::HttpRequestError* error,
                                        const zubsdk_lib::IHttpResponse* response) {
-  _ips = parse_nupnp_response(error, response);
+  _ips = addresses_to_check(parse_nupnp_response(error, response));
   if (_ips.empty()) {
     done();
     return;
   }
-  for (const std::string& ip : _ips) {
-    std::shared_ptr<CheckIPTask> check = create_task<CheckIPTask>(ip);
-    check->run([this](zubsdk_lib::Task* finished) {
-      _results.push_back(static_cast<CheckIPTask*>(finished)->result());
-      if (_results.size() == _ips.size()) done();
-    });
-  }
+  while (_next_check < _ips.size() && _next_check < MAX_CHECKS_IN_FLIGHT) start_next_check();
+}
+
+void BridgeDiscoveryNupnpTask::start_next_check() {
+  std::shared_ptr<CheckIPTask> check = create_task<CheckIPTask>(_ips[_next_check++]);
+  // On this tree's executor, like on_list: a cancel closes it, so no check
+  // is started after one.
+  check->run([this](zubsdk_lib::Task* finished) {
+    _results.push_back(static_cast<CheckIPTask*>(finished)->result());
+    if (_results.size() == _ips.size()) {
+      done();
+    } else if (_next_check < _ips.size()) {
+      start_next_check();
+    }
+  });
 }
 
 }  // namespace zubsdk

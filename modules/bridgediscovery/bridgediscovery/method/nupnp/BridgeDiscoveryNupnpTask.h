@@ -1,7 +1,14 @@
 // The cloud-list search as a task tree: a GET of the discovery service's
-// list ("<discovery url>/api/nupnp"), then one CheckIPTask per listed
-// address, all in flight together. The task is done when every check has
-// finished (or at once for an empty list), or when it is cancelled.
+// list ("<discovery url>/api/nupnp"), then one CheckIPTask per distinct
+// listed address, at most MAX_CHECKS_IN_FLIGHT of them in flight at a time
+// (each finished check starts the next). The task is done when every check
+// has finished (or at once for an empty list), or when it is cancelled.
+//
+// A real list names a handful of bridges, but the list comes from outside:
+// repeated addresses are checked once, and only the first MAX_ADDRESSES
+// distinct ones are checked at all (a warning names how many were left
+// out), so that a list of thousands costs neither thousands of requests
+// and threads nor a search that never ends.
 //
 // Every step runs on the tree's one executor worker, one after another, so
 // the address and result lists need no lock; they are read after the task
@@ -13,6 +20,7 @@
 // path. Other entries are logged and skipped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +33,9 @@ namespace zubsdk {
 
 class BridgeDiscoveryNupnpTask : public zubsdk_lib::Task {
  public:
+  static constexpr std::size_t MAX_ADDRESSES = 64;
+  static constexpr std::size_t MAX_CHECKS_IN_FLIGHT = 16;
+
   explicit BridgeDiscoveryNupnpTask(const std::string& url);
   // Cancels the task first.
   ~BridgeDiscoveryNupnpTask() override;
@@ -40,6 +51,10 @@ class BridgeDiscoveryNupnpTask : public zubsdk_lib::Task {
   // zeros, and nothing else.
   static bool is_dotted_ipv4(const std::string& text);
 
+  // The addresses of ips to check, in list order: each once, and no more
+  // than MAX_ADDRESSES; logs a warning naming how many were left out.
+  static std::vector<std::string> addresses_to_check(const std::vector<std::string>& ips);
+
   // The check results, in the order the checks finished.
   const std::vector<BridgeDiscoveryIpCheckResult>& get_result() const { return _results; }
 
@@ -49,9 +64,12 @@ class BridgeDiscoveryNupnpTask : public zubsdk_lib::Task {
 
  private:
   void on_list(const zubsdk_lib::HttpRequestError* error, const zubsdk_lib::IHttpResponse* response);
+  // Starts the check of _ips[_next_check] and moves _next_check on.
+  void start_next_check();
 
   const std::string _url;
   std::vector<std::string> _ips;
+  std::size_t _next_check = 0;  // the first address of _ips not yet being checked
   std::vector<BridgeDiscoveryIpCheckResult> _results;
 };
 

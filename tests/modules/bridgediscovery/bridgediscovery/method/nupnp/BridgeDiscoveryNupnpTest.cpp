@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +19,10 @@
 #include "modules/bridgediscovery/bridgediscovery/method/nupnp/BridgeDiscoveryNupnpTask.h"
 #include "simulator/core/BridgeSimulator.h"
 #include "src/Sdk.h"
+#include "support/network/http/HttpMonitor.h"
 #include "test_support/LogCapture.h"
 #include "test_support/LoopbackTcpListener.h"
+#include "test_support/ThreadProbe.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
 #include "test_support/discovery/FakeDiscoveryList.h"
@@ -112,11 +118,11 @@ TEST_F(BridgeDiscoveryNupnpTest, AnEmptyListMakesNoChecks) {
   for (const zubsim::BridgeSimulator& sim : sims) EXPECT_TRUE(sim.get_requests().empty());
 }
 
-TEST_F(BridgeDiscoveryNupnpTest, ADuplicatedAddressIsCheckedTwiceAndMergedIntoOne) {
+TEST_F(BridgeDiscoveryNupnpTest, ADuplicatedAddressIsCheckedOnceAndGivesOneResult) {
   list.set_answer(listing({entry("127.0.0.2"), entry("127.0.0.2")}));
   const DiscoveryCall call = search_once();
-  EXPECT_EQ(2u, call.results.size());
-  EXPECT_EQ(2u, config_requests(sims[0]));
+  EXPECT_EQ(std::vector<std::string>{"00AA11FFFE000002@127.0.0.2#1.40.0"}, call.results);
+  EXPECT_EQ(1u, config_requests(sims[0]));
 
   BridgeDiscovery discovery;
   DiscoveryCallbackRecorder recorder;
@@ -197,6 +203,100 @@ TEST_F(BridgeDiscoveryNupnpTest, EntriesThatAreNotDottedIpv4AreSkippedWithTheirL
   for (const std::string& text : bad) EXPECT_EQ(1, lines_of(skipped + text)) << text;
   EXPECT_EQ(1, lines_of(skipped + "12345"));
   EXPECT_EQ(1, lines_of("BridgeDiscoveryNupnp: thread_search: missing internalipaddress node"));
+}
+
+// Counts the HTTP requests in flight (performed, not yet answered) and the
+// most at once, and the process's threads at most while any was performed.
+class InFlightRecorder : public zubsdk_lib::HttpMonitorObserver {
+ public:
+  InFlightRecorder() { zubsdk_lib::HttpMonitor::add_observer(this); }
+  ~InFlightRecorder() { zubsdk_lib::HttpMonitor::remove_observer(this); }
+
+  void on_request_performed(const zubsdk_lib::IHttpRequest& request, int32_t) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _urls.push_back(request.get_url());
+    _most_in_flight = std::max(_most_in_flight, ++_in_flight);
+    _most_threads = std::max(_most_threads, zub_test::process_thread_count());
+  }
+  void on_response_received(const zubsdk_lib::IHttpResponse&, const zubsdk_lib::HttpRequestError&) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    --_in_flight;
+  }
+
+  std::vector<std::string> urls() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _urls;
+  }
+  int64_t most_in_flight() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _most_in_flight;
+  }
+  size_t most_threads() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _most_threads;
+  }
+
+ private:
+  mutable std::mutex _mutex;  // guards every member below
+  std::vector<std::string> _urls;
+  int64_t _in_flight = 0;
+  int64_t _most_in_flight = 0;
+  size_t _most_threads = 0;
+};
+
+// A list of 10,000 entries (about 400 KB): its repeated addresses are
+// checked once, only the first 64 distinct addresses are checked at all,
+// at most 16 at a time, and the search ends as a short list's does.
+TEST_F(BridgeDiscoveryNupnpTest, AHugeListIsCheckedInBoundedRoundsAndKeepsTheBridgesAmongItsFirstAddresses) {
+  list.set_answer(listing({entry("127.0.0.4")}));
+  ASSERT_EQ(1u, search_once().results.size()) << "warm-up: the transport's threads are running";
+  const size_t threads_before = zub_test::process_thread_count();
+
+  std::vector<std::string> entries;
+  for (int i = 0; i < 200; ++i) entries.push_back(entry("127.1.0." + std::to_string(i % 50 + 1)));
+  entries.push_back(entry("127.0.0.2"));  // the 51st distinct address
+  for (int i = 0; static_cast<int>(entries.size()) < 9999; ++i) {
+    entries.push_back(entry("127.2." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1)));
+  }
+  entries.push_back(entry("127.0.0.3"));  // a bridge too, far beyond the first 64
+  list.set_answer(listing(entries));
+
+  zub_test::LogCapture capture;
+  InFlightRecorder recorder;
+  const DiscoveryCall call = search_once();
+  EXPECT_EQ(RETURN_CODE_SUCCESS, call.code);
+  EXPECT_EQ(std::vector<std::string>{"00AA11FFFE000002@127.0.0.2#1.40.0"}, call.results);
+  std::printf("threads before the search %zu, at most during it %zu; requests in flight at most %lld\n",
+              threads_before, recorder.most_threads(), static_cast<long long>(recorder.most_in_flight()));
+  const std::vector<std::string> urls = recorder.urls();
+  EXPECT_EQ(1u + BridgeDiscoveryNupnpTask::MAX_ADDRESSES, urls.size()) << "the list and one check per address";
+  EXPECT_EQ(urls.size(), std::set<std::string>(urls.begin(), urls.end()).size()) << "no address checked twice";
+  EXPECT_LE(recorder.most_in_flight(), static_cast<int64_t>(BridgeDiscoveryNupnpTask::MAX_CHECKS_IN_FLIGHT));
+  EXPECT_LE(recorder.most_threads(), threads_before + BridgeDiscoveryNupnpTask::MAX_CHECKS_IN_FLIGHT)
+      << "threads before the search: " << threads_before;
+  EXPECT_EQ(1u, config_requests(sims[0]));
+  EXPECT_TRUE(sims[1].get_requests().empty());
+  EXPECT_EQ(1u,
+            capture.count_containing(
+                "BridgeDiscoveryNupnp: the list names 9850 distinct addresses; checking the first 64, 9786 left out"));
+}
+
+TEST(BridgeDiscoveryNupnpAddressTest, EachAddressIsCheckedOnceAndOnlyTheFirstOnesAre) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> listed;
+    std::vector<std::string> checked;
+  };
+  std::vector<std::string> sixty_five;
+  for (int i = 1; i <= 65; ++i) sixty_five.push_back("10.0.0." + std::to_string(i));
+  const Case cases[] = {
+      {"none", {}, {}},
+      {"repeats keep the first place", {"10.0.0.2", "10.0.0.1", "10.0.0.2", "10.0.0.1"}, {"10.0.0.2", "10.0.0.1"}},
+      {"the first 64 of 65", sixty_five, std::vector<std::string>(sixty_five.begin(), sixty_five.begin() + 64)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.checked, BridgeDiscoveryNupnpTask::addresses_to_check(c.listed)) << c.name;
+  }
 }
 
 TEST(BridgeDiscoveryNupnpAddressTest, OnlyFourDecimalOctetsAreAnAddress) {
