@@ -24,9 +24,9 @@
 
 #include "ObjcBenchModel.h"
 #import "wrappers/objc/bridge/BridgeStateUpdatedCallbackObserver.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
-#import "wrappers/objc/light/YQDLightState.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 @interface ZubBenchCountingObserver : NSObject <YQDBridgeStateUpdateObserver> {

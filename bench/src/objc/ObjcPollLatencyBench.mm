@@ -15,11 +15,11 @@
 #include <string>
 
 #include "ObjcBenchModel.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 @interface ZubBenchStampingObserver : NSObject <YQDBridgeStateUpdateObserver> {

@@ -16,8 +16,8 @@
 #include "objc/support/ObjcTest.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #import "wrappers/objc/bridge/BridgeStateUpdatedCallbackObserver.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 

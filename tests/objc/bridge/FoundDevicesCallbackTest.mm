@@ -13,7 +13,7 @@
 #include "src/bridgeprovider/BridgeProvider.h"
 #include "src/domain/object/error/SDKError.h"
 #import "wrappers/objc/bridge/FoundDevicesCallback.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "objc/support/ObjcTest.h"
 #include "test_support/Subprocess.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/color/YQDColor.h"
+#import "wrappers/objc/color/YQDColor+Private.h"
 
 namespace {
 

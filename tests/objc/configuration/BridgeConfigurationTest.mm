@@ -15,9 +15,9 @@
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ConnectionState.h"
 #include "src/domain/types/clip/enumeration/PortalConnectionState.h"
-#import "wrappers/objc/bridge/YQDBridgeBackup.h"
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/device/YQDDevice.h"
+#import "wrappers/objc/bridge/YQDBridgeBackup+Private.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/device/YQDDevice+Private.h"
 
 namespace {
 

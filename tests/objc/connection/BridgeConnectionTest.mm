@@ -14,11 +14,11 @@
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #include "src/domain/object/resource/IBridgeResource.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
-#import "wrappers/objc/core/YQDBridgeResource.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
+#import "wrappers/objc/core/YQDBridgeResource+Private.h"
 
 namespace {
 

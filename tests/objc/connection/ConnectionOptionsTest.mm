@@ -11,11 +11,11 @@
 #include "objc/support/ObjcTest.h"
 #include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/connection/RemoteBridgeConnectionOptions.h"
-#import "wrappers/objc/bridge/YQDBridgeBackup.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
-#import "wrappers/objc/connection/YQDOAuthTokenPair.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/services/YQDQueueOptions.h"
+#import "wrappers/objc/bridge/YQDBridgeBackup+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
+#import "wrappers/objc/connection/YQDOAuthTokenPair+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
+#import "wrappers/objc/services/YQDQueueOptions+Private.h"
 
 namespace {
 

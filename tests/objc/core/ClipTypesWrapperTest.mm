@@ -11,7 +11,7 @@
 #include "objc/support/ObjcTest.h"
 #include "support/date/Date.h"
 #include "test_support/LogCapture.h"
-#include "wrappers/objc/core/YQDClipTypesWrapper.h"
+#include "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/YQDObject.h"
 #include "wrappers/objc/platform/BooleanNumber.h"
 #include "wrappers/objc/platform/LiveCounters.h"

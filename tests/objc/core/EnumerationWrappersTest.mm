@@ -9,7 +9,7 @@
 
 #include "objc/support/ObjcTest.h"
 #include "src/domain/types/clip/Constants.h"
-#include "wrappers/objc/core/YQDEnumerationWrappers.h"
+#include "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "support/date/Date.h"
 #include "test_support/domain/ModelSamples.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/core/YQDClipResponse.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/core/YQDBridgeResource+Private.h"
+#import "wrappers/objc/core/YQDClipResponse+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "objc/support/ObjcConnectedBridge.h"
 #import "objc/support/RecordedCompletion.h"
 #include "simulator/core/LargeBridge.h"
-#import "wrappers/objc/device/YQDCompoundDevice.h"
-#import "wrappers/objc/light/YQDLightState.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

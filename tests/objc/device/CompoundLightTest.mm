@@ -12,10 +12,10 @@
 #include "objc/support/ObjcTest.h"
 #import "objc/support/RecordedCompletion.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/device/YQDCompoundDevice.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/resource/YQDGroup.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "objc/support/ObjcConnectedBridge.h"
 #import "objc/support/RecordedCompletion.h"
-#import "wrappers/objc/core/YQDError.h"
-#import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/core/YQDError+Private.h"
+#import "wrappers/objc/device/YQDDeviceSoftwareUpdate+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

@@ -17,12 +17,12 @@
 #include "src/domain/object/device/sensor/SensorState.h"
 #include "src/domain/types/clip/Array.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/device/YQDDevice.h"
-#import "wrappers/objc/sensor/YQDSensor.h"
-#import "wrappers/objc/device/YQDDeviceSearchStatus.h"
-#import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
+#import "wrappers/objc/device/YQDDevice+Private.h"
+#import "wrappers/objc/sensor/YQDSensor+Private.h"
+#import "wrappers/objc/device/YQDDeviceSearchStatus+Private.h"
+#import "wrappers/objc/device/YQDDeviceSoftwareUpdate+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "objc/support/ObjcTest.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
 #include "test_support/discovery/FakeDiscoveryList.h"
-#import "wrappers/objc/discovery/YQDBridgeDiscovery.h"
-#import "wrappers/objc/discovery/YQDBridgeDiscoveryResult.h"
-#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscovery+Private.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryResult+Private.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 static const auto* const OBJC_DISCOVERY_GUARD = zub_test::DiscoveryTestGuard::install();

@@ -14,10 +14,10 @@
 #include "src/domain/types/BridgeStateUpdatedEvent.h"
 #include "src/domain/types/ConnectionEvent.h"
 #import "objc/e2e/ObjcRoad.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/connection/YQDHeartbeatManager.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/light/YQDLightState.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/connection/YQDHeartbeatManager+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #import "objc/e2e/ObjcRoad.h"
 #import "objc/support/RecordedCompletion.h"
-#import "wrappers/objc/core/YQDClipResponse.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/light/YQDLightState.h"
+#import "wrappers/objc/core/YQDClipResponse+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

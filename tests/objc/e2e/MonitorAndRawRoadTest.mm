@@ -12,9 +12,9 @@
 
 #import "objc/e2e/ObjcRoad.h"
 #import "objc/support/RecordedCompletion.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/light/YQDLightState.h"
-#import "wrappers/objc/monitor/YQDHttpMonitor.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
+#import "wrappers/objc/monitor/YQDHttpMonitor+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

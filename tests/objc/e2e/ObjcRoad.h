@@ -20,8 +20,8 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
 
 @class YQDBridge;
 @class YQDLightPoint;

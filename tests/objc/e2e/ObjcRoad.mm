@@ -6,10 +6,10 @@
 #include "src/domain/types/BridgeStateUpdatedEvent.h"
 #include "src/domain/types/ConnectionEvent.h"
 #include "src/domain/types/DomainType.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 @implementation ZubRoadConnectionObserver

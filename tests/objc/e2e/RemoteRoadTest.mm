@@ -16,12 +16,12 @@
 #import "objc/e2e/ObjcRoad.h"
 #include "objc/e2e/RemoteRoadCore.h"
 #import "objc/support/RecordedCompletion.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
-#import "wrappers/objc/connection/YQDOAuthTokenPair.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/light/YQDLightState.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
+#import "wrappers/objc/connection/YQDOAuthTokenPair+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

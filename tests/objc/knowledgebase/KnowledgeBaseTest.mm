@@ -12,8 +12,8 @@
 #include "src/knowledgebase/KnowledgeBase.h"
 #include "src/knowledgebase/object/DeviceInfo.h"
 #include "src/knowledgebase/object/LightInfo.h"
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBase.h"
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBase+Private.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues+Private.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "objc/support/ObjcTest.h"
 #include "src/persistence/Persistence.h"
 #include "test_support/LogCapture.h"
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBase.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBase+Private.h"
 
 namespace {
 

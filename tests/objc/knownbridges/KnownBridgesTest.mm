@@ -9,7 +9,7 @@
 #include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
 #include "src/knownbridges/KnownBridges.h"
 #include "support/date/Date.h"
-#import "wrappers/objc/knownbridges/YQDKnownBridge.h"
+#import "wrappers/objc/knownbridges/YQDKnownBridge+Private.h"
 #import "wrappers/objc/knownbridges/YQDKnownBridges.h"
 
 namespace {

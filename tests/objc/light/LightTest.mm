@@ -14,9 +14,9 @@
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/types/clip/DoublePair.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/color/YQDColor.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/color/YQDColor+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 
 namespace {
 

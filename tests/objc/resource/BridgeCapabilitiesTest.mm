@@ -18,9 +18,9 @@
 #import "objc/support/RecordedCompletion.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "test_support/TestSupport.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities+Private.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/resource/Rule.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/light/YQDLightConfiguration.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/light/YQDLightConfiguration+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/LiveCounters.h"
-#import "wrappers/objc/resource/YQDClipAction.h"
-#import "wrappers/objc/resource/YQDGroup.h"
-#import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
 
 namespace {
 

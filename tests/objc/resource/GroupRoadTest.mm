@@ -14,9 +14,9 @@
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/Scene.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/resource/YQDGroup.h"
-#import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
 
 namespace {
 

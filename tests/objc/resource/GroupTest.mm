@@ -13,10 +13,10 @@
 #include "src/domain/object/resource/Group.h"
 #include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/resource/YQDGroup.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "objc/support/CountingDomainObject.h"
 #include "objc/support/ObjcTest.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/resource/YQDResourceLink.h"
+#import "wrappers/objc/core/YQDBridgeResource+Private.h"
+#import "wrappers/objc/resource/YQDResourceLink+Private.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #import "objc/support/RecordedCompletion.h"
 #include "src/domain/object/resource/Scene.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
 
 namespace {
 

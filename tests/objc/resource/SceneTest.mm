@@ -15,9 +15,9 @@
 #include "src/domain/object/resource/Scene.h"
 #include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "simulator/core/Json.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/resource/YQDClipAction.h"
-#import "wrappers/objc/resource/YQDSchedule.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
+#import "wrappers/objc/resource/YQDSchedule+Private.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 namespace {
 

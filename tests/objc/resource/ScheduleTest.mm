@@ -12,9 +12,9 @@
 #include "src/domain/object/resource/Schedule.h"
 #include "src/domain/object/resource/Timer.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/resource/YQDSchedule.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/resource/YQDSchedule+Private.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "objc/support/ObjcTest.h"
 #include "src/domain/object/resource/TimeZones.h"
 #include "src/domain/object/resource/WhitelistEntry.h"
-#import "wrappers/objc/resource/YQDTimeZones.h"
+#import "wrappers/objc/resource/YQDTimeZones+Private.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "src/domain/types/ClipConditionAttributes.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
 #include "test_support/LogCapture.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/resource/YQDGroup.h"
-#import "wrappers/objc/rule/YQDClipCondition.h"
-#import "wrappers/objc/sensor/YQDSensorFamilies.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
+#import "wrappers/objc/rule/YQDClipCondition+Private.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies+Private.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 namespace {
 

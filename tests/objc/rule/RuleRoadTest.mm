@@ -13,9 +13,9 @@
 #import "objc/support/RecordedCompletion.h"
 #include "src/domain/object/resource/Rule.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/resource/YQDClipAction.h"
-#import "wrappers/objc/rule/YQDClipCondition.h"
-#import "wrappers/objc/rule/YQDRule.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
+#import "wrappers/objc/rule/YQDClipCondition+Private.h"
+#import "wrappers/objc/rule/YQDRule+Private.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "objc/support/ObjcTest.h"
 #include "src/domain/object/resource/Rule.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/light/YQDLightState.h"
-#import "wrappers/objc/resource/YQDClipAction.h"
-#import "wrappers/objc/rule/YQDClipCondition.h"
-#import "wrappers/objc/rule/YQDRule.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
+#import "wrappers/objc/rule/YQDClipCondition+Private.h"
+#import "wrappers/objc/rule/YQDRule+Private.h"
 
 namespace {
 

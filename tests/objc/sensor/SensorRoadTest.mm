@@ -12,7 +12,7 @@
 
 #include "objc/support/ObjcConnectedBridge.h"
 #import "objc/support/RecordedCompletion.h"
-#import "wrappers/objc/sensor/YQDSensorFamilies.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
 namespace {

@@ -16,12 +16,12 @@
 #include "src/domain/object/device/sensor/CompoundSensor.h"
 #include "test_support/domain/TestSensorFamily.h"
 #import "objc/support/RecordedCompletion.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDError.h"
-#import "wrappers/objc/device/YQDCompoundDevice.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
-#import "wrappers/objc/sensor/YQDSensor.h"
-#import "wrappers/objc/sensor/YQDSensorFamilies.h"
+#import "wrappers/objc/sensor/YQDSensor+Private.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies+Private.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #import "objc/support/ObjcConnectedBridge.h"
 
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 
 namespace zub_test {
 

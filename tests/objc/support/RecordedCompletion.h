@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/core/YQDDomainObject+Private.h"
 
 namespace zub_test {
 

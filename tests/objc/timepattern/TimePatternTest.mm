@@ -14,8 +14,8 @@
 #include "src/domain/object/resource/Schedule.h"
 #include "src/domain/types/timepattern/TimePattern.h"
 #include "test_support/LogCapture.h"
-#import "wrappers/objc/core/YQDDomainObject.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/core/YQDDomainObject+Private.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 namespace {
 

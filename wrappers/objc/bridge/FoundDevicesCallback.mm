@@ -1,8 +1,8 @@
 #import "wrappers/objc/bridge/FoundDevicesCallback.h"
 
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/core/YQDError.h"
-#import "wrappers/objc/device/YQDDevice.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
+#import "wrappers/objc/device/YQDDevice+Private.h"
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 

@@ -31,16 +31,9 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/core/YQDDomainObject.h"
-#import "wrappers/objc/device/YQDDevice.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/bridge/IBridge.h"
-#include "src/domain/types/File.h"
-#endif
+#import "YQDBridgeResource.h"
+#import "YQDDomainObject.h"
+#import "YQDDevice.h"
 
 @class YQDBridge;
 @class YQDBridgeBuilder;
@@ -57,35 +50,10 @@
 - (void)bridge:(YQDBridge*)bridge didFinishSearch:(NSArray*)errors;
 @end
 
-#ifdef __cplusplus
-namespace zubsdk_ios {
-class FoundDevicesCallback;
-}  // namespace zubsdk_ios
-#endif
-
 @interface YQDBridge : YQDDevice {
-#ifdef __cplusplus
-  zubsdk_ios::FoundDevicesCallback* _cppFoundDevicesCallback;
-#else
-  void* _cppFoundDevicesCallback;
-#endif
+  void* _cppFoundDevicesCallback;  // zubsdk_ios::FoundDevicesCallback*, owned
   NSMutableArray* _mutableBridgeConnections;
 }
-
-#ifdef __cplusplus
-// The wrapper of core (see above); nil for null. Call from the application's
-// threads only, never from a callback.
-+ (YQDBridge*)wrapBridge:(zubsdk::IBridge*)bridge;
-// A record pointing at data's bytes (kept alive until the current
-// autorelease pool drains); nil gives no bytes and length 0.
-+ (std::unique_ptr<zubsdk::File>)unwrapData:(NSData*)data;
-
-- (id)initWithCppBridge:(std::shared_ptr<zubsdk::IBridge>)bridge;
-// The wrapped core bridge (shares ownership); empty without one.
-- (std::shared_ptr<zubsdk::IBridge>)cppBridge;
-
-@property(nonatomic) zubsdk_ios::FoundDevicesCallback* cppFoundDevicesCallback;
-#endif
 
 // Makes a builder with the two names, hands it to block, answers its build.
 + (YQDBridge*)bridgeWithBlock:(void (^)(YQDBridgeBuilder* builder))block
@@ -183,5 +151,4 @@ class FoundDevicesCallback;
 - (void)removeStateUpdateObserver:(id)observer;
 // Given to each connection wrapper listed now, in order.
 - (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer;
-
 @end

@@ -1,18 +1,18 @@
-#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
 
 #include <memory>
 #include <utility>
 
 #import "wrappers/objc/bridge/FoundDevicesCallback.h"
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
-#import "wrappers/objc/bridge/YQDBridgeCache.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeCache+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/services/YQDQueueOptions.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/services/YQDQueueOptions+Private.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/error/SDKError.h"
 #include "src/domain/object/resource/IBridgeResource.h"
@@ -150,7 +150,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   [_mutableBridgeConnections removeAllObjects];
   [_mutableBridgeConnections release];
   _mutableBridgeConnections = nil;
-  delete _cppFoundDevicesCallback;
+  delete static_cast<zubsdk_ios::FoundDevicesCallback*>(_cppFoundDevicesCallback);
   _cppFoundDevicesCallback = nullptr;
   core.reset();
   [super dealloc];
@@ -165,7 +165,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (zubsdk_ios::FoundDevicesCallback*)cppFoundDevicesCallback {
-  return _cppFoundDevicesCallback;
+  return static_cast<zubsdk_ios::FoundDevicesCallback*>(_cppFoundDevicesCallback);
 }
 
 - (void)setCppFoundDevicesCallback:(zubsdk_ios::FoundDevicesCallback*)callback {
@@ -365,9 +365,9 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   if (core == nullptr || _cppFoundDevicesCallback == nullptr) {
     return;
   }
-  _cppFoundDevicesCallback->set_observer(callback);
+  [self cppFoundDevicesCallback]->set_observer(callback);
   core->find_new_devices([YQDClipTypesWrapper unwrapStringArray:serialNumbers], yqd_bridge_types(connectionTypes),
-                         _cppFoundDevicesCallback);
+                         [self cppFoundDevicesCallback]);
 }
 
 - (void)findNewDevices:(NSArray*)serialNumbers callback:(id<YQDFindNewDevicesCallback>)callback {
@@ -379,8 +379,8 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   if (core == nullptr || _cppFoundDevicesCallback == nullptr) {
     return;
   }
-  _cppFoundDevicesCallback->set_observer(callback);
-  core->find_new_devices(yqd_bridge_types(connectionTypes), _cppFoundDevicesCallback);
+  [self cppFoundDevicesCallback]->set_observer(callback);
+  core->find_new_devices(yqd_bridge_types(connectionTypes), [self cppFoundDevicesCallback]);
 }
 
 - (void)findNewDevices:(id<YQDFindNewDevicesCallback>)callback {

@@ -6,13 +6,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/bridge/configuration/BridgeBackup.h"
-#endif
+#import "YQDDomainObject.h"
 
 @interface YQDBridgeBackup : YQDDomainObject
 
@@ -20,14 +14,4 @@
 @property(nonatomic) int status;
 // YQDBridgeBackupErrorCode numbers.
 @property(nonatomic, readonly) int errorCode;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeBackup:(std::shared_ptr<zubsdk::BridgeBackup>)backup withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no backup.
-- (std::shared_ptr<zubsdk::BridgeBackup>)cppBridgeBackup;
-+ (YQDBridgeBackup*)wrapBridgeBackup:(zubsdk::BridgeBackup*)backup
-                          withParent:(YQDDomainObject*)parent
-                          disposable:(BOOL)disposable;
-#endif
-
 @end

@@ -13,11 +13,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include "wrappers/objc/bridge/BridgeBuilder.h"
-#endif
+#import "YQDObject.h"
 
 @class YQDBridge;
 @protocol YQDBridgeConnectionObserver;
@@ -27,11 +23,7 @@
   NSString* _bridgeID;
   int _connectionTypes;
   id<YQDBridgeConnectionObserver> _bridgeConnectionObserver;
-#ifdef __cplusplus
-  zubsdk::BridgeBuilder* _cppBridgeBuilder;
-#else
-  void* _cppBridgeBuilder;
-#endif
+  void* _cppBridgeBuilder;  // zubsdk::BridgeBuilder*, owned
   NSMutableArray* _bridgeStateUpdateObservers;
 }
 
@@ -45,11 +37,6 @@
 @property(nonatomic, retain) id<YQDBridgeConnectionObserver> bridgeConnectionObserver;
 // The observers given to addStateUpdateObserver:, in order.
 @property(nonatomic, retain) NSMutableArray* bridgeStateUpdateObservers;
-
-#ifdef __cplusplus
-// Owned by the builder.
-@property(nonatomic) zubsdk::BridgeBuilder* cppBridgeBuilder;
-#endif
 
 // All six or nothing.
 - (void)setupRemoteWithAppID:(NSString*)appID
@@ -70,7 +57,6 @@
 - (YQDBridge*)build;
 
 - (NSMutableArray*)propertiesForDescription;
-
 @end
 
 @interface YQDBridgeProvider : YQDObject
@@ -80,5 +66,4 @@
 // A new core bridge for bridgeID (restoring its stored model), wrapped; nil
 // gives one without identifier; "" is refused by the core and answers nil.
 + (YQDBridge*)getBridgeWithBridgeID:(NSString*)bridgeID;
-
 @end

@@ -1,12 +1,12 @@
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
+#import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
 
 #include <memory>
 
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeBackup.h"
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/bridge/YQDBridgeBackup+Private.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 #include "src/bridgeprovider/BridgeProvider.h"
 
 @implementation YQDBridgeBuilder
@@ -16,7 +16,6 @@
 @synthesize connectionTypes = _connectionTypes;
 @synthesize bridgeConnectionObserver = _bridgeConnectionObserver;
 @synthesize bridgeStateUpdateObservers = _bridgeStateUpdateObservers;
-@synthesize cppBridgeBuilder = _cppBridgeBuilder;
 
 - (id)init {
   return [self initWithAppName:nil withDeviceName:nil];
@@ -33,8 +32,16 @@
   return self;
 }
 
+- (zubsdk::BridgeBuilder*)cppBridgeBuilder {
+  return static_cast<zubsdk::BridgeBuilder*>(_cppBridgeBuilder);
+}
+
+- (void)setCppBridgeBuilder:(zubsdk::BridgeBuilder*)builder {
+  _cppBridgeBuilder = builder;
+}
+
 - (void)dealloc {
-  delete _cppBridgeBuilder;
+  delete static_cast<zubsdk::BridgeBuilder*>(_cppBridgeBuilder);
   _cppBridgeBuilder = nullptr;
   [_ipAddress release];
   [_bridgeID release];
@@ -48,7 +55,7 @@
   [_ipAddress release];
   _ipAddress = ipAddress;
   if (_cppBridgeBuilder != nullptr) {
-    _cppBridgeBuilder->set_ip_address([YQDClipTypesWrapper unwrapString:ipAddress]);
+    [self cppBridgeBuilder]->set_ip_address([YQDClipTypesWrapper unwrapString:ipAddress]);
   }
 }
 
@@ -57,14 +64,14 @@
   [_bridgeID release];
   _bridgeID = bridgeID;
   if (_cppBridgeBuilder != nullptr) {
-    _cppBridgeBuilder->set_bridge_id([YQDClipTypesWrapper unwrapString:bridgeID]);
+    [self cppBridgeBuilder]->set_bridge_id([YQDClipTypesWrapper unwrapString:bridgeID]);
   }
 }
 
 - (void)setConnectionTypes:(int)connectionTypes {
   _connectionTypes = connectionTypes;
   if (_cppBridgeBuilder != nullptr) {
-    _cppBridgeBuilder->set_connection_type(static_cast<zubsdk::BridgeConnectionType>(connectionTypes));
+    [self cppBridgeBuilder]->set_connection_type(static_cast<zubsdk::BridgeConnectionType>(connectionTypes));
   }
 }
 
@@ -77,7 +84,7 @@
   if (_cppBridgeBuilder == nullptr) {
     return;
   }
-  _cppBridgeBuilder->setup_remote(
+  [self cppBridgeBuilder]->setup_remote(
       [YQDClipTypesWrapper unwrapString:appID], [YQDClipTypesWrapper unwrapString:deviceID],
       [YQDClipTypesWrapper unwrapString:accountGUID], [YQDClipTypesWrapper unwrapString:callbackURL],
       [YQDClipTypesWrapper unwrapString:clientID], [YQDClipTypesWrapper unwrapString:clientSecret]);
@@ -90,7 +97,7 @@
   if (_cppBridgeBuilder == nullptr) {
     return;
   }
-  _cppBridgeBuilder->setup_remote([YQDClipTypesWrapper unwrapString:appID], [YQDClipTypesWrapper unwrapString:deviceID],
+  [self cppBridgeBuilder]->setup_remote([YQDClipTypesWrapper unwrapString:appID], [YQDClipTypesWrapper unwrapString:deviceID],
                                   [YQDClipTypesWrapper unwrapString:accountGUID],
                                   [YQDClipTypesWrapper unwrapString:callbackURL]);
 }
@@ -105,7 +112,7 @@
   if (_cppBridgeBuilder == nullptr) {
     return nil;
   }
-  std::unique_ptr<zubsdk::IBridge> core = _cppBridgeBuilder->build();
+  std::unique_ptr<zubsdk::IBridge> core = [self cppBridgeBuilder]->build();
   // The wrapper owns the new core bridge from here on.
   YQDBridge* bridge = [YQDBridge wrapBridge:core.release()];
   if (bridge == nil) {

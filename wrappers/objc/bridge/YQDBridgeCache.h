@@ -12,12 +12,6 @@
 
 #import <Foundation/Foundation.h>
 
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/IDomainObject.h"
-#endif
-
 @class YQDBridge;
 
 struct YQDBridgeCacheImpl;
@@ -33,11 +27,4 @@ struct YQDBridgeCacheImpl;
 - (void)addBridge:(YQDBridge*)bridge forCppBridge:(void*)cppBridge;
 // A snapshot of the live entries: NSValue of the address -> wrapper.
 - (NSDictionary*)bridges;
-
-#ifdef __cplusplus
-// The owning pointer of the core bridge at that address while anything still
-// holds it; empty otherwise.
-- (std::shared_ptr<zubsdk::IDomainObject>)ownerOfCppBridge:(void*)cppBridge;
-#endif
-
 @end

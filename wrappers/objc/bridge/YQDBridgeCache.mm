@@ -1,9 +1,9 @@
-#import "wrappers/objc/bridge/YQDBridgeCache.h"
+#import "wrappers/objc/bridge/YQDBridgeCache+Private.h"
 
 #include <map>
 #include <mutex>
 
-#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
 
 namespace {
 

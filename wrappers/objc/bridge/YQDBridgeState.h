@@ -26,14 +26,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/device/YQDDevice.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/bridge/state/IBridgeState.h"
-#include "support/std/UniqueVectorPtr.h"
-#endif
+#import "YQDDevice.h"
 
 @class YQDBridge;
 @class YQDBridgeCapabilities;
@@ -47,12 +40,6 @@
 - (void)bridge:(YQDBridge*)bridge handleEvent:(int)event;
 @end
 
-#ifdef __cplusplus
-namespace zubsdk_ios {
-class BridgeStateUpdatedCallbackObserver;
-}  // namespace zubsdk_ios
-#endif
-
 struct YQDBridgeStateImpl;
 
 @interface YQDBridgeState : YQDDeviceState {
@@ -62,19 +49,6 @@ struct YQDBridgeStateImpl;
 // A wrapper of a copy of the core state's configuration; nil when it holds
 // none.
 @property(nonatomic, readonly) YQDBridgeConfiguration* bridgeConfiguration;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeState:(std::shared_ptr<zubsdk::IBridgeState>)state withParent:(YQDDomainObject*)parent;
-// Empty when the wrapper holds no bridge state.
-- (std::shared_ptr<zubsdk::IBridgeState>)cppBridgeState;
-// The adapters this wrapper made and still holds, in the order they were
-// added (owned by the wrapper; read-only use).
-- (const zubsdk_lib::UniqueVectorPtr<zubsdk_ios::BridgeStateUpdatedCallbackObserver>*)cppBridgeStateUpdatedCallbacks;
-// nil for null; otherwise a state wrapper under the disposable rule.
-+ (YQDBridgeState*)wrapBridgeState:(zubsdk::IBridgeState*)state
-                        withParent:(YQDDomainObject*)parent
-                        disposable:(BOOL)disposable;
-#endif
 
 - (NSArray*)getDevices;
 // type: a DomainType number.
@@ -102,11 +76,4 @@ struct YQDBridgeStateImpl;
 
 - (void)addStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
 - (void)removeStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
-
-#ifdef __cplusplus
-// The bridge wrapper's end has begun: every adapter forgets it, and what the
-// core reports from now on is dropped.
-- (void)forgetBridgeWrapper;
-#endif
-
 @end

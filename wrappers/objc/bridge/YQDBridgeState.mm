@@ -1,17 +1,17 @@
-#import "wrappers/objc/bridge/YQDBridgeState.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
 
 #include <memory>
 #include <utility>
 
 #import "wrappers/objc/bridge/BridgeStateUpdatedCallbackObserver.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/core/YQDBridgeResource+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities+Private.h"
 #include "wrappers/objc/bridge/BridgeStateCalls.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/device/YQDDeviceSearchStatus.h"
+#import "wrappers/objc/device/YQDDeviceSearchStatus+Private.h"
 #include "src/domain/object/DeviceSearchStatus.h"
 #include "src/domain/object/resource/IBridgeResource.h"
 

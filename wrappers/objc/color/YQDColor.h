@@ -19,13 +19,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/utilities/Color.h"
-#endif
+#import "YQDObject.h"
 
 @interface YQDColorRGB : YQDObject {
   int _red;
@@ -104,27 +98,4 @@ struct YQDColorImpl;
 + (YQDColor*)createWithCTKelvin:(double)kelvin brightness:(double)brightness;
 // mired is cut toward zero to a whole number.
 + (YQDColor*)createWithCTMired:(double)mired brightness:(double)brightness;
-
-#ifdef __cplusplus
-// Takes over color (deleted when the last holder of cppColorSmart lets go);
-// null gives a colour without a core colour.
-- (id)initWithCppColor:(zubsdk::Color*)color;
-+ (YQDColor*)wrapColor:(zubsdk::Color*)color;
-
-// The core colour, still owned by the receiver; null when it has none.
-- (zubsdk::Color*)cppColor;
-- (std::shared_ptr<zubsdk::Color>)cppColorSmart;
-// Shares ownership of color and lets go of the one held before.
-- (void)setCppColorSmart:(std::shared_ptr<zubsdk::Color>)color;
-
-+ (YQDColorRGB*)wrapColorRGB:(zubsdk::Color::ColorRGB)rgb;
-+ (zubsdk::Color::ColorRGB)unwrapColorRGB:(YQDColorRGB*)rgb;
-+ (YQDColorHSV*)wrapColorHSV:(zubsdk::Color::ColorHSV)hsv;
-+ (zubsdk::Color::ColorHSV)unwrapColorHSV:(YQDColorHSV*)hsv;
-+ (YQDColorHSL*)wrapColorHSL:(zubsdk::Color::ColorHSL)hsl;
-+ (zubsdk::Color::ColorHSL)unwrapColorHSL:(YQDColorHSL*)hsl;
-+ (YQDColorXY*)wrapColorXY:(zubsdk::Color::ColorXY)xy;
-+ (zubsdk::Color::ColorXY)unwrapColorXY:(YQDColorXY*)xy;
-#endif
-
 @end

@@ -1,9 +1,9 @@
-#import "wrappers/objc/color/YQDColor.h"
+#import "wrappers/objc/color/YQDColor+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 // The C++ state of a colour: the core colour, shared.
 struct YQDColorImpl {

@@ -22,17 +22,11 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/device/YQDDevice.h"
-#import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
-#endif
+#import "YQDDomainObject.h"
+#import "YQDEnumerationWrappers.h"
+#import "YQDDevice.h"
+#import "YQDDeviceSoftwareUpdate.h"
+#import "YQDTimePattern.h"
 
 @class YQDBridgeBackup;
 
@@ -43,14 +37,6 @@
 @property(nonatomic, retain) NSString* netmask;
 @property(nonatomic, retain) NSString* gateway;
 @property(nonatomic, retain) NSNumber* zigbeeChannel;
-#ifdef __cplusplus
-- (id)initWithCppBridgeNetworkConfiguration:(std::shared_ptr<zubsdk::BridgeNetworkConfiguration>)configuration
-                                 withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeNetworkConfiguration>)cppBridgeNetworkConfiguration;
-+ (YQDBridgeNetworkConfiguration*)wrapBridgeNetworkConfiguration:(zubsdk::BridgeNetworkConfiguration*)configuration
-                                                      withParent:(YQDDomainObject*)parent
-                                                      disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDBridgePortalState : YQDDomainObject
@@ -58,14 +44,6 @@
 @property(nonatomic, readonly) NSNumber* incoming;
 @property(nonatomic, readonly) NSNumber* outgoing;
 @property(nonatomic, readonly) YQDPortalConnectionState communicationState;
-#ifdef __cplusplus
-- (id)initWithCppBridgePortalState:(std::shared_ptr<zubsdk::BridgePortalState>)state
-                        withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgePortalState>)cppBridgePortalState;
-+ (YQDBridgePortalState*)wrapBridgePortalState:(zubsdk::BridgePortalState*)state
-                                    withParent:(YQDDomainObject*)parent
-                                    disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDBridgePortalConfiguration : YQDDomainObject {
@@ -74,14 +52,6 @@
 @property(nonatomic, readonly) YQDBridgePortalState* portalState;
 @property(nonatomic, readonly) YQDPortalConnectionState portalConnectionState;
 @property(nonatomic, retain) NSNumber* portalServices;
-#ifdef __cplusplus
-- (id)initWithCppBridgePortalConfiguration:(std::shared_ptr<zubsdk::BridgePortalConfiguration>)configuration
-                                withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgePortalConfiguration>)cppBridgePortalConfiguration;
-+ (YQDBridgePortalConfiguration*)wrapBridgePortalConfiguration:(zubsdk::BridgePortalConfiguration*)configuration
-                                                    withParent:(YQDDomainObject*)parent
-                                                    disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDBridgeTimeConfiguration : YQDDomainObject {
@@ -92,14 +62,6 @@
 @property(nonatomic, retain) YQDAbsoluteTimePattern* time;
 @property(nonatomic, readonly) YQDAbsoluteTimePattern* localTime;
 @property(nonatomic, retain) NSString* timeZone;
-#ifdef __cplusplus
-- (id)initWithCppBridgeTimeConfiguration:(std::shared_ptr<zubsdk::BridgeTimeConfiguration>)configuration
-                              withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeTimeConfiguration>)cppBridgeTimeConfiguration;
-+ (YQDBridgeTimeConfiguration*)wrapBridgeTimeConfiguration:(zubsdk::BridgeTimeConfiguration*)configuration
-                                                withParent:(YQDDomainObject*)parent
-                                                disposable:(BOOL)disposable;
-#endif
 @end
 
 // Only the wrapper of a core version: no init of its own.
@@ -107,27 +69,12 @@
 @property(nonatomic, readonly) NSString* clipVersion;
 @property(nonatomic, readonly) NSString* firmwareVersion;
 @property(nonatomic, readonly) NSString* datastoreVersion;
-#ifdef __cplusplus
-- (id)initWithCppBridgeVersion:(std::shared_ptr<zubsdk::BridgeVersion>)version withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeVersion>)cppBridgeVersion;
-+ (YQDBridgeVersion*)wrapBridgeVersion:(zubsdk::BridgeVersion*)version
-                            withParent:(YQDDomainObject*)parent
-                            disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDBridgeHomekitAttributes : YQDDomainObject
 @property(nonatomic, retain) NSNumber* resetPairing;
 // The same value as resetPairing.
 - (NSNumber*)resetpairing;
-#ifdef __cplusplus
-- (id)initWithCppBridgeHomekitAttributes:(std::shared_ptr<zubsdk::BridgeHomekitAttributes>)attributes
-                              withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeHomekitAttributes>)cppBridgeHomekitAttributes;
-+ (YQDBridgeHomekitAttributes*)wrapBridgeHomekitAttributes:(zubsdk::BridgeHomekitAttributes*)attributes
-                                                withParent:(YQDDomainObject*)parent
-                                                disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDBridgeInternetServicesConfiguration : YQDDomainObject
@@ -135,16 +82,6 @@
 @property(nonatomic, readonly) YQDConnectionState remote_access;
 @property(nonatomic, readonly) YQDConnectionState time;
 @property(nonatomic, readonly) YQDConnectionState sw_update;
-#ifdef __cplusplus
-- (id)initWithCppBridgeInternetServicesConfiguration:
-          (std::shared_ptr<zubsdk::BridgeInternetServicesConfiguration>)configuration
-                                          withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeInternetServicesConfiguration>)cppBridgeInternetServicesConfiguration;
-+ (YQDBridgeInternetServicesConfiguration*)wrapBridgeInternetServicesConfiguration:
-                                               (zubsdk::BridgeInternetServicesConfiguration*)configuration
-                                                                        withParent:(YQDDomainObject*)parent
-                                                                        disposable:(BOOL)disposable;
-#endif
 @end
 
 // init: no parent, the new object itself as root. Its children take this
@@ -157,17 +94,6 @@
 @property(nonatomic, retain) YQDTruncatedTimePattern* updateTime;
 // NO while the core value is unset.
 @property(nonatomic) BOOL isSupported;
-#ifdef __cplusplus
-- (id)initWithCppSystemSoftwareUpdateAutoInstall:(std::shared_ptr<zubsdk::SystemSoftwareUpdateAutoInstall>)autoInstall
-                                      withParent:(YQDDomainObject*)parent
-                                         andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::SystemSoftwareUpdateAutoInstall>)cppSystemSoftwareUpdateAutoInstall;
-+ (YQDSystemSoftwareUpdateAutoInstall*)wrapSystemSoftwareUpdateAutoInstall:
-                                           (zubsdk::SystemSoftwareUpdateAutoInstall*)autoInstall
-                                                                withParent:(YQDDomainObject*)parent
-                                                                   andRoot:(YQDDomainObject*)root
-                                                                disposable:(BOOL)disposable;
-#endif
 @end
 
 // init: no parent, the new object itself as root. Its children take this
@@ -184,16 +110,6 @@
 // Written as UTC.
 @property(nonatomic, retain) NSDate* lastChange;
 @property(nonatomic) YQDSystemSoftwareUpdateVersion version;
-#ifdef __cplusplus
-- (id)initWithCppSystemSoftwareUpdate:(std::shared_ptr<zubsdk::SystemSoftwareUpdate>)update
-                           withParent:(YQDDomainObject*)parent
-                              andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::SystemSoftwareUpdate>)cppSystemSoftwareUpdate;
-+ (YQDSystemSoftwareUpdate*)wrapSystemSoftwareUpdate:(zubsdk::SystemSoftwareUpdate*)update
-                                          withParent:(YQDDomainObject*)parent
-                                             andRoot:(YQDDomainObject*)root
-                                          disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDBridgeConfiguration : YQDDeviceConfiguration {
@@ -221,12 +137,4 @@
 @property(nonatomic, retain) YQDBridgeHomekitAttributes* homekitAttributes;
 @property(nonatomic, readonly) YQDBridgeInternetServicesConfiguration* internetServicesConfiguration;
 @property(nonatomic, retain) NSString* starterKitId;
-#ifdef __cplusplus
-- (id)initWithCppBridgeConfiguration:(std::shared_ptr<zubsdk::BridgeConfiguration>)configuration
-                          withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeConfiguration>)cppBridgeConfiguration;
-+ (YQDBridgeConfiguration*)wrapBridgeConfiguration:(zubsdk::BridgeConfiguration*)configuration
-                                        withParent:(YQDDomainObject*)parent
-                                        disposable:(BOOL)disposable;
-#endif
 @end

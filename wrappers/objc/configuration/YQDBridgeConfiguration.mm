@@ -1,10 +1,10 @@
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/bridge/YQDBridgeBackup.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/bridge/YQDBridgeBackup+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
 
 namespace {

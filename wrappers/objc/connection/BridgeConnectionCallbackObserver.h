@@ -18,7 +18,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
 #include "src/connection/bridgeconnection/IBridgeConnectionCallback.h"
 
 namespace zubsdk_ios {

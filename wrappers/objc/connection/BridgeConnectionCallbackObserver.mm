@@ -3,8 +3,8 @@
 #include <map>
 #include <mutex>
 
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <mutex>
 
-#import "wrappers/objc/monitor/YQDHttpMonitor.h"
+#import "wrappers/objc/monitor/YQDHttpMonitor+Private.h"
 #include "src/connection/IRequestCallback.h"
 
 namespace zubsdk_ios {

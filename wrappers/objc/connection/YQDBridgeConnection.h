@@ -29,20 +29,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-#import "wrappers/objc/monitor/YQDHttpMonitor.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/connection/bridgeconnection/IBridgeConnection.h"
-#include "src/domain/object/device/bridge/IBridge.h"
-
-namespace zubsdk {
-class LocalBridgeConnection;
-class RemoteBridgeConnection;
-}  // namespace zubsdk
-#endif
+#import "YQDObject.h"
+#import "YQDHttpMonitor.h"
 
 @class YQDBridge;
 @class YQDBridgeConnection;
@@ -78,10 +66,6 @@ struct YQDBridgeConnectionImpl;
 }
 
 @property(nonatomic, weak) YQDBridge* bridge;
-// For the event adapter on SDK threads: the bridge object retained, without
-// the autorelease of the getter (whose pool may drain on that thread and
-// end the object there), or nil. The caller releases it.
-- (YQDBridge*)retainedBridge;
 
 // Read: a wrapper of the connection's own options, made on first read and
 // kept (nil without options). Write: the cached wrapper is orphanized; a
@@ -123,68 +107,16 @@ struct YQDBridgeConnectionImpl;
 // nil while the connection has no heartbeat manager (it has one while
 // authenticated); otherwise a new object at each read.
 - (YQDHeartbeatManager*)heartbeatManager;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeConnection:(std::shared_ptr<zubsdk::IBridgeConnection>)connection withBridge:(YQDBridge*)bridge;
-// nil for null, and for a connection whose options are neither local nor
-// remote (or whose class is not the kind its options name).
-+ (YQDBridgeConnection*)wrapBridgeConnection:(zubsdk::IBridgeConnection*)connection
-                                  withBridge:(YQDBridge*)bridge
-                                  disposable:(BOOL)disposable;
-
-@property(nonatomic) std::shared_ptr<zubsdk::IBridgeConnection> cppBridgeConnection;
-@property(nonatomic) std::shared_ptr<zubsdk::IBridge> cppBridge;
-#endif
-
-// For the bridge object: orphanizes the options wrapper this wrapper has
-// handed out, if any (one never handed out needs nothing).
-- (void)orphanizeBridgeConnectionOptions;
-// For the bridge object. The wrapper becomes empty: it lets go of its core
-// connection and of its options wrapper (which the bridge has orphanized).
-- (void)detachFromCppBridgeConnection;
-// For orphanize: the wrapper becomes the owner of its core connection,
-// which is destroyed and deleted at the last release. Nothing happens while
-// a bridge still holds the connection.
-- (void)takeOverCppBridgeConnection;
-#ifdef __cplusplus
-// For the bridge object: the wrapper owns connection from now on (a
-// connection the core left with the caller), destroyed and deleted at the
-// last release.
-- (void)adoptCppBridgeConnection:(zubsdk::IBridgeConnection*)connection;
-#endif
-
 @end
 
 @interface YQDLocalBridgeConnection : YQDBridgeConnection
 
-#ifdef __cplusplus
-- (id)initWithCppLocalBridgeConnection:(std::shared_ptr<zubsdk::LocalBridgeConnection>)connection
-                            withBridge:(YQDBridge*)bridge;
-+ (YQDLocalBridgeConnection*)wrapLocalBridgeConnection:(zubsdk::LocalBridgeConnection*)connection
-                                            withBridge:(YQDBridge*)bridge
-                                            disposable:(BOOL)disposable;
-// Empty when the connection is of another kind.
-- (std::shared_ptr<zubsdk::LocalBridgeConnection>)cppLocalBridgeConnection;
-#endif
-
 // Makes the wrapper the owner of its core connection (destroy, then delete,
 // at the last release), once no bridge holds the connection any more.
 - (void)orphanize;
-
 @end
 
 @interface YQDRemoteBridgeConnection : YQDBridgeConnection <YQDPortalConnection>
-
-#ifdef __cplusplus
-- (id)initWithCppRemoteBridgeConnection:(std::shared_ptr<zubsdk::RemoteBridgeConnection>)connection
-                             withBridge:(YQDBridge*)bridge;
-+ (YQDRemoteBridgeConnection*)wrapRemoteBridgeConnection:(zubsdk::RemoteBridgeConnection*)connection
-                                              withBridge:(YQDBridge*)bridge
-                                              disposable:(BOOL)disposable;
-// Empty when the connection is of another kind.
-- (std::shared_ptr<zubsdk::RemoteBridgeConnection>)cppRemoteBridgeConnection;
-#endif
-
 @end
 
 // Connections for a bridge object. Class methods only; main thread.

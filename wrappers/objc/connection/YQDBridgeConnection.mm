@@ -1,14 +1,14 @@
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
 
 #include <utility>
 
-#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/connection/BridgeConnectionCallbackObserver.h"
 #import "wrappers/objc/connection/HttpRequestCallbackCompletionHandler.h"
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
-#import "wrappers/objc/connection/YQDHeartbeatManager.h"
-#import "wrappers/objc/connection/YQDOAuthTokenPair.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
+#import "wrappers/objc/connection/YQDHeartbeatManager+Private.h"
+#import "wrappers/objc/connection/YQDOAuthTokenPair+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "src/connection/portalconnection/OAuthTokenPair.h"
 #include "wrappers/objc/connection/ConnectionKinds.h"
 #include "wrappers/objc/connection/PortalCalls.h"

@@ -21,16 +21,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/connection/BridgeConnectionOptions.h"
-#include "src/connection/LocalBridgeConnectionOptions.h"
-#include "src/connection/RemoteBridgeConnectionOptions.h"
-#include "src/connection/bridgeconnection/IBridgeConnection.h"
-#endif
+#import "YQDObject.h"
 
 @class YQDBridgeConnection;
 
@@ -69,20 +60,6 @@ struct YQDBridgeConnectionOptionsImpl;
 // stays none) and lets go of its connection. Later changes reach no
 // connection.
 - (void)orphanize;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeConnectionOptions:(std::shared_ptr<zubsdk::BridgeConnectionOptions>)options
-                    withBridgeConnection:(YQDBridgeConnection*)connection;
-// nil for null or options of a type other than 1 and 2. The options are
-// borrowed unless disposable is YES.
-+ (YQDBridgeConnectionOptions*)wrapBridgeConnectionOptions:(zubsdk::BridgeConnectionOptions*)options
-                                      withBridgeConnection:(YQDBridgeConnection*)connection
-                                                disposable:(BOOL)disposable;
-@property(nonatomic) std::shared_ptr<zubsdk::BridgeConnectionOptions> cppBridgeConnectionOptions;
-// The connection that owns the options; empty for options no connection owns.
-@property(nonatomic) std::shared_ptr<zubsdk::IBridgeConnection> cppBridgeConnection;
-#endif
-
 @end
 
 @interface YQDLocalBridgeConnectionOptions : YQDBridgeConnectionOptions
@@ -96,17 +73,6 @@ struct YQDBridgeConnectionOptionsImpl;
 @property(nonatomic, retain) NSString* ipAddress;
 @property(nonatomic, retain) NSString* appName;
 @property(nonatomic, retain) NSString* deviceName;
-
-#ifdef __cplusplus
-- (id)initWithCppLocalBridgeConnectionOptions:(std::shared_ptr<zubsdk::LocalBridgeConnectionOptions>)options
-                         withBridgeConnection:(YQDBridgeConnection*)connection;
-+ (YQDLocalBridgeConnectionOptions*)wrapLocalBridgeConnectionOptions:(zubsdk::LocalBridgeConnectionOptions*)options
-                                                withBridgeConnection:(YQDBridgeConnection*)connection
-                                                          disposable:(BOOL)disposable;
-// Empty when the options are of another kind.
-- (std::shared_ptr<zubsdk::LocalBridgeConnectionOptions>)cppLocalBridgeConnectionOptions;
-#endif
-
 @end
 
 @interface YQDRemoteBridgeConnectionOptions : YQDBridgeConnectionOptions
@@ -146,15 +112,4 @@ struct YQDBridgeConnectionOptionsImpl;
 - (void)setUniqueBridgeId:(NSString*)uniqueId;
 - (void)accountGuid:(NSString*)accountGuid;
 - (void)callbackUrl:(NSString*)callbackUrl;
-
-#ifdef __cplusplus
-- (id)initWithCppRemoteBridgeConnectionOptions:(std::shared_ptr<zubsdk::RemoteBridgeConnectionOptions>)options
-                          withBridgeConnection:(YQDBridgeConnection*)connection;
-+ (YQDRemoteBridgeConnectionOptions*)wrapRemoteBridgeConnectionOptions:(zubsdk::RemoteBridgeConnectionOptions*)options
-                                                  withBridgeConnection:(YQDBridgeConnection*)connection
-                                                            disposable:(BOOL)disposable;
-// Empty when the options are of another kind.
-- (std::shared_ptr<zubsdk::RemoteBridgeConnectionOptions>)cppRemoteBridgeConnectionOptions;
-#endif
-
 @end

@@ -1,9 +1,9 @@
-#import "wrappers/objc/connection/YQDBridgeConnectionOptions.h"
+#import "wrappers/objc/connection/YQDBridgeConnectionOptions+Private.h"
 
 #include <utility>
 
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 struct YQDBridgeConnectionOptionsImpl {
   std::shared_ptr<zubsdk::BridgeConnectionOptions> options;

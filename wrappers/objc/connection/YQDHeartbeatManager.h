@@ -17,9 +17,6 @@
   YQDBridgeConnection* _bridgeConnection;
 }
 
-// Retains connection.
-- (id)initWithBridgeConnection:(YQDBridgeConnection*)connection;
-
 // interval in seconds, made whole milliseconds (truncated): NaN or a negative
 // interval gives 0 (the core then uses its shortest interval, 250 ms),
 // intervals beyond INT_MAX ms are capped there.
@@ -28,8 +25,5 @@
 - (int)stopAllHeartbeats;
 - (int)performOneHeartbeatOfType:(int)type;
 - (void)setShouldUpdateBridgeState:(BOOL)shouldUpdate;
-
-// The interval conversion above.
-+ (unsigned int)millisecondsOfInterval:(double)interval;
 
 @end

@@ -1,10 +1,10 @@
-#import "wrappers/objc/connection/YQDHeartbeatManager.h"
+#import "wrappers/objc/connection/YQDHeartbeatManager+Private.h"
 
 #include <climits>
 #include <cmath>
 #include <memory>
 
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
+#import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
 #include "wrappers/objc/connection/ConnectionKinds.h"
 

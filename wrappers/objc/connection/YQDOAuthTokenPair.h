@@ -7,11 +7,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include "src/connection/portalconnection/OAuthTokenPair.h"
-#endif
+#import "YQDObject.h"
 
 struct YQDOAuthTokenPairImpl;
 
@@ -25,12 +21,4 @@ struct YQDOAuthTokenPairImpl;
 // Read as texts ("" for an empty token); nil stores an empty token.
 @property(nonatomic, retain) NSString* accessToken;
 @property(nonatomic, retain) NSString* refreshToken;
-
-#ifdef __cplusplus
-// pair is copied; null gives an empty pair.
-- (id)initWithCppOAuthTokenPair:(const zubsdk::OAuthTokenPair*)pair;
-// A copy out; assignment of both tokens in.
-@property(nonatomic) zubsdk::OAuthTokenPair cppOAuthTokenPair;
-#endif
-
 @end

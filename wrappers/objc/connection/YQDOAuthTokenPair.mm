@@ -1,6 +1,6 @@
-#import "wrappers/objc/connection/YQDOAuthTokenPair.h"
+#import "wrappers/objc/connection/YQDOAuthTokenPair+Private.h"
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 struct YQDOAuthTokenPairImpl {
   zubsdk::OAuthTokenPair pair;

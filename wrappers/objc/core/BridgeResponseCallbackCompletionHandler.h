@@ -17,7 +17,7 @@
 #import <Foundation/Foundation.h>
 
 #include "src/domain/object/IBridgeResponseCallback.h"
-#import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/core/YQDDomainObject+Private.h"
 
 namespace zubsdk_ios {
 

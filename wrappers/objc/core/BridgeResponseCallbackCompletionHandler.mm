@@ -2,8 +2,8 @@
 
 #include <Block.h>
 
-#import "wrappers/objc/core/YQDClipResponse.h"
-#import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/core/YQDClipResponse+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/core/YQDDomainObject+Private.h"
 
 namespace zubsdk_ios {
 

@@ -12,38 +12,10 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/IBridgeResource.h"
-#include "support/std/UniqueVectorPtr.h"
-#endif
+#import "YQDDomainObject.h"
 
 @interface YQDBridgeResource : YQDDomainObject
 
 // nil when the resource has no name; setting nil clears it.
 @property(nonatomic, retain) NSString* name;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeResource:(std::shared_ptr<zubsdk::IBridgeResource>)resource
-                     withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no bridge resource.
-- (std::shared_ptr<zubsdk::IBridgeResource>)cppBridgeResource;
-
-// nil for null and for a kind without a wrapper class; otherwise the kind's
-// wrapper with parent and flag as given.
-+ (YQDBridgeResource*)wrapBridgeResource:(zubsdk::IBridgeResource*)resource
-                              withParent:(YQDDomainObject*)parent
-                              disposable:(BOOL)disposable;
-
-// Wrappers of deep copies of the list's resources, in order, each owning its
-// copy and hanging under parent; null elements and kinds without a wrapper
-// class are left out. The list stays with the caller. Never nil.
-+ (NSMutableArray*)wrapBridgeResourceCollectionWithVector:
-                       (const zubsdk_lib::UniqueVectorPtr<zubsdk::IBridgeResource>&)resources
-                                               withParent:(YQDDomainObject*)parent;
-#endif
-
 @end

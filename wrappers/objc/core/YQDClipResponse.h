@@ -13,15 +13,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDDomainObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/ClipResponse.h"
-#include "support/std/UniqueVectorPtr.h"
-#endif
+#import "YQDClipTypesWrapper.h"
+#import "YQDDomainObject.h"
 
 @interface YQDClipResponse : YQDDomainObject
 
@@ -39,20 +32,4 @@
 // The same pair as numberPairResourceValue.
 @property(nonatomic, readonly) YQDNumberPair* doublePairResourceValue;
 @property(nonatomic, readonly) NSArray* stringArrayResourceValue;
-
-#ifdef __cplusplus
-// No parent.
-- (id)initWithCppClipResponse:(std::shared_ptr<zubsdk::ClipResponse>)response;
-// Empty when the wrapped object is no response.
-- (std::shared_ptr<zubsdk::ClipResponse>)cppClipResponse;
-
-// nil for null; otherwise a new autoreleased wrapper holding response under
-// the disposable rule of YQDDomainObject.
-+ (YQDClipResponse*)wrapClipResponse:(zubsdk::ClipResponse*)response disposable:(BOOL)disposable;
-
-// Wrappers of deep copies of the list's responses, in order, each owning its
-// copy; null elements are left out. The list stays with the caller. Never nil.
-+ (NSMutableArray*)wrapClipResponseVector:(const zubsdk_lib::UniqueVectorPtr<const zubsdk::ClipResponse>&)responses;
-#endif
-
 @end

@@ -1,24 +1,24 @@
-#import "wrappers/objc/core/YQDDomainObject.h"
+#import "wrappers/objc/core/YQDDomainObject+Private.h"
 
 #include <memory>
 #include <new>
 #include <utility>
 
-#import "wrappers/objc/bridge/YQDBridge.h"
+#import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "src/domain/types/clip/String.h"
 #include "wrappers/objc/core/WrapKind.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
-#import "wrappers/objc/resource/YQDGroup.h"
-#import "wrappers/objc/rule/YQDRule.h"
-#import "wrappers/objc/resource/YQDResourceLink.h"
-#import "wrappers/objc/resource/YQDScene.h"
-#import "wrappers/objc/resource/YQDSchedule.h"
-#import "wrappers/objc/resource/YQDTimeZones.h"
-#import "wrappers/objc/device/YQDCompoundDevice.h"
-#import "wrappers/objc/sensor/YQDSensorFamilies.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
+#import "wrappers/objc/rule/YQDRule+Private.h"
+#import "wrappers/objc/resource/YQDResourceLink+Private.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
+#import "wrappers/objc/resource/YQDSchedule+Private.h"
+#import "wrappers/objc/resource/YQDTimeZones+Private.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies+Private.h"
 
 // The C++ state of a wrapper: the wrapped core object and the pointer that
 // keeps the root's core object alive.

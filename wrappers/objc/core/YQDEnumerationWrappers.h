@@ -16,12 +16,6 @@
 
 #import <Foundation/Foundation.h>
 
-#ifdef __cplusplus
-#include <memory>
-
-#include "wrappers/objc/core/EnumerationConversions.h"
-#endif
-
 typedef NS_ENUM(int32_t, YQDAlertMode) {
   YQDAlertModeNoValue = 0,
   YQDAlertModeUnset = 1,
@@ -222,125 +216,57 @@ typedef NS_ENUM(int32_t, YQDSystemSoftwareUpdateVersion) {
 };
 
 @interface YQDAlertModeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDAlertMode)wrapClipAlertMode:(zubsdk::clip::Alert*)value;
-+ (std::unique_ptr<zubsdk::clip::Alert>)unwrapClipAlertMode:(YQDAlertMode)value;
-#endif
 @end
 
 @interface YQDBridgeBackupErrorCodeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDBridgeBackupErrorCode)wrapClipBridgeBackupErrorCode:(zubsdk::clip::BridgeBackupErrorCode*)value;
-#endif
 @end
 
 @interface YQDBridgeBackupStatusWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDBridgeBackupStatus)wrapClipBridgeBackupStatus:(zubsdk::clip::BridgeBackupStatus*)value;
-+ (std::unique_ptr<zubsdk::clip::BridgeBackupStatus>)unwrapClipBridgeBackupStatus:(YQDBridgeBackupStatus)value;
-#endif
 @end
 
 @interface YQDButtonEventWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDButtonEvent)wrapClipButtonEvent:(const zubsdk::clip::ButtonEvent*)value;
-+ (std::unique_ptr<zubsdk::clip::ButtonEvent>)unwrapClipButtonEvent:(YQDButtonEvent)value;
-#endif
 @end
 
 @interface YQDClipErrorTypeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDClipErrorType)wrapClipErrorType:(zubsdk::clip::ErrorType*)value;
-#endif
 @end
 
 @interface YQDConnectionStateWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDConnectionState)wrapConnectionState:(const zubsdk::clip::ConnectionState*)value;
-+ (std::unique_ptr<zubsdk::clip::ConnectionState>)unwrapConnectionState:(YQDConnectionState)value;
-#endif
 @end
 
 @interface YQDDeviceSoftwareUpdateStateWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDDeviceSoftwareUpdateState)wrapDeviceSoftwareUpdateState:(zubsdk_ios::DeviceSoftwareUpdateStateValue*)value;
-+ (std::unique_ptr<zubsdk_ios::DeviceSoftwareUpdateStateValue>)unwrapDeviceSoftwareUpdateState:(YQDDeviceSoftwareUpdateState)value;
-#endif
 @end
 
 @interface YQDGroupClassWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDGroupClass)wrapClipGroupClass:(zubsdk::clip::GroupClass*)value;
-+ (std::unique_ptr<zubsdk::clip::GroupClass>)unwrapClipGroupClass:(YQDGroupClass)value;
-#endif
 @end
 
 @interface YQDGroupTypeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDGroupType)wrapClipGroupType:(zubsdk::clip::GroupType*)value;
-+ (std::unique_ptr<zubsdk::clip::GroupType>)unwrapClipGroupType:(YQDGroupType)value;
-#endif
 @end
 
 @interface YQDLightColorModeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDLightColorMode)wrapLightColorMode:(zubsdk::clip::ColorMode*)value;
-#endif
 @end
 
 @interface YQDLightEffectModeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDLightEffectMode)wrapLightEffectMode:(zubsdk::clip::Effect*)value;
-+ (std::unique_ptr<zubsdk::clip::Effect>)unwrapLightEffectMode:(YQDLightEffectMode)value;
-#endif
 @end
 
 @interface YQDLightModeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDLightMode)wrapClipLightMode:(zubsdk::clip::LightMode*)value;
-+ (std::unique_ptr<zubsdk::clip::LightMode>)unwrapClipLightMode:(YQDLightMode)value;
-#endif
 @end
 
 @interface YQDPortalConnectionStateWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDPortalConnectionState)wrapPortalConnectionState:(zubsdk::clip::PortalConnectionState*)value;
-#endif
 @end
 
 @interface YQDProxyModeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDProxyMode)wrapClipProxyMode:(zubsdk::clip::ProxyMode*)value;
-+ (std::unique_ptr<zubsdk::clip::ProxyMode>)unwrapClipProxyMode:(YQDProxyMode)value;
-#endif
 @end
 
 @interface YQDResourceLinkTypeWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDResourceLinkType)wrapClipResourceLinkType:(zubsdk::clip::ResourceLinkType*)value;
-+ (std::unique_ptr<zubsdk::clip::ResourceLinkType>)unwrapClipResourceLinkType:(YQDResourceLinkType)value;
-#endif
 @end
 
 @interface YQDScheduleStatusWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDScheduleStatus)wrapScheduleStatus:(zubsdk::clip::ScheduleStatus*)value;
-+ (std::unique_ptr<zubsdk::clip::ScheduleStatus>)unwrapScheduleStatus:(YQDScheduleStatus)value;
-#endif
 @end
 
 @interface YQDSystemSoftwareUpdateStateWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDSystemSoftwareUpdateState)wrapSystemSoftwareUpdateState:(zubsdk_ios::SystemSoftwareUpdateStateValue*)value;
-+ (std::unique_ptr<zubsdk_ios::SystemSoftwareUpdateStateValue>)unwrapSystemSoftwareUpdateState:(YQDSystemSoftwareUpdateState)value;
-#endif
 @end
 
 @interface YQDSystemSoftwareUpdateVersionWrapper : NSObject
-#ifdef __cplusplus
-+ (YQDSystemSoftwareUpdateVersion)wrapSystemSoftwareUpdateVersion:(zubsdk_ios::SystemSoftwareUpdateVersionValue*)value;
-+ (std::unique_ptr<zubsdk_ios::SystemSoftwareUpdateVersionValue>)unwrapSystemSoftwareUpdateVersion:(YQDSystemSoftwareUpdateVersion)value;
-#endif
 @end
 
 // The CLIP names of sensor-configuration attributes.

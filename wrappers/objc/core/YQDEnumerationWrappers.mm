@@ -1,4 +1,4 @@
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 
 // Constant string literals: they need no initialiser, so nothing runs when
 // the library is loaded (a message sent that early crashes on this runtime).

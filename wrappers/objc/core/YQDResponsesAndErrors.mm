@@ -1,21 +1,21 @@
 // YQDClipResponse, YQDError with its five kinds, and YQDBridgeResource.
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/core/YQDClipResponse.h"
-#import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/core/YQDBridgeResource+Private.h"
+#import "wrappers/objc/core/YQDClipResponse+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
-#import "wrappers/objc/resource/YQDGroup.h"
-#import "wrappers/objc/resource/YQDResourceLink.h"
-#import "wrappers/objc/resource/YQDScene.h"
-#import "wrappers/objc/resource/YQDSchedule.h"
-#import "wrappers/objc/resource/YQDTimeZones.h"
-#import "wrappers/objc/rule/YQDRule.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
+#import "wrappers/objc/resource/YQDResourceLink+Private.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
+#import "wrappers/objc/resource/YQDSchedule+Private.h"
+#import "wrappers/objc/resource/YQDTimeZones+Private.h"
+#import "wrappers/objc/rule/YQDRule+Private.h"
 
 namespace {
 

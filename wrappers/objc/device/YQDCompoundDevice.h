@@ -40,19 +40,10 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/device/YQDDevice.h"
-#import "wrappers/objc/sensor/YQDSensor.h"
+#import "YQDDevice.h"
+#import "YQDSensor.h"
 
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/light/CompoundLight.h"
-#include "src/domain/object/device/light/LightSource.h"
-#include "src/domain/object/device/light/MultiSourceLuminaire.h"
-#include "src/domain/object/device/sensor/CompoundSensor.h"
-#endif
-
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "YQDLightPoint.h"
 
 @class YQDGroup;
 
@@ -105,48 +96,13 @@
             sendDeltasOnly:(BOOL)sendDeltasOnly;
 - (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode completionHandler:(YQDCompletionHandler)handler;
 - (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode;
-
-#ifdef __cplusplus
-- (id)initWithCppCompoundLight:(std::shared_ptr<zubsdk::CompoundLight>)light withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no compound light.
-- (std::shared_ptr<zubsdk::CompoundLight>)cppCompoundLight;
-// nil for null; a YQDMultiSourceLuminaire for a luminaire (251), else a
-// YQDLightSource.
-+ (YQDCompoundLight*)wrapCompoundLight:(zubsdk::CompoundLight*)light
-                            withParent:(YQDDomainObject*)parent
-                            disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDLightSource : YQDCompoundLight
-#ifdef __cplusplus
-- (id)initWithCppLightSource:(std::shared_ptr<zubsdk::LightSource>)light withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::LightSource>)cppLightSource;
-+ (YQDLightSource*)wrapLightSource:(zubsdk::LightSource*)light
-                        withParent:(YQDDomainObject*)parent
-                        disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDMultiSourceLuminaire : YQDCompoundLight
-#ifdef __cplusplus
-- (id)initWithCppMultiSourceLuminaire:(std::shared_ptr<zubsdk::MultiSourceLuminaire>)light
-                           withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::MultiSourceLuminaire>)cppMultiSourceLuminaire;
-+ (YQDMultiSourceLuminaire*)wrapMultiSourceLuminaire:(zubsdk::MultiSourceLuminaire*)light
-                                          withParent:(YQDDomainObject*)parent
-                                          disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDCompoundSensor : YQDSensor <YQDCompoundDevice>
-#ifdef __cplusplus
-- (id)initWithCppCompoundSensor:(std::shared_ptr<zubsdk::CompoundSensor>)sensor withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no compound sensor.
-- (std::shared_ptr<zubsdk::CompoundSensor>)cppCompoundSensor;
-// nil for null.
-+ (YQDCompoundSensor*)wrapCompoundSensor:(zubsdk::CompoundSensor*)sensor
-                              withParent:(YQDDomainObject*)parent
-                              disposable:(BOOL)disposable;
-#endif
 @end

@@ -1,11 +1,11 @@
-#import "wrappers/objc/device/YQDCompoundDevice.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
 
 #include <memory>
 #include <utility>
 
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/resource/YQDGroup.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
 #include "src/domain/object/error/SDKError.h"
 #include "src/domain/types/clip/String.h"
 #include "support/std/UniqueVectorPtr.h"

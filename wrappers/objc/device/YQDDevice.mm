@@ -1,21 +1,21 @@
 // YQDDevice, YQDDeviceState, YQDDeviceConfiguration, YQDDeviceSoftwareUpdate,
 // YQDDeviceSearchStatus and YQDDeviceSearchDeviceInfo.
-#import "wrappers/objc/device/YQDDevice.h"
+#import "wrappers/objc/device/YQDDevice+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/bridge/YQDBridgeState.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/device/YQDDeviceSearchStatus.h"
-#import "wrappers/objc/device/YQDDeviceSoftwareUpdate.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/sensor/YQDSensor.h"
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/services/YQDDeviceInfo.h"
+#import "wrappers/objc/device/YQDDeviceSearchStatus+Private.h"
+#import "wrappers/objc/device/YQDDeviceSoftwareUpdate+Private.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/sensor/YQDSensor+Private.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/services/YQDDeviceInfo+Private.h"
 
 namespace {
 

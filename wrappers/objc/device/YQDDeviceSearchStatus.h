@@ -12,13 +12,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/DeviceSearchStatus.h"
-#endif
+#import "YQDDomainObject.h"
 
 @interface YQDDeviceSearchDeviceInfo : YQDObject {
   NSString* _identifier;
@@ -32,13 +26,6 @@
 @property(nonatomic) int domainType;
 
 - (id)initWithIdentifier:(NSString*)identifier name:(NSString*)name domainType:(int)domainType;
-
-#ifdef __cplusplus
-+ (YQDDeviceSearchDeviceInfo*)wrapDeviceSearchDeviceInfo:(const zubsdk::DeviceSearchStatus::DeviceInfo&)info;
-// One value object per record, in order.
-+ (NSMutableArray*)wrapDeviceInfoArray:(const zubsdk::DeviceSearchStatus::DeviceInfoList&)infos;
-#endif
-
 @end
 
 @interface YQDDeviceSearchStatus : YQDDomainObject {
@@ -50,16 +37,4 @@
 @property(nonatomic, readonly) NSDate* lastScan;
 // YQDDeviceSearchDeviceInfo objects; @[] without found devices. Built once.
 @property(nonatomic, readonly) NSArray* foundDevicesInfo;
-
-#ifdef __cplusplus
-- (id)initWithCppDeviceSearchStatus:(std::shared_ptr<zubsdk::DeviceSearchStatus>)status
-                         withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no search status.
-- (std::shared_ptr<zubsdk::DeviceSearchStatus>)cppDeviceSearchStatus;
-// nil for null.
-+ (YQDDeviceSearchStatus*)wrapDeviceSearchStatus:(zubsdk::DeviceSearchStatus*)status
-                                      withParent:(YQDDomainObject*)parent
-                                      disposable:(BOOL)disposable;
-#endif
-
 @end

@@ -8,13 +8,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/DeviceSoftwareUpdate.h"
-#endif
+#import "YQDDomainObject.h"
 
 @interface YQDDeviceSoftwareUpdate : YQDDomainObject
 
@@ -24,18 +18,4 @@
 
 // A new record (update state unknown, no last install), owned outright.
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppDeviceSoftwareUpdate:(std::shared_ptr<zubsdk::DeviceSoftwareUpdate>)update
-                           withParent:(YQDDomainObject*)parent
-                              andRoot:(YQDDomainObject*)root;
-// Empty when the wrapped object is no software-update record.
-- (std::shared_ptr<zubsdk::DeviceSoftwareUpdate>)cppDeviceSoftwareUpdate;
-// nil for null.
-+ (YQDDeviceSoftwareUpdate*)wrapDeviceSoftwareUpdate:(zubsdk::DeviceSoftwareUpdate*)update
-                                          withParent:(YQDDomainObject*)parent
-                                             andRoot:(YQDDomainObject*)root
-                                          disposable:(BOOL)disposable;
-#endif
-
 @end

@@ -16,14 +16,6 @@
 
 #import <Foundation/Foundation.h>
 
-#include <memory>
-
-#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryCallbackLambda.h"
-
-namespace zubsdk {
-class BridgeDiscovery;
-}  // namespace zubsdk
-
 struct YQDBridgeDiscoveryCppFields;
 
 typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int returnCode);
@@ -31,7 +23,7 @@ typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int r
 @interface YQDBridgeDiscovery : NSObject {
   BOOL _searching;
   NSLock* _searchLock;
-  YQDBridgeDiscoveryCppFields* _cpp;  // owned
+  struct YQDBridgeDiscoveryCppFields* _cpp;  // owned
 }
 
 @property(nonatomic) BOOL searching;
@@ -45,11 +37,5 @@ typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int r
 - (BOOL)isSearching;
 // Ends the running search; its handler gets -303 with what was found so far.
 - (void)stop;
-
-- (std::shared_ptr<zubsdk::BridgeDiscovery>)cppBridgeDiscovery;
-- (void)setCppBridgeDiscovery:(std::shared_ptr<zubsdk::BridgeDiscovery>)discovery;
-// The callback of the latest search (empty before the first).
-- (std::shared_ptr<zubsdk::BridgeDiscoveryCallbackLambda>)cppBridgeDiscoveryCallback;
-- (void)setCppBridgeDiscoveryCallback:(std::shared_ptr<zubsdk::BridgeDiscoveryCallbackLambda>)callback;
 
 @end

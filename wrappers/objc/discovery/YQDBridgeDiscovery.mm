@@ -1,11 +1,11 @@
-#import "wrappers/objc/discovery/YQDBridgeDiscovery.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscovery+Private.h"
 
 #include <Block.h>
 
 #include <utility>
 
-#import "wrappers/objc/discovery/YQDBridgeDiscoveryResult.h"
-#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryResult+Private.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper+Private.h"
 #include "wrappers/objc/discovery/DiscoveryCore.h"
 #include "wrappers/objc/platform/MainQueue.h"
 

@@ -3,24 +3,16 @@
 
 #import <Foundation/Foundation.h>
 
-#include <memory>
-
-#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryResult.h"
-#import "wrappers/objc/core/YQDObject.h"
+#import "YQDObject.h"
 
 @interface YQDBridgeDiscoveryResult : YQDObject {
-  std::shared_ptr<zubsdk::BridgeDiscoveryResult>* _cppBridgeDiscoveryResult;  // owned box; null after a bare init
+  // std::shared_ptr<zubsdk::BridgeDiscoveryResult>*, an owned box; null after
+  // a bare init.
+  void* _cppBridgeDiscoveryResult;
 }
 
 @property(nonatomic, readonly) NSString* ipAddress;  // nil when absent
 @property(nonatomic, readonly) NSString* uniqueId;   // nil when absent
-
-- (instancetype)initWithCppBridgeDiscoveryResult:(std::shared_ptr<zubsdk::BridgeDiscoveryResult>)result;
-// nil for null; otherwise takes ownership of result (autoreleased wrapper).
-+ (instancetype)wrapBridgeDiscoveryResult:(zubsdk::BridgeDiscoveryResult*)result;
-
-- (std::shared_ptr<zubsdk::BridgeDiscoveryResult>)cppBridgeDiscoveryResult;
-- (void)setCppBridgeDiscoveryResult:(std::shared_ptr<zubsdk::BridgeDiscoveryResult>)result;
 
 // YQDObject's keys, then "ipAddress", "uniqueId".
 - (NSMutableArray*)propertiesForDescription;

@@ -1,8 +1,12 @@
-#import "wrappers/objc/discovery/YQDBridgeDiscoveryResult.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryResult+Private.h"
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 @implementation YQDBridgeDiscoveryResult
+
+static std::shared_ptr<zubsdk::BridgeDiscoveryResult>* yqd_result_box(YQDBridgeDiscoveryResult* result) {
+  return static_cast<std::shared_ptr<zubsdk::BridgeDiscoveryResult>*>(result->_cppBridgeDiscoveryResult);
+}
 
 - (instancetype)initWithCppBridgeDiscoveryResult:(std::shared_ptr<zubsdk::BridgeDiscoveryResult>)result {
   self = [super init];
@@ -22,20 +26,22 @@
 }
 
 - (void)dealloc {
-  delete _cppBridgeDiscoveryResult;
+  delete yqd_result_box(self);
   [super dealloc];
 }
 
 // A wrapper made with a bare init has no box: it holds no result.
 - (std::shared_ptr<zubsdk::BridgeDiscoveryResult>)cppBridgeDiscoveryResult {
-  return _cppBridgeDiscoveryResult == nullptr ? nullptr : *_cppBridgeDiscoveryResult;
+  std::shared_ptr<zubsdk::BridgeDiscoveryResult>* box = yqd_result_box(self);
+  return box == nullptr ? nullptr : *box;
 }
 
 - (void)setCppBridgeDiscoveryResult:(std::shared_ptr<zubsdk::BridgeDiscoveryResult>)result {
-  if (_cppBridgeDiscoveryResult == nullptr) {
+  std::shared_ptr<zubsdk::BridgeDiscoveryResult>* box = yqd_result_box(self);
+  if (box == nullptr) {
     _cppBridgeDiscoveryResult = new std::shared_ptr<zubsdk::BridgeDiscoveryResult>(std::move(result));
   } else {
-    *_cppBridgeDiscoveryResult = std::move(result);
+    *box = std::move(result);
   }
 }
 

@@ -4,11 +4,6 @@
 
 #import <Foundation/Foundation.h>
 
-#include "modules/bridgediscovery/bridgediscovery/BridgeDiscoveryReturnCode.h"
-
+// Class methods only, in the private header (they take the core's type).
 @interface YQDBridgeDiscoveryReturnCodeWrapper : NSObject
-
-// Answers code as it is.
-+ (int)wrap:(zubsdk::BridgeDiscoveryReturnCode)code;
-
 @end

@@ -1,4 +1,4 @@
-#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper.h"
+#import "wrappers/objc/discovery/YQDBridgeDiscoveryReturnCodeWrapper+Private.h"
 
 @implementation YQDBridgeDiscoveryReturnCodeWrapper
 

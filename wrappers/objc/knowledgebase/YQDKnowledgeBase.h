@@ -13,15 +13,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include "src/knowledgebase/IKnowledgeBase.h"
-#include "src/knowledgebase/ImagesKnowledgeBase.h"
-#include "src/knowledgebase/KnowledgeBase.h"
-#include "src/knowledgebase/LightsKnowledgeBase.h"
-#include "src/knowledgebase/ManufacturersKnowledgeBase.h"
-#endif
+#import "YQDObject.h"
 
 // The core's catalogue part numbers.
 typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
@@ -50,12 +42,6 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 // The catalogue's "schemaVersion" and "version"; nil when it did not load.
 @property(nonatomic, readonly) NSString* schemaVersion;
 @property(nonatomic, readonly) NSString* version;
-
-#ifdef __cplusplus
-- (id)initWithCppKnowledgeBase:(zubsdk::KnowledgeBase*)knowledgeBase;
-@property(nonatomic) zubsdk::KnowledgeBase* cppKnowledgeBase;
-#endif
-
 @end
 
 // A view of one catalogue part. A view made by hand with a null pointer
@@ -63,16 +49,6 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 @interface YQDKnowledgeBase : YQDObject {
   const void* _cppKnowledgeBase;  // const zubsdk::IKnowledgeBase*, borrowed
 }
-
-#ifdef __cplusplus
-- (id)initWithCppKnowledgeBase:(const zubsdk::IKnowledgeBase*)knowledgeBase;
-@property(nonatomic) const zubsdk::IKnowledgeBase* cppKnowledgeBase;
-
-// nil for a null part or a type without wrapper class (3 and others).
-+ (YQDKnowledgeBase*)wrapKnowledgeBase:(const zubsdk::IKnowledgeBase*)knowledgeBase
-                                ofType:(YQDKnowledgeBaseType)type;
-#endif
-
 @end
 
 @interface YQDLightsKnowledgeBase : YQDKnowledgeBase {
@@ -85,13 +61,6 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 @property(nonatomic, readonly) NSDictionary* gamuts;
 // YQDLightInfo objects in catalogue order.
 @property(nonatomic, readonly) NSArray* lights;
-
-#ifdef __cplusplus
-- (id)initWithCppLightsKnowledgeBase:(const zubsdk::LightsKnowledgeBase*)knowledgeBase;
-+ (YQDLightsKnowledgeBase*)wrapLightsKnowledgeBase:(const zubsdk::LightsKnowledgeBase*)knowledgeBase;
-@property(nonatomic) const zubsdk::LightsKnowledgeBase* cppLightsKnowledgeBase;
-#endif
-
 @end
 
 @interface YQDImagesKnowledgeBase : YQDKnowledgeBase {
@@ -101,13 +70,6 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 
 // Image identifier → YQDImage; of equal identifiers the later entry wins.
 @property(nonatomic, readonly) NSDictionary* images;
-
-#ifdef __cplusplus
-- (id)initWithCppImagesKnowledgeBase:(const zubsdk::ImagesKnowledgeBase*)knowledgeBase;
-+ (YQDImagesKnowledgeBase*)wrapImagesKnowledgeBase:(const zubsdk::ImagesKnowledgeBase*)knowledgeBase;
-@property(nonatomic) const zubsdk::ImagesKnowledgeBase* cppImagesKnowledgeBase;
-#endif
-
 @end
 
 @interface YQDManufacturersKnowledgeBase : YQDKnowledgeBase {
@@ -117,12 +79,4 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 
 // Manufacturer identifier → YQDManufacturer; the later entry wins.
 @property(nonatomic, readonly) NSDictionary* manufacturers;
-
-#ifdef __cplusplus
-- (id)initWithCppManufacturersKnowledgeBase:(const zubsdk::ManufacturersKnowledgeBase*)knowledgeBase;
-+ (YQDManufacturersKnowledgeBase*)wrapManufacturersKnowledgeBase:
-    (const zubsdk::ManufacturersKnowledgeBase*)knowledgeBase;
-@property(nonatomic) const zubsdk::ManufacturersKnowledgeBase* cppManufacturersKnowledgeBase;
-#endif
-
 @end

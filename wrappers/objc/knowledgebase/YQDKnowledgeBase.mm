@@ -1,11 +1,11 @@
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBase.h"
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBase+Private.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues+Private.h"
 
 #include <memory>
 #include <mutex>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 namespace {
 

@@ -11,18 +11,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-#import "wrappers/objc/services/YQDDeviceInfo.h"
-
-#ifdef __cplusplus
-#include "src/knowledgebase/object/Gamut.h"
-#include "src/knowledgebase/object/GamutColor.h"
-#include "src/knowledgebase/object/Image.h"
-#include "src/knowledgebase/object/LightInfo.h"
-#include "src/knowledgebase/object/Manufacturer.h"
-#include "src/knowledgebase/object/ParameterRange.h"
-#include "support/std/Vector.h"
-#endif
+#import "YQDObject.h"
+#import "YQDDeviceInfo.h"
 
 struct YQDGamutColorImpl;
 struct YQDGamutImpl;
@@ -37,11 +27,6 @@ struct YQDParameterRangeImpl;
 // CIE x and y as doubles.
 @property(nonatomic, readonly) NSNumber* x;
 @property(nonatomic, readonly) NSNumber* y;
-#ifdef __cplusplus
-- (id)initWithCppGamutColor:(const zubsdk::GamutColor*)gamutColor;
-+ (NSMutableDictionary*)wrapGamutColorCollectionWithVector:(zubsdk_lib::Vector<zubsdk::GamutColor>)vector;
-@property(nonatomic) zubsdk::GamutColor cppGamutColor;
-#endif
 @end
 
 @interface YQDGamut : YQDObject {
@@ -51,12 +36,6 @@ struct YQDParameterRangeImpl;
 @property(nonatomic, readonly) NSString* identifier;
 // Corner identifier → YQDGamutColor.
 @property(nonatomic, readonly) NSDictionary* colorPoints;
-#ifdef __cplusplus
-- (id)initWithCppGamut:(const zubsdk::Gamut*)gamut;
-+ (YQDGamut*)wrapGamut:(zubsdk::Gamut)gamut;
-+ (NSMutableDictionary*)wrapGamutCollectionWithVector:(zubsdk_lib::Vector<zubsdk::Gamut>)vector;
-@property(nonatomic) zubsdk::Gamut cppGamut;
-#endif
 @end
 
 @interface YQDImage : YQDObject {
@@ -67,11 +46,6 @@ struct YQDParameterRangeImpl;
 @property(nonatomic, readonly) NSString* color;
 @property(nonatomic, readonly) NSString* uri;
 @property(nonatomic, readonly) NSString* version;
-#ifdef __cplusplus
-- (id)initWithCppImage:(const zubsdk::Image*)image;
-+ (NSMutableDictionary*)wrapImageCollectionWithVector:(zubsdk_lib::Vector<zubsdk::Image>)vector;
-@property(nonatomic) zubsdk::Image cppImage;
-#endif
 @end
 
 @interface YQDManufacturer : YQDObject {
@@ -80,12 +54,6 @@ struct YQDParameterRangeImpl;
 @property(nonatomic, readonly) NSString* identifier;
 // The manufacturer's name.
 @property(nonatomic, readonly) NSString* manufacturer;
-#ifdef __cplusplus
-- (id)initWithCppManufacturer:(const zubsdk::Manufacturer*)manufacturer;
-+ (YQDManufacturer*)wrapManufacturer:(zubsdk::Manufacturer)manufacturer;
-+ (NSMutableDictionary*)wrapManufacturerCollectionWithVector:(zubsdk_lib::Vector<zubsdk::Manufacturer>)vector;
-@property(nonatomic) zubsdk::Manufacturer cppManufacturer;
-#endif
 @end
 
 @interface YQDParameterRange : YQDObject {
@@ -96,11 +64,6 @@ struct YQDParameterRangeImpl;
 // Same order as valuesAsStrings.
 @property(nonatomic, readonly) NSArray* valuesAsNumbers;
 @property(nonatomic, readonly) NSArray* valuesAsStrings;
-#ifdef __cplusplus
-- (id)initWithCppParameterRange:(const zubsdk::ParameterRange*)parameterRange;
-+ (NSMutableDictionary*)wrapParameterRangeCollectionWithVector:(zubsdk_lib::Vector<zubsdk::ParameterRange>)vector;
-@property(nonatomic) zubsdk::ParameterRange cppParameterRange;
-#endif
 @end
 
 // A light model's catalogue entry. Made by wrapDeviceInfo: of YQDDeviceInfo
@@ -122,8 +85,4 @@ struct YQDParameterRangeImpl;
 @property(nonatomic, readonly) NSDictionary* images;
 // Parameter name → YQDParameterRange.
 @property(nonatomic, readonly) NSDictionary* parameterRanges;
-#ifdef __cplusplus
-// One YQDLightInfo per element, in order.
-+ (NSMutableArray*)wrapLightInfoArrayWithVector:(zubsdk_lib::Vector<zubsdk::LightInfo>)vector;
-#endif
 @end

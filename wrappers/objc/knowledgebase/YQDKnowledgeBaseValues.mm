@@ -1,9 +1,9 @@
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 struct YQDGamutColorImpl {
   zubsdk::GamutColor value;

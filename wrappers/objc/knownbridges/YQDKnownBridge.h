@@ -5,9 +5,6 @@
 
 #import <Foundation/Foundation.h>
 
-#include "src/knownbridges/KnownBridge.h"
-#include "support/std/Vector.h"
-
 @interface YQDKnownBridge : NSObject {
   NSString* _uniqueId;
   NSString* _ipAddress;
@@ -22,11 +19,6 @@
 // The stored milliseconds since 1970, divided by 1000.0.
 @property(nonatomic, strong, readonly) NSDate* firstConnected;
 @property(nonatomic, strong, readonly) NSDate* lastConnected;
-
-- (instancetype)initWithCppKnownBridge:(zubsdk::KnownBridge)knownBridge;
-
-// One new YQDKnownBridge per element, in order; empty for an empty vector.
-+ (NSMutableArray*)wrapKnownBridgesVector:(zubsdk_lib::Vector<zubsdk::KnownBridge>)knownBridges;
 
 // The five property names (the class's description does not use them).
 - (NSMutableArray*)propertiesForDescription;

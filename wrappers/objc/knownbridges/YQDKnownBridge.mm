@@ -1,6 +1,6 @@
-#import "wrappers/objc/knownbridges/YQDKnownBridge.h"
+#import "wrappers/objc/knownbridges/YQDKnownBridge+Private.h"
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
+#import "YQDObject.h"
 
 @class YQDBridgeState;
 

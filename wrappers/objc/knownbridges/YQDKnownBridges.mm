@@ -1,9 +1,9 @@
 #import "wrappers/objc/knownbridges/YQDKnownBridges.h"
 
-#import "wrappers/objc/bridge/YQDBridgeState.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/bridge/YQDBridgeState+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/bridge/BridgeStateCalls.h"
-#import "wrappers/objc/knownbridges/YQDKnownBridge.h"
+#import "wrappers/objc/knownbridges/YQDKnownBridge+Private.h"
 
 #include "src/knownbridges/KnownBridges.h"
 

@@ -1,14 +1,14 @@
 // YQDLightPoint, YQDLightState and YQDLightConfiguration.
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/device/YQDCompoundDevice.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/color/YQDColor.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+#import "wrappers/objc/color/YQDColor+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 #include "wrappers/objc/core/CoreView.h"
 
 namespace {

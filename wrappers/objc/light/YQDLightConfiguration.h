@@ -6,13 +6,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/device/YQDDevice.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/light/LightConfiguration.h"
-#endif
+#import "YQDDevice.h"
 
 @interface YQDLightConfiguration : YQDDeviceConfiguration
 
@@ -20,16 +14,4 @@
 @property(nonatomic, readonly) NSString* luminaireUniqueId;
 
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppLightConfiguration:(std::shared_ptr<zubsdk::LightConfiguration>)configuration
-                         withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no light configuration.
-- (std::shared_ptr<zubsdk::LightConfiguration>)cppLightConfiguration;
-// nil for null.
-+ (YQDLightConfiguration*)wrapLightConfiguration:(zubsdk::LightConfiguration*)configuration
-                                      withParent:(YQDDomainObject*)parent
-                                      disposable:(BOOL)disposable;
-#endif
-
 @end

@@ -21,14 +21,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/device/YQDDevice.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/light/LightState.h"
-#endif
+#import "YQDClipTypesWrapper.h"
+#import "YQDDevice.h"
 
 @class YQDColor;
 
@@ -75,15 +69,4 @@ struct YQDLightStateValues;
 // The same, after setting the brightness to the colour's brightness times
 // 255, cut to a whole number.
 - (void)setXYBWithColor:(YQDColor*)color;
-
-#ifdef __cplusplus
-- (id)initWithCppLightState:(std::shared_ptr<zubsdk::LightState>)state withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no light state.
-- (std::shared_ptr<zubsdk::LightState>)cppLightState;
-// nil for null.
-+ (YQDLightState*)wrapLightState:(zubsdk::LightState*)state
-                      withParent:(YQDDomainObject*)parent
-                      disposable:(BOOL)disposable;
-#endif
-
 @end

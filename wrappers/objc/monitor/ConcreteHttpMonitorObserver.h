@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#import "wrappers/objc/monitor/YQDHttpMonitor.h"
+#import "wrappers/objc/monitor/YQDHttpMonitor+Private.h"
 #include "support/network/http/HttpMonitorObserver.h"
 
 namespace zubsdk_ios {

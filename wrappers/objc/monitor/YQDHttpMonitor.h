@@ -15,13 +15,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "support/network/http/IHttpRequest.h"
-#endif
+#import "YQDObject.h"
 
 @class YQDHttpRequestError;
 
@@ -43,16 +37,6 @@ struct YQDHttpRequestImpl;
 - (NSString*)method;
 - (NSString*)body;
 - (void)cancel;
-#ifdef __cplusplus
-// request is borrowed until setCppHttpRequest: replaces it (null clears it).
-// setCppHttpRequest: waits until calls on the borrowed request that other
-// threads have under way have returned (never call it from inside one).
-- (id)initWithCppHttpRequest:(zubsdk_lib::IHttpRequest*)request;
-// Shares the ownership of request (empty: a request that wraps nothing).
-- (id)initWithSharedCppHttpRequest:(std::shared_ptr<zubsdk_lib::IHttpRequest>)request;
-- (zubsdk_lib::IHttpRequest*)cppHttpRequest;
-- (void)setCppHttpRequest:(zubsdk_lib::IHttpRequest*)request;
-#endif
 @end
 
 // An HTTP answer as plain copies; valid while referenced.

@@ -1,4 +1,4 @@
-#import "wrappers/objc/monitor/YQDHttpMonitor.h"
+#import "wrappers/objc/monitor/YQDHttpMonitor+Private.h"
 
 #include <condition_variable>
 #include <map>
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDError.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDError+Private.h"
 #import "wrappers/objc/monitor/ConcreteHttpMonitorObserver.h"
 #include "src/domain/object/error/HttpRequestError.h"
 #include "support/network/http/HttpMonitor.h"

@@ -27,18 +27,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-
-#ifdef __cplusplus
-#include <map>
-#include <memory>
-
-#include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
-#include "src/domain/object/resource/bridgecapabilities/BridgeResourceCapabilities.h"
-#include "src/domain/object/resource/bridgecapabilities/BridgeRuleCapabilities.h"
-#include "src/domain/object/resource/bridgecapabilities/BridgeSceneCapabilities.h"
-#include "src/domain/object/resource/bridgecapabilities/BridgeSensorCapabilities.h"
-#endif
+#import "YQDBridgeResource.h"
 
 @class YQDBridgeResourceCapabilities;
 
@@ -57,57 +46,16 @@
 - (void)loadBridgeResourceCapabilities;
 // Gives every entry wrapper of the dictionary a private copy of its data.
 - (void)orphanizeBridgeResourceCapabilities;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeCapabilities:(std::shared_ptr<zubsdk::BridgeCapabilities>)capabilities
-                         withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is of another kind.
-- (std::shared_ptr<zubsdk::BridgeCapabilities>)cppBridgeCapabilities;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDBridgeCapabilities*)wrapBridgeCapabilities:(zubsdk::BridgeCapabilities*)capabilities
-                                      withParent:(YQDDomainObject*)parent
-                                      disposable:(BOOL)disposable;
-#endif
-
 @end
 
 @interface YQDBridgeResourceCapabilities : YQDBridgeResource
 
 @property(nonatomic, readonly) NSNumber* availableResources;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeResourceCapabilities:(std::shared_ptr<zubsdk::BridgeResourceCapabilities>)capabilities
-                                 withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is of another kind.
-- (std::shared_ptr<zubsdk::BridgeResourceCapabilities>)cppBridgeResourceCapabilities;
-+ (YQDBridgeResourceCapabilities*)wrapBridgeResourceCapabilities:(zubsdk::BridgeResourceCapabilities*)capabilities
-                                                      withParent:(YQDDomainObject*)parent
-                                                      disposable:(BOOL)disposable;
-// A new dictionary: for each entry of map in ascending kind, the kind as an
-// NSNumber -> the wrapper of the class the entry's kind asks for (scene,
-// sensor, rule, else the plain class), each with parent and disposable.
-+ (NSMutableDictionary*)
-    wrapBridgeResourceCapabilitiesWithMap:(const std::map<zubsdk::DomainType, zubsdk::BridgeResourceCapabilities*>&)map
-                               withParent:(YQDDomainObject*)parent
-                               disposable:(BOOL)disposable;
-#endif
-
 @end
 
 @interface YQDBridgeSceneCapabilities : YQDBridgeResourceCapabilities
 
 @property(nonatomic, readonly) NSNumber* availableLightStates;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeSceneCapabilities:(std::shared_ptr<zubsdk::BridgeSceneCapabilities>)capabilities
-                              withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeSceneCapabilities>)cppBridgeSceneCapabilities;
-+ (YQDBridgeSceneCapabilities*)wrapBridgeSceneCapabilities:(zubsdk::BridgeSceneCapabilities*)capabilities
-                                                withParent:(YQDDomainObject*)parent
-                                                disposable:(BOOL)disposable;
-#endif
-
 @end
 
 @interface YQDBridgeSensorCapabilities : YQDBridgeResourceCapabilities {
@@ -124,30 +72,10 @@
 - (NSNumber*)availableSensorsForSubType:(int)subType;
 // Reads the three counts from the core object into a new cached list.
 - (void)loadAvailableSensorsPerSubType;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeSensorCapabilities:(std::shared_ptr<zubsdk::BridgeSensorCapabilities>)capabilities
-                               withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeSensorCapabilities>)cppBridgeSensorCapabilities;
-+ (YQDBridgeSensorCapabilities*)wrapBridgeSensorCapabilities:(zubsdk::BridgeSensorCapabilities*)capabilities
-                                                  withParent:(YQDDomainObject*)parent
-                                                  disposable:(BOOL)disposable;
-#endif
-
 @end
 
 @interface YQDBridgeRuleCapabilities : YQDBridgeResourceCapabilities
 
 @property(nonatomic, readonly) NSNumber* availableConditions;
 @property(nonatomic, readonly) NSNumber* availableActions;
-
-#ifdef __cplusplus
-- (id)initWithCppBridgeRuleCapabilities:(std::shared_ptr<zubsdk::BridgeRuleCapabilities>)capabilities
-                             withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::BridgeRuleCapabilities>)cppBridgeRuleCapabilities;
-+ (YQDBridgeRuleCapabilities*)wrapBridgeRuleCapabilities:(zubsdk::BridgeRuleCapabilities*)capabilities
-                                              withParent:(YQDDomainObject*)parent
-                                              disposable:(BOOL)disposable;
-#endif
-
 @end

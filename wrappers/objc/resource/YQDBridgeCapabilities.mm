@@ -1,9 +1,9 @@
 // YQDBridgeCapabilities and its four entry classes.
-#import "wrappers/objc/resource/YQDBridgeCapabilities.h"
+#import "wrappers/objc/resource/YQDBridgeCapabilities+Private.h"
 
 #include <memory>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
 
 namespace {

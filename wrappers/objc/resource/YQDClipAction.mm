@@ -1,15 +1,15 @@
-#import "wrappers/objc/resource/YQDClipAction.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/device/YQDDevice.h"
-#import "wrappers/objc/light/YQDLightState.h"
-#import "wrappers/objc/resource/YQDGroup.h"
-#import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/device/YQDDevice+Private.h"
+#import "wrappers/objc/light/YQDLightState+Private.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
 #include "wrappers/objc/resource/ClipActionBuilding.h"
 
 namespace {

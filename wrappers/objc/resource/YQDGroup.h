@@ -21,15 +21,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/Group.h"
-#include "src/domain/types/clip/Array.h"
-#endif
+#import "YQDBridgeResource.h"
+#import "YQDEnumerationWrappers.h"
 
 @class YQDLightPoint;
 @class YQDGroupState;
@@ -97,16 +90,6 @@
 - (void)apply:(YQDDomainObject*)object
     allowedConnectionTypes:(int)connectionTypes
          completionHandler:(YQDCompletionHandler)handler;
-
-#ifdef __cplusplus
-- (id)initWithCppGroup:(std::shared_ptr<zubsdk::Group>)group withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no group.
-- (std::shared_ptr<zubsdk::Group>)cppGroup;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDGroup*)wrapGroup:(zubsdk::Group*)group withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
-#endif
-
 @end
 
 // A group's on-summary; read-only.
@@ -117,15 +100,6 @@
 
 // A new empty state, owned outright, no parent.
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppGroupState:(std::shared_ptr<zubsdk::GroupState>)state withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::GroupState>)cppGroupState;
-+ (YQDGroupState*)wrapGroupState:(zubsdk::GroupState*)state
-                      withParent:(YQDDomainObject*)parent
-                      disposable:(BOOL)disposable;
-#endif
-
 @end
 
 // A group's streaming settings. The core ties the proxy values together: a
@@ -141,15 +115,6 @@
 @property(nonatomic, retain) NSString* proxyNode;
 
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppGroupStream:(std::shared_ptr<zubsdk::GroupStream>)stream withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::GroupStream>)cppGroupStream;
-+ (YQDGroupStream*)wrapGroupStream:(zubsdk::GroupStream*)stream
-                        withParent:(YQDDomainObject*)parent
-                        disposable:(BOOL)disposable;
-#endif
-
 @end
 
 // The position of one light of an entertainment group.
@@ -161,21 +126,4 @@
 @property(nonatomic, retain) NSNumber* z;
 
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppGroupLightLocation:(std::shared_ptr<zubsdk::GroupLightLocation>)location
-                         withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::GroupLightLocation>)cppGroupLightLocation;
-+ (YQDGroupLightLocation*)wrapGroupLightLocation:(zubsdk::GroupLightLocation*)location
-                                      withParent:(YQDDomainObject*)parent
-                                      disposable:(BOOL)disposable;
-// nil for null; otherwise a new mutable dictionary from light identifier to
-// a wrapper of each location (parent and flag as given), in array order, a
-// later location of one identifier replacing the earlier. A location without
-// light identifier is left out (with a debug line).
-+ (NSMutableDictionary*)wrapGroupLightLocationsArray:(const zubsdk::clip::Array<zubsdk::GroupLightLocation>*)locations
-                                          withParent:(YQDDomainObject*)parent
-                                          disposable:(BOOL)disposable;
-#endif
-
 @end

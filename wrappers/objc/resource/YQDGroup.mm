@@ -1,13 +1,13 @@
 // YQDGroup, YQDGroupState, YQDGroupStream and YQDGroupLightLocation.
-#import "wrappers/objc/resource/YQDGroup.h"
+#import "wrappers/objc/resource/YQDGroup+Private.h"
 
 #include <memory>
 #include <utility>
 
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "support/logging/Log.h"
 
 namespace {

@@ -15,15 +15,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/ResourceLink.h"
-#include "wrappers/objc/core/ResourceLinkBuilder.h"
-#endif
+#import "YQDBridgeResource.h"
+#import "YQDEnumerationWrappers.h"
 
 @class YQDResourceLinkBuilder;
 
@@ -44,16 +37,6 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 // clears the list) and answers new wrappers afterwards.
 @property(nonatomic, retain) NSArray* links;
 
-#ifdef __cplusplus
-- (id)initWithCppResourceLink:(std::shared_ptr<zubsdk::ResourceLink>)resourceLink withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no resource link.
-- (std::shared_ptr<zubsdk::ResourceLink>)cppResourceLink;
-// nil for null; otherwise a new autoreleased wrapper under the disposable rule.
-+ (YQDResourceLink*)wrapResourceLink:(zubsdk::ResourceLink*)resourceLink
-                          withParent:(YQDDomainObject*)parent
-                          disposable:(BOOL)disposable;
-#endif
-
 // A new builder, passed once to block (called on the caller's thread before
 // this returns); answers what the builder builds then. A nil block gives the
 // empty resource link.
@@ -61,24 +44,13 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 
 // A new autoreleased builder.
 - (YQDResourceLinkBuilder*)builder;
-
 @end
 
 // Composes a resource link. Text setters given nil leave their field;
 // setClassId: and setRecycle: given nil store 0 and false.
 @interface YQDResourceLinkBuilder : NSObject {
-#ifdef __cplusplus
-  zubsdk::ResourceLinkBuilder* _cppResourceLinkBuilder;
-#else
-  void* _cppResourceLinkBuilder;
-#endif
+  void* _cppResourceLinkBuilder;  // zubsdk::ResourceLinkBuilder*, owned
 }
-
-#ifdef __cplusplus
-// The builder owns the core builder: setting one takes ownership of it and
-// deletes the one it replaces; dealloc deletes the one held.
-@property(nonatomic) zubsdk::ResourceLinkBuilder* cppResourceLinkBuilder;
-#endif
 
 - (void)setIdentifier:(NSString*)identifier;
 - (void)setName:(NSString*)name;
@@ -97,5 +69,4 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 // A new autoreleased resource link owning a copy of what is composed so far;
 // each call answers a new, independent one.
 - (YQDResourceLink*)build;
-
 @end

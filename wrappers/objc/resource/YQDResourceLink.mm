@@ -1,9 +1,9 @@
-#import "wrappers/objc/resource/YQDResourceLink.h"
+#import "wrappers/objc/resource/YQDResourceLink+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
 
 namespace {
@@ -206,62 +206,62 @@ const zubsdk::ResourceLink* yqd_resource_link_view(YQDDomainObject* wrapper) {
 
 - (void)dealloc {
   // The core builder deletes its own resource link and link list.
-  delete _cppResourceLinkBuilder;
+  delete static_cast<zubsdk::ResourceLinkBuilder*>(_cppResourceLinkBuilder);
   _cppResourceLinkBuilder = nullptr;
   [super dealloc];
 }
 
 - (zubsdk::ResourceLinkBuilder*)cppResourceLinkBuilder {
-  return _cppResourceLinkBuilder;
+  return static_cast<zubsdk::ResourceLinkBuilder*>(_cppResourceLinkBuilder);
 }
 
 - (void)setCppResourceLinkBuilder:(zubsdk::ResourceLinkBuilder*)builder {
   if (builder == _cppResourceLinkBuilder) {
     return;
   }
-  delete _cppResourceLinkBuilder;
+  delete static_cast<zubsdk::ResourceLinkBuilder*>(_cppResourceLinkBuilder);
   _cppResourceLinkBuilder = builder;
 }
 
 - (void)setIdentifier:(NSString*)identifier {
   if (_cppResourceLinkBuilder != nullptr) {
-    _cppResourceLinkBuilder->set_identifier([YQDClipTypesWrapper unwrapString:identifier]);
+    [self cppResourceLinkBuilder]->set_identifier([YQDClipTypesWrapper unwrapString:identifier]);
   }
 }
 
 - (void)setName:(NSString*)name {
   if (_cppResourceLinkBuilder != nullptr) {
-    _cppResourceLinkBuilder->set_name([YQDClipTypesWrapper unwrapString:name]);
+    [self cppResourceLinkBuilder]->set_name([YQDClipTypesWrapper unwrapString:name]);
   }
 }
 
 - (void)setResourceLinkDescription:(NSString*)resourceLinkDescription {
   if (_cppResourceLinkBuilder != nullptr) {
-    _cppResourceLinkBuilder->set_description([YQDClipTypesWrapper unwrapString:resourceLinkDescription]);
+    [self cppResourceLinkBuilder]->set_description([YQDClipTypesWrapper unwrapString:resourceLinkDescription]);
   }
 }
 
 - (void)setOwner:(NSString*)owner {
   if (_cppResourceLinkBuilder != nullptr) {
-    _cppResourceLinkBuilder->set_owner([YQDClipTypesWrapper unwrapString:owner]);
+    [self cppResourceLinkBuilder]->set_owner([YQDClipTypesWrapper unwrapString:owner]);
   }
 }
 
 - (void)setResourceLinkType:(YQDResourceLinkType)resourceLinkType {
   if (_cppResourceLinkBuilder != nullptr && resourceLinkType != YQDResourceLinkTypeNoValue) {
-    _cppResourceLinkBuilder->set_resource_link_type(static_cast<zubsdk::clip::ResourceLinkTypeEnum>(resourceLinkType));
+    [self cppResourceLinkBuilder]->set_resource_link_type(static_cast<zubsdk::clip::ResourceLinkTypeEnum>(resourceLinkType));
   }
 }
 
 - (void)setClassId:(NSNumber*)classId {
   if (_cppResourceLinkBuilder != nullptr) {
-    _cppResourceLinkBuilder->set_class_id([classId intValue]);
+    [self cppResourceLinkBuilder]->set_class_id([classId intValue]);
   }
 }
 
 - (void)setRecycle:(NSNumber*)recycle {
   if (_cppResourceLinkBuilder != nullptr) {
-    _cppResourceLinkBuilder->set_recycle([recycle intValue] != 0);
+    [self cppResourceLinkBuilder]->set_recycle([recycle intValue] != 0);
   }
 }
 
@@ -269,14 +269,14 @@ const zubsdk::ResourceLink* yqd_resource_link_view(YQDDomainObject* wrapper) {
   if (_cppResourceLinkBuilder != nullptr) {
     std::unique_ptr<zubsdk::clip::Array<zubsdk::IDomainObject>> copies =
         [YQDDomainObject unwrapDomainObjectArray:links];
-    _cppResourceLinkBuilder->set_links(copies.get());
+    [self cppResourceLinkBuilder]->set_links(copies.get());
   }
 }
 
 - (void)addLink:(YQDDomainObject*)link {
   std::shared_ptr<zubsdk::IDomainObject> object = [link cppDomainObject];
   if (_cppResourceLinkBuilder != nullptr && object != nullptr) {
-    _cppResourceLinkBuilder->add_link(*object);
+    [self cppResourceLinkBuilder]->add_link(*object);
   }
 }
 
@@ -284,7 +284,7 @@ const zubsdk::ResourceLink* yqd_resource_link_view(YQDDomainObject* wrapper) {
   if (_cppResourceLinkBuilder == nullptr) {
     return nil;
   }
-  return [YQDResourceLink wrapResourceLink:_cppResourceLinkBuilder->build() withParent:nil disposable:YES];
+  return [YQDResourceLink wrapResourceLink:[self cppResourceLinkBuilder]->build() withParent:nil disposable:YES];
 }
 
 @end

@@ -22,14 +22,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/Scene.h"
-#include "src/domain/object/resource/SceneAppData.h"
-#endif
+#import "YQDBridgeResource.h"
 
 @class YQDLightPoint;
 @class YQDLightState;
@@ -87,16 +80,6 @@
 // be nil) runs once on the main queue: -107 for a scene outside a bridge
 // state, else the bridge's answer.
 - (void)recallSceneWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
-
-#ifdef __cplusplus
-- (id)initWithCppScene:(std::shared_ptr<zubsdk::Scene>)scene withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no scene.
-- (std::shared_ptr<zubsdk::Scene>)cppScene;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDScene*)wrapScene:(zubsdk::Scene*)scene withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
-#endif
-
 @end
 
 // A version number and a free text an application stores with a scene.
@@ -107,13 +90,4 @@
 
 // New application data with both values unset, owned outright, no parent.
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppSceneAppData:(std::shared_ptr<zubsdk::SceneAppData>)appData withParent:(YQDDomainObject*)parent;
-- (std::shared_ptr<zubsdk::SceneAppData>)cppSceneAppData;
-+ (YQDSceneAppData*)wrapSceneAppData:(zubsdk::SceneAppData*)appData
-                          withParent:(YQDDomainObject*)parent
-                          disposable:(BOOL)disposable;
-#endif
-
 @end

@@ -1,12 +1,12 @@
 // YQDScene and YQDSceneAppData.
-#import "wrappers/objc/resource/YQDScene.h"
+#import "wrappers/objc/resource/YQDScene+Private.h"
 
 #include <memory>
 
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
+#import "wrappers/objc/light/YQDLightPoint+Private.h"
 
 namespace {
 

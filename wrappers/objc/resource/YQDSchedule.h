@@ -19,14 +19,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/Schedule.h"
-#include "src/domain/object/resource/Timer.h"
-#endif
+#import "YQDBridgeResource.h"
 
 @class YQDClipAction;
 @class YQDTimePattern;
@@ -51,18 +44,6 @@
 - (id)init;
 // The same as setUtcTime:.
 - (void)setUTCTime:(YQDTimePattern*)utcTime;
-
-#ifdef __cplusplus
-- (id)initWithCppSchedule:(std::shared_ptr<zubsdk::Schedule>)schedule withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no schedule.
-- (std::shared_ptr<zubsdk::Schedule>)cppSchedule;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDSchedule*)wrapSchedule:(zubsdk::Schedule*)schedule
-                  withParent:(YQDDomainObject*)parent
-                  disposable:(BOOL)disposable;
-#endif
-
 @end
 
 @interface YQDTimer : YQDSchedule
@@ -72,12 +53,4 @@
 
 // A new empty timer, owned outright, no parent.
 - (id)init;
-
-#ifdef __cplusplus
-- (id)initWithCppTimer:(std::shared_ptr<zubsdk::Timer>)timer withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no timer.
-- (std::shared_ptr<zubsdk::Timer>)cppTimer;
-+ (YQDTimer*)wrapTimer:(zubsdk::Timer*)timer withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
-#endif
-
 @end

@@ -1,13 +1,13 @@
 // YQDSchedule and YQDTimer.
-#import "wrappers/objc/resource/YQDSchedule.h"
+#import "wrappers/objc/resource/YQDSchedule+Private.h"
 
 #include <memory>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/core/YQDEnumerationWrappers+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/resource/YQDClipAction.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 namespace {
 

@@ -13,32 +13,13 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/TimeZones.h"
-#include "src/domain/object/resource/WhitelistEntry.h"
-#endif
+#import "YQDBridgeResource.h"
 
 @interface YQDTimeZones : YQDBridgeResource
 
 // NSString names in the core's order; a new array on each call (empty when
 // the bridge named none).
 @property(nonatomic, readonly) NSArray* timeZones;
-
-#ifdef __cplusplus
-- (id)initWithCppTimeZones:(std::shared_ptr<zubsdk::TimeZones>)timeZones withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is of another kind.
-- (std::shared_ptr<zubsdk::TimeZones>)cppTimeZones;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDTimeZones*)wrapTimeZones:(zubsdk::TimeZones*)timeZones
-                    withParent:(YQDDomainObject*)parent
-                    disposable:(BOOL)disposable;
-#endif
-
 @end
 
 @interface YQDWhitelistEntry : YQDBridgeResource
@@ -49,16 +30,4 @@
 @property(nonatomic, readonly) NSString* deviceName;
 @property(nonatomic, readonly) NSDate* creationDate;
 @property(nonatomic, readonly) NSDate* lastUsedDate;
-
-#ifdef __cplusplus
-- (id)initWithCppWhitelistEntry:(std::shared_ptr<zubsdk::WhitelistEntry>)entry withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is of another kind.
-- (std::shared_ptr<zubsdk::WhitelistEntry>)cppWhitelistEntry;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDWhitelistEntry*)wrapWhitelistEntry:(zubsdk::WhitelistEntry*)entry
-                              withParent:(YQDDomainObject*)parent
-                              disposable:(BOOL)disposable;
-#endif
-
 @end

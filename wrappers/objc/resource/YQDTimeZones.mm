@@ -1,9 +1,9 @@
 // YQDTimeZones and YQDWhitelistEntry.
-#import "wrappers/objc/resource/YQDTimeZones.h"
+#import "wrappers/objc/resource/YQDTimeZones+Private.h"
 
 #include <memory>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
 
 @implementation YQDTimeZones

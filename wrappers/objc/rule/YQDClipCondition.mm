@@ -1,15 +1,15 @@
-#import "wrappers/objc/rule/YQDClipCondition.h"
+#import "wrappers/objc/rule/YQDClipCondition+Private.h"
 
 #include <cstring>
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/ClipConditionBuilder.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/device/YQDDevice.h"
+#import "wrappers/objc/device/YQDDevice+Private.h"
 #include "wrappers/objc/platform/BooleanNumber.h"
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 #include "src/domain/types/ClipConditionAttributes.h"
 #include "support/logging/Log.h"

@@ -21,14 +21,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDBridgeResource.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/resource/Rule.h"
-#include "src/domain/types/clip/enumeration/RuleStatus.h"
-#endif
+#import "YQDBridgeResource.h"
 
 @class YQDClipAction;
 @class YQDClipCondition;
@@ -58,25 +51,8 @@
 - (void)addCondition:(YQDClipCondition*)condition;
 // Appends a copy of the action; nil only makes sure a list exists.
 - (void)addAction:(YQDClipAction*)action;
-
-#ifdef __cplusplus
-- (id)initWithCppRule:(std::shared_ptr<zubsdk::Rule>)rule withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no rule.
-- (std::shared_ptr<zubsdk::Rule>)cppRule;
-// nil for null; otherwise a new autoreleased wrapper under the disposable
-// rule.
-+ (YQDRule*)wrapRule:(zubsdk::Rule*)rule withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
-#endif
-
 @end
 
 // Rule status numbers and the core's rule status.
 @interface YQDRuleStatusWrapper : NSObject
-#ifdef __cplusplus
-// -1 for null, 0 for unset, else the status's number.
-+ (int)wrapRuleStatus:(const zubsdk::clip::RuleStatus*)status;
-// Null for -1, a new unset status for 0, else a new status of that number,
-// unchecked.
-+ (std::unique_ptr<zubsdk::clip::RuleStatus>)unwrapRuleStatus:(int)status;
-#endif
 @end

@@ -1,11 +1,11 @@
-#import "wrappers/objc/rule/YQDRule.h"
+#import "wrappers/objc/rule/YQDRule+Private.h"
 
 #include <memory>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "wrappers/objc/core/CoreView.h"
-#import "wrappers/objc/resource/YQDClipAction.h"
-#import "wrappers/objc/rule/YQDClipCondition.h"
+#import "wrappers/objc/resource/YQDClipAction+Private.h"
+#import "wrappers/objc/rule/YQDClipCondition+Private.h"
 
 namespace {
 

@@ -24,27 +24,11 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDEnumerationWrappers.h"
-#import "wrappers/objc/device/YQDDevice.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/device/sensor/Sensor.h"
-#include "src/domain/object/device/sensor/SensorConfiguration.h"
-#include "src/domain/object/device/sensor/SensorState.h"
-#endif
+#import "YQDEnumerationWrappers.h"
+#import "YQDDevice.h"
 
 @interface YQDSensorState : YQDDeviceState
 @property(nonatomic, readonly) NSDate* lastUpdated;
-#ifdef __cplusplus
-- (id)initWithCppSensorState:(std::shared_ptr<zubsdk::SensorState>)state withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no sensor state.
-- (std::shared_ptr<zubsdk::SensorState>)cppSensorState;
-+ (YQDSensorState*)wrapSensorState:(zubsdk::SensorState*)state
-                        withParent:(YQDDomainObject*)parent
-                        disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDSensorConfiguration : YQDDeviceConfiguration {
@@ -71,16 +55,6 @@
 - (id)init;
 // Reloads the pending cache from the core; leaves it when the core has none.
 - (void)loadPending;
-
-#ifdef __cplusplus
-- (id)initWithCppSensorConfiguration:(std::shared_ptr<zubsdk::SensorConfiguration>)configuration
-                          withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no sensor configuration.
-- (std::shared_ptr<zubsdk::SensorConfiguration>)cppSensorConfiguration;
-+ (YQDSensorConfiguration*)wrapSensorConfiguration:(zubsdk::SensorConfiguration*)configuration
-                                        withParent:(YQDDomainObject*)parent
-                                        disposable:(BOOL)disposable;
-#endif
 @end
 
 @interface YQDSensor : YQDDevice
@@ -94,11 +68,4 @@
 
 // As setDeviceState: of YQDDevice: answers the core's return code.
 - (int)setSensorState:(YQDSensorState*)state;
-
-#ifdef __cplusplus
-- (id)initWithCppSensor:(std::shared_ptr<zubsdk::Sensor>)sensor withParent:(YQDDomainObject*)parent;
-// Empty when the wrapped object is no sensor.
-- (std::shared_ptr<zubsdk::Sensor>)cppSensor;
-+ (YQDSensor*)wrapSensor:(zubsdk::Sensor*)sensor withParent:(YQDDomainObject*)parent disposable:(BOOL)disposable;
-#endif
 @end

@@ -1,14 +1,14 @@
 // YQDSensor, YQDSensorConfiguration, YQDSensorState and the classes of the ten
 // sensor kinds. The kinds are written once each as a row of macros: the
 // members every class has, then the properties of the kind.
-#import "wrappers/objc/sensor/YQDSensor.h"
-#import "wrappers/objc/sensor/YQDSensorFamilies.h"
+#import "wrappers/objc/sensor/YQDSensor+Private.h"
+#import "wrappers/objc/sensor/YQDSensorFamilies+Private.h"
 
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/device/YQDCompoundDevice.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/device/YQDCompoundDevice+Private.h"
 #include "wrappers/objc/core/CoreView.h"
 
 namespace {

@@ -8,13 +8,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/knowledgebase/object/DeviceInfo.h"
-#endif
+#import "YQDObject.h"
 
 @class YQDManufacturer;
 
@@ -35,19 +29,7 @@ struct YQDDeviceInfoImpl;
 // NSStrings in catalogue order.
 @property(nonatomic, readonly) NSArray* supportedFeatures;
 
-#ifdef __cplusplus
-@property(nonatomic) std::shared_ptr<zubsdk::DeviceInfo> cppDeviceInfo;
-
-// nil for null. Otherwise a new autoreleased wrapper of a copy of the entry
-// (the caller keeps the original): a YQDLightInfo for a light's entry
-// (LightInfo), a plain YQDDeviceInfo for any other.
-+ (YQDDeviceInfo*)wrapDeviceInfo:(const zubsdk::DeviceInfo*)deviceInfo;
-
-- (id)initWithCppDeviceInfo:(std::shared_ptr<zubsdk::DeviceInfo>)deviceInfo;
-#endif
-
 // Exact match against the supported features; NO for nil or "", and NO when
 // the object holds no entry.
 - (BOOL)doesSupport:(NSString*)feature;
-
 @end

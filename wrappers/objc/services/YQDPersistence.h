@@ -5,7 +5,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
+#import "YQDObject.h"
 
 @interface YQDPersistence : YQDObject
 

@@ -5,13 +5,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/queue/QueueOptions.h"
-#endif
+#import "YQDObject.h"
 
 struct YQDQueueOptionsImpl;
 
@@ -33,11 +27,4 @@ struct YQDQueueOptionsImpl;
 // The core's queue cache type unchanged: 0 unset, 1 after execution, 2
 // directly when prepared, 3 never.
 @property(nonatomic) int cacheType;
-
-#ifdef __cplusplus
-// The owned core value; the setter replaces it (null is kept as null, and
-// the properties then answer NO and 0).
-@property(nonatomic) std::shared_ptr<zubsdk::QueueOptions> cppQueueOptions;
-#endif
-
 @end

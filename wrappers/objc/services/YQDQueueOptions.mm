@@ -1,4 +1,4 @@
-#import "wrappers/objc/services/YQDQueueOptions.h"
+#import "wrappers/objc/services/YQDQueueOptions+Private.h"
 
 #include <utility>
 

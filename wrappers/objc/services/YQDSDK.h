@@ -11,7 +11,7 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDObject.h"
+#import "YQDObject.h"
 
 @class YQDBridgeConfiguration;
 

@@ -1,4 +1,4 @@
-#import "wrappers/objc/services/YQDDeviceInfo.h"
+#import "wrappers/objc/services/YQDDeviceInfo+Private.h"
 #import "wrappers/objc/services/YQDLog.h"
 #import "wrappers/objc/services/YQDPersistence.h"
 #import "wrappers/objc/services/YQDSDK.h"
@@ -7,9 +7,9 @@
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
-#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues.h"
+#import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
+#import "wrappers/objc/knowledgebase/YQDKnowledgeBaseValues+Private.h"
 #include "src/Sdk.h"
 #include "src/knowledgebase/object/LightInfo.h"
 #include "src/persistence/Persistence.h"

@@ -26,17 +26,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "wrappers/objc/core/YQDDomainObject.h"
-#import "wrappers/objc/core/YQDObject.h"
-
-#ifdef __cplusplus
-#include <memory>
-
-#include "src/domain/object/IDomainObject.h"
-#include "src/domain/types/timepattern/ITimePattern.h"
-#include "src/domain/types/timepattern/TimePatternRecords.h"
-#include "src/domain/types/timepattern/TimePatterns.h"
-#endif
+#import "YQDDomainObject.h"
+#import "YQDObject.h"
 
 struct YQDTimePatternImpl;
 
@@ -51,44 +42,12 @@ struct YQDTimePatternImpl;
 // The wrapper of the root object whose core object owns the pattern, or nil.
 @property(nonatomic, weak) YQDDomainObject* root;
 
-#ifdef __cplusplus
-// Copies of the stored shared pointers; the setters store a copy.
-@property(nonatomic) std::shared_ptr<zubsdk::ITimePattern> cppTimePattern;
-@property(nonatomic) std::shared_ptr<zubsdk::IDomainObject> cppDomainObjectRoot;
-
-// cppDomainObjectRoot becomes what keeps root's core object alive (empty for
-// a nil root).
-- (id)initWithCppTimePattern:(std::shared_ptr<zubsdk::ITimePattern>)pattern
-                  withParent:(YQDDomainObject*)parent
-                     andRoot:(YQDDomainObject*)root;
-
-// Empty for null; otherwise deletes the pattern at the last release only when
-// disposable is YES (NO: the pattern stays owned by the object holding it).
-+ (std::shared_ptr<zubsdk::ITimePattern>)cppSharedTimePatternPtr:(zubsdk::ITimePattern*)pattern
-                                                      disposable:(BOOL)disposable;
-
-// A new autoreleased wrapper of the subclass of the pattern's type; nil for
-// null or a type outside 0-11.
-+ (YQDTimePattern*)wrapTimePattern:(zubsdk::ITimePattern*)pattern
-                        withParent:(YQDDomainObject*)parent
-                           andRoot:(YQDDomainObject*)root
-                        disposable:(BOOL)disposable;
-
-// The record conversions. Wrapping sets exactly the record's fields;
-// unwrapping reads them, an undefined component giving 0 (no range check).
-+ (NSDateComponents*)wrapTimePatternDate:(zubsdk::TimePatternDate)date;
-+ (zubsdk::TimePatternDate)unwrapTimePatternDate:(NSDateComponents*)components;
-+ (NSDateComponents*)wrapTimePatternTime:(zubsdk::TimePatternTime)time;
-+ (zubsdk::TimePatternTime)unwrapTimePatternTime:(NSDateComponents*)components;
-#endif
-
 // Takes a private copy of the core pattern: the wrapper no longer affects
 // the object that held it and stays valid when that object replaces or
 // deletes its pattern. parent becomes nil; root is kept.
 - (void)orphanize;
 
 - (NSMutableArray*)propertiesForDescription;
-
 @end
 
 // "%.4u-%.2u-%.2uT%.2u:%.2u:%.2u", type 0.
@@ -96,16 +55,6 @@ struct YQDTimePatternImpl;
 @property(nonatomic, strong) NSDateComponents* startDateTime;
 - (id)initWithStartDateTime:(NSDateComponents*)startDateTime;
 + (YQDAbsoluteTimePattern*)patternWithStartDateTime:(NSDateComponents*)startDateTime;
-#ifdef __cplusplus
-- (id)initWithCppAbsoluteTimePattern:(std::shared_ptr<zubsdk::AbsoluteTimePattern>)pattern
-                          withParent:(YQDDomainObject*)parent
-                             andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::AbsoluteTimePattern>)cppAbsoluteTimePattern;
-+ (YQDAbsoluteTimePattern*)wrapAbsoluteTimePattern:(zubsdk::AbsoluteTimePattern*)pattern
-                                        withParent:(YQDDomainObject*)parent
-                                           andRoot:(YQDDomainObject*)root
-                                        disposable:(BOOL)disposable;
-#endif
 @end
 
 // "T%.2u:%.2u:%.2u", type 1.
@@ -113,16 +62,6 @@ struct YQDTimePatternImpl;
 @property(nonatomic, strong) NSDateComponents* startTime;
 - (id)initWithStartTime:(NSDateComponents*)startTime;
 + (YQDTruncatedTimePattern*)patternWithStartTime:(NSDateComponents*)startTime;
-#ifdef __cplusplus
-- (id)initWithCppTruncatedTimePattern:(std::shared_ptr<zubsdk::TruncatedTimePattern>)pattern
-                           withParent:(YQDDomainObject*)parent
-                              andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::TruncatedTimePattern>)cppTruncatedTimePattern;
-+ (YQDTruncatedTimePattern*)wrapTruncatedTimePattern:(zubsdk::TruncatedTimePattern*)pattern
-                                          withParent:(YQDDomainObject*)parent
-                                             andRoot:(YQDDomainObject*)root
-                                          disposable:(BOOL)disposable;
-#endif
 @end
 
 // The absolute text followed by "A%.2u:%.2u:%.2u", type 2. The inherited
@@ -132,16 +71,6 @@ struct YQDTimePatternImpl;
 - (id)initWithStartDateTime:(NSDateComponents*)startDateTime randomElement:(NSDateComponents*)randomElement;
 + (YQDRandomizedTimePattern*)patternWithStartDateTime:(NSDateComponents*)startDateTime
                                         randomElement:(NSDateComponents*)randomElement;
-#ifdef __cplusplus
-- (id)initWithCppRandomizedTimePattern:(std::shared_ptr<zubsdk::RandomizedTimePattern>)pattern
-                            withParent:(YQDDomainObject*)parent
-                               andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RandomizedTimePattern>)cppRandomizedTimePattern;
-+ (YQDRandomizedTimePattern*)wrapRandomizedTimePattern:(zubsdk::RandomizedTimePattern*)pattern
-                                            withParent:(YQDDomainObject*)parent
-                                               andRoot:(YQDDomainObject*)root
-                                            disposable:(BOOL)disposable;
-#endif
 @end
 
 // "W%u/T%.2u:%.2u:%.2u", type 3. The inherited creator makes this class with
@@ -150,16 +79,6 @@ struct YQDTimePatternImpl;
 @property(nonatomic) int recurringDays;
 - (id)initWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays;
 + (YQDRecurringTimePattern*)patternWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays;
-#ifdef __cplusplus
-- (id)initWithCppRecurringTimePattern:(std::shared_ptr<zubsdk::RecurringTimePattern>)pattern
-                           withParent:(YQDDomainObject*)parent
-                              andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RecurringTimePattern>)cppRecurringTimePattern;
-+ (YQDRecurringTimePattern*)wrapRecurringTimePattern:(zubsdk::RecurringTimePattern*)pattern
-                                          withParent:(YQDDomainObject*)parent
-                                             andRoot:(YQDDomainObject*)root
-                                          disposable:(BOOL)disposable;
-#endif
 @end
 
 // The recurring text followed by "A%.2u:%.2u:%.2u", type 4. Inherited
@@ -172,17 +91,6 @@ struct YQDTimePatternImpl;
 + (YQDRecurringRandomizedTimePattern*)patternWithStartTime:(NSDateComponents*)startTime
                                              recurringDays:(int)recurringDays
                                              randomElement:(NSDateComponents*)randomElement;
-#ifdef __cplusplus
-- (id)initWithCppRecurringRandomizedTimePattern:(std::shared_ptr<zubsdk::RecurringRandomizedTimePattern>)pattern
-                                     withParent:(YQDDomainObject*)parent
-                                        andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RecurringRandomizedTimePattern>)cppRecurringRandomizedTimePattern;
-+ (YQDRecurringRandomizedTimePattern*)wrapRecurringRandomizedTimePattern:
-                                          (zubsdk::RecurringRandomizedTimePattern*)pattern
-                                                              withParent:(YQDDomainObject*)parent
-                                                                 andRoot:(YQDDomainObject*)root
-                                                              disposable:(BOOL)disposable;
-#endif
 @end
 
 // "T%.2u:%.2u:%.2u/T%.2u:%.2u:%.2u", type 5.
@@ -191,16 +99,6 @@ struct YQDTimePatternImpl;
 @property(nonatomic, strong) NSDateComponents* endTime;
 - (id)initWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime;
 + (YQDTimeIntervalPattern*)patternWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime;
-#ifdef __cplusplus
-- (id)initWithCppTimeIntervalPattern:(std::shared_ptr<zubsdk::TimeIntervalPattern>)pattern
-                          withParent:(YQDDomainObject*)parent
-                             andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::TimeIntervalPattern>)cppTimeIntervalPattern;
-+ (YQDTimeIntervalPattern*)wrapTimeIntervalPattern:(zubsdk::TimeIntervalPattern*)pattern
-                                        withParent:(YQDDomainObject*)parent
-                                           andRoot:(YQDDomainObject*)root
-                                        disposable:(BOOL)disposable;
-#endif
 @end
 
 // "W%u/" followed by the interval text, type 6. The inherited creator makes
@@ -213,16 +111,6 @@ struct YQDTimePatternImpl;
 + (YQDRecurringTimeIntervalPattern*)patternWithStartTime:(NSDateComponents*)startTime
                                                  endTime:(NSDateComponents*)endTime
                                            recurringDays:(int)recurringDays;
-#ifdef __cplusplus
-- (id)initWithCppRecurringTimeIntervalPattern:(std::shared_ptr<zubsdk::RecurringTimeIntervalPattern>)pattern
-                                   withParent:(YQDDomainObject*)parent
-                                      andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RecurringTimeIntervalPattern>)cppRecurringTimeIntervalPattern;
-+ (YQDRecurringTimeIntervalPattern*)wrapRecurringTimeIntervalPattern:(zubsdk::RecurringTimeIntervalPattern*)pattern
-                                                          withParent:(YQDDomainObject*)parent
-                                                             andRoot:(YQDDomainObject*)root
-                                                          disposable:(BOOL)disposable;
-#endif
 @end
 
 // "W%u/%.2u-%.2u-%.2u-%.2u" (weekday bits, start month and day, end month and
@@ -238,18 +126,6 @@ struct YQDTimePatternImpl;
 + (YQDDayIntervalPattern*)patternWithStartDay:(NSDateComponents*)startDay
                                        endDay:(NSDateComponents*)endDay
                                 recurringDays:(int)recurringDays;
-#ifdef __cplusplus
-- (id)initWithCppDayIntervalPattern:(std::shared_ptr<zubsdk::DayIntervalPattern>)pattern
-                         withParent:(YQDDomainObject*)parent
-                            andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::DayIntervalPattern>)cppDayIntervalPattern;
-+ (YQDDayIntervalPattern*)wrapDayIntervalPattern:(zubsdk::DayIntervalPattern*)pattern
-                                      withParent:(YQDDomainObject*)parent
-                                         andRoot:(YQDDomainObject*)root
-                                      disposable:(BOOL)disposable;
-+ (NSDateComponents*)wrapTimePatternDay:(zubsdk::TimePatternDay)day;
-+ (zubsdk::TimePatternDay)unwrapTimePatternDay:(NSDateComponents*)components;
-#endif
 @end
 
 // "PT%.2u:%.2u:%.2u" (the countdown), type 8.
@@ -257,16 +133,6 @@ struct YQDTimePatternImpl;
 @property(nonatomic, strong) NSDateComponents* startTime;
 - (id)initWithStartTime:(NSDateComponents*)startTime;
 + (YQDTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime;
-#ifdef __cplusplus
-- (id)initWithCppTimerPattern:(std::shared_ptr<zubsdk::TimerPattern>)pattern
-                   withParent:(YQDDomainObject*)parent
-                      andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::TimerPattern>)cppTimerPattern;
-+ (YQDTimerPattern*)wrapTimerPattern:(zubsdk::TimerPattern*)pattern
-                          withParent:(YQDDomainObject*)parent
-                             andRoot:(YQDDomainObject*)root
-                          disposable:(BOOL)disposable;
-#endif
 @end
 
 // The timer text followed by "A%.2u:%.2u:%.2u", type 9. The inherited
@@ -276,16 +142,6 @@ struct YQDTimePatternImpl;
 - (id)initWithStartTime:(NSDateComponents*)startTime randomElement:(NSDateComponents*)randomElement;
 + (YQDRandomizedTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime
                                      randomElement:(NSDateComponents*)randomElement;
-#ifdef __cplusplus
-- (id)initWithCppRandomizedTimerPattern:(std::shared_ptr<zubsdk::RandomizedTimerPattern>)pattern
-                             withParent:(YQDDomainObject*)parent
-                                andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RandomizedTimerPattern>)cppRandomizedTimerPattern;
-+ (YQDRandomizedTimerPattern*)wrapRandomizedTimerPattern:(zubsdk::RandomizedTimerPattern*)pattern
-                                              withParent:(YQDDomainObject*)parent
-                                                 andRoot:(YQDDomainObject*)root
-                                              disposable:(BOOL)disposable;
-#endif
 @end
 
 // "R%.2u/" followed by the timer text, or "R/" and the timer text for a count
@@ -294,16 +150,6 @@ struct YQDTimePatternImpl;
 @property(nonatomic) int recurringTimes;
 - (id)initWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes;
 + (YQDRecurringTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes;
-#ifdef __cplusplus
-- (id)initWithCppRecurringTimerPattern:(std::shared_ptr<zubsdk::RecurringTimerPattern>)pattern
-                            withParent:(YQDDomainObject*)parent
-                               andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RecurringTimerPattern>)cppRecurringTimerPattern;
-+ (YQDRecurringTimerPattern*)wrapRecurringTimerPattern:(zubsdk::RecurringTimerPattern*)pattern
-                                            withParent:(YQDDomainObject*)parent
-                                               andRoot:(YQDDomainObject*)root
-                                            disposable:(BOOL)disposable;
-#endif
 @end
 
 // The recurring-timer text followed by "A%.2u:%.2u:%.2u", type 11. Inherited
@@ -316,17 +162,6 @@ struct YQDTimePatternImpl;
 + (YQDRecurringRandomizedTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime
                                              recurringTimes:(int)recurringTimes
                                               randomElement:(NSDateComponents*)randomElement;
-#ifdef __cplusplus
-- (id)initWithCppRecurringRandomizedTimerPattern:(std::shared_ptr<zubsdk::RecurringRandomizedTimerPattern>)pattern
-                                      withParent:(YQDDomainObject*)parent
-                                         andRoot:(YQDDomainObject*)root;
-- (std::shared_ptr<zubsdk::RecurringRandomizedTimerPattern>)cppRecurringRandomizedTimerPattern;
-+ (YQDRecurringRandomizedTimerPattern*)wrapRecurringRandomizedTimerPattern:
-                                           (zubsdk::RecurringRandomizedTimerPattern*)pattern
-                                                                withParent:(YQDDomainObject*)parent
-                                                                   andRoot:(YQDDomainObject*)root
-                                                                disposable:(BOOL)disposable;
-#endif
 @end
 
 // Reads a bridge time text into the pattern wrapper of its form.

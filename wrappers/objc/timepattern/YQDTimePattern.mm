@@ -1,11 +1,11 @@
-#import "wrappers/objc/timepattern/YQDTimePattern.h"
+#import "wrappers/objc/timepattern/YQDTimePattern+Private.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
-#import "wrappers/objc/core/YQDClipTypesWrapper.h"
+#import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
 #include "src/domain/types/timepattern/TimePatternFactory.h"
 #include "support/logging/Log.h"
 
