@@ -9,3 +9,8 @@ zub_add_bench(bridge_discovery_ipscan_bench SOURCES ${ZUB_BENCH_DIR}/IpscanBench
               ${PROJECT_SOURCE_DIR}/tests/test_support/Subprocess.cpp
               LIBS zubsim_core GTest::gtest)
 target_include_directories(bridge_discovery_ipscan_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+
+# Reading SSDP answers: hostile datagrams against ordinary answers (the
+# shapes and the former expression reader are the tests' headers).
+zub_add_bench(bridge_discovery_ssdp_reader_bench SOURCES ${ZUB_BENCH_DIR}/SsdpReaderBench.cpp)
+target_include_directories(bridge_discovery_ssdp_reader_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
