@@ -1,6 +1,6 @@
 // The protocol constants the discovery methods share: the SSDP group and
-// search datagram, the expressions that read SSDP answers, and the paths and
-// expression of the address checks. Every expression is used with the
+// search datagram, the expressions that describe SSDP answers, and the paths
+// and expression of the address checks. Every expression is used with the
 // default (ECMAScript) grammar, searched for anywhere in a text, case
 // matters, and "." stays inside one line.
 //
@@ -20,6 +20,12 @@ const std::string UPNP_REQUEST_MESSAGE = "M-SEARCH * HTTP/1.1\r\nHOST:" + UDP_SO
                                          std::to_string(UDP_SOCKET_PORT) +
                                          "\r\nST:ssdp:all\r\nMan:\"ssdp:discover\"\r\nMX:3\r\n\r\n";
 
+// The two SSDP answer expressions describe what a bridge's answer looks
+// like. The search does not run them (a backtracking matcher costs a crafted
+// datagram a tenth of a second and more): SsdpAnswerReader takes the same
+// fields from each datagram in linear time, except that the white space
+// after "zub-bridgeid:" stays on its line; the tests compare the two.
+//
 // Groups: 1 address, 2 server version, 3 the last 12 characters of the
 // uuid, 5 the bridge id when the answer carries one.
 const std::string UPNP_RESPONSE_REGEX =
