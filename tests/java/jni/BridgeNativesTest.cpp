@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "src/connection/portalconnection/PortalConnectionOptions.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
+#include "test_support/WaitUntil.h"
 #include "test_support/java/JavaBridgeFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
+#include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/bridge/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/connection/ConnectionConverters.h"
@@ -769,15 +772,30 @@ TEST_F(BridgeNatives, ListenerRulesForEventsWithoutCallbacksAfterDestroyAndFromT
 
   // After destroyNative, before the cleanup: a state event reaches the set
   // Java callback with a null bridge (the test's hold keeps the session).
+  // close waits for the teardown, which the hold delays: it runs on a thread
+  // of its own and returns only once the hold is let go.
   call_void(bridge, "sync", "()V");
   states = state_recorder();
   set_state_callback(bridge, states);
-  call_void(bridge, "close", "()V");
+  jobject closing = env->NewGlobalRef(bridge);
+  std::atomic<bool> closed{false};
+  std::thread closer([&] {
+    JNIEnv* closer_env = zub_test::host_env();
+    jclass cls = closer_env->GetObjectClass(closing);
+    closer_env->CallVoidMethod(closing, closer_env->GetMethodID(cls, "close", "()V"));
+    closer_env->DeleteLocalRef(cls);
+    closed = true;
+  });
+  ASSERT_TRUE(zub_test::wait_until([&] { return zubsdk::jni::findSessionByKey(key) == nullptr; }));
   std::thread([&] { session->on_bridge_state_updated(session->getBridge(), zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES); })
       .join();
   ASSERT_EQ(1, call_int(states, "size", "()I"));
   EXPECT_FALSE(call_bool(states, "hadBridge", "(I)Z", 0));
+  EXPECT_FALSE(closed.load());
   session.reset();
+  closer.join();
+  EXPECT_TRUE(closed.load());
+  env->DeleteGlobalRef(closing);
   zubsdk::jni::waitForSessionCleanup();
   EXPECT_EQ(nullptr, zubsdk::jni::findSessionByKey(key));
   bridge = nullptr;

@@ -30,6 +30,7 @@
 #include "wrappers/java/jni/bridge/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/JniHolders.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 
 namespace {
@@ -267,6 +268,26 @@ TEST_F(BridgeStateConverters, SyncOfTheFixtureBridgeFillsDevicesResourcesAndConf
   EXPECT_NE(nullptr, java_call_object(env, bridge, "getDevice",
                                       "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;",
                                       static_cast<jint>(202), zubsdk::stringutil::toJava(env, "4")));
+}
+
+// Member IDs are asked of the VM once per class and member: a refresh after
+// the first asks for none, however many objects it writes.
+TEST_F(BridgeStateConverters, RefreshesAfterTheFirstAskTheVmForNoMemberId) {
+  zub_test::JavaBridge fixture(env, "02AB34FFFE56CD78");
+  fixture.load(zub_test::read_fixture("clip/full-config-medium.json"));
+  java_call_void(env, fixture.java(), "sync", "()V");
+  jobject state = state_of(fixture.java());
+  ASSERT_NE(nullptr, state);
+  java_call_void(env, state, "sync", "()V");
+  const int64_t asked = zubsdk::jni::memberIdLookups();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(0, env->PushLocalFrame(16));
+    java_call_void(env, fixture.java(), "sync", "()V");
+    java_call_void(env, state, "sync", "()V");
+    env->PopLocalFrame(nullptr);
+  }
+  EXPECT_EQ(asked, zubsdk::jni::memberIdLookups());
+  EXPECT_FALSE(java_list(env, java_call_object(env, state, "getDevices", "()Ljava/util/List;")).empty());
 }
 
 TEST_F(BridgeStateConverters, TheResourceArrayEndsInANullSlotPerTimer) {

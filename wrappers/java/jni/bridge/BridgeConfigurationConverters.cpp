@@ -26,6 +26,7 @@
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JavaMemberReader.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -86,7 +87,7 @@ std::string config_class_signature(const char* relative) {
 
 // The constant "fromValue" of cls answers for number, or null.
 jobject config_from_value(JNIEnv* env, jclass cls, const char* signature, int number) {
-  jmethodID from_value = env->GetStaticMethodID(cls, "fromValue", signature);
+  jmethodID from_value = zubsdk::jni::cachedStaticMethodId(env, cls, "fromValue", signature);
   if (from_value == nullptr) {
     clearPendingException(env, kBridgeConfigTag, "fromValue");
     return nullptr;
@@ -231,7 +232,7 @@ jobject internet_services_N2J(JNIEnv* env, const BridgeInternetServicesConfigura
   if (made == nullptr) {
     return nullptr;
   }
-  jmethodID from_value = env->GetStaticMethodID(clip::g_cls_ref_connection_state, "fromValue",
+  jmethodID from_value = zubsdk::jni::cachedStaticMethodId(env, clip::g_cls_ref_connection_state, "fromValue",
                                                 "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/clip/ConnectionState;");
   if (from_value == nullptr) {
     clearPendingException(env, kBridgeConfigTag, "ConnectionState.fromValue");
@@ -247,7 +248,7 @@ jobject internet_services_N2J(JNIEnv* env, const BridgeInternetServicesConfigura
                                  {"swUpdate", services->get_sw_update()}};
   jclass cls = env->GetObjectClass(made);
   for (const ServiceField& entry : fields) {
-    jfieldID field = env->GetFieldID(cls, entry.name, kCfgConnectionStateSig);
+    jfieldID field = zubsdk::jni::cachedFieldId(env, cls, entry.name, kCfgConnectionStateSig);
     if (field == nullptr) {
       clearPendingException(env, kBridgeConfigTag, entry.name);
       continue;

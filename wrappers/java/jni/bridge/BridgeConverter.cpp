@@ -7,6 +7,7 @@
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -48,7 +49,7 @@ void Bridge_N2J(JNIEnv* env, jobject java_bridge, IBridge* native) {
   log_bridge_converter_line(zubsdk_lib::log::LOG_TYPE_DEBUG, "Native to Java - start");
   setObjectFieldAndRelease(env, java_bridge, "name", "[B", clip::String_N2J(env, native->get_name()),
                            kBridgeConverterTag);
-  jfieldID key_field = env->GetFieldID(g_cls_ref_bridge, "sessionKey", "J");
+  jfieldID key_field = zubsdk::jni::cachedFieldId(env, g_cls_ref_bridge, "sessionKey", "J");
   if (key_field == nullptr) {
     clearPendingException(env, kBridgeConverterTag, "sessionKey");
     return;

@@ -33,6 +33,7 @@
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace {
 
@@ -173,9 +174,7 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeIm
                                                                                                    jobject thiz,
                                                                                                    jstring identifier) {
   std::unique_ptr<char[]> native_identifier(zubsdk::stringutil::toNative(env, identifier));
-  jclass cls = env->GetObjectClass(thiz);
-  jfieldID key_field = env->GetFieldID(cls, "sessionKey", "J");
-  env->DeleteLocalRef(cls);
+  jfieldID key_field = zubsdk::jni::cachedFieldIdOf(env, thiz, "sessionKey", "J");
   if (key_field == nullptr) {
     zubsdk::jni::clearPendingException(env, "Bridge", "sessionKey");
     return;
@@ -187,11 +186,11 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeIm
   if (native_identifier == nullptr || native_identifier[0] != '\0') {
     bridge = zubsdk::BridgeProvider::get_bridge(native_identifier.get());
   }
-  jweak weak = zubsdk::jni::newCountedWeakGlobalRef(env, thiz);
-  zubsdk::jni::storeSession(new zubsdk::jni::BridgeSession(key, weak, std::move(bridge)));
+  zubsdk::jni::storeSession(
+      new zubsdk::jni::BridgeSession(key, zubsdk::jni::ZubJNIWeakRef(env, thiz), std::move(bridge)));
 }
 
-JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeImpl_destroyNative(JNIEnv* env,
+JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeImpl_destroyNative(JNIEnv*,
                                                                                                    jobject thiz) {
   BridgeSessionPtr session = bridge_native_session(thiz);
   if (!session) {
@@ -199,12 +198,8 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeIm
     return;
   }
   log_bridge_native_line(zubsdk_lib::log::LOG_TYPE_DEBUG, "destroy called");
-  session->releaseBridgeReference(env);
-  session->setCleanable(true);
-  session.reset();
-  // The native bridge goes on the cleanup thread: a bridge closed inside
-  // one of its own listeners returns at once.
-  zubsdk::jni::cleanupSessions();
+  session->releaseBridgeReference();
+  zubsdk::jni::releaseBridgeSession(std::move(session));
 }
 
 JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeImpl_syncNative(JNIEnv* env,
@@ -356,7 +351,8 @@ JNIEXPORT jobject JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_Bridg
   }
   jclass list_class = env->FindClass("java/util/ArrayList");
   jobject list = list_class != nullptr ? zubsdk::jni::constructObject(env, list_class, "()V", kBridgeNativeTag) : nullptr;
-  jmethodID add = list != nullptr ? env->GetMethodID(list_class, "add", "(Ljava/lang/Object;)Z") : nullptr;
+  jmethodID add =
+      list != nullptr ? zubsdk::jni::cachedMethodId(env, list_class, "add", "(Ljava/lang/Object;)Z") : nullptr;
   if (list_class != nullptr) {
     env->DeleteLocalRef(list_class);
   }
@@ -406,9 +402,7 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeIm
   }
   jboolean is_sensor = JNI_FALSE;
   if (device != nullptr) {
-    jclass cls = env->GetObjectClass(device);
-    jmethodID is_of_type = env->GetMethodID(cls, "isOfType", "(I)Z");
-    env->DeleteLocalRef(cls);
+    jmethodID is_of_type = zubsdk::jni::cachedMethodIdOf(env, device, "isOfType", "(I)Z");
     if (is_of_type == nullptr) {
       zubsdk::jni::clearPendingException(env, kBridgeNativeTag, "isOfType");
     } else {
@@ -494,9 +488,7 @@ JNIEXPORT jint JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeIm
     log_bridge_native_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Connection is null");
     return zubsdk::RETURN_CODE_INTERNAL;
   }
-  jclass connection_class = env->GetObjectClass(connection);
-  jfieldID key_field = env->GetFieldID(connection_class, "sessionKey", "J");
-  env->DeleteLocalRef(connection_class);
+  jfieldID key_field = zubsdk::jni::cachedFieldIdOf(env, connection, "sessionKey", "J");
   if (key_field == nullptr) {
     zubsdk::jni::clearPendingException(env, kBridgeNativeTag, "sessionKey");
     return zubsdk::RETURN_CODE_INTERNAL;

@@ -6,9 +6,10 @@
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/connection/ConnectionConverters.h"
 #include "wrappers/java/jni/core/ClassCache.h"
-#include "wrappers/java/jni/core/JniHolders.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
 #include "wrappers/java/jni/error/ErrorConverters.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
@@ -18,6 +19,21 @@ namespace zubsdk {
 namespace jni {
 
 namespace {
+
+const char kConnectionListenerField[] = "connectionCallback";
+const char kConnectionListenerSig[] =
+    "Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionInternalCallback;";
+const char kStateListenerField[] = "stateUpdatedCallback";
+const char kStateListenerSig[] = "Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeStateUpdatedCallback;";
+const char kConnectionOptionsMissing[] = "OnConnectionEvent: Bridge connection options are null, cannot translate";
+const char kConnectionEventSig[] =
+    "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnection;Lcom/tarnell/lighting/zub/sdk/wrapper/"
+    "connection/ConnectionEvent;)V";
+const char kConnectionErrorSig[] =
+    "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnection;Ljava/util/List;)V";
+const char kStateEventSig[] =
+    "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/"
+    "BridgeStateUpdatedEvent;)V";
 
 void log_bridge_session_line(const std::string& text) {
   zubsdk_lib::log::log << zubsdk_lib::log::LOG_TYPE_DEBUG << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER
@@ -37,7 +53,7 @@ jobject bridge_session_enum_value(JNIEnv* env, jclass cls, const char* signature
   if (cls == nullptr) {
     return nullptr;
   }
-  jmethodID from_value = env->GetStaticMethodID(cls, "fromValue", signature);
+  jmethodID from_value = cachedStaticMethodId(env, cls, "fromValue", signature);
   if (from_value == nullptr) {
     clearPendingException(env, "BridgeSession", "fromValue");
     return nullptr;
@@ -49,25 +65,24 @@ jobject bridge_session_enum_value(JNIEnv* env, jclass cls, const char* signature
   return constant;
 }
 
-void delete_bridge_session_local(JNIEnv* env, jobject reference) {
-  if (reference != nullptr) {
-    env->DeleteLocalRef(reference);
+// The listener behind a weak reference as a local reference; null (logged
+// with gone_text) when the listener was collected. The weak reference itself
+// stays valid until the session deletes it, so only its object can be gone
+// (and the VM refuses to type a weak reference whose object is gone).
+jobject bridge_session_listener(JNIEnv* env, const ZubJNIWeakRef& weak, const std::string& gone_text) {
+  jobject listener = weak.lock(env);
+  if (listener == nullptr) {
+    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, gone_text);
   }
-}
-
-void delete_bridge_session_global(JNIEnv* env, jobject& reference) {
-  if (reference != nullptr && env != nullptr && env->GetObjectRefType(reference) == JNIGlobalRefType) {
-    deleteCountedGlobalRef(env, reference);
-  }
-  reference = nullptr;
+  return listener;
 }
 
 }  // namespace
 
-BridgeSession::BridgeSession(int64_t key, jweak java_bridge, std::unique_ptr<IBridge> bridge)
+BridgeSession::BridgeSession(int64_t key, ZubJNIWeakRef java_bridge, std::unique_ptr<IBridge> bridge)
     : _key(key),
       _bridge(std::move(bridge)),
-      _java_bridge(java_bridge),
+      _java_bridge(std::move(java_bridge)),
       _bridge_mutex(std::make_shared<std::mutex>()),
       _bridge_connection_mutex(std::make_shared<std::mutex>()) {
   log_bridge_session_line(zubsdk_lib::jni::string_format("Created BridgeSession %lli", static_cast<long long>(key)));
@@ -75,40 +90,44 @@ BridgeSession::BridgeSession(int64_t key, jweak java_bridge, std::unique_ptr<IBr
 
 BridgeSession::~BridgeSession() = default;
 
-void BridgeSession::releaseBridgeReference(JNIEnv* env) {
+void BridgeSession::releaseBridgeReference() {
   std::lock_guard<std::mutex> lock(*_bridge_mutex);
-  if (_java_bridge != nullptr) {
-    deleteCountedWeakGlobalRef(env, _java_bridge);
-    _java_bridge = nullptr;
-  }
+  _java_bridge.reset();
 }
 
-void BridgeSession::setBridgeStateUpdatedCallback(jobject callback) {
-  jobject replaced = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(_callback_mutex);
-    replaced = _state_callback;
-    _state_callback = callback;
-    _state_callback_set = callback != nullptr;
+void BridgeSession::keep_listener_in_java_bridge(JNIEnv* env, const char* field, const char* signature,
+                                                 jobject callback) {
+  std::lock_guard<std::mutex> lock(*_bridge_mutex);
+  ZubJNILocalRef<jobject> java_bridge(_java_bridge.lock(env));
+  if (!java_bridge) {
+    return;  // closed or collected: nothing will ask for the listener
   }
-  if (replaced != nullptr && replaced != callback) {
-    ZubJNIEnv scope;
-    delete_bridge_session_global(getJNIEnv(&scope.attached), replaced);
+  jfieldID id = cachedFieldId(env, g_cls_ref_bridge, field, signature);
+  if (id == nullptr) {
+    clearPendingException(env, "BridgeSession", field);
+    return;
   }
+  env->SetObjectField(java_bridge.get(), id, callback);
 }
 
-void BridgeSession::setBridgeConnectionCallback(jobject callback) {
-  jobject replaced = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(_callback_mutex);
-    replaced = _connection_callback;
-    _connection_callback = callback;
-    _connection_callback_set = callback != nullptr;
-  }
-  if (replaced != nullptr && replaced != callback) {
-    ZubJNIEnv scope;
-    delete_bridge_session_global(getJNIEnv(&scope.attached), replaced);
-  }
+void BridgeSession::setBridgeStateUpdatedCallback(JNIEnv* env, jobject callback) {
+  keep_listener_in_java_bridge(env, kStateListenerField, kStateListenerSig, callback);
+  ZubJNIWeakRef made(env, callback);
+  ZubJNIWeakRef replaced;  // deleted when this scope ends, outside the lock
+  std::lock_guard<std::mutex> lock(_callback_mutex);
+  replaced = std::move(_state_callback);
+  _state_callback = std::move(made);
+  _state_callback_set = callback != nullptr;
+}
+
+void BridgeSession::setBridgeConnectionCallback(JNIEnv* env, jobject callback) {
+  keep_listener_in_java_bridge(env, kConnectionListenerField, kConnectionListenerSig, callback);
+  ZubJNIWeakRef made(env, callback);
+  ZubJNIWeakRef replaced;  // deleted when this scope ends, outside the lock
+  std::lock_guard<std::mutex> lock(_callback_mutex);
+  replaced = std::move(_connection_callback);
+  _connection_callback = std::move(made);
+  _connection_callback_set = callback != nullptr;
 }
 
 void BridgeSession::keepRemovedConnection(IBridgeConnection* connection) {
@@ -119,14 +138,15 @@ void BridgeSession::keepRemovedConnection(IBridgeConnection* connection) {
   _removed_connections.emplace_back(connection);
 }
 
-jobject BridgeSession::refresh_java_bridge_locked(JNIEnv* env, IBridge* bridge) {
+ZubJNIGlobalRef<jobject> BridgeSession::refresh_java_bridge_locked(JNIEnv* env, IBridge* bridge) {
   std::lock_guard<std::mutex> lock(*_bridge_mutex);
-  if (_java_bridge == nullptr) {
-    return nullptr;
+  if (!_java_bridge) {
+    return ZubJNIGlobalRef<jobject>();
   }
-  jobject java_bridge = newCountedGlobalRef(env, _java_bridge);
-  if (java_bridge != nullptr && bridge != nullptr) {
-    Bridge_N2J(env, java_bridge, bridge);
+  // Taken over as it is: the holder deletes the counted reference.
+  ZubJNIGlobalRef<jobject> java_bridge(env, newCountedGlobalRef(env, _java_bridge.get()));
+  if (java_bridge && bridge != nullptr) {
+    Bridge_N2J(env, java_bridge.get(), bridge);
   }
   return java_bridge;
 }
@@ -148,50 +168,38 @@ void BridgeSession::on_connection_event(IBridgeConnection* connection, Connectio
                                  key, event_name));
     return;
   }
-  if (_connection_callback == nullptr) {
-    log_bridge_session_typed(
-        zubsdk_lib::log::LOG_TYPE_ERROR,
-        zubsdk_lib::jni::string_format(
-            "Callback for connection events and errors does not exist anymore on session %lli - unhandled event %s",
-            key, event_name));
+  ZubJNILocalRef<jobject> listener(bridge_session_listener(
+      env, _connection_callback,
+      zubsdk_lib::jni::string_format(
+          "Callback for connection events and errors does not exist anymore on session %lli - unhandled event %s", key,
+          event_name)));
+  if (!listener) {
     return;
   }
-  if (env->GetObjectRefType(_connection_callback) == JNIInvalidRefType) {
-    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR,
-                             "JNI Instance reference became invalid, cancelling callback execution");
-    return;
-  }
-  jclass callback_class = env->GetObjectClass(_connection_callback);
-  jmethodID method = env->GetMethodID(
-      callback_class, "onInternalConnectionEvent",
-      "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnection;Lcom/tarnell/lighting/zub/sdk/wrapper/"
-      "connection/ConnectionEvent;)V");
-  env->DeleteLocalRef(callback_class);
+  jmethodID method =
+      cachedMethodId(env, g_cls_ref_i_connection_callback, "onInternalConnectionEvent", kConnectionEventSig);
   if (method == nullptr) {
     env->ExceptionClear();
     log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, "method onConnectionEvent not found");
     return;
   }
   log_bridge_session_line(zubsdk_lib::jni::string_format("preparing parameters for onConnnectionEvent %s", event_name));
-  jobject java_event = bridge_session_enum_value(
+  ZubJNILocalRef<jobject> java_event(bridge_session_enum_value(
       env, g_cls_ref_connection_event_enum, "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/connection/ConnectionEvent;",
-      static_cast<int>(event));
-  jobject java_connection = BridgeConnection_N2J(env, connection, static_cast<jlong>(key),
-                                                 "OnConnectionEvent: Bridge connection options are null, cannot translate");
+      static_cast<int>(event)));
+  ZubJNILocalRef<jobject> java_connection(BridgeConnection_N2J(
+      env, connection, static_cast<jlong>(key), kConnectionOptionsMissing));
   // The bridge the connection belongs to lives while this listener call
   // runs (its removal waits for the call).
-  jobject java_bridge = refresh_java_bridge_locked(env, connection != nullptr ? connection->get_bridge() : nullptr);
+  ZubJNIGlobalRef<jobject> java_bridge =
+      refresh_java_bridge_locked(env, connection != nullptr ? connection->get_bridge() : nullptr);
   log_bridge_session_line("Calling the onConnectionEvent on java");
-  if (_connection_callback_set && util::isValidGlobalReference(env, _connection_callback)) {
-    env->CallVoidMethod(_connection_callback, method, java_connection, java_event);
+  {
+    ZubJavaDelivery delivery;
+    env->CallVoidMethod(listener.get(), method, java_connection.get(), java_event.get());
     clearPendingException(env, "BridgeSession", "onInternalConnectionEvent");
-  } else {
-    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, "Invalid java callback on connection event");
   }
   log_bridge_session_line("Cleaning up after event");
-  delete_bridge_session_local(env, java_event);
-  delete_bridge_session_local(env, java_connection);
-  deleteCountedGlobalRef(env, java_bridge);
   log_bridge_session_line("Detaching current thread");
 }
 
@@ -212,23 +220,15 @@ void BridgeSession::on_connection_error(IBridgeConnection* connection,
                                        key));
     return;
   }
-  if (_connection_callback == nullptr) {
-    log_bridge_session_typed(
-        zubsdk_lib::log::LOG_TYPE_ERROR,
-        zubsdk_lib::jni::string_format(
-            "Callback for connection events and errors does not exist anymore on session %lli - unhandled error", key));
-    return;
-  }
-  if (env->GetObjectRefType(_connection_callback) == JNIInvalidRefType) {
-    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR,
-                             "JNI Instance reference became invalid, cancelling callback execution");
+  ZubJNILocalRef<jobject> listener(bridge_session_listener(
+      env, _connection_callback,
+      zubsdk_lib::jni::string_format(
+          "Callback for connection events and errors does not exist anymore on session %lli - unhandled error", key)));
+  if (!listener) {
     return;
   }
   jmethodID method =
-      g_cls_ref_i_connection_callback == nullptr
-          ? nullptr
-          : env->GetMethodID(g_cls_ref_i_connection_callback, "onInternalConnectionError",
-                             "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnection;Ljava/util/List;)V");
+      cachedMethodId(env, g_cls_ref_i_connection_callback, "onInternalConnectionError", kConnectionErrorSig);
   if (method == nullptr) {
     env->ExceptionClear();
     log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, "method onConnectionError not found");
@@ -239,24 +239,20 @@ void BridgeSession::on_connection_error(IBridgeConnection* connection,
   for (const Error* error : errors) {
     error_view.push_back(error);
   }
-  jobjectArray error_array = ErrorList_N2J(env, error_view);
-  jobject error_list = util::jArrayTojList(env, error_array);
-  delete_bridge_session_local(env, error_array);
-  jobject java_connection = BridgeConnection_N2J(env, connection, static_cast<jlong>(key),
-                                                 "OnConnectionEvent: Bridge connection options are null, cannot translate");
+  ZubJNILocalRef<jobjectArray> error_array(ErrorList_N2J(env, error_view));
+  ZubJNILocalRef<jobject> error_list(util::jArrayTojList(env, error_array.get()));
+  ZubJNILocalRef<jobject> java_connection(BridgeConnection_N2J(
+      env, connection, static_cast<jlong>(key), kConnectionOptionsMissing));
   IBridge* bridge = connection != nullptr ? connection->get_bridge() : nullptr;
-  jobject java_bridge = bridge != nullptr ? refresh_java_bridge_locked(env, bridge) : nullptr;
+  ZubJNIGlobalRef<jobject> java_bridge =
+      bridge != nullptr ? refresh_java_bridge_locked(env, bridge) : ZubJNIGlobalRef<jobject>();
   log_bridge_session_line("Calling the onConnectionError on java");
-  if (_connection_callback_set && util::isValidGlobalReference(env, _connection_callback)) {
-    env->CallVoidMethod(_connection_callback, method, java_connection, error_list);
+  {
+    ZubJavaDelivery delivery;
+    env->CallVoidMethod(listener.get(), method, java_connection.get(), error_list.get());
     clearPendingException(env, "BridgeSession", "onInternalConnectionError");
-  } else {
-    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, "Invalid java callback on connection error");
   }
   log_bridge_session_line("Cleaning up after onConnectionError event");
-  delete_bridge_session_local(env, error_list);
-  delete_bridge_session_local(env, java_connection);
-  deleteCountedGlobalRef(env, java_bridge);
   log_bridge_session_line("Detaching current thread");
 }
 
@@ -269,15 +265,11 @@ void BridgeSession::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedE
   if (env == nullptr) {
     return;
   }
-  jobject java_bridge = nullptr;
+  ZubJNIGlobalRef<jobject> java_bridge;
   if (bridge != nullptr) {
-    std::lock_guard<std::mutex> lock(*_bridge_mutex);
-    if (_java_bridge != nullptr) {
+    java_bridge = refresh_java_bridge_locked(env, bridge);
+    if (java_bridge) {
       log_bridge_session_line("Bridge State update event triggers bridge sync");
-      java_bridge = newCountedGlobalRef(env, _java_bridge);
-      if (java_bridge != nullptr) {
-        Bridge_N2J(env, java_bridge, bridge);
-      }
     }
   }
   const long long key = static_cast<long long>(_key.load());
@@ -286,42 +278,30 @@ void BridgeSession::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedE
         zubsdk_lib::log::LOG_TYPE_ERROR,
         zubsdk_lib::jni::string_format("Java callback is not set (bridge state update) on session %lli, for event %s",
                                        key, event_name));
-    deleteCountedGlobalRef(env, java_bridge);
     return;
   }
-  if (_state_callback == nullptr) {
-    log_bridge_session_typed(
-        zubsdk_lib::log::LOG_TYPE_ERROR,
-        zubsdk_lib::jni::string_format(
-            "Callback for bridge state update does not exist anymore on session %lli - unhandled event %s", key,
-            event_name));
-    deleteCountedGlobalRef(env, java_bridge);
+  ZubJNILocalRef<jobject> listener(bridge_session_listener(
+      env, _state_callback,
+      zubsdk_lib::jni::string_format(
+          "Callback for bridge state update does not exist anymore on session %lli - unhandled event %s", key,
+          event_name)));
+  if (!listener) {
     return;
   }
-  jclass callback_class = env->GetObjectClass(_state_callback);
-  jmethodID method = env->GetMethodID(callback_class, "onInternalBridgeStateUpdated",
-                                      "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Lcom/tarnell/lighting/zub/"
-                                      "sdk/wrapper/connection/BridgeStateUpdatedEvent;)V");
-  env->DeleteLocalRef(callback_class);
+  jmethodID method = cachedMethodIdOf(env, listener.get(), "onInternalBridgeStateUpdated", kStateEventSig);
   if (method == nullptr) {
     env->ExceptionClear();
     log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, "Cannot find callback method");
-    deleteCountedGlobalRef(env, java_bridge);
     return;
   }
-  jobject java_event = bridge_session_enum_value(
+  ZubJNILocalRef<jobject> java_event(bridge_session_enum_value(
       env, g_cls_ref_bridge_state_updated_event_enum,
-      "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeStateUpdatedEvent;", static_cast<int>(event));
+      "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeStateUpdatedEvent;", static_cast<int>(event)));
   log_bridge_session_line(zubsdk_lib::jni::string_format("Calling bridge state update event callback with event %s",
                                                          event_name));
-  if (_state_callback_set && util::isValidGlobalReference(env, _state_callback)) {
-    env->CallVoidMethod(_state_callback, method, java_bridge, java_event);
-    clearPendingException(env, "BridgeSession", "onInternalBridgeStateUpdated");
-  } else {
-    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, "Java callback is invalid on bridge state update");
-  }
-  delete_bridge_session_local(env, java_event);
-  deleteCountedGlobalRef(env, java_bridge);
+  ZubJavaDelivery delivery;
+  env->CallVoidMethod(listener.get(), method, java_bridge.get(), java_event.get());
+  clearPendingException(env, "BridgeSession", "onInternalBridgeStateUpdated");
 }
 
 void BridgeSession::destroy() {
@@ -341,20 +321,34 @@ void BridgeSession::destroy() {
     _removed_connections.clear();
   }
   _cleanable = false;
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
+  ZubJNIWeakRef state_callback;
+  ZubJNIWeakRef connection_callback;
   {
     std::lock_guard<std::mutex> lock(_callback_mutex);
-    delete_bridge_session_global(env, _state_callback);
+    state_callback = std::move(_state_callback);
     _state_callback_set = false;
-    // Also the connection callback: nothing else would ever delete it.
-    delete_bridge_session_global(env, _connection_callback);
+    connection_callback = std::move(_connection_callback);
     _connection_callback_set = false;
   }
   // A session destroyed without the destroy native still holds its weak
   // reference.
-  releaseBridgeReference(env);
+  releaseBridgeReference();
   log_bridge_session_line("Destroying BridgeSession is finished");
+}
+
+void releaseBridgeSession(std::shared_ptr<BridgeSession> session) {
+  if (!session) {
+    return;
+  }
+  const long long key = static_cast<long long>(session->getKey());
+  const bool wait = !ZubJavaDelivery::active();
+  if (!releaseSession(std::move(session), wait ? kBridgeTeardownLimit : std::chrono::milliseconds(0))) {
+    log_bridge_session_typed(
+        zubsdk_lib::log::LOG_TYPE_WARNING,
+        zubsdk_lib::jni::string_format("Session %lli: the native bridge is still being torn down after %lli ms, not "
+                                       "waiting longer",
+                                       key, static_cast<long long>(kBridgeTeardownLimit.count())));
+  }
 }
 
 }  // namespace jni

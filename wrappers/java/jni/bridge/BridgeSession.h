@@ -3,6 +3,14 @@
 // object can be collected), and holds the listener callbacks and the mutexes
 // that serialise work on the Java bridge.
 //
+// Listeners and collection: the Java bridge holds its listeners itself (its
+// fields "connectionCallback" and "stateUpdatedCallback", written here when a
+// listener is set), and the session reaches them only through weak
+// references. A listener that refers to its bridge (the usual lambda or inner
+// class) then forms a cycle of Java references alone, which the collector
+// frees: a bridge dropped without close is collected and its Cleaner
+// destroys the session. A global reference here would keep both for good.
+//
 // Threads: natives run on application threads, listener calls on SDK
 // threads, destroy on the registry's cleanup thread. Lock order: the
 // callback mutex, then the bridge mutex; the bridge-connection mutex is
@@ -22,6 +30,7 @@
 #include <jni.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -33,6 +42,7 @@
 #include "src/domain/object/device/bridge/IBridge.h"
 #include "src/domain/object/device/bridge/state/IBridgeStateUpdatedCallback.h"
 #include "wrappers/java/jni/common/IJNI_Session.h"
+#include "wrappers/java/jni/core/JniHolders.h"
 
 namespace zubsdk {
 namespace jni {
@@ -41,7 +51,7 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
  public:
   // Takes over bridge (may be null) and the weak reference to the Java
   // bridge; key is the Java bridge's "sessionKey".
-  BridgeSession(int64_t key, jweak java_bridge, std::unique_ptr<IBridge> bridge);
+  BridgeSession(int64_t key, ZubJNIWeakRef java_bridge, std::unique_ptr<IBridge> bridge);
   ~BridgeSession() override;
 
   bool isCleanable() override { return _cleanable; }
@@ -55,18 +65,19 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   // The native bridge (owned by the session), or null.
   IBridge* getBridge() const { return _bridge.get(); }
 
-  // The weak reference to the Java bridge, or null once released. Read and
-  // write it with the bridge mutex held.
-  jweak getBridgeReference() const { return _java_bridge; }
-  void setBridgeReference(jweak reference) { _java_bridge = reference; }
+  // The weak reference to the Java bridge, or null once released. Read it
+  // with the bridge mutex held.
+  jweak getBridgeReference() const { return _java_bridge.get(); }
   // Deletes the weak reference and clears it, under the bridge mutex.
-  void releaseBridgeReference(JNIEnv* env);
+  void releaseBridgeReference();
 
-  // Global references the session takes over (null clears the flag); a
-  // reference it held before is deleted.
-  void setBridgeStateUpdatedCallback(jobject callback);
-  void setBridgeConnectionCallback(jobject callback);
-  jobject getBridgeConnectionCallback() const { return _connection_callback; }
+  // The listeners (callback may be null: the flag is then cleared and
+  // events are only logged). The Java bridge keeps callback in its field;
+  // the session keeps a weak reference, replacing the one it held.
+  void setBridgeStateUpdatedCallback(JNIEnv* env, jobject callback);
+  void setBridgeConnectionCallback(JNIEnv* env, jobject callback);
+  // The weak reference to the connection listener, or null.
+  jweak getBridgeConnectionCallback() const { return _connection_callback.get(); }
 
   // Listener operations, called by the core on its event threads.
   void on_connection_event(IBridgeConnection* connection, ConnectionEvent event) override;
@@ -82,24 +93,37 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   std::mutex& getCallbackMutex() { return _callback_mutex; }
 
  private:
-  // A new global reference to the Java bridge refreshed from bridge (null
-  // when the weak reference was released or the object collected). Takes
-  // the bridge mutex.
-  jobject refresh_java_bridge_locked(JNIEnv* env, IBridge* bridge);
+  // A global reference to the Java bridge refreshed from bridge (empty when
+  // the weak reference was released or the object collected; not refreshed
+  // for a null bridge). Takes the bridge mutex.
+  ZubJNIGlobalRef<jobject> refresh_java_bridge_locked(JNIEnv* env, IBridge* bridge);
+  // Writes callback into the Java bridge's field of that name (its strong
+  // owner), when the Java bridge is still there. Takes the bridge mutex.
+  void keep_listener_in_java_bridge(JNIEnv* env, const char* field, const char* signature, jobject callback);
 
   std::atomic<int64_t> _key;
   std::atomic<bool> _cleanable{false};
   std::unique_ptr<IBridge> _bridge;
-  jweak _java_bridge = nullptr;               // guarded by *_bridge_mutex
-  jobject _state_callback = nullptr;          // guarded by _callback_mutex
-  bool _state_callback_set = false;           // guarded by _callback_mutex
-  jobject _connection_callback = nullptr;     // guarded by _callback_mutex
-  bool _connection_callback_set = false;      // guarded by _callback_mutex
+  ZubJNIWeakRef _java_bridge;               // guarded by *_bridge_mutex
+  ZubJNIWeakRef _state_callback;            // guarded by _callback_mutex
+  bool _state_callback_set = false;         // guarded by _callback_mutex
+  ZubJNIWeakRef _connection_callback;       // guarded by _callback_mutex
+  bool _connection_callback_set = false;    // guarded by _callback_mutex
   std::mutex _callback_mutex;                 // serialises the listener calls
   std::shared_ptr<std::mutex> _bridge_mutex;  // guards the Java bridge's refresh
   std::shared_ptr<std::mutex> _bridge_connection_mutex;  // guards walks of the bridge's connections
   std::vector<std::unique_ptr<IBridgeConnection>> _removed_connections;  // guarded by *_bridge_connection_mutex
 };
+
+// Lets the registry destroy session (a closed or collected Java bridge).
+// Outside every delivery of the library the caller waits until the native
+// bridge is torn down, so its threads are gone when close returns and a
+// loop of connects and closes keeps no backlog of bridges being destroyed;
+// at most kBridgeTeardownLimit, after which it logs and returns. Inside a
+// delivery (a listener, an answer) it returns at once: the teardown waits
+// for listener calls under way, this one included, and goes on by itself.
+constexpr std::chrono::milliseconds kBridgeTeardownLimit{30000};
+void releaseBridgeSession(std::shared_ptr<BridgeSession> session);
 
 }  // namespace jni
 }  // namespace zubsdk

@@ -8,7 +8,6 @@
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
-#include "wrappers/java/jni/core/JniHolders.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeSt
     log_bridge_state_callback_line("Bridge was null, cannot register callback");
     return;
   }
-  session->setBridgeStateUpdatedCallback(callback != nullptr ? zubsdk::jni::newCountedGlobalRef(env, callback) : nullptr);
+  session->setBridgeStateUpdatedCallback(env, callback);
   // Remove, then add: registered exactly once however often this runs.
   bridge->remove_bridge_state_updated_callback(session.get());
   bridge->add_bridge_state_updated_callback(session.get());

@@ -27,6 +27,7 @@
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/Util.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -52,9 +53,7 @@ std::shared_ptr<ClipActionBuilderSession> clip_action_builder_session(jobject th
 
 // The "sessionKey" of a Java device or resource; 0 when it has none.
 int64_t clip_action_builder_owner_key(JNIEnv* env, jobject object) {
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, "sessionKey", "J");
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, object, "sessionKey", "J");
   if (field == nullptr) {
     env->ExceptionClear();
     return 0;

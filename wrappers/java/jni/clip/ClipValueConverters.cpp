@@ -7,6 +7,7 @@
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -23,7 +24,7 @@ jobject clip_enumeration_to_java(JNIEnv* env, jclass cls, const char* signature,
     return nullptr;
   }
   jint number = *value == zubsdk::clip::None() ? -1 : static_cast<jint>(value->get());
-  jmethodID from_value = env->GetStaticMethodID(cls, "fromValue", signature);
+  jmethodID from_value = zubsdk::jni::cachedStaticMethodId(env, cls, "fromValue", signature);
   if (from_value == nullptr) {
     clearPendingException(env, kClipValueTag, "fromValue");
     return nullptr;
@@ -86,7 +87,7 @@ zubsdk::clip::Boolean* Boolean_J2N(JNIEnv* env, jobject value) {
   if (env == nullptr || value == nullptr) {
     return nullptr;
   }
-  jmethodID read = env->GetMethodID(g_cls_ref_boolean, "booleanValue", "()Z");
+  jmethodID read = zubsdk::jni::cachedMethodId(env, g_cls_ref_boolean, "booleanValue", "()Z");
   if (read == nullptr) {
     clearPendingException(env, kClipValueTag, "booleanValue");
     return nullptr;
@@ -109,7 +110,7 @@ zubsdk::clip::Integer* Integer_J2N(JNIEnv* env, jobject value) {
   if (env == nullptr || value == nullptr) {
     return nullptr;
   }
-  jmethodID read = env->GetMethodID(g_cls_ref_integer, "intValue", "()I");
+  jmethodID read = zubsdk::jni::cachedMethodId(env, g_cls_ref_integer, "intValue", "()I");
   if (read == nullptr) {
     clearPendingException(env, kClipValueTag, "intValue");
     return nullptr;
@@ -132,7 +133,7 @@ zubsdk::clip::Double* Double_J2N(JNIEnv* env, jobject value) {
   if (env == nullptr || value == nullptr) {
     return nullptr;
   }
-  jmethodID read = env->GetMethodID(g_cls_ref_double, "doubleValue", "()D");
+  jmethodID read = zubsdk::jni::cachedMethodId(env, g_cls_ref_double, "doubleValue", "()D");
   if (read == nullptr) {
     clearPendingException(env, kClipValueTag, "doubleValue");
     return nullptr;
@@ -164,7 +165,7 @@ zubsdk::clip::DoublePair* DoublePair_J2N(JNIEnv* env, jobject value) {
   const char* getters[2] = {"getValue1", "getValue2"};
   jclass cls = env->GetObjectClass(value);
   for (int i = 0; i < 2; ++i) {
-    jmethodID read = env->GetMethodID(cls, getters[i], "()D");
+    jmethodID read = zubsdk::jni::cachedMethodId(env, cls, getters[i], "()D");
     if (read == nullptr) {
       clearPendingException(env, kClipValueTag, getters[i]);
       env->DeleteLocalRef(cls);
@@ -191,7 +192,7 @@ zubsdk::clip::Date* Date_J2N(JNIEnv* env, jobject value) {
   if (env == nullptr || value == nullptr) {
     return nullptr;
   }
-  jmethodID read = env->GetMethodID(g_cls_ref_date, "getTime", "()J");
+  jmethodID read = zubsdk::jni::cachedMethodId(env, g_cls_ref_date, "getTime", "()J");
   if (read == nullptr) {
     clearPendingException(env, kClipValueTag, "getTime");
     return nullptr;

@@ -9,6 +9,7 @@
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -33,9 +34,7 @@ jint time_pattern_int_field(JNIEnv* env, jobject object, const char* name) {
   if (object == nullptr) {
     return 0;
   }
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, "I");
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, object, name, "I");
   if (field == nullptr) {
     clearPendingException(env, kTimePatternTag, name);
     return 0;
@@ -248,7 +247,7 @@ ITimePattern* TimePattern_J2N(JNIEnv* env, jobject pattern) {
   if (env == nullptr || pattern == nullptr) {
     return nullptr;
   }
-  jmethodID get_type = env->GetMethodID(g_cls_ref_time_pattern, "getTypeAsInt", "()I");
+  jmethodID get_type = zubsdk::jni::cachedMethodId(env, g_cls_ref_time_pattern, "getTypeAsInt", "()I");
   if (get_type == nullptr) {
     clearPendingException(env, kTimePatternTag, "getTypeAsInt");
     return nullptr;

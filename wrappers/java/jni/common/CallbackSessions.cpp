@@ -17,6 +17,7 @@
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 #include "wrappers/java/jni/util/Util.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -31,22 +32,6 @@ const char kFoundDevicesTag[] = "FoundDevicesCallbackSession";
 void log_callback_session_line(zubsdk_lib::log::LogType type, const char* tag, const char* text) {
   zubsdk_lib::log::log << type << zubsdk_lib::log::LOG_COMPONENT_TYPE_WRAPPER << tag << " - " << text
                        << zubsdk_lib::log::endl;
-}
-
-// A global reference to whatever reference is given (weak ones included);
-// null for null or a collected object.
-jobject callback_session_global(JNIEnv* env, jobject reference) {
-  if (env == nullptr || reference == nullptr) {
-    return nullptr;
-  }
-  return newCountedGlobalRef(env, reference);
-}
-
-void delete_callback_session_global(JNIEnv* env, jobject& reference) {
-  if (env != nullptr && reference != nullptr && env->GetObjectRefType(reference) == JNIGlobalRefType) {
-    deleteCountedGlobalRef(env, reference);
-  }
-  reference = nullptr;
 }
 
 // The null and invalid checks every delivery starts with; true to go on.
@@ -68,7 +53,7 @@ jobject resolve_java_return_code(JNIEnv* env, ReturnCode code) {
   if (zubsdk_lib::jni::g_cls_ref_tools == nullptr) {
     return nullptr;
   }
-  jmethodID resolve = env->GetStaticMethodID(zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
+  jmethodID resolve = zubsdk::jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
                                              "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;");
   if (resolve == nullptr) {
     clearPendingException(env, kBridgeResponseTag, "resolveReturnCode");
@@ -99,12 +84,13 @@ jobject callback_session_list(JNIEnv* env, jobjectArray array) {
 // mark, since the cleanup thread may destroy it from then on.
 class EndDeliveryOnExit {
  public:
-  EndDeliveryOnExit(JNIEnv* env, std::atomic<bool>& flag, jobject* first, jobject* second = nullptr)
-      : _env(env), _flag(flag), _first(first), _second(second) {}
+  EndDeliveryOnExit(std::atomic<bool>& flag, ZubJNIGlobalRef<jobject>* first,
+                    ZubJNIGlobalRef<jobject>* second = nullptr)
+      : _flag(flag), _first(first), _second(second) {}
   ~EndDeliveryOnExit() {
-    delete_callback_session_global(_env, *_first);
+    _first->reset();
     if (_second != nullptr) {
-      delete_callback_session_global(_env, *_second);
+      _second->reset();
     }
     _flag = true;
     cleanupSessions();
@@ -113,10 +99,9 @@ class EndDeliveryOnExit {
   EndDeliveryOnExit& operator=(const EndDeliveryOnExit&) = delete;
 
  private:
-  JNIEnv* _env;
   std::atomic<bool>& _flag;
-  jobject* _first;
-  jobject* _second;
+  ZubJNIGlobalRef<jobject>* _first;
+  ZubJNIGlobalRef<jobject>* _second;
 };
 
 void delete_callback_session_local(JNIEnv* env, jobject reference) {
@@ -135,8 +120,8 @@ void BridgeResponseCallbackLambda::operator()(IBridge* bridge, ReturnCode code,
 
 BridgeResponseCallbackSession::BridgeResponseCallbackSession(JNIEnv* env, jobject callback, jobject java_bridge,
                                                              std::shared_ptr<std::mutex> bridge_mutex)
-    : _callback(callback_session_global(env, callback)),
-      _java_bridge(callback_session_global(env, java_bridge)),
+    : _callback(ZubJNIGlobalRef<jobject>::copyOf(env, callback)),
+      _java_bridge(ZubJNIGlobalRef<jobject>::copyOf(env, java_bridge)),
       _bridge_mutex(std::move(bridge_mutex)),
       _lambda(this) {}
 
@@ -144,10 +129,8 @@ BridgeResponseCallbackSession::~BridgeResponseCallbackSession() = default;
 
 void BridgeResponseCallbackSession::destroy() {
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "destroy start");
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  delete_callback_session_global(env, _callback);
-  delete_callback_session_global(env, _java_bridge);
+  _callback.reset();
+  _java_bridge.reset();
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "destroy finish");
 }
 
@@ -155,15 +138,16 @@ void BridgeResponseCallbackSession::deliver(JNIEnv* env, jobject java_bridge, Re
                                             const zubsdk_lib::Vector<const ClipResponse*>& responses,
                                             const zubsdk_lib::Vector<const Error*>& errors) {
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "Enter callback");
-  EndDeliveryOnExit end(env, _cleanable, &_callback, &_java_bridge);
-  if (!callback_reference_usable(env, _callback, kBridgeResponseTag)) {
+  EndDeliveryOnExit end(_cleanable, &_callback, &_java_bridge);
+  if (!callback_reference_usable(env, _callback.get(), kBridgeResponseTag)) {
     return;
   }
   jobject java_code = resolve_java_return_code(env, code);
   jobject response_list = callback_session_list(env, ClipResponseList_N2J(env, responses));
   jobject error_list = callback_session_list(env, ErrorList_N2J(env, errors));
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kBridgeResponseTag, "Calling Java callback");
-  callVoidMethod(env, _callback, "handleInternalCallback",
+  ZubJavaDelivery delivery;
+  callVoidMethod(env, _callback.get(), "handleInternalCallback",
                  "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Lcom/tarnell/lighting/zub/sdk/wrapper/domain/"
                  "ReturnCode;Ljava/util/List;Ljava/util/List;)V",
                  kBridgeResponseTag, java_bridge, java_code, response_list, error_list);
@@ -172,17 +156,14 @@ void BridgeResponseCallbackSession::deliver(JNIEnv* env, jobject java_bridge, Re
   delete_callback_session_local(env, error_list);
 }
 
-jobject BridgeResponseCallbackSession::refresh_java_bridge(JNIEnv* env, IBridge* bridge) {
-  if (_java_bridge == nullptr) {
-    return nullptr;
-  }
-  jobject java_bridge = newCountedGlobalRef(env, _java_bridge);
-  if (java_bridge != nullptr && bridge != nullptr) {
+ZubJNIGlobalRef<jobject> BridgeResponseCallbackSession::refresh_java_bridge(JNIEnv* env, IBridge* bridge) {
+  ZubJNIGlobalRef<jobject> java_bridge = ZubJNIGlobalRef<jobject>::copyOf(env, _java_bridge.get());
+  if (java_bridge && bridge != nullptr) {
     if (_bridge_mutex) {
       std::lock_guard<std::mutex> lock(*_bridge_mutex);
-      Bridge_N2J(env, java_bridge, bridge);
+      Bridge_N2J(env, java_bridge.get(), bridge);
     } else {
-      Bridge_N2J(env, java_bridge, bridge);
+      Bridge_N2J(env, java_bridge.get(), bridge);
     }
   }
   return java_bridge;
@@ -196,9 +177,8 @@ void BridgeResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode
   if (env == nullptr) {
     return;
   }
-  jobject java_bridge = refresh_java_bridge(env, bridge);
-  deliver(env, java_bridge, code, responses, errors);
-  deleteCountedGlobalRef(env, java_bridge);
+  ZubJNIGlobalRef<jobject> java_bridge = refresh_java_bridge(env, bridge);
+  deliver(env, java_bridge.get(), code, responses, errors);
 }
 
 void BridgeResponseCallbackSession::dispatch(jobject callback, jobject java_bridge, ReturnCode code) {
@@ -223,7 +203,7 @@ void BridgeResponseCallbackSession::dispatch(ReturnCode code) {
   }
   zubsdk_lib::Vector<const ClipResponse*> no_responses;
   zubsdk_lib::Vector<const Error*> no_errors;
-  deliver(env, _java_bridge, code, no_responses, no_errors);
+  deliver(env, _java_bridge.get(), code, no_responses, no_errors);
 }
 
 FetchResponseCallbackSession::FetchResponseCallbackSession(JNIEnv* env, jobject callback, jobject java_bridge,
@@ -231,17 +211,13 @@ FetchResponseCallbackSession::FetchResponseCallbackSession(JNIEnv* env, jobject 
                                                            IDomainObject* native_object, jobject java_object)
     : BridgeResponseCallbackSession(env, callback, java_bridge, std::move(bridge_mutex)),
       _native_object(native_object),
-      _java_object(callback_session_global(env, java_object)) {}
+      _java_object(ZubJNIGlobalRef<jobject>::copyOf(env, java_object)) {}
 
 FetchResponseCallbackSession::~FetchResponseCallbackSession() = default;
 
 void FetchResponseCallbackSession::destroy() {
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag, "destroy");
-  {
-    ZubJNIEnv scope;
-    JNIEnv* env = getJNIEnv(&scope.attached);
-    delete_callback_session_global(env, _java_object);
-  }
+  _java_object.reset();
   _native_object.reset();
   BridgeResponseCallbackSession::destroy();
 }
@@ -255,14 +231,14 @@ void FetchResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode 
     return;
   }
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag, "Enter callback");
-  if (_java_object == nullptr) {
+  if (!_java_object) {
     log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag, "java object was null");
   }
   if (_native_object == nullptr) {
     log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag, "native object was nullptr");
   }
   std::shared_ptr<BridgeSession> bridge_session =
-      _java_object != nullptr ? getSession<BridgeSession>(_java_object) : nullptr;
+      _java_object ? getSession<BridgeSession>(_java_object.get()) : nullptr;
   if (!bridge_session) {
     // No key to convert with: the callback still hears the answer.
     log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag,
@@ -271,30 +247,29 @@ void FetchResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode 
     long long key = static_cast<long long>(bridge_session->getKey());
     log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag,
                               zubsdk_lib::jni::string_format("working with session key %lli", key).c_str());
-    jobject updated = DomainObject_N2J(env, _native_object.get(), _java_object, static_cast<jlong>(key));
-    delete_callback_session_local(env, updated);
+    ZubJNILocalRef<jobject> updated(
+        DomainObject_N2J(env, _native_object.get(), _java_object.get(), static_cast<jlong>(key)));
   }
   // The fetched object is written: the session has no more use for it.
-  delete_callback_session_global(env, _java_object);
+  _java_object.reset();
   BridgeResponseCallbackSession::handle_responses(bridge, code, responses, errors);
 }
 
 FoundDevicesCallbackSession::FoundDevicesCallbackSession(JNIEnv* env, jobject callback)
-    : _callback(callback_session_global(env, callback)) {}
+    : _callback(ZubJNIGlobalRef<jobject>::copyOf(env, callback)) {}
 
 FoundDevicesCallbackSession::~FoundDevicesCallbackSession() = default;
 
 void FoundDevicesCallbackSession::destroy() {
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFoundDevicesTag, "destroy");
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  delete_callback_session_global(env, _callback);
+  _callback.reset();
 }
 
 bool FoundDevicesCallbackSession::prepare_found_devices_delivery(JNIEnv* env, IBridge* bridge,
-                                                                 const char* missing_text, jobject* java_bridge) {
-  *java_bridge = nullptr;
-  if (_callback == nullptr) {
+                                                                 const char* missing_text,
+                                                                 ZubJNIGlobalRef<jobject>* java_bridge) {
+  java_bridge->reset();
+  if (!_callback) {
     log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFoundDevicesTag,
                               "Callback for device search finished does not exist - cancel callback");
     // It can never deliver: let the next cleanup take it.
@@ -308,11 +283,9 @@ bool FoundDevicesCallbackSession::prepare_found_devices_delivery(JNIEnv* env, IB
   }
   std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
   std::lock_guard<std::mutex> lock(*bridge_mutex);
-  if (session->getBridgeReference() != nullptr) {
-    *java_bridge = newCountedGlobalRef(env, session->getBridgeReference());
-    if (*java_bridge != nullptr) {
-      Bridge_N2J(env, *java_bridge, bridge);
-    }
+  *java_bridge = ZubJNIGlobalRef<jobject>::copyOf(env, session->getBridgeReference());
+  if (*java_bridge) {
+    Bridge_N2J(env, java_bridge->get(), bridge);
   }
   return true;
 }
@@ -324,7 +297,7 @@ void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk
   if (env == nullptr) {
     return;
   }
-  jobject java_bridge = nullptr;
+  ZubJNIGlobalRef<jobject> java_bridge;
   if (!prepare_found_devices_delivery(
           env, bridge, "Session has not been found for this key, on device found callback cannot complete",
           &java_bridge)) {
@@ -342,13 +315,13 @@ void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk
     int type = device != nullptr ? static_cast<int>(device->get_type()) : 0;
     jstring java_identifier = stringutil::toJava(env, identifier);
     jobject found = nullptr;
-    if (java_bridge != nullptr) {
-      jmethodID get_device = env->GetMethodID(
+    if (java_bridge) {
+      jmethodID get_device = zubsdk::jni::cachedMethodId(env,
           g_cls_ref_bridge, "getDevice", "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;");
       if (get_device == nullptr) {
         clearPendingException(env, kFoundDevicesTag, "getDevice");
       } else {
-        found = env->CallObjectMethod(java_bridge, get_device, static_cast<jint>(type), java_identifier);
+        found = env->CallObjectMethod(java_bridge.get(), get_device, static_cast<jint>(type), java_identifier);
         if (clearPendingException(env, kFoundDevicesTag, "getDevice")) {
           found = nullptr;
         }
@@ -373,12 +346,12 @@ void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk
   }
   jobject device_list = callback_session_list(env, array);
   jobject error_list = callback_session_list(env, ErrorList_N2J(env, error_view));
-  callVoidMethod(env, _callback, "onInternalDevicesFound",
+  ZubJavaDelivery delivery;
+  callVoidMethod(env, _callback.get(), "onInternalDevicesFound",
                  "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Ljava/util/List;Ljava/util/List;)V",
-                 kFoundDevicesTag, java_bridge, device_list, error_list);
+                 kFoundDevicesTag, java_bridge.get(), device_list, error_list);
   delete_callback_session_local(env, device_list);
   delete_callback_session_local(env, error_list);
-  deleteCountedGlobalRef(env, java_bridge);
 }
 
 void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
@@ -388,7 +361,7 @@ void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
   if (env == nullptr) {
     return;
   }
-  jobject java_bridge = nullptr;
+  ZubJNIGlobalRef<jobject> java_bridge;
   if (!prepare_found_devices_delivery(
           env, bridge, "Session has not been found for this key, on device search finished callback cannot complete",
           &java_bridge)) {
@@ -396,17 +369,17 @@ void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
     _cleanable = true;
     return;
   }
-  EndDeliveryOnExit end(env, _cleanable, &_callback);
+  EndDeliveryOnExit end(_cleanable, &_callback);
   zubsdk_lib::Vector<const Error*> error_view;
   for (Error* error : errors) {
     error_view.push_back(error);
   }
   jobject error_list = callback_session_list(env, ErrorList_N2J(env, error_view));
-  callVoidMethod(env, _callback, "onInternalDeviceSearchFinished",
+  ZubJavaDelivery delivery;
+  callVoidMethod(env, _callback.get(), "onInternalDeviceSearchFinished",
                  "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/Bridge;Ljava/util/List;)V", kFoundDevicesTag,
-                 java_bridge, error_list);
+                 java_bridge.get(), error_list);
   delete_callback_session_local(env, error_list);
-  deleteCountedGlobalRef(env, java_bridge);
 }
 
 void RequestCallback::operator()(zubsdk_lib::UniqueVectorPtr<const Error> errors,
@@ -415,7 +388,9 @@ void RequestCallback::operator()(zubsdk_lib::UniqueVectorPtr<const Error> errors
 }
 
 RequestCallbackSession::RequestCallbackSession(JNIEnv* env, jobject callback)
-    : _has_callback(callback != nullptr), _callback(callback_session_global(env, callback)), _request_callback(this) {}
+    : _has_callback(callback != nullptr),
+      _callback(ZubJNIGlobalRef<jobject>::copyOf(env, callback)),
+      _request_callback(this) {}
 
 RequestCallbackSession::~RequestCallbackSession() = default;
 
@@ -426,9 +401,7 @@ void RequestCallbackSession::destroy() {
     std::lock_guard<std::mutex> lock(_request_mutex);
     _request.reset();
   }
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  delete_callback_session_global(env, _callback);
+  _callback.reset();
 }
 
 void RequestCallbackSession::setHttpRequest(std::unique_ptr<zubsdk_lib::IHttpRequest> request) {
@@ -454,11 +427,11 @@ void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Er
     return;
   }
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "Enter callback");
-  EndDeliveryOnExit end(env, _cleanable, &_callback);
+  EndDeliveryOnExit end(_cleanable, &_callback);
   if (!_has_callback) {
     return;  // a request made without a callback: nobody to tell
   }
-  if (!callback_reference_usable(env, _callback, kRequestCallbackTag)) {
+  if (!callback_reference_usable(env, _callback.get(), kRequestCallbackTag)) {
     return;
   }
   const char* body = response.get_body();
@@ -467,7 +440,8 @@ void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Er
                                           static_cast<jint>(response.get_status_code()), body_bytes);
   delete_callback_session_local(env, body_bytes);
   jobject error_list = callback_session_list(env, ErrorList_N2J(env, errors));
-  callVoidMethod(env, _callback, "onInternalCallback",
+  ZubJavaDelivery delivery;
+  callVoidMethod(env, _callback.get(), "onInternalCallback",
                  "(Ljava/util/List;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/ZubHTTPResponse;)V",
                  kRequestCallbackTag, error_list, java_response);
   delete_callback_session_local(env, error_list);

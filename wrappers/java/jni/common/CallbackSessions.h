@@ -31,6 +31,7 @@
 #include "support/network/http/IHttpRequest.h"
 #include "support/std/Vector.h"
 #include "wrappers/java/jni/common/IJNI_Session.h"
+#include "wrappers/java/jni/core/JniHolders.h"
 
 namespace zubsdk {
 namespace jni {
@@ -66,8 +67,7 @@ class BridgeResponseCallbackSession : public IJNI_Session {
   int64_t getKey() override { return 0; }
   void setKey(int64_t) override {}
 
-  jobject getCallbackInstance() const { return _callback; }
-  void setCallbackInstance(jobject callback) { _callback = callback; }
+  jobject getCallbackInstance() const { return _callback.get(); }
 
   // The object handed to the core.
   IBridgeResponseCallback* get_callback() { return &_lambda; }
@@ -92,15 +92,15 @@ class BridgeResponseCallbackSession : public IJNI_Session {
                const zubsdk_lib::Vector<const ClipResponse*>& responses,
                const zubsdk_lib::Vector<const Error*>& errors);
   // Refreshes the session's Java bridge from bridge under the bridge mutex;
-  // answers a new global reference to it (null without one).
-  jobject refresh_java_bridge(JNIEnv* env, IBridge* bridge);
+  // answers a new global reference to it (empty without one).
+  ZubJNIGlobalRef<jobject> refresh_java_bridge(JNIEnv* env, IBridge* bridge);
 
  private:
   std::atomic<bool> _cleanable{false};
-  // Global; written at construction, and deleted at the end of the delivery
-  // (on its thread) or in destroy, whichever comes first.
-  jobject _callback = nullptr;
-  jobject _java_bridge = nullptr;
+  // Written at construction, and let go at the end of the delivery (on its
+  // thread) or in destroy, whichever comes first.
+  ZubJNIGlobalRef<jobject> _callback;
+  ZubJNIGlobalRef<jobject> _java_bridge;
   std::shared_ptr<std::mutex> _bridge_mutex;
   BridgeResponseCallbackLambda _lambda;
 };
@@ -123,7 +123,7 @@ class FetchResponseCallbackSession : public BridgeResponseCallbackSession {
 
  private:
   std::unique_ptr<IDomainObject> _native_object;
-  jobject _java_object = nullptr;  // global
+  ZubJNIGlobalRef<jobject> _java_object;
 };
 
 // A device search: devices as they are found (any number of times), then
@@ -142,8 +142,7 @@ class FoundDevicesCallbackSession : public IJNI_Session, public IFoundDevicesCal
   int64_t getKey() override { return 0; }
   void setKey(int64_t key) override { _bridge_key = key; }
 
-  jobject getCallbackInstance() const { return _callback; }
-  void setCallbackInstance(jobject callback) { _callback = callback; }
+  jobject getCallbackInstance() const { return _callback.get(); }
 
   void on_devices_found(IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<IDevice>& devices,
                         const zubsdk_lib::UniqueVectorPtr<Error>& errors) override;
@@ -151,13 +150,14 @@ class FoundDevicesCallbackSession : public IJNI_Session, public IFoundDevicesCal
 
  private:
   // Refreshes the bridge session's Java bridge under its bridge mutex and
-  // answers a new global reference to it; false (logged with missing_text)
+  // hands a global reference to it over; false (logged with missing_text)
   // when the delivery cannot go on.
-  bool prepare_found_devices_delivery(JNIEnv* env, IBridge* bridge, const char* missing_text, jobject* java_bridge);
+  bool prepare_found_devices_delivery(JNIEnv* env, IBridge* bridge, const char* missing_text,
+                                      ZubJNIGlobalRef<jobject>* java_bridge);
 
   std::atomic<bool> _cleanable{false};
   std::atomic<int64_t> _bridge_key{0};
-  jobject _callback = nullptr;  // global
+  ZubJNIGlobalRef<jobject> _callback;
 };
 
 class RequestCallbackSession;
@@ -191,8 +191,7 @@ class RequestCallbackSession : public IJNI_Session {
   int64_t getKey() override { return _key; }
   void setKey(int64_t key) override { _key = key; }
 
-  jobject getCallbackInstance() const { return _callback; }
-  void setCallbackInstance(jobject callback) { _callback = callback; }
+  jobject getCallbackInstance() const { return _callback.get(); }
 
   // Takes over the connection's request (null for a request refused before
   // it was sent); called once, after the request was made.
@@ -210,7 +209,7 @@ class RequestCallbackSession : public IJNI_Session {
   std::atomic<bool> _handed_over{false};
   std::atomic<int64_t> _key{0};
   const bool _has_callback;
-  jobject _callback = nullptr;  // global
+  ZubJNIGlobalRef<jobject> _callback;
   std::mutex _request_mutex;    // guards _request
   std::unique_ptr<zubsdk_lib::IHttpRequest> _request;
   RequestCallback _request_callback;

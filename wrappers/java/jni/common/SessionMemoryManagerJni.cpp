@@ -18,7 +18,7 @@ void log_session_memory_manager_line(const std::string& text) {
 }  // namespace
 
 extern "C" JNIEXPORT void JNICALL
-Java_com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager_destroyNativeSession(JNIEnv* env, jclass,
+Java_com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager_destroyNativeSession(JNIEnv*, jclass,
                                                                                                jlong key) {
   std::shared_ptr<zubsdk::jni::IJNI_Session> session = zubsdk::jni::findSessionByKey(key);
   if (!session) {
@@ -28,10 +28,11 @@ Java_com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager_destroy
   }
   log_session_memory_manager_line(
       zubsdk_lib::jni::string_format("Cleaning up session %lli", static_cast<long long>(key)));
-  if (auto* bridge_session = dynamic_cast<zubsdk::jni::BridgeSession*>(session.get())) {
-    bridge_session->releaseBridgeReference(env);
+  if (auto bridge_session = std::dynamic_pointer_cast<zubsdk::jni::BridgeSession>(session)) {
+    session.reset();
+    bridge_session->releaseBridgeReference();
+    zubsdk::jni::releaseBridgeSession(std::move(bridge_session));
+    return;
   }
-  session->setCleanable(true);
-  session.reset();
-  zubsdk::jni::cleanupSessions();
+  zubsdk::jni::releaseSession(std::move(session), std::chrono::milliseconds(0));
 }

@@ -11,20 +11,32 @@
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/core/JniHolders.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
 
 namespace {
 
+// Whether one session's destroy has ended; guarded by cleanup_mutex.
+struct SessionEnd {
+  bool destroyed = false;
+};
+
+// A session handed to the cleanup thread, and the end it reports.
+struct PendingDestroy {
+  IJNI_Session* session;
+  std::shared_ptr<SessionEnd> end;
+};
+
 // Lock order: sessions_mutex and cleanup_mutex are never held together.
 struct SessionRegistryState {
   std::mutex sessions_mutex;  // guards sessions
   std::vector<std::shared_ptr<IJNI_Session>> sessions;
 
-  std::mutex cleanup_mutex;  // guards the members below
+  std::mutex cleanup_mutex;  // guards the members below and every SessionEnd
   std::condition_variable cleanup_changed;
-  std::deque<IJNI_Session*> destroy_queue;
+  std::deque<PendingDestroy> destroy_queue;
   std::size_t destroying = 0;  // taken off the queue, destroy not yet done
   // The running cleanup thread and its own stop flag: a thread being joined
   // by a shutdown keeps its flag when a later hand-over starts a new one.
@@ -58,7 +70,8 @@ void run_session_cleanup_worker(std::shared_ptr<bool> stop) {
     if (state.destroy_queue.empty()) {
       break;
     }
-    IJNI_Session* session = state.destroy_queue.front();
+    PendingDestroy pending = state.destroy_queue.front();
+    IJNI_Session* session = pending.session;
     state.destroy_queue.pop_front();
     ++state.destroying;
     lock.unlock();
@@ -74,6 +87,9 @@ void run_session_cleanup_worker(std::shared_ptr<bool> stop) {
     }
     lock.lock();
     --state.destroying;
+    if (pending.end) {
+      pending.end->destroyed = true;
+    }
     state.cleanup_changed.notify_all();
   }
   lock.unlock();
@@ -84,16 +100,20 @@ void run_session_cleanup_worker(std::shared_ptr<bool> stop) {
 
 // The deleter of every registered session: the last owner letting go hands
 // the session to the cleanup thread, whichever thread that owner runs on.
-void hand_session_to_cleanup(IJNI_Session* session) {
-  SessionRegistryState& state = session_registry_state();
-  std::lock_guard<std::mutex> lock(state.cleanup_mutex);
-  state.destroy_queue.push_back(session);
-  if (!state.worker.joinable()) {
-    state.worker_stop = std::make_shared<bool>(false);
-    state.worker = std::thread(run_session_cleanup_worker, state.worker_stop);
+struct SessionHandOver {
+  std::shared_ptr<SessionEnd> end = std::make_shared<SessionEnd>();
+
+  void operator()(IJNI_Session* session) const {
+    SessionRegistryState& state = session_registry_state();
+    std::lock_guard<std::mutex> lock(state.cleanup_mutex);
+    state.destroy_queue.push_back(PendingDestroy{session, end});
+    if (!state.worker.joinable()) {
+      state.worker_stop = std::make_shared<bool>(false);
+      state.worker = std::thread(run_session_cleanup_worker, state.worker_stop);
+    }
+    state.cleanup_changed.notify_all();
   }
-  state.cleanup_changed.notify_all();
-}
+};
 
 // Moves the cleanable sessions out of the registry, in registry order.
 // Called with sessions_mutex held.
@@ -117,7 +137,7 @@ void storeSession(IJNI_Session* session) {
   if (session == nullptr) {
     return;
   }
-  std::shared_ptr<IJNI_Session> owned(session, hand_session_to_cleanup);
+  std::shared_ptr<IJNI_Session> owned(session, SessionHandOver());
   SessionRegistryState& state = session_registry_state();
   std::vector<std::shared_ptr<IJNI_Session>> cleanable;
   {
@@ -157,9 +177,7 @@ int64_t getKeyFromInstance(jobject instance) {
   if (env == nullptr || instance == nullptr) {
     return 0;
   }
-  jclass cls = env->GetObjectClass(instance);
-  jfieldID field = env->GetFieldID(cls, "sessionKey", "J");
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, instance, "sessionKey", "J");
   if (field == nullptr) {
     env->ExceptionClear();
     log_session_registry_line(zubsdk_lib::log::LOG_TYPE_ERROR, "object has no sessionKey field");
@@ -178,6 +196,23 @@ void cleanupSessions() {
   for (std::shared_ptr<IJNI_Session>& released : cleanable) {
     released.reset();
   }
+}
+
+bool releaseSession(std::shared_ptr<IJNI_Session> session, std::chrono::milliseconds limit) {
+  if (!session) {
+    return true;
+  }
+  const SessionHandOver* hand_over = std::get_deleter<SessionHandOver>(session);
+  std::shared_ptr<SessionEnd> end = hand_over != nullptr ? hand_over->end : nullptr;
+  session->setCleanable(true);
+  session.reset();
+  cleanupSessions();
+  if (!end || limit.count() <= 0) {
+    return true;
+  }
+  SessionRegistryState& state = session_registry_state();
+  std::unique_lock<std::mutex> lock(state.cleanup_mutex);
+  return state.cleanup_changed.wait_for(lock, limit, [&end] { return end->destroyed; });
 }
 
 void waitForSessionCleanup() {

@@ -3,7 +3,8 @@
 //
 // Ownership: storeSession takes the session over. The registry holds
 // std::shared_ptrs and lookups hand one out, so a session marked cleanable
-// while another thread still uses it lives until that use ends. Every
+// while another thread still uses it lives until that use ends;
+// releaseSession can wait for that end and the destroy after it. Every
 // session is destroyed (destroy, then delete) on the registry's one cleanup
 // thread, never on an SDK callback thread (a bridge must not be destroyed
 // from its own callbacks) and never on a Java caller's thread. The cleanup
@@ -17,6 +18,7 @@
 
 #include <jni.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,6 +53,13 @@ int64_t getKeyFromInstance(jobject instance);
 // it once its last user has let it go. Starts nothing when nothing is
 // cleanable.
 void cleanupSessions();
+
+// Marks session cleanable and lets the registry take it out (dropping the
+// caller's hold). With a non-zero limit, then waits until the cleanup thread
+// has destroyed it, at most limit; answers false when that time ran out
+// (the destroy still happens later). Waiting is for callers outside every
+// delivery of the library: a destroy may wait for a delivery under way.
+bool releaseSession(std::shared_ptr<IJNI_Session> session, std::chrono::milliseconds limit);
 
 // Waits until the cleanup thread has destroyed everything handed to it so
 // far (sessions still held by a lookup are not waited for), then ends and

@@ -268,7 +268,7 @@ void connection_native_set_callback(JNIEnv* env, jobject thiz, jobject callback,
     log_connection_native_line(zubsdk_lib::log::LOG_TYPE_ERROR, kind.tag, kConnectionNoSession);
     return;
   }
-  session->setBridgeConnectionCallback(callback != nullptr ? zubsdk::jni::newCountedGlobalRef(env, callback) : nullptr);
+  session->setBridgeConnectionCallback(env, callback);
 }
 
 jobject connection_native_bridge(JNIEnv* env, jobject thiz) {

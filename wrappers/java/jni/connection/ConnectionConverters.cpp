@@ -9,6 +9,7 @@
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 #include "wrappers/java/jni/util/Util.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -43,9 +44,7 @@ bool read_option_integer(JNIEnv* env, jobject object, const char* name, int* val
 }
 
 jboolean read_option_flag(JNIEnv* env, jobject object, const char* name) {
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, "Z");
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, object, name, "Z");
   if (field == nullptr) {
     clearPendingException(env, kConnectionOptionsTag, name);
     return JNI_FALSE;
@@ -65,9 +64,7 @@ void write_option_integer(JNIEnv* env, jobject object, const char* name, int val
 }
 
 void write_option_flag(JNIEnv* env, jobject object, const char* name, bool value) {
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, "Z");
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, object, name, "Z");
   if (field == nullptr) {
     clearPendingException(env, kConnectionOptionsTag, name);
     return;
@@ -383,9 +380,7 @@ int BridgeConnection_GetType(JNIEnv* env, jobject connection) {
   if (env == nullptr || connection == nullptr) {
     return 0;
   }
-  jclass cls = env->GetObjectClass(connection);
-  jfieldID field = env->GetFieldID(cls, "bridgeConnectionOptions", kOptionsFieldSignature);
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, connection, "bridgeConnectionOptions", kOptionsFieldSignature);
   if (field == nullptr) {
     env->ExceptionClear();
     log_connection_converter_line(zubsdk_lib::log::LOG_TYPE_ERROR, kConnectionTypeTag,
@@ -398,7 +393,7 @@ int BridgeConnection_GetType(JNIEnv* env, jobject connection) {
     return 0;
   }
   jclass options_cls = env->GetObjectClass(options);
-  jmethodID get_type = env->GetMethodID(options_cls, "getConnectionType",
+  jmethodID get_type = zubsdk::jni::cachedMethodId(env, options_cls, "getConnectionType",
                                         "()Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnectionType;");
   env->DeleteLocalRef(options_cls);
   if (get_type == nullptr) {
@@ -417,9 +412,7 @@ int BridgeConnection_GetType(JNIEnv* env, jobject connection) {
     log_connection_converter_line(zubsdk_lib::log::LOG_TYPE_ERROR, kConnectionTypeTag, "Connection type was null");
     return 0;
   }
-  jclass type_cls = env->GetObjectClass(type);
-  jmethodID get_value = env->GetMethodID(type_cls, "getValue", "()I");
-  env->DeleteLocalRef(type_cls);
+  jmethodID get_value = zubsdk::jni::cachedMethodIdOf(env, type, "getValue", "()I");
   if (get_value == nullptr) {
     env->ExceptionClear();
     env->DeleteLocalRef(type);

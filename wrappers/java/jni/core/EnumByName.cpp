@@ -1,6 +1,7 @@
 #include "wrappers/java/jni/core/EnumByName.h"
 
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -17,7 +18,7 @@ jobject LookUpEnumConstant(jclass cls, const char* class_name, const std::string
     return nullptr;
   }
   std::string signature = std::string("L") + class_name + ";";
-  jfieldID field = env->GetStaticFieldID(cls, constant_name.c_str(), signature.c_str());
+  jfieldID field = cachedStaticFieldId(env.get(), cls, constant_name.c_str(), signature.c_str());
   jobject constant = field != nullptr ? env->GetStaticObjectField(cls, field) : nullptr;
   if (env->ExceptionCheck()) {
     env->ExceptionClear();

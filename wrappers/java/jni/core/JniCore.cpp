@@ -61,6 +61,16 @@ void ClassInfoRegister::ReleaseClasses(JNIEnv* env) {
   core_enum_class_slots().clear();
 }
 
+std::vector<jclass> ClassInfoRegister::LoadedClasses() {
+  std::vector<jclass> classes;
+  for (jclass* slot : core_enum_class_slots()) {
+    if (*slot != nullptr) {
+      classes.push_back(*slot);
+    }
+  }
+  return classes;
+}
+
 void JNIEnvFactory::Detacher::operator()(JNIEnv*) const {
   if (attached && JVM != nullptr) {
     JVM->DetachCurrentThread();

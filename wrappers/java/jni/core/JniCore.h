@@ -68,6 +68,10 @@ class ClassInfoRegister {
 
   // Deletes the global class reference of every registered enumeration.
   static void ReleaseClasses(JNIEnv* env);
+
+  // The global class references the initialisers made (alive until
+  // ReleaseClasses).
+  static std::vector<jclass> LoadedClasses();
 };
 
 // Environments for any thread, from the VM given to Init.

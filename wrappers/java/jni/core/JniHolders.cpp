@@ -11,6 +11,8 @@ namespace {
 
 std::atomic<int64_t> g_live_global_refs{0};
 std::atomic<int64_t> g_live_weak_global_refs{0};
+// Nesting depth of ZubJavaDelivery scopes on this thread.
+thread_local int t_java_delivery_depth = 0;
 
 }  // namespace
 
@@ -64,6 +66,22 @@ ZubJNIEnv::~ZubJNIEnv() {
     vm->DetachCurrentThread();
   }
 }
+
+void ZubJNIWeakRef::reset() {
+  if (_ref == nullptr) {
+    return;
+  }
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  deleteCountedWeakGlobalRef(env, _ref);
+  _ref = nullptr;
+}
+
+ZubJavaDelivery::ZubJavaDelivery() { ++t_java_delivery_depth; }
+
+ZubJavaDelivery::~ZubJavaDelivery() { --t_java_delivery_depth; }
+
+bool ZubJavaDelivery::active() { return t_java_delivery_depth > 0; }
 
 template <typename T>
 ZubJNIGlobalRef<T>::ZubJNIGlobalRef(JNIEnv* env, T reference) {

@@ -1,6 +1,8 @@
 // Scoped holders of the binding: an environment scope that detaches the
-// thread it attached, and owners of one global or one local reference.
-// Each holder is a value for one scope of one thread, never shared.
+// thread it attached, owners of one global, weak global or local reference,
+// and the mark of a call into Java code of the application. Each holder is a
+// value for one scope of one thread, never shared, unless its comment says
+// otherwise.
 //
 // The binding counts the global and weak global references it makes and
 // deletes through these helpers, process-wide, so tests can show that
@@ -63,6 +65,13 @@ class ZubJNIGlobalRef {
     return *this;
   }
 
+  // A holder of a new global reference to whatever reference is given
+  // (global, weak or local; the given one stays the caller's); empty for
+  // null or a collected object.
+  static ZubJNIGlobalRef copyOf(JNIEnv* env, T reference) {
+    return ZubJNIGlobalRef(env, static_cast<T>(newCountedGlobalRef(env, reference)));
+  }
+
   T get() const { return _ref; }
   explicit operator bool() const { return _ref != nullptr; }
 
@@ -73,18 +82,75 @@ class ZubJNIGlobalRef {
   T _ref = nullptr;
 };
 
+// Owns one weak global reference (counted): made from any reference (null
+// stays empty), deleted by the destructor with an environment of the
+// calling thread (attaching for the call when needed). A session may keep
+// one for its whole life and read it from several threads; its owner then
+// says what guards it.
+class ZubJNIWeakRef {
+ public:
+  ZubJNIWeakRef() = default;
+  ZubJNIWeakRef(JNIEnv* env, jobject reference) : _ref(newCountedWeakGlobalRef(env, reference)) {}
+  ~ZubJNIWeakRef() { reset(); }
+  ZubJNIWeakRef(const ZubJNIWeakRef&) = delete;
+  ZubJNIWeakRef& operator=(const ZubJNIWeakRef&) = delete;
+  ZubJNIWeakRef(ZubJNIWeakRef&& other) noexcept : _ref(other._ref) { other._ref = nullptr; }
+  ZubJNIWeakRef& operator=(ZubJNIWeakRef&& other) noexcept {
+    if (this != &other) {
+      reset();
+      _ref = other._ref;
+      other._ref = nullptr;
+    }
+    return *this;
+  }
+
+  jweak get() const { return _ref; }
+  explicit operator bool() const { return _ref != nullptr; }
+
+  // A new local reference to the object, or null when the holder is empty or
+  // the object was collected.
+  jobject lock(JNIEnv* env) const { return env != nullptr && _ref != nullptr ? env->NewLocalRef(_ref) : nullptr; }
+
+  // Deletes the held reference, when there is one.
+  void reset();
+
+ private:
+  jweak _ref = nullptr;
+};
+
+// Marks the calling thread as running application code called by the
+// library (a listener, an answer, an observer) for the scope. A bridge
+// closed from such a thread cannot wait for its teardown: the teardown may
+// wait for this very call.
+class ZubJavaDelivery {
+ public:
+  ZubJavaDelivery();
+  ~ZubJavaDelivery();
+  ZubJavaDelivery(const ZubJavaDelivery&) = delete;
+  ZubJavaDelivery& operator=(const ZubJavaDelivery&) = delete;
+
+  // Whether the calling thread is inside such a scope.
+  static bool active();
+};
+
 // Deletes its local reference when the scope ends (with an environment of
 // the calling thread). The reference must belong to this thread.
 template <typename T>
 class ZubJNILocalRef {
  public:
-  explicit ZubJNILocalRef(T reference) : _ref(reference) {}
+  explicit ZubJNILocalRef(T reference = nullptr) : _ref(reference) {}
   ~ZubJNILocalRef();
   ZubJNILocalRef(const ZubJNILocalRef&) = delete;
   ZubJNILocalRef& operator=(const ZubJNILocalRef&) = delete;
 
   T get() const { return _ref; }
   explicit operator bool() const { return _ref != nullptr; }
+  // Hands the reference to the caller, who deletes it from now on.
+  T release() {
+    T held = _ref;
+    _ref = nullptr;
+    return held;
+  }
 
  private:
   T _ref;

@@ -11,6 +11,7 @@
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/core/JniCore.h"
 #include "wrappers/java/jni/core/JniHolders.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void throw_zubsdk_runtime_exception(JNIEnv* env, const char* text) {
 
 // Deletes every cached class reference made so far and clears the slots.
 void release_zubsdk_class_cache(JNIEnv* env) {
+  zubsdk::jni::releaseMemberIds(env);
   for (std::size_t i = 0; i < zubsdk::jni::kClassCacheSize; ++i) {
     jclass* slot = zubsdk::jni::kClassCache[i].slot;
     zubsdk::jni::deleteCountedGlobalRef(env, *slot);
@@ -200,7 +202,9 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
       env->ThrowNew(no_class, first_missing.c_str());
       env->DeleteLocalRef(no_class);
     }
+    return version;
   }
+  zubsdk::jni::rememberCachedClasses(env);
   return version;
 }
 

@@ -17,6 +17,7 @@
 #include "wrappers/java/jni/knowledgebase/KnowledgeBaseConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -38,7 +39,7 @@ const IDomainObject* light_parent_of_type(const IDomainObject* device, DomainTyp
 // "complete", the update mode and the light type of a compound light.
 void put_compound_light_members(JNIEnv* env, jobject made, const CompoundLight* light, const char* tag) {
   jclass cls = env->GetObjectClass(made);
-  jfieldID complete = env->GetFieldID(cls, "complete", "Z");
+  jfieldID complete = zubsdk::jni::cachedFieldId(env, cls, "complete", "Z");
   if (complete != nullptr) {
     env->SetBooleanField(made, complete, light->is_complete() ? JNI_TRUE : JNI_FALSE);
   } else {
@@ -51,9 +52,7 @@ void put_compound_light_members(JNIEnv* env, jobject made, const CompoundLight* 
 
 // Writes the field even when value is null.
 void put_light_field_even_null(JNIEnv* env, jobject object, const char* name, const char* signature, jobject value) {
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, object, name, signature);
   if (field == nullptr) {
     env->ExceptionClear();
   } else {
@@ -194,9 +193,7 @@ LightPoint* build_light_point(JNIEnv* env, jobject light) {
 }
 
 bool java_device_is_of_type(JNIEnv* env, jobject device, DomainType type) {
-  jclass cls = env->GetObjectClass(device);
-  jmethodID method = env->GetMethodID(cls, "isOfType", "(I)Z");
-  env->DeleteLocalRef(cls);
+  jmethodID method = zubsdk::jni::cachedMethodIdOf(env, device, "isOfType", "(I)Z");
   if (method == nullptr) {
     env->ExceptionClear();
     return false;

@@ -22,6 +22,7 @@
 #include "wrappers/java/jni/device/SensorStateConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -231,7 +232,7 @@ CompoundSensor* CompoundSensor_J2N(JNIEnv* env, jobject sensor) {
   zubsdk_lib::Vector<IDevice*> members;
   std::vector<std::unique_ptr<Sensor>> owned;
   jclass cls = env->GetObjectClass(sensor);
-  jmethodID get_array = env->GetMethodID(cls, "getSensorsArray",
+  jmethodID get_array = zubsdk::jni::cachedMethodId(env, cls, "getSensorsArray",
                                          "()[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/sensor/Sensor;");
   env->DeleteLocalRef(cls);
   auto array = get_array != nullptr ? static_cast<jobjectArray>(env->CallObjectMethod(sensor, get_array)) : nullptr;

@@ -19,6 +19,7 @@
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 #include "wrappers/java/jni/util/Util.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -82,7 +83,7 @@ void deliver_bridge_discovery(BridgeDiscoverySession* session,
       jobject java_code = nullptr;
       if (zubsdk_lib::jni::g_cls_ref_tools != nullptr) {
         jmethodID resolve =
-            env->GetStaticMethodID(zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
+            zubsdk::jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
                                    "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;");
         if (!clearPendingException(env, kBridgeDiscoveryTag, "resolveReturnCode") && resolve != nullptr) {
           java_code = env->CallStaticObjectMethod(zubsdk_lib::jni::g_cls_ref_tools, resolve, static_cast<jint>(code));
@@ -93,6 +94,7 @@ void deliver_bridge_discovery(BridgeDiscoverySession* session,
       if (callback != nullptr) {
         // A throwing callback is described and cleared: nothing may stay
         // pending on this thread.
+        ZubJavaDelivery delivery;
         callVoidMethod(env, callback, "onInternalFinished",
                        "(Ljava/util/List;Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;)V",
                        kBridgeDiscoveryTag, list, java_code);

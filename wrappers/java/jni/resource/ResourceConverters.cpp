@@ -21,6 +21,7 @@
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringArrayUtil.h"
 #include "wrappers/java/jni/util/Util.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -79,9 +80,7 @@ void put_resource_date(JNIEnv* env, jobject object, const char* name, const zc::
 // Writes the field even when value is null, and releases value.
 void put_resource_field_even_null(JNIEnv* env, jobject object, const char* name, const char* signature,
                                   jobject value, const char* tag) {
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, object, name, signature);
   if (field == nullptr) {
     clearPendingException(env, tag, name);
   } else {
@@ -323,7 +322,7 @@ jobject GroupStream_N2J(JNIEnv* env, const GroupStream* stream, jobject existing
   const zc::ProxyMode* mode = stream->get_proxy_mode();
   if (resource_value_set(mode)) {
     const char proxy_mode_sig[] = "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/ProxyMode;";
-    jmethodID from_value = env->GetStaticMethodID(
+    jmethodID from_value = zubsdk::jni::cachedStaticMethodId(env,
         g_cls_ref_proxy_mode, "fromValue", "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/ProxyMode;");
     if (from_value == nullptr) {
       clearPendingException(env, kGroupTag, "ProxyMode.fromValue");

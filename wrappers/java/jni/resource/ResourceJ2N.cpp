@@ -19,6 +19,7 @@
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JavaMemberReader.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -41,9 +42,7 @@ std::unique_ptr<ITimePattern> resource_pattern_back(JNIEnv* env, jobject value) 
 // The object's no-argument method answering an object (a new local
 // reference), or null.
 jobject call_resource_object_method(JNIEnv* env, jobject object, const char* name, const char* signature) {
-  jclass cls = env->GetObjectClass(object);
-  jmethodID method = env->GetMethodID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jmethodID method = zubsdk::jni::cachedMethodIdOf(env, object, name, signature);
   if (method == nullptr) {
     clearPendingException(env, kResourceBackTag, name);
     return nullptr;
@@ -245,7 +244,7 @@ void set_light_locations_J2N(jobject java_group, Group* group, JNIEnv* env) {
     return;
   }
   // Looked up on the Group class itself.
-  jfieldID field = env->GetFieldID(
+  jfieldID field = zubsdk::jni::cachedFieldId(env,
       g_cls_ref_group, "lightLocations", "[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupLightLocation;");
   if (field == nullptr) {
     clearPendingException(env, kResourceBackTag, "lightLocations");
@@ -301,9 +300,7 @@ GroupStream* GroupStream_J2N(JNIEnv* env, jobject stream) {
   jobject mode = getObjectField(env, stream, "proxyMode",
                                 "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/ProxyMode;", kResourceBackTag);
   if (mode != nullptr) {
-    jclass cls = env->GetObjectClass(mode);
-    jfieldID value = env->GetFieldID(cls, "value", "I");
-    env->DeleteLocalRef(cls);
+    jfieldID value = zubsdk::jni::cachedFieldIdOf(env, mode, "value", "I");
     if (value == nullptr) {
       clearPendingException(env, kResourceBackTag, "ProxyMode value");
     } else {

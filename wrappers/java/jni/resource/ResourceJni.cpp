@@ -34,6 +34,7 @@
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringArrayUtil.h"
 #include "wrappers/java/jni/util/StringUtil.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 #define ZUB_RESOURCE_NATIVE(cls, name) Java_com_tarnell_lighting_zub_sdk_wrapper_domain_resource_##cls##_##name
 
@@ -175,9 +176,7 @@ void write_light_ids(JNIEnv* env, jobject receiver, const zubsdk::Group& group) 
   jobjectArray array = identifiers != nullptr && *identifiers != zc::None()
                            ? zubsdk::stringarrayutil::StringArrayToJByteArray(env, *identifiers)
                            : nullptr;
-  jclass cls = env->GetObjectClass(receiver);
-  jfieldID field = env->GetFieldID(cls, "lightIds", "[[B");
-  env->DeleteLocalRef(cls);
+  jfieldID field = zubsdk::jni::cachedFieldIdOf(env, receiver, "lightIds", "[[B");
   if (field == nullptr) {
     zj::clearPendingException(env, "Group", "lightIds");
   } else {
@@ -235,7 +234,8 @@ JNIEXPORT void JNICALL ZUB_RESOURCE_NATIVE(Group, syncNative)(JNIEnv* env, jobje
   }
   jobject state = zj::GroupState_N2J(env, group->get_group_state());
   jclass cls = env->GetObjectClass(thiz);
-  jfieldID field = env->GetFieldID(cls, "groupState", "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupState;");
+  jfieldID field = zubsdk::jni::cachedFieldId(env, cls, "groupState",
+                                              "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/GroupState;");
   env->DeleteLocalRef(cls);
   if (field == nullptr) {
     zj::clearPendingException(env, "Group", "groupState");

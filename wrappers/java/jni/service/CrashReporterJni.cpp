@@ -16,6 +16,8 @@
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
 #include "wrappers/java/jni/util/StringUtil.h"
+#include "wrappers/java/jni/core/JniHolders.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {
@@ -62,16 +64,18 @@ void CrashReporter::callback_java(const char* path) {
   if (env == nullptr || !_java_class) {
     return;
   }
-  jfieldID field = env->GetStaticFieldID(_java_class.get(), "callbackInstance",
+  jfieldID field = zubsdk::jni::cachedStaticFieldId(env, _java_class.get(), "callbackInstance",
                                          "Lcom/tarnell/lighting/zub/sdk/wrapper/CrashReporterCallback;");
   jobject callback = field != nullptr ? env->GetStaticObjectField(_java_class.get(), field) : nullptr;
   crash_reporter_exception_cleared(env);
   if (callback != nullptr) {
     log_crash_reporter_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Crash occurred - Preparing dump notification callback");
-    jmethodID notify = env->GetMethodID(g_cls_ref_crash_reporter_callback, "notifyCrashDump", "(Ljava/lang/String;)V");
+    jmethodID notify = zubsdk::jni::cachedMethodId(env, g_cls_ref_crash_reporter_callback, "notifyCrashDump",
+                                                   "(Ljava/lang/String;)V");
     jstring java_path = stringutil::toJava(env, path);
     if (!crash_reporter_exception_cleared(env) && notify != nullptr) {
       log_crash_reporter_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Crash occurred - Calling dump notification callback");
+      ZubJavaDelivery delivery;
       env->CallVoidMethod(callback, notify, java_path);
       crash_reporter_exception_cleared(env);
     }
@@ -152,7 +156,7 @@ Java_com_tarnell_lighting_zub_sdk_wrapper_testing_CrashTest_invokeDirectJavaExce
 JNIEXPORT void JNICALL
 Java_com_tarnell_lighting_zub_sdk_wrapper_testing_CrashTest_invokeIndirectJavaExceptionOnWrapper(JNIEnv* env,
                                                                                                   jclass cls) {
-  jmethodID method = env->GetStaticMethodID(cls, "causeNullPointerException", "()V");
+  jmethodID method = zubsdk::jni::cachedStaticMethodId(env, cls, "causeNullPointerException", "()V");
   if (method != nullptr) {
     env->CallStaticVoidMethod(cls, method);  // its exception stays pending for the Java caller
   }

@@ -79,6 +79,7 @@ class ConcreteHttpMonitorObserver final : public zubsdk_lib::HttpMonitorObserver
                                            "(Ljava/lang/String;Ljava/lang/String;[B)V", kHttpMonitorTag,
                                            java_url, java_method, java_body);
     if (java_request != nullptr) {
+      ZubJavaDelivery java_call;
       callVoidMethod(env, _callback.get(), "onRequestPerformed",
                      "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/ZubHTTPRequest;I)V", kHttpMonitorTag,
                      java_request, static_cast<jint>(result));
@@ -105,6 +106,7 @@ class ConcreteHttpMonitorObserver final : public zubsdk_lib::HttpMonitorObserver
     jobject java_response = constructObject(env, g_cls_ref_http_response, "(I[B)V", kHttpMonitorTag,
                                             static_cast<jint>(response.get_status_code()), java_body);
     if (java_response != nullptr) {
+      ZubJavaDelivery java_call;
       callVoidMethod(env, _callback.get(), "onResponseReceived",
                      "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/ZubHTTPResponse;)V", kHttpMonitorTag,
                      java_response);

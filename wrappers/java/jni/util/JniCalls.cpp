@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 
 namespace zubsdk {
@@ -20,7 +21,7 @@ jobject constructObject(JNIEnv* env, jclass cls, const char* signature, const ch
   if (env == nullptr || cls == nullptr) {
     return nullptr;
   }
-  jmethodID constructor = env->GetMethodID(cls, "<init>", signature);
+  jmethodID constructor = cachedMethodId(env, cls, "<init>", signature);
   if (constructor == nullptr) {
     clearPendingException(env, tag, jni_member_text("<init>", signature).c_str());
     return nullptr;
@@ -42,9 +43,7 @@ bool callVoidMethod(JNIEnv* env, jobject object, const char* name, const char* s
   if (env == nullptr || object == nullptr) {
     return false;
   }
-  jclass cls = env->GetObjectClass(object);
-  jmethodID method = env->GetMethodID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jmethodID method = cachedMethodIdOf(env, object, name, signature);
   if (method == nullptr) {
     clearPendingException(env, tag, jni_member_text(name, signature).c_str());
     return false;
@@ -61,9 +60,7 @@ jint callIntMethod(JNIEnv* env, jobject object, const char* name, const char* si
   if (env == nullptr || object == nullptr) {
     return fallback;
   }
-  jclass cls = env->GetObjectClass(object);
-  jmethodID method = env->GetMethodID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jmethodID method = cachedMethodIdOf(env, object, name, signature);
   if (method == nullptr) {
     clearPendingException(env, tag, jni_member_text(name, signature).c_str());
     return fallback;
@@ -80,9 +77,7 @@ void setObjectFieldAndRelease(JNIEnv* env, jobject object, const char* name, con
   if (env == nullptr || object == nullptr || value == nullptr) {
     return;
   }
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jfieldID field = cachedFieldIdOf(env, object, name, signature);
   if (field == nullptr) {
     clearPendingException(env, tag, jni_member_text(name, signature).c_str());
   } else {
@@ -95,9 +90,7 @@ jobject getObjectField(JNIEnv* env, jobject object, const char* name, const char
   if (env == nullptr || object == nullptr) {
     return nullptr;
   }
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, name, signature);
-  env->DeleteLocalRef(cls);
+  jfieldID field = cachedFieldIdOf(env, object, name, signature);
   if (field == nullptr) {
     clearPendingException(env, tag, jni_member_text(name, signature).c_str());
     return nullptr;

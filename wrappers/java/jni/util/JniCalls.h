@@ -1,5 +1,6 @@
-// Checked forms of the JNI calls the converters make: each looks its member
-// up by name and signature (nothing is cached), makes the call, and when a
+// Checked forms of the JNI calls the converters make: each finds its member
+// by name and signature (the ID cache asks the VM once per class and member,
+// MemberIds.h), makes the call, and when a
 // Java exception is raised on the way logs it under tag, clears it and
 // answers null or false. No JNI call is ever made with an exception pending.
 #pragma once

@@ -4,6 +4,7 @@
 
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 
 namespace zubsdk {
@@ -14,7 +15,7 @@ char* toNative(JNIEnv* env, jstring text) {
     return nullptr;
   }
   jmethodID to_bytes =
-      env->GetStaticMethodID(zubsdk_lib::jni::g_cls_ref_tools, "StringToBytes", "(Ljava/lang/String;)[B");
+      jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "StringToBytes", "(Ljava/lang/String;)[B");
   if (to_bytes == nullptr) {
     jni::clearPendingException(env, "StringUtil", "StringToBytes not found");
     return nullptr;
@@ -42,7 +43,7 @@ jstring toJava(JNIEnv* env, const char* text) {
     return nullptr;
   }
   jmethodID to_string =
-      env->GetStaticMethodID(zubsdk_lib::jni::g_cls_ref_tools, "BytesToString", "([B)Ljava/lang/String;");
+      jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "BytesToString", "([B)Ljava/lang/String;");
   jstring result = nullptr;
   if (to_string == nullptr) {
     jni::clearPendingException(env, "StringUtil", "BytesToString not found");

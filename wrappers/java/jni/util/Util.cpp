@@ -5,6 +5,7 @@
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/core/ClassCache.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 
@@ -24,9 +25,7 @@ std::string jbyteArrayToString(JNIEnv* env, jobject object, const char* field_na
   if (env == nullptr || object == nullptr) {
     return std::string();
   }
-  jclass cls = env->GetObjectClass(object);
-  jfieldID field = env->GetFieldID(cls, field_name, "[B");
-  env->DeleteLocalRef(cls);
+  jfieldID field = jni::cachedFieldIdOf(env, object, field_name, "[B");
   if (field == nullptr) {
     jni::clearPendingException(env, "JNIToNative", field_name);
     return std::string();
@@ -47,12 +46,12 @@ zubsdk_lib::Vector<std::string>* jstringArrayToStringVector(JNIEnv* env, jobject
   }
   jclass cls = env->GetObjectClass(object);
   jobjectArray array = nullptr;
-  jfieldID field = env->GetFieldID(cls, member_name, "[Ljava/lang/String;");
+  jfieldID field = jni::cachedFieldId(env, cls, member_name, "[Ljava/lang/String;");
   if (field != nullptr) {
     array = static_cast<jobjectArray>(env->GetObjectField(object, field));
   } else {
     env->ExceptionClear();  // NoSuchFieldError: try the method
-    jmethodID method = env->GetMethodID(cls, member_name, "()[Ljava/lang/String;");
+    jmethodID method = jni::cachedMethodId(env, cls, member_name, "()[Ljava/lang/String;");
     if (method == nullptr) {
       env->ExceptionClear();
       env->DeleteLocalRef(cls);
@@ -91,8 +90,8 @@ jobject jArrayTojList(JNIEnv* env, jobjectArray array) {
   if (env == nullptr || zubsdk_lib::jni::g_cls_ref_tools == nullptr) {
     return nullptr;
   }
-  jmethodID to_list = env->GetStaticMethodID(zubsdk_lib::jni::g_cls_ref_tools, "arrayToList",
-                                             "([Ljava/lang/Object;)Ljava/util/List;");
+  jmethodID to_list = jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "arrayToList",
+                                                "([Ljava/lang/Object;)Ljava/util/List;");
   if (to_list == nullptr) {
     jni::clearPendingException(env, "JNIToNative", "arrayToList not found");
     return nullptr;
@@ -108,7 +107,7 @@ jobject Integer_N2J(JNIEnv* env, int value) {
   if (env == nullptr || jni::g_cls_ref_integer == nullptr) {
     return nullptr;
   }
-  jmethodID constructor = env->GetMethodID(jni::g_cls_ref_integer, "<init>", "(I)V");
+  jmethodID constructor = jni::cachedMethodId(env, jni::g_cls_ref_integer, "<init>", "(I)V");
   if (constructor == nullptr) {
     jni::clearPendingException(env, "JNIToNative", "Integer(I)V not found");
     return nullptr;
@@ -124,7 +123,7 @@ int Integer_J2N(JNIEnv* env, jobject value) {
   if (env == nullptr || value == nullptr || jni::g_cls_ref_integer == nullptr) {
     return 0;
   }
-  jmethodID int_value = env->GetMethodID(jni::g_cls_ref_integer, "intValue", "()I");
+  jmethodID int_value = jni::cachedMethodId(env, jni::g_cls_ref_integer, "intValue", "()I");
   if (int_value == nullptr) {
     jni::clearPendingException(env, "JNIToNative", "intValue not found");
     return 0;

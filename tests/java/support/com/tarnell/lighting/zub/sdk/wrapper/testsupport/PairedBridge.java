@@ -1,11 +1,19 @@
 package com.tarnell.lighting.zub.sdk.wrapper.testsupport;
 
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnection;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionInternalCallback;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeStateUpdatedCallback;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeStateUpdatedEvent;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.ConnectionEvent;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.LocalBridgeConnection;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.LocalBridgeConnectionOptions;
+import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeImpl;
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ZubError;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.light.LightPoint;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.light.LightState;
 import java.io.IOException;
+import java.util.List;
 
 /**
  * A Java bridge with a local connection to a simulator process, paired by its link button and holding the full
@@ -57,6 +65,36 @@ public final class PairedBridge implements AutoCloseable {
                 bridge.close();
             }
         }
+    }
+
+    /**
+     * Replaces the listeners with the usual application listeners, an inner class and a lambda-like subclass that
+     * use the bridge they listen to; they forward to this pair's recorders, which refer to no bridge. A bridge
+     * dropped with such listeners must be collected all the same.
+     */
+    public void listenWithReferencesToTheBridge() {
+        BridgeImpl listened = bridge;
+        RecordingConnectionCallback heardEvents = events;
+        RecordingStateCallback heardStates = states;
+        connection.setBridgeConnectionCallback(new BridgeConnectionInternalCallback() {
+            @Override
+            public void onConnectionEvent(BridgeConnection from, ConnectionEvent event) {
+                listened.getName();
+                heardEvents.onConnectionEvent(from, event);
+            }
+
+            @Override
+            public void onConnectionError(BridgeConnection from, List<ZubError> errors) {
+                heardEvents.onConnectionError(from, errors);
+            }
+        });
+        listened.getState().setUpdatedCallback(new BridgeStateUpdatedCallback() {
+            @Override
+            public void onBridgeStateUpdated(Bridge updated, BridgeStateUpdatedEvent event) {
+                listened.getState().getDevices();
+                heardStates.onBridgeStateUpdated(updated, event);
+            }
+        });
     }
 
     /** The Java bridge's light, or null. */

@@ -30,7 +30,8 @@ import java.util.concurrent.atomic.AtomicInteger;
  * then it ends one of six ways ({@link Round#end}): an orderly disconnect and close, the connection removed with
  * operations in flight, the bridge closed with operations in flight, an orderly end with the simulator's
  * listener dropped while the operations go out, the bridge closed from inside its own answer, or the bridge
- * dropped while connected and polling, without close, for the Cleaner. Some rounds have a slow simulator or two 901 answers.
+ * dropped while connected and polling, without close, for the Cleaner (with listeners that refer to it). Some
+ * rounds have a slow simulator or two 901 answers.
  *
  * <p>Between end and {@link Round#sessionDestroyed}, the driver waits until the library destroyed the sessions
  * handed to it; from then on no answer, connection event or state event of the round may arrive. Failures are
@@ -322,6 +323,9 @@ public final class SoakRounds implements AutoCloseable {
         round.heardStates = paired.states;
         synchronized (allRounds) {
             allRounds.add(round);
+        }
+        if (round.ending == Ending.LEFT_TO_CLEANER) {
+            paired.listenWithReferencesToTheBridge();
         }
         round.closeTarget = round.ending == Ending.CLOSED_IN_OWN_ANSWER ? paired.bridge : null;
         round.closeInAnswer = round.ending == Ending.CLOSED_IN_OWN_ANSWER;

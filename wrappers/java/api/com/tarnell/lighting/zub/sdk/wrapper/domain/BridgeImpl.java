@@ -1,8 +1,10 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
 import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnection;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionInternalCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeConnectionType;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeResponseCallback;
+import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeStateUpdatedCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.FoundDevicesInternalCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.QueueOptions;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
@@ -15,8 +17,10 @@ import com.tarnell.lighting.zub.sdk.wrapper.utilities.SessionKeys;
 
 /**
  * One bridge, backed by a native bridge session; close it when it is no longer used (also allowed inside
- * its own listeners: the native bridge then goes on a library thread of its own). Operations that take a
- * callback answer it once, on a library thread, or at once on the calling thread when they are refused.
+ * its own listeners: the native bridge then goes on a library thread of its own; anywhere else close returns
+ * once the native bridge is torn down). Operations that take a callback answer it once, on a library thread, or
+ * at once on the calling thread when they are refused. Listeners may refer to their bridge: a bridge dropped
+ * without close is still collected.
  */
 public class BridgeImpl implements Bridge, AutoCloseable {
     static {
@@ -27,6 +31,11 @@ public class BridgeImpl implements Bridge, AutoCloseable {
     private final NativeSessionGuard guard;
     private byte[] name;
     private BridgeState state;
+    // The listeners set through this bridge's connections and its state, written by the library. The library
+    // reaches them through weak references only, so these fields are what keeps them: a listener that refers to
+    // this bridge does not keep the bridge alive once the application has let both go.
+    private volatile BridgeConnectionInternalCallback connectionCallback;
+    private volatile BridgeStateUpdatedCallback stateUpdatedCallback;
 
     /** A bridge for this identifier; an empty identifier gives a bridge without a native bridge. */
     public BridgeImpl(String identifier) {
