@@ -322,6 +322,56 @@ TEST_F(BridgeNatives, ManyRawRequestsLeaveNoSessionOrReferenceBehind) {
   EXPECT_TRUE(await_event(events, "DISCONNECTED"));
 }
 
+// Raw requests the connection refuses (a null path or body) send nothing and
+// answer null; the callback hears the refusal once, at once. A connection of
+// no bridge answers null as well.
+TEST_F(BridgeNatives, RawRequestsTheConnectionRefusesAnswerNullAndSendNothing) {
+  start_simulator("00AA11FFFEBB220E", true);
+  ASSERT_TRUE(connect_bridge("00AA11FFFEBB220E", kUser));
+  struct RawRefusal {
+    const char* method;
+    const char* path;
+    const char* body;
+  };
+  const RawRefusal rows[] = {
+      {"doGet", nullptr, nullptr},
+      {"doDelete", nullptr, nullptr},
+      {"doPost", nullptr, "{}"},
+      {"doPost", "/lights", nullptr},
+      {"doPut", nullptr, "{\"on\":true}"},
+      {"doPut", "/lights/1/state", nullptr},
+  };
+  const size_t requests_before = simulator.get_requests().size();
+  for (const RawRefusal& row : rows) {
+    SCOPED_TRACE(std::string(row.method) + " " + (row.path != nullptr ? row.path : "(null)") + " " +
+                 (row.body != nullptr ? row.body : "(null)"));
+    ASSERT_EQ(0, env->PushLocalFrame(32));
+    jobject answer = raw_recorder();
+    const bool with_body = std::string(row.method) == "doPost" || std::string(row.method) == "doPut";
+    jobject request =
+        with_body ? call_object(connection, row.method,
+                                "(Ljava/lang/String;Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/"
+                                "RequestCallback;)Lcom/tarnell/lighting/zub/sdk/wrapper/connection/ZubHTTPRequest;",
+                                text(row.path), text(row.body), answer)
+                  : call_object(connection, row.method,
+                                "(Ljava/lang/String;Lcom/tarnell/lighting/zub/sdk/wrapper/connection/RequestCallback;)Lcom/"
+                                "tarnell/lighting/zub/sdk/wrapper/connection/ZubHTTPRequest;",
+                                text(row.path), answer);
+    EXPECT_EQ(nullptr, request);
+    // Answered on this thread, before the native returned: no status, one
+    // error.
+    EXPECT_EQ(0, raw_status(answer));
+    EXPECT_EQ(1, call_int(answer, "getErrors", "()I"));
+    env->PopLocalFrame(nullptr);
+  }
+  // A connection object of no bridge reaches no connection.
+  jobject unbound = local_connection(local_options(kUser));
+  EXPECT_EQ(nullptr, do_get(unbound, "/lights", raw_recorder()));
+  EXPECT_EQ(requests_before, simulator.get_requests().size());
+  zubsdk::jni::cleanupSessions();
+  zubsdk::jni::waitForSessionCleanup();
+}
+
 TEST_F(BridgeNatives, GroupsAndSensorsChangeThroughTheConnectedBridge) {
   start_simulator("00AA11FFFEBB220A", true);
   ASSERT_TRUE(connect_bridge("00AA11FFFEBB220A", kUser));

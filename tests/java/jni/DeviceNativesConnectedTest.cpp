@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "simulator/core/BridgeSimulator.h"
+#include "test_support/LogCapture.h"
+#include "test_support/WaitUntil.h"
 #include "test_support/java/DeviceJava.h"
 #include "test_support/java/JavaBridge.h"
 #include "test_support/java/JniFrameFixture.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 
 namespace zub_test {
 namespace device_java {
@@ -141,11 +144,21 @@ TEST_F(DeviceNativesConnected, AFetchWithoutCallbackStillRefreshesItsReceiver) {
   jobject sensor = j.make(kPkg + "testsupport/WatchedPresenceSensor", "(J)V", bridge->key());
   ASSERT_EQ("(null)", j.string_call(sensor, "getSensorType"));
   j.set_declared_field(sensor, kPkg + "domain/device/Device", "identifier", "[B", j.bytes("3"));
+  const size_t sessions_before = zubsdk::jni::registeredSessionCount();
+  LogCapture capture(zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_WRAPPER);
   sensor_fetch(j, sensor, nullptr);
   ASSERT_TRUE(j.call_boolean(sensor, "awaitRefresh"));
   EXPECT_EQ(1u, requests("GET", path("/sensors/3")).size());
   // Written before the sub-type, so there by now.
   EXPECT_NE("(null)", j.string_call(sensor, "getSensorType"));
+  // The delivery ends after the refresh; its session leaves the registry then.
+  ASSERT_TRUE(wait_until([&] { return zubsdk::jni::registeredSessionCount() <= sessions_before; }));
+  zubsdk::jni::waitForSessionCleanup();
+  // No callback is no fault: the delivery notes it at debug level only.
+  EXPECT_EQ(1u, capture.count_containing("JNI Callback reference was null"));
+  for (const auto& line : capture.lines()) {
+    EXPECT_TRUE(line.level == "DEBUG" || line.level == "INFO") << line.level << " " << line.message;
+  }
 }
 
 }  // namespace

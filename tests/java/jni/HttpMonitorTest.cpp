@@ -114,6 +114,23 @@ TEST_F(HttpMonitorNatives, SameCallbackTwiceGivesTwoHandlesAndTwoDeliveries) {
   EXPECT_EQ(response + "\n" + response + "\n" + request + "\n" + request, sorted_lines_of(callback));
 }
 
+// A null callback is refused: no observer, and the handle 0, which no
+// registration hands out and unregistering ignores.
+TEST_F(HttpMonitorNatives, ANullCallbackRegistersNothingAndAnswersNoHandle) {
+  monitor_global = monitor;
+  EXPECT_EQ(0, register_callback(nullptr));
+  unregister_callback(env, 0);
+  jobject callback = new_recording();
+  const jlong handle = register_callback(callback);
+  EXPECT_NE(0, handle);
+  exchange();
+  // One notice of each kind, to the one observer registered.
+  const std::string request = R"(PUT http://192.0.2.30/api/***/lights {"on":true} 0)";
+  const std::string response = R"(200 {"whitelist":{"***":{}}})";
+  EXPECT_EQ(response + "\n" + request, sorted_lines_of(callback));
+  unregister_callback(env, handle);
+}
+
 TEST_F(HttpMonitorNatives, UnregisteringInsideACallWhileAnotherThreadUnregistersEnds) {
   zub_test::Watchdog watchdog("monitor callback unregistering itself", std::chrono::seconds(60));
   monitor_global = static_cast<jclass>(env->NewGlobalRef(monitor));

@@ -37,7 +37,8 @@ void log_callback_session_line(zubsdk_lib::log::LogType type, const char* tag, c
 // The null and invalid checks every delivery starts with; true to go on.
 bool callback_reference_usable(JNIEnv* env, jobject callback, const char* tag) {
   if (callback == nullptr) {
-    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, tag,
+    // An operation may be called without a callback: nothing is wrong.
+    log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, tag,
                               "JNI Callback reference was null, cancelling callback execution");
     return false;
   }

@@ -284,7 +284,8 @@ jobject connection_native_bridge(JNIEnv* env, jobject thiz) {
 
 // A raw request: every request gets a request session keyed by the new Java
 // request, which owns the core's request until the answer was delivered, so
-// that the Java request's cancel reaches it and nothing else frees it.
+// that the Java request's cancel reaches it and nothing else frees it. A
+// request the connection refuses (null path or body) answers null.
 jobject connection_native_request(JNIEnv* env, jobject thiz, zubsdk::IBridgeConnection::RequestType request_type,
                                   jstring path, jstring body, jobject callback, const ConnectionKind& kind) {
   ConnectionSessionPtr session = connection_native_session(thiz);
@@ -306,7 +307,14 @@ jobject connection_native_request(JNIEnv* env, jobject thiz, zubsdk::IBridgeConn
   zubsdk::jni::storeSession(request_session);
   std::unique_ptr<zubsdk_lib::HttpRequest> request =
       connection->do_request(request_type, native_path.get(), native_body.get(), core_view);
+  const bool sent = request != nullptr;
   request_session->setHttpRequest(std::move(request));
+  if (!sent) {
+    // Refused (a null path or body): the callback has heard why, and there
+    // is no request to hand out or cancel.
+    env->DeleteLocalRef(java_request);
+    return nullptr;
+  }
   return java_request;
 }
 

@@ -170,6 +170,9 @@ extern "C" {
 JNIEXPORT jlong JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_connection_HttpMonitor_registerCallback(
     JNIEnv* env, jclass, jobject callback) {
   using zubsdk::jni::ConcreteHttpMonitorObserver;
+  if (callback == nullptr) {
+    return 0;  // nothing to call: no observer, and no handle
+  }
   auto observer = std::make_unique<ConcreteHttpMonitorObserver>(env, callback);
   ConcreteHttpMonitorObserver* raw = observer.get();
   const auto handle = static_cast<jlong>(reinterpret_cast<std::uintptr_t>(raw));
