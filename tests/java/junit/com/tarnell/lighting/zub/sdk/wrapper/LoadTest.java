@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import com.tarnell.lighting.zub.sdk.wrapper.testsupport.ChildJvm;
+import com.tarnell.lighting.zub.sdk.wrapper.testsupport.LibraryLoadChild;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
@@ -104,6 +105,23 @@ class LoadTest {
         assertTrue(result.has("JNI_OnUnLoad called"), result.output());
         assertTrue(result.has("LOADED AGAIN"), result.output());
         assertFalse(result.has(JNI_WARNING), result.output());
+    }
+
+    // A library that cannot be loaded: the error names what was tried (the file the property names, or the
+    // library's file name and the search path), as well as the loader's own reason.
+    @ParameterizedTest
+    @CsvSource(delimiter = '|', value = {
+        "FILE | -Dzubsdk.library=/nonexistent/zubsdk-load-test/libzubsdk.so | /nonexistent/zubsdk-load-test/libzubsdk.so | zubsdk.library",
+        "PATH | -Djava.library.path=/nonexistent/zubsdk-load-path | libzubsdk.so | /nonexistent/zubsdk-load-path",
+    })
+    void aLibraryThatCannotBeLoadedIsNamed(String how, String option, String named, String alsoNamed)
+            throws Exception {
+        ChildJvm.Result result = ChildJvm.runMain(LibraryLoadChild.class, List.of(option),
+                how.equals("PATH") ? "unset" : "keep");
+        assertTrue(result.has("FAILED java.lang.UnsatisfiedLinkError: cannot load"), result.output());
+        assertTrue(result.has(named), result.output());
+        assertTrue(result.has(alsoNamed), result.output());
+        assertFalse(result.has("LOADED"), result.output());
     }
 
     private static String quote(String text) {
