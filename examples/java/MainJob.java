@@ -36,17 +36,21 @@ import java.net.URI;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Locale;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 
 /**
  * The Java main job: an application that uses only the public Java API and the installed library. It starts the
  * bundled bridge simulator (or uses the bridge given with --bridge HOST:PORT), pairs by the link button, prints the
- * model, changes light 1 and waits for a poll that shows the change, then disconnects.
+ * model, changes light 1 and waits for a poll that shows the change, then disconnects. A bridge of older firmware
+ * tells no id in its public configuration: the job then takes it from the device description's serial number, and
+ * where there is none either it makes the bridge without an id, pairs, and takes the id from the full
+ * configuration.
  *
  * <pre>
  * java -Djava.library.path=DIST/lib -cp DIST/share/java/zubsdk.jar:zubsdk-examples.jar MainJob
- *      [--simulator PATH] [--bridge HOST:PORT]
+ *      [--simulator PATH] [--simulator-arg ARG]... [--bridge HOST:PORT]
  * </pre>
  * The library is found on java.library.path, or at the file the property zubsdk.library names.
  */
@@ -112,15 +116,19 @@ public final class MainJob {
     }
 
     public static void main(String[] args) {
-        String simulatorPath = "zubsdk-bridge-sim";
+        List<String> simulatorCommand = new ArrayList<>();
+        simulatorCommand.add("zubsdk-bridge-sim");
         String bridgeAddress = null;
         for (int i = 0; i < args.length; ++i) {
             if (args[i].equals("--simulator") && i + 1 < args.length) {
-                simulatorPath = args[++i];
+                simulatorCommand.set(0, args[++i]);
+            } else if (args[i].equals("--simulator-arg") && i + 1 < args.length) {
+                simulatorCommand.add(args[++i]);
             } else if (args[i].equals("--bridge") && i + 1 < args.length) {
                 bridgeAddress = args[++i];
             } else {
-                System.err.println("main job: usage: MainJob [--simulator PATH] [--bridge HOST:PORT]");
+                System.err.println(
+                        "main job: usage: MainJob [--simulator PATH] [--simulator-arg ARG]... [--bridge HOST:PORT]");
                 System.exit(2);
             }
         }
@@ -143,7 +151,7 @@ public final class MainJob {
 
         int status;
         try {
-            run(simulatorPath, bridgeAddress);
+            run(simulatorCommand, bridgeAddress);
             System.out.println("main job done");
             status = 0;
         } catch (JobFailure failure) {
@@ -160,7 +168,7 @@ public final class MainJob {
         System.exit(status);
     }
 
-    private static void run(String simulatorPath, String bridgeAddress) throws Exception {
+    private static void run(List<String> simulatorCommand, String bridgeAddress) throws Exception {
         // 1. Storage, log and the bridge.
         ZubLog.setConsoleLog(ZubLog.WARNING, LOG_COMPONENT_ALL);
         System.out.println("zubsdk " + SDK.getVersion());
@@ -169,7 +177,7 @@ public final class MainJob {
         }
         String address = bridgeAddress;
         if (address == null) {
-            address = startSimulator(simulatorPath);
+            address = startSimulator(simulatorCommand);
             System.out.println("simulator listening on " + address);
         } else {
             System.out.println("using the bridge at " + address);
@@ -182,12 +190,20 @@ public final class MainJob {
         }
         String uniqueId = configuration.getUniqueId();
         System.out.println("bridge \"" + configuration.getName() + "\", id " + uniqueId);
+        // Bridges of older firmware tell no id here: the device description's serial number gives it, and
+        // failing that the full configuration does once paired.
         if (uniqueId == null || uniqueId.isEmpty()) {
-            throw new JobFailure("the bridge told no id");
+            uniqueId = bridgeIdFromDescription(address);
+            if (uniqueId != null) {
+                System.out.println("bridge id " + uniqueId + ", from the device description");
+            } else {
+                System.out.println("the bridge told no id: pairing first");
+            }
         }
 
         EventLog<ConnectionEvent> connectionEvents = new EventLog<>();
         EventLog<BridgeStateUpdatedEvent> stateEvents = new EventLog<>();
+        // null: a bridge without an id, which the full configuration names after pairing.
         BridgeImpl bridge = new BridgeImpl(uniqueId);
         try {
             LocalBridgeConnection connection = new LocalBridgeConnection(
@@ -217,7 +233,7 @@ public final class MainJob {
             });
 
             try {
-                pairReadAndChange(bridge, connection, address, connectionEvents, stateEvents);
+                pairReadAndChange(bridge, connection, address, uniqueId == null, connectionEvents, stateEvents);
             } finally {
                 // 6. Disconnect in any case.
                 int before = connectionEvents.size();
@@ -234,8 +250,8 @@ public final class MainJob {
 
     // Steps 3 to 5.
     private static void pairReadAndChange(BridgeImpl bridge, LocalBridgeConnection connection, String address,
-            EventLog<ConnectionEvent> connectionEvents, EventLog<BridgeStateUpdatedEvent> stateEvents)
-            throws Exception {
+            boolean idFromModel, EventLog<ConnectionEvent> connectionEvents,
+            EventLog<BridgeStateUpdatedEvent> stateEvents) throws Exception {
         // 3. Connect, pairing when the bridge asks for it.
         if (connection.connect() != 0) {
             throw new JobFailure("connect was refused");
@@ -254,6 +270,14 @@ public final class MainJob {
         }
         if (stateEvents.await(0, STEP_LIMIT_MS, BridgeStateUpdatedEvent.FULL_CONFIG) == 0) {
             throw new JobFailure("no full configuration arrived");
+        }
+        if (idFromModel) {
+            BridgeConfiguration full = bridge.getState().getBridgeConfiguration();
+            String pairedId = full == null ? null : full.getUniqueId();
+            if (pairedId == null || pairedId.isEmpty()) {
+                throw new JobFailure("the bridge told no id");
+            }
+            System.out.println("bridge id " + pairedId + ", from the full configuration");
         }
 
         // 4. The model.
@@ -360,8 +384,8 @@ public final class MainJob {
     }
 
     /** Starts the simulator and answers "127.0.0.1:PORT" from the address on its first line. */
-    private static String startSimulator(String path) throws IOException, JobFailure {
-        Process started = new ProcessBuilder(path).redirectErrorStream(true).start();
+    private static String startSimulator(List<String> command) throws IOException, JobFailure {
+        Process started = new ProcessBuilder(command).redirectErrorStream(true).start();
         synchronized (MainJob.class) {
             simulator = started;
         }
@@ -412,6 +436,44 @@ public final class MainJob {
             running.destroyForcibly();
             Thread.currentThread().interrupt();
         }
+    }
+
+    /**
+     * The bridge id the device description at "/description.xml" tells through its serial number, as an address
+     * check reads it; null when the bridge serves none or its serial number is no id.
+     */
+    private static String bridgeIdFromDescription(String address) {
+        try {
+            HttpURLConnection get = (HttpURLConnection) URI.create("http://" + address + "/description.xml").toURL()
+                    .openConnection();
+            get.setConnectTimeout((int) STEP_LIMIT_MS);
+            get.setReadTimeout((int) STEP_LIMIT_MS);
+            try {
+                if (get.getResponseCode() != 200) {
+                    return null;
+                }
+                String body = new String(get.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
+                int start = body.indexOf("<serialNumber>");
+                int end = start < 0 ? -1 : body.indexOf("</serialNumber>", start);
+                return end < 0 ? null : bridgeIdFromMac(body.substring(start + "<serialNumber>".length(), end));
+            } finally {
+                get.disconnect();
+            }
+        } catch (IOException e) {
+            return null;
+        }
+    }
+
+    /**
+     * The bridge id a MAC address or serial number stands for: its 12 letters or digits (colons left out),
+     * upper-cased, with "FFFE" after the sixth; null for any other text.
+     */
+    private static String bridgeIdFromMac(String text) {
+        String digits = text.replace(":", "").toUpperCase(Locale.ROOT);
+        if (!digits.matches("[0-9A-Z]{12}")) {
+            return null;
+        }
+        return digits.substring(0, 6) + "FFFE" + digits.substring(6);
     }
 
     private static void pressLinkButton(String address) throws IOException, JobFailure {
