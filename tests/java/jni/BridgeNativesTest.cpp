@@ -372,6 +372,35 @@ TEST_F(BridgeNatives, RawRequestsTheConnectionRefusesAnswerNullAndSendNothing) {
   zubsdk::jni::waitForSessionCleanup();
 }
 
+// Cache types outside the table and intervals the manager cannot keep (a
+// negative one) are refused with -102 by every heartbeat native; the
+// manager still takes a valid heartbeat afterwards.
+TEST_F(BridgeNatives, HeartbeatValuesOutsideTheirTablesAreRefused) {
+  start_simulator("00AA11FFFEBB220F", true);
+  ASSERT_TRUE(connect_bridge("00AA11FFFEBB220F", kUser));
+  jobject manager = heartbeat_manager();
+  ASSERT_NE(nullptr, manager);
+  struct HeartbeatRow {
+    const char* method;
+    jint cache_type;
+    jint interval_ms;
+  };
+  const HeartbeatRow rows[] = {
+      {"startHeartbeat", -1, 1000},     {"startHeartbeat", 9, 1000},      {"startHeartbeat", 99, 1000},
+      {"startHeartbeat", 2, -5},        {"startHeartbeat", 2, -1},        {"stopHeartbeat", -1, 0},
+      {"stopHeartbeat", 42, 0},         {"performOneHeartbeat", -1, 0},   {"performOneHeartbeat", 9, 0},
+  };
+  for (const HeartbeatRow& row : rows) {
+    SCOPED_TRACE(std::string(row.method) + " " + std::to_string(row.cache_type) + " " + std::to_string(row.interval_ms));
+    const jint code = std::string(row.method) == "startHeartbeat"
+                          ? call_int(manager, row.method, "(II)I", row.cache_type, row.interval_ms)
+                          : call_int(manager, row.method, "(I)I", row.cache_type);
+    EXPECT_EQ(-102, code);
+  }
+  EXPECT_EQ(0, call_int(manager, "startHeartbeat", "(II)I", 2, 1000));
+  EXPECT_EQ(0, call_int(manager, "stopAllHeartbeats", "()I"));
+}
+
 TEST_F(BridgeNatives, GroupsAndSensorsChangeThroughTheConnectedBridge) {
   start_simulator("00AA11FFFEBB220A", true);
   ASSERT_TRUE(connect_bridge("00AA11FFFEBB220A", kUser));

@@ -84,8 +84,9 @@ JNIEXPORT jint JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_connection_Hear
   if (!target.manager) {
     return target.refusal;
   }
-  return target.manager->start_heartbeat(heartbeat_native_cache_type(cache_type),
-                                         static_cast<unsigned int>(interval_ms < 0 ? 0 : interval_ms));
+  // A negative interval stays out of range as unsigned, so the manager
+  // refuses it as it refuses any interval it cannot keep.
+  return target.manager->start_heartbeat(heartbeat_native_cache_type(cache_type), static_cast<unsigned int>(interval_ms));
 }
 
 JNIEXPORT jint JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_connection_HeartbeatManager_stopHeartbeatNative(
