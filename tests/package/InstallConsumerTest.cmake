@@ -61,7 +61,7 @@ set(expected
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 list(APPEND expected ${LIBDIR}/libzubsdk.so.${major})
 if(WITH_JAR)
-  list(APPEND expected ${DATADIR}/java/zubsdk.jar)
+  list(APPEND expected ${DATADIR}/java/zubsdk.jar ${DATADIR}/java/zubsdk-javadoc.jar)
 endif()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
 set(headers ${installed})

@@ -7,7 +7,10 @@ import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeLibrary;
  * is told of each one. Without a callback a crash dump raises a RuntimeException on the notifying thread.
  */
 public final class CrashReporter {
-    /** Told of each crash dump; read when a dump has been written. */
+    /**
+     * Told of each crash dump; read when a dump has been written. Null: a crash dump raises a RuntimeException on
+     * the notifying thread instead.
+     */
     public static volatile CrashReporterCallback callbackInstance;
 
     static {
@@ -17,7 +20,13 @@ public final class CrashReporter {
     private CrashReporter() {
     }
 
-    /** Installs the reporter for dumps in dumpPath, replacing an earlier one. */
+    /**
+     * Installs the crash reporter for dumps in a folder, replacing an earlier one (this build keeps the folder and
+     * the callback and installs no crash handler of its own).
+     *
+     * @param context ignored
+     * @param dumpPath the folder for dumps, which must be writable
+     */
     public static void init(Object context, String dumpPath) {
         initNative(context, dumpPath);
     }
@@ -25,7 +34,11 @@ public final class CrashReporter {
     /** Removes the crash handler. */
     public static native void deinit();
 
-    /** The path of the latest dump an earlier run recorded; "" when none is known, null before init. */
+    /**
+     * The path of the latest dump an earlier run recorded.
+     *
+     * @return the path; "" when none is known; null before {@link #init}
+     */
     public static native String getLatestDumpFilePath();
 
     private static native void initNative(Object context, String dumpPath);

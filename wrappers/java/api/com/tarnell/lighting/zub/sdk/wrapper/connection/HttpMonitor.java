@@ -11,9 +11,19 @@ public final class HttpMonitor {
     private HttpMonitor() {
     }
 
-    /** Registers the callback (again, when it already is) and answers the handle that unregisters it. */
+    /**
+     * Registers a callback (again, when it already is: it then hears every request twice).
+     *
+     * @param callback the callback; null registers nothing
+     * @return the handle that unregisters it; 0 for a null callback
+     */
     public static native long registerCallback(HttpMonitorCallback callback);
 
-    /** Unregisters the callback of a handle; an unknown handle changes nothing. */
+    /**
+     * Unregisters the callback of a handle; once it returns, the callback is not called again. An unknown handle
+     * (0 included) changes nothing.
+     *
+     * @param handle a handle {@link #registerCallback} answered
+     */
     public static native void unregisterCallback(long handle);
 }

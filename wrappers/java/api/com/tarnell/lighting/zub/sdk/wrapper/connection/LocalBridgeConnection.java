@@ -4,12 +4,20 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
 
 /** The connection to a bridge on the local network. */
 public class LocalBridgeConnection extends NativeBridgeConnection {
-    /** Made by the library for a bridge session. */
+    /**
+     * A connection object of a bridge session, as the library makes them.
+     *
+     * @param sessionKey the bridge session's key
+     */
     public LocalBridgeConnection(long sessionKey) {
         super(sessionKey);
     }
 
-    /** A connection to add to a bridge. */
+    /**
+     * A connection to add to a bridge ({@code BridgeImpl.addBridgeConnection}).
+     *
+     * @param options the bridge's address and the application's names
+     */
     public LocalBridgeConnection(LocalBridgeConnectionOptions options) {
         super(options);
     }

@@ -2,9 +2,16 @@ package com.tarnell.lighting.zub.sdk.wrapper.connection;
 
 /** How the bridge's request queue sends: optimiser, rate limits, waiting for answers, default cache type. */
 public class QueueOptions {
-    /** The cache type given to requests that have none, as numbered by the native library. */
+    /** How a request's answer updates the library's model of the bridge, for requests that name no cache type. */
     public enum CacheType {
-        UNSET(0), AFTER_EXECUTION(1), DIRECT(2), NONE(3);
+        /** The queue's default. */
+        UNSET(0),
+        /** The model takes the change once the bridge answered it. */
+        AFTER_EXECUTION(1),
+        /** The model takes the change as soon as it is queued, before the bridge answered. */
+        DIRECT(2),
+        /** The model is not changed: only polls update it. */
+        NONE(3);
 
         private final int value;
 
@@ -12,6 +19,11 @@ public class QueueOptions {
             this.value = value;
         }
 
+        /**
+         * The library's number of this cache type.
+         *
+         * @return the number
+         */
         public int getValue() {
             return value;
         }
@@ -22,9 +34,19 @@ public class QueueOptions {
     private boolean waitForResponse;
     private CacheType cacheType = CacheType.UNSET;
 
+    /** Options with every flag off and {@link CacheType#UNSET}. */
     public QueueOptions() {
     }
 
+    /**
+     * Options.
+     *
+     * @param optimizerEnabled whether the queue merges requests that make earlier ones needless
+     * @param ignoreSendingTooFast whether the queue ignores the bridge's rate limits (a busy bridge may then refuse
+     *        requests)
+     * @param waitForResponse whether the queue waits for each answer before it sends the next request
+     * @param cacheType how answers update the model (null for {@link CacheType#UNSET})
+     */
     public QueueOptions(boolean optimizerEnabled, boolean ignoreSendingTooFast, boolean waitForResponse,
             CacheType cacheType) {
         this.optimizerEnabled = optimizerEnabled;
@@ -33,22 +55,47 @@ public class QueueOptions {
         this.cacheType = cacheType == null ? CacheType.UNSET : cacheType;
     }
 
+    /**
+     * Whether the queue merges requests that make earlier ones needless.
+     *
+     * @return the flag
+     */
     public boolean isOptimizerEnabled() {
         return optimizerEnabled;
     }
 
+    /**
+     * Whether the queue ignores the bridge's rate limits.
+     *
+     * @return the flag
+     */
     public boolean isIgnoreSendingTooFast() {
         return ignoreSendingTooFast;
     }
 
+    /**
+     * Whether the queue waits for each answer before it sends the next request.
+     *
+     * @return the flag
+     */
     public boolean isWaitForResponse() {
         return waitForResponse;
     }
 
+    /**
+     * How answers update the model.
+     *
+     * @return the cache type, never null
+     */
     public CacheType getCacheType() {
         return cacheType;
     }
 
+    /**
+     * The cache type's number.
+     *
+     * @return the number
+     */
     public int getCacheTypeAsInt() {
         return cacheType.getValue();
     }

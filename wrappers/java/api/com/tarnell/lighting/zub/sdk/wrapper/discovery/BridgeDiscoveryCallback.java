@@ -9,9 +9,21 @@ import java.util.List;
  * search's return code.
  */
 public abstract class BridgeDiscoveryCallback {
+    /**
+     * The report of a search.
+     *
+     * @param results every bridge found, each once
+     * @param returnCode {@link ReturnCode#SUCCESS}, {@link ReturnCode#STOPPED} after a stop, or why the search
+     *        failed
+     */
     public abstract void onFinished(List<BridgeDiscoveryResult> results, ReturnCode returnCode);
 
-    /** Called by the library with the results as a list of {@link BridgeDiscoveryResult}. */
+    /**
+     * Called by the library; forwards to {@link #onFinished}.
+     *
+     * @param results the results, as the library hands them
+     * @param returnCode the result
+     */
     public void onInternalFinished(List<?> results, ReturnCode returnCode) {
         List<BridgeDiscoveryResult> typed = new ArrayList<>();
         if (results != null) {

@@ -1,5 +1,5 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
-/** The bridge contract. */
+/** A bridge, as listeners and callbacks hand it over: the object is the application's {@link BridgeImpl}. */
 public interface Bridge {
 }

@@ -23,25 +23,49 @@ public class BridgeState {
     private List<BridgeResource> resources = Collections.emptyList();
     private volatile BridgeConfiguration config;
 
+    /**
+     * A state of a bridge session, empty until refreshed.
+     *
+     * @param sessionKey the bridge's session key
+     */
     public BridgeState(long sessionKey) {
         this.sessionKey = sessionKey;
     }
 
+    /**
+     * The key of the bridge session.
+     *
+     * @return the key
+     */
     public long getSessionKey() {
         return sessionKey;
     }
 
-    /** A copy of the devices. */
+    /**
+     * The lights and sensors, as of the last refresh.
+     *
+     * @return a copy of the list
+     */
     public synchronized List<Device> getDevices() {
         return new ArrayList<>(devices);
     }
 
-    /** A copy of the resources. */
+    /**
+     * The resources (groups, scenes, schedules, rules, ...), as of the last refresh.
+     *
+     * @return a copy of the list
+     */
     public synchronized List<BridgeResource> getResources() {
         return new ArrayList<>(resources);
     }
 
-    /** The resources of one kind, as the library numbers kinds. */
+    /**
+     * The resources of one kind.
+     *
+     * @param type the kind's number (102 groups, 103 scenes, 104 rules, 107 schedules, 108 timers, 110 resource
+     *        links, 101 whitelist entries)
+     * @return a new list, empty when there are none
+     */
     public List<BridgeResource> getResources(int type) {
         List<BridgeResource> found = new ArrayList<>();
         for (BridgeResource resource : getResources()) {
@@ -52,12 +76,22 @@ public class BridgeState {
         return found;
     }
 
-    /** Null until the first refresh. */
+    /**
+     * The bridge's configuration, as of the last refresh.
+     *
+     * @return the configuration, or null until the first refresh
+     */
     public BridgeConfiguration getBridgeConfiguration() {
         return config;
     }
 
-    /** The device of this type number and identifier; null when the state holds none. */
+    /**
+     * The device of a type number and identifier.
+     *
+     * @param type the device's domain type number (202 light, 203 sensor, ...)
+     * @param identifier the device's identifier on the bridge, such as "1"
+     * @return the device, or null when the state holds none (or identifier is null)
+     */
     public Device getDevice(int type, String identifier) {
         if (identifier == null) {
             return null;
@@ -70,12 +104,19 @@ public class BridgeState {
         return null;
     }
 
-    /** Refreshes the native state from the bridge; answers the library's return code. */
+    /**
+     * Asks the bridge for a part of its state now; the state listener hears the update.
+     *
+     * @param cacheType the part: 0 full configuration, 1 bridge configuration, 2 lights and groups, 3 scenes, 4
+     *        sensors and switches, 5 rules, 6 schedules and timers, 7 resource links
+     * @param connectionType the connection type number (1 local, 2 remote)
+     * @return 0 when the request was queued, else the library's code (-104 without a native bridge)
+     */
     public int refresh(int cacheType, int connectionType) {
         return refreshNative(cacheType, connectionType);
     }
 
-    /** Refreshes this object from the native bridge state. */
+    /** Refreshes this object from the library's model of the bridge at once; nothing is sent. */
     public void sync() {
         syncNative();
     }
@@ -104,12 +145,27 @@ public class BridgeState {
 
     private native void syncNative();
 
-    /** The native state's device search, or null when there is none. */
+    /**
+     * Where the bridge's device search stands.
+     *
+     * @return the status, or null when no search was started
+     */
     public native DeviceSearchStatus getDeviceSearchStatus();
 
-    /** The native state as JSON text; it holds the user names of the bridge's applications. */
+    /**
+     * The library's model of the bridge as JSON text. It holds the user names of the bridge's applications
+     * (secrets): do not log or show it.
+     *
+     * @return the text, or null without a native bridge
+     */
     public native String toJSONString();
 
-    /** The listener of this bridge's state events (null stops the Java calls); replaces the earlier one. */
+    /**
+     * Sets the listener of this bridge's state events, replacing the earlier one. The bridge keeps the listener;
+     * the library holds it only weakly, so a listener that refers to its bridge does not keep it alive.
+     *
+     * @param callback the listener, called on library threads one call at a time after the Java bridge was refreshed;
+     *        null stops the calls
+     */
     public native void setUpdatedCallback(BridgeStateUpdatedCallback callback);
 }

@@ -11,19 +11,33 @@ public class DeviceSearchStatus {
     private Date lastScan;
     private final List<DeviceInfo> foundDevices = new ArrayList<>();
 
+    /** A status with nothing reported. */
     public DeviceSearchStatus() {
     }
 
-    /** Null when the bridge did not say. */
+    /**
+     * Whether the search is still under way.
+     *
+     * @return the flag, or null when the bridge did not say
+     */
     public Boolean getActive() {
         return active;
     }
 
+    /**
+     * When the bridge last searched.
+     *
+     * @return a copy of the time, or null
+     */
     public Date getLastScan() {
         return lastScan == null ? null : new Date(lastScan.getTime());
     }
 
-    /** A copy of the found devices, in the order the bridge listed them. */
+    /**
+     * The devices the search found.
+     *
+     * @return a copy, in the order the bridge listed them
+     */
     public synchronized List<DeviceInfo> getFoundDevices() {
         return new ArrayList<>(foundDevices);
     }
@@ -40,19 +54,38 @@ public class DeviceSearchStatus {
         private byte[] identifier;
         private byte[] name;
 
-        /** type: the device's kind, as the library numbers kinds. */
+        /**
+         * A found device.
+         *
+         * @param type the device's kind, as the library numbers kinds (202 light, 203 sensor)
+         */
         public DeviceInfo(int type) {
             this.type = type;
         }
 
+        /**
+         * The device's kind.
+         *
+         * @return 202 for a light, 203 for a sensor
+         */
         public int getType() {
             return type;
         }
 
+        /**
+         * The device's identifier on the bridge.
+         *
+         * @return the identifier, or null
+         */
         public String getIdentifier() {
             return NativeTools.BytesToString(identifier);
         }
 
+        /**
+         * The device's name.
+         *
+         * @return the name, or null
+         */
         public String getName() {
             return NativeTools.BytesToString(name);
         }

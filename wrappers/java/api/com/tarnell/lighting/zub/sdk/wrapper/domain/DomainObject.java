@@ -1,5 +1,5 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
-/** The domain object. */
+/** What the bridge's devices and resources have in common: objects of the library's model of one bridge. */
 public abstract class DomainObject {
 }

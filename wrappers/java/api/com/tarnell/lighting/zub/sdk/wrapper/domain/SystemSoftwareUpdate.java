@@ -13,45 +13,96 @@ public class SystemSoftwareUpdate {
     private Date lastChange;
     private SystemSoftwareUpdateVersion version;
 
+    /** An update state with every member null. */
     public SystemSoftwareUpdate() {
     }
 
+    /**
+     * The bridge's own update record.
+     *
+     * @return the record, or null
+     */
     public DeviceSoftwareUpdate getBridgeSoftwareUpdate() {
         return bridgeSoftwareUpdate;
     }
 
+    /**
+     * Where the update of the bridge and its devices stands.
+     *
+     * @return the state, or null
+     */
     public SystemSoftwareUpdateState getUpdateState() {
         return updateState;
     }
 
+    /**
+     * Whether and when the bridge installs updates by itself.
+     *
+     * @return the setting, or null
+     */
     public SystemSoftwareUpdateAutoInstall getAutoInstall() {
         return autoInstall;
     }
 
+    /**
+     * Sets the automatic install.
+     *
+     * @param autoInstall the setting
+     */
     public void setAutoInstall(SystemSoftwareUpdateAutoInstall autoInstall) {
         this.autoInstall = autoInstall;
     }
 
+    /**
+     * Whether the bridge is checking for updates now.
+     *
+     * @return the flag, or null
+     */
     public Boolean getCheckForUpdate() {
         return checkForUpdate;
     }
 
+    /**
+     * Asks the bridge to check for updates now.
+     *
+     * @param checkForUpdate true to check
+     */
     public void setCheckForUpdate(Boolean checkForUpdate) {
         this.checkForUpdate = checkForUpdate;
     }
 
+    /**
+     * Whether an install was asked for.
+     *
+     * @return the flag, or null
+     */
     public Boolean getInstall() {
         return install;
     }
 
+    /**
+     * Asks the bridge to install the updates it is ready to install.
+     *
+     * @param install true to install
+     */
     public void setInstall(Boolean install) {
         this.install = install;
     }
 
+    /**
+     * When the update state last changed.
+     *
+     * @return the time, or null
+     */
     public Date getLastChange() {
         return lastChange == null ? null : new Date(lastChange.getTime());
     }
 
+    /**
+     * Which generation of the update interface this record came from.
+     *
+     * @return the version, or null
+     */
     public SystemSoftwareUpdateVersion getVersion() {
         return version;
     }

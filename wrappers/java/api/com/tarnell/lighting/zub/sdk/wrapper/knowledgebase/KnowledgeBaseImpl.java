@@ -21,14 +21,29 @@ public final class KnowledgeBaseImpl {
     private KnowledgeBaseImpl() {
     }
 
+    /**
+     * The light models and gamuts (the storage location must be set first: the catalogue is a database).
+     *
+     * @return the part (the same object on every call), or null when it cannot be had
+     */
     public static LightsKnowledgeBase getLightsKnowledgeBase() {
         return (LightsKnowledgeBase) getPart(KIND_LIGHTS);
     }
 
+    /**
+     * The images.
+     *
+     * @return the part (the same object on every call), or null when it cannot be had
+     */
     public static ImagesKnowledgeBase getImagesKnowledgeBase() {
         return (ImagesKnowledgeBase) getPart(KIND_IMAGES);
     }
 
+    /**
+     * The manufacturers.
+     *
+     * @return the part (the same object on every call), or null when it cannot be had
+     */
     public static ManufacturersKnowledgeBase getManufacturersKnowledgeBase() {
         return (ManufacturersKnowledgeBase) getPart(KIND_MANUFACTURERS);
     }
@@ -48,7 +63,17 @@ public final class KnowledgeBaseImpl {
 
     static native Object getKnowledgeBaseNative(int kind);
 
+    /**
+     * The version of the catalogue's format.
+     *
+     * @return the version, or null when the catalogue cannot be had
+     */
     public static native String getSchemaVersion();
 
+    /**
+     * The version of the catalogue's content.
+     *
+     * @return the version, or null when the catalogue cannot be had
+     */
     public static native String getVersion();
 }

@@ -14,35 +14,70 @@ public class LightInfo extends DeviceInfo {
     private Image[] images = new Image[0];
     private ParameterRange[] parameterRanges = new ParameterRange[0];
 
+    /** A record with every member empty. */
     public LightInfo() {
     }
 
+    /**
+     * The light model's id, as lights report it in their configuration.
+     *
+     * @return the model id
+     */
     public String getModelIdentifier() {
         return NativeTools.BytesToString(modelIdentifier);
     }
 
-    /** The first software version this record applies to. */
+    /**
+     * The first software version this record applies to.
+     *
+     * @return the version, or null for every version
+     */
     public String getSwVersion() {
         return NativeTools.BytesToString(swVersion);
     }
 
+    /**
+     * The model's light type, such as "Extended color light".
+     *
+     * @return the text, or null
+     */
     public String getLightType() {
         return NativeTools.BytesToString(lightType);
     }
 
+    /**
+     * The colours the model can show.
+     *
+     * @return the gamut, or null for a model without colour
+     */
     public Gamut getGamut() {
         return gamut;
     }
 
+    /**
+     * The model's icons.
+     *
+     * @return a new list
+     */
     public List<Image> getImages() {
         return Collections.unmodifiableList(Arrays.asList(images));
     }
 
+    /**
+     * What the model accepts for its state parameters.
+     *
+     * @return a new list
+     */
     public List<ParameterRange> getParameterRanges() {
         return Collections.unmodifiableList(Arrays.asList(parameterRanges));
     }
 
-    /** The first range of that parameter, or null. */
+    /**
+     * The first range of a parameter.
+     *
+     * @param name the parameter's name, such as "ct"
+     * @return the range, or null when the record has none
+     */
     public ParameterRange getParameterRange(String name) {
         for (ParameterRange range : parameterRanges) {
             if (range != null && name != null && name.equals(range.getParameterName())) {

@@ -8,10 +8,20 @@ import java.util.List;
 public class ManufacturersKnowledgeBase {
     private final Manufacturer[] manufacturers;
 
+    /**
+     * The manufacturers part, as the library makes it.
+     *
+     * @param manufacturers the makers
+     */
     public ManufacturersKnowledgeBase(Manufacturer[] manufacturers) {
         this.manufacturers = manufacturers == null ? new Manufacturer[0] : manufacturers.clone();
     }
 
+    /**
+     * The makers, in catalogue order.
+     *
+     * @return a new list
+     */
     public List<Manufacturer> getManufacturers() {
         return Collections.unmodifiableList(Arrays.asList(manufacturers));
     }

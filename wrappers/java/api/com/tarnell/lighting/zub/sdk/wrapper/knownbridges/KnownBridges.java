@@ -18,28 +18,64 @@ public final class KnownBridges {
     private KnownBridges() {
     }
 
-    /** The stored list, in stored order. */
+    /**
+     * The stored list, in stored order.
+     *
+     * @return a new list; empty when none is stored (or the storage location is not set)
+     */
     public static native List<KnownBridge> getAll();
 
-    /** Removes the bridge from the list together with its stored model and user name. */
+    /**
+     * Removes a bridge from the list together with its stored model and user name.
+     *
+     * @param uniqueId the bridge's unique id
+     * @return {@link ReturnCode#SUCCESS}, or why not ({@link ReturnCode#NULL_PARAMETER} for null)
+     */
     public static ReturnCode forgetBridge(String uniqueId) {
         return NativeTools.resolveReturnCode(forgetBridgeNative(uniqueId));
     }
 
+    /**
+     * Removes every bridge from the list with its stored model and user name.
+     *
+     * @return {@link ReturnCode#SUCCESS}, or why not
+     */
     public static ReturnCode forgetAllBridges() {
         return NativeTools.resolveReturnCode(forgetAllBridgesNative());
     }
 
-    /** The stored model of the bridge (a state detached from any bridge object), or null. */
+    /**
+     * The stored model of a bridge, detached from any bridge object.
+     *
+     * @param uniqueId the bridge's unique id
+     * @return the state, or null when none is stored
+     */
     public static native BridgeState retrieveBridgeState(String uniqueId);
 
-    /** The stored user name of the bridge, or null. It grants access to the bridge: keep it secret. */
+    /**
+     * The stored user name of a bridge: a secret that gives full control of the bridge; never show or log it.
+     *
+     * @param uniqueId the bridge's unique id
+     * @return the user name, or null when none is stored
+     */
     public static native String retrieveWhitelistEntry(String uniqueId);
 
+    /**
+     * Removes the stored model of a bridge.
+     *
+     * @param uniqueId the bridge's unique id
+     * @return {@link ReturnCode#SUCCESS}, or why not
+     */
     public static ReturnCode removeBridgeState(String uniqueId) {
         return NativeTools.resolveReturnCode(removeBridgeStateNative(uniqueId));
     }
 
+    /**
+     * Removes the stored user name of a bridge (its next connect pairs again).
+     *
+     * @param uniqueId the bridge's unique id
+     * @return {@link ReturnCode#SUCCESS}, or why not
+     */
     public static ReturnCode removeWhitelistEntry(String uniqueId) {
         return NativeTools.resolveReturnCode(removeWhitelistEntryNative(uniqueId));
     }

@@ -11,12 +11,16 @@ public final class CrashTest {
     private CrashTest() {
     }
 
+    /** Aborts the process from the library's core. */
     public static native void invokeSigAbrtOnCore();
 
+    /** Stops the process with an invalid-instruction trap in the library's core. */
     public static native void invokeSigSegVOnCore();
 
+    /** Aborts the process from the binding. */
     public static native void invokeSigAbrtOnWrapper();
 
+    /** Stops the process with an invalid-instruction trap in the binding. */
     public static native void invokeSigSegVOnWrapper();
 
     /** Throws a RuntimeException from native code. */

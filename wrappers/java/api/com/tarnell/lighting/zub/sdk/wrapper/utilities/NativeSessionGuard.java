@@ -13,6 +13,12 @@ public final class NativeSessionGuard {
     private final AtomicBoolean released;
     private final Cleaner.Cleanable cleanable;
 
+    /**
+     * A guard of an object's session.
+     *
+     * @param owner the keyed object; the guard acts once it is unreachable (and holds no reference to it)
+     * @param key the object's session key
+     */
     public NativeSessionGuard(Object owner, long key) {
         AtomicBoolean flag = new AtomicBoolean();
         released = flag;
@@ -24,7 +30,11 @@ public final class NativeSessionGuard {
         });
     }
 
-    /** True exactly once: the caller then runs its own destroy native. */
+    /**
+     * Releases the guard (the object's close).
+     *
+     * @return true exactly once: the caller then runs its own destroy native
+     */
     public boolean release() {
         boolean first = released.compareAndSet(false, true);
         cleanable.clean();

@@ -14,12 +14,22 @@ public final class NativeTools {
     private NativeTools() {
     }
 
-    /** The UTF-8 bytes of a string; null for null. */
+    /**
+     * The UTF-8 bytes of a string.
+     *
+     * @param text the string
+     * @return the bytes; null for null
+     */
     public static byte[] StringToBytes(String text) {
         return text == null ? null : text.getBytes(StandardCharsets.UTF_8);
     }
 
-    /** The string of UTF-8 bytes, malformed input replaced; null for null. */
+    /**
+     * The string of UTF-8 bytes, malformed input replaced.
+     *
+     * @param bytes the bytes
+     * @return the string; null for null
+     */
     public static String BytesToString(byte[] bytes) {
         if (bytes == null) {
             return null;
@@ -36,7 +46,12 @@ public final class NativeTools {
         }
     }
 
-    /** A modifiable list of the array's elements, null elements kept; an empty list for null. */
+    /**
+     * A modifiable list of an array's elements.
+     *
+     * @param array the array
+     * @return a new list, null elements kept; empty for null
+     */
     public static List<Object> arrayToList(Object[] array) {
         List<Object> list = new ArrayList<>();
         if (array != null) {
@@ -45,7 +60,12 @@ public final class NativeTools {
         return list;
     }
 
-    /** The return code of a number; never null. */
+    /**
+     * The return code of a number.
+     *
+     * @param value the number
+     * @return the constant, {@link ReturnCode#UNKNOWN} for a number not named; never null
+     */
     public static ReturnCode resolveReturnCode(int value) {
         return ReturnCode.fromValue(value);
     }

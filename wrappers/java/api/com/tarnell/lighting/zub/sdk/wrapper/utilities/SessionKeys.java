@@ -9,7 +9,11 @@ public final class SessionKeys {
     private SessionKeys() {
     }
 
-    /** A new key, 1 or more. */
+    /**
+     * A new key.
+     *
+     * @return the key, 1 or more
+     */
     public static long next() {
         long key = NEXT.getAndIncrement();
         while (key == 0) {

@@ -9,6 +9,11 @@ public final class SessionMemoryManager {
     private SessionMemoryManager() {
     }
 
-    /** Marks the session of key for destruction; an unknown key is only logged. */
+    /**
+     * Destroys the session of a key (an object became unreachable). A bridge's session is waited for until its
+     * native bridge was torn down (on the Cleaner's thread). An unknown key is only logged.
+     *
+     * @param key the session key
+     */
     public static native void destroyNativeSession(long key);
 }

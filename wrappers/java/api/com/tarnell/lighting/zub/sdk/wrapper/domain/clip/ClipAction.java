@@ -16,48 +16,101 @@ public class ClipAction {
     private Object bodyObject;
     private int bodyObjectType = -1;
 
+    /** An action with every member null. */
     public ClipAction() {
     }
 
+    /**
+     * An action.
+     *
+     * @param address the request's address below the bridge's API root, starting with "/", such as
+     *        "/groups/0/action"
+     * @param method "PUT", "POST" or "DELETE"
+     * @param body the JSON body, such as {@code {"on":true}}
+     */
     public ClipAction(String address, String method, String body) {
         this.address = NativeTools.StringToBytes(address);
         this.method = NativeTools.StringToBytes(method);
         this.body = NativeTools.StringToBytes(body);
     }
 
+    /**
+     * The request's address, starting with "/".
+     *
+     * @return the address, or null
+     */
     public String getAddress() {
         return NativeTools.BytesToString(address);
     }
 
+    /**
+     * The request's HTTP method.
+     *
+     * @return "PUT", "POST" or "DELETE", or null
+     */
     public String getMethod() {
         return NativeTools.BytesToString(method);
     }
 
+    /**
+     * The request's JSON body.
+     *
+     * @return the body, or null
+     */
     public String getBody() {
         return NativeTools.BytesToString(body);
     }
 
+    /**
+     * The user name in the address, when it has one: a secret.
+     *
+     * @return the user name, or null
+     */
     public String getUsername() {
         return NativeTools.BytesToString(username);
     }
 
+    /**
+     * What the action changes, as the library numbers its kinds of action.
+     *
+     * @return the kind's number
+     */
     public int getActionType() {
         return actionType;
     }
 
+    /**
+     * The device the address names, when the library knows it.
+     *
+     * @return the device, or null
+     */
     public Device getDevice() {
         return device;
     }
 
+    /**
+     * The resource the address names, when the library knows it.
+     *
+     * @return the resource, or null
+     */
     public BridgeResource getResource() {
         return resource;
     }
 
+    /**
+     * The body as a model object (such as a {@code LightState}), when the library could read it.
+     *
+     * @return the object, or null
+     */
     public Object getBodyObject() {
         return bodyObject;
     }
 
-    /** The kind of the body object as the library numbers it; -1 without one. */
+    /**
+     * The kind of the body object, as the library numbers kinds.
+     *
+     * @return the number; -1 without a body object
+     */
     public int getBodyObjectType() {
         return bodyObjectType;
     }

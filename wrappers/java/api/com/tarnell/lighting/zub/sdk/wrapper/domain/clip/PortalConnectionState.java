@@ -1,11 +1,16 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
-/** The portal connection state, as numbered by the native library. */
+/** A bridge's connection to the cloud portal. */
 public enum PortalConnectionState {
+    /** Not reported, or a value the library does not know. */
     UNKNOWN(-1),
+    /** No state. */
     NONE(0),
+    /** Not connected. */
     DISCONNECTED(1),
+    /** Connecting. */
     CONNECTING(2),
+    /** Connected. */
     CONNECTED(3);
 
     private final int value;
@@ -14,11 +19,21 @@ public enum PortalConnectionState {
         this.value = value;
     }
 
+    /**
+     * The library's number of this state.
+     *
+     * @return the number
+     */
     public int getValue() {
         return value;
     }
 
-    /** The constant of a number; UNKNOWN for -1 and for any number not listed. */
+    /**
+     * The constant of a library number.
+     *
+     * @param value the number
+     * @return its constant; UNKNOWN for -1 and for any number not listed
+     */
     public static PortalConnectionState fromValue(int value) {
         for (PortalConnectionState candidate : values()) {
             if (candidate.value == value) {

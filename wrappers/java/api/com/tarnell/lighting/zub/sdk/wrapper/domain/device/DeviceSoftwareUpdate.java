@@ -7,15 +7,24 @@ public class DeviceSoftwareUpdate {
     private Date lastInstall;
     private DeviceSoftwareUpdateState updateState;
 
+    /** A record with every member null. */
     public DeviceSoftwareUpdate() {
     }
 
-    /** Null when the device never reported an installation. */
+    /**
+     * When the device last installed an update.
+     *
+     * @return the time, or null when the device never reported an installation
+     */
     public Date getLastInstall() {
         return lastInstall == null ? null : new Date(lastInstall.getTime());
     }
 
-    /** Null when the device reported no state. */
+    /**
+     * Where the device's update stands.
+     *
+     * @return the state, or null when the device reported none
+     */
     public DeviceSoftwareUpdateState getUpdateState() {
         return updateState;
     }

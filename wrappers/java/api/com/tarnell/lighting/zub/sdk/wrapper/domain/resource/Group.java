@@ -7,7 +7,11 @@ import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 import java.util.ArrayList;
 import java.util.List;
 
-/** A group of lights of a bridge. Members the bridge did not report are null. */
+/**
+ * A group of lights of a bridge: a room, a zone, an entertainment area, or the group every light is in ("0").
+ * Members the bridge did not report are null. Change it with the bridge's {@code updateResource}, switch its
+ * lights with {@link #apply(LightState, BridgeConnectionType, BridgeResponseCallback)}.
+ */
 public class Group extends BridgeResource {
     private byte[] identifier;
     private byte[] name;
@@ -20,39 +24,85 @@ public class Group extends BridgeResource {
     private GroupLightLocation[] lightLocations;
     private GroupState groupState;
 
+    /**
+     * A group of a bridge, with every member null.
+     *
+     * @param sessionKey the key of the bridge the group belongs to (the bridge's {@code getSessionKey()}); 0 for
+     *        none
+     */
     public Group(long sessionKey) {
         super(sessionKey);
     }
 
+    /**
+     * The kind of resource.
+     *
+     * @return 102
+     */
     @Override
     public int getDomainType() {
         return 102;
     }
 
+    /**
+     * The group's identifier on the bridge.
+     *
+     * @return the identifier ("0" is the group of all lights), or null for a group not yet created
+     */
     public String getIdentifier() {
         return NativeTools.BytesToString(identifier);
     }
 
+    /**
+     * Sets the identifier of the group to change or delete.
+     *
+     * @param identifier the identifier on the bridge
+     */
     public void setIdentifier(String identifier) {
         this.identifier = NativeTools.StringToBytes(identifier);
     }
 
+    /**
+     * The group's name.
+     *
+     * @return the name (1 to 32 characters on the bridge), or null
+     */
     public String getName() {
         return NativeTools.BytesToString(name);
     }
 
+    /**
+     * Sets the name.
+     *
+     * @param name the name, 1 to 32 characters
+     */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
     }
 
+    /**
+     * The model id of a luminaire or light-source group, which the bridge makes itself.
+     *
+     * @return the model id, or null
+     */
     public String getModelId() {
         return NativeTools.BytesToString(modelId);
     }
 
+    /**
+     * The group's type.
+     *
+     * @return the type, or null
+     */
     public GroupType getGroupType() {
         return type;
     }
 
+    /**
+     * Sets the type of a group to create (the bridge does not change it later).
+     *
+     * @param type the type
+     */
     public void setGroupType(GroupType type) {
         this.type = type;
     }
@@ -61,15 +111,29 @@ public class Group extends BridgeResource {
         this.type = GroupType.fromValue(value);
     }
 
-    /** The type's number; -1 when the group has none. */
+    /**
+     * The type's number.
+     *
+     * @return the number, -1 when the group has no type
+     */
     public int getGroupTypeAsInt() {
         return type == null ? -1 : type.getValue();
     }
 
+    /**
+     * The kind of room of a room or zone.
+     *
+     * @return the class, or null
+     */
     public GroupClass getGroupClass() {
         return groupClass;
     }
 
+    /**
+     * Sets the kind of room.
+     *
+     * @param groupClass the class
+     */
     public void setGroupClass(GroupClass groupClass) {
         this.groupClass = groupClass;
     }
@@ -78,20 +142,38 @@ public class Group extends BridgeResource {
         this.groupClass = GroupClass.fromValue(value);
     }
 
-    /** The class's number; -1 when the group has none. */
+    /**
+     * The class's number.
+     *
+     * @return the number, -1 when the group has no class
+     */
     public int getGroupClassAsInt() {
         return groupClass == null ? -1 : groupClass.getValue();
     }
 
+    /**
+     * Whether the bridge may delete the group once no resource uses it.
+     *
+     * @return the flag, or null
+     */
     public Boolean getRecycle() {
         return recycle;
     }
 
+    /**
+     * Sets whether the bridge may delete the group once no resource uses it.
+     *
+     * @param recycle the flag
+     */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
     }
 
-    /** A copy of the light identifiers; null when the group lists none. */
+    /**
+     * The identifiers of the group's lights.
+     *
+     * @return a copy, or null when the group lists none
+     */
     public synchronized List<String> getLightIds() {
         if (lightIds == null) {
             return null;
@@ -105,7 +187,11 @@ public class Group extends BridgeResource {
         return ids;
     }
 
-    /** Replaces the light identifiers (null: none). */
+    /**
+     * Replaces the identifiers of the group's lights.
+     *
+     * @param ids light identifiers ("1", "2", ...); null for none
+     */
     public synchronized void setLightIds(List<String> ids) {
         if (ids == null) {
             lightIds = null;
@@ -118,66 +204,122 @@ public class Group extends BridgeResource {
         lightIds = made;
     }
 
+    /**
+     * The streaming state of an entertainment group.
+     *
+     * @return the stream, or null for other groups
+     */
     public GroupStream getStream() {
         return stream;
     }
 
+    /**
+     * Sets the streaming state of an entertainment group.
+     *
+     * @param stream the stream
+     */
     public void setStream(GroupStream stream) {
         this.stream = stream;
     }
 
-    /** A copy of the light locations; null when the group has none. */
+    /**
+     * Where the lights of an entertainment group stand.
+     *
+     * @return a copy, or null when the group has none
+     */
     public synchronized GroupLightLocation[] getLightLocations() {
         return lightLocations == null ? null : lightLocations.clone();
     }
 
+    /**
+     * Replaces the light locations.
+     *
+     * @param locations the locations, or null
+     */
     public synchronized void setLightLocations(GroupLightLocation[] locations) {
         this.lightLocations = locations == null ? null : locations.clone();
     }
 
+    /**
+     * Whether any or all of the group's lights are on (reported by the bridge).
+     *
+     * @return the state, or null
+     */
     public GroupState getGroupState() {
         return groupState;
     }
 
-    /** Asks the bridge for this group again; this object is refreshed before the callback (may be null) runs. */
+    /**
+     * Asks the bridge for this group again; this object is refreshed before the callback runs.
+     *
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
+     */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
         fetchNative(type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge. */
+    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
     public void sync() {
         syncNative();
     }
 
-    /** Sets the scene's light states on the group's lights; answered on the callback (may be null). */
+    /**
+     * Shows a scene on the group's lights (each light takes the scene's state for it).
+     *
+     * @param scene the scene (its identifier is what counts)
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread; may be null
+     */
     public void apply(Scene scene, BridgeConnectionType type, BridgeResponseCallback callback) {
         applySceneNative(scene, type.getValue(), callback);
     }
 
-    /** Sends one light state to every light of the group; answered on the callback (may be null). */
+    /**
+     * Sends one light state to every light of the group (for example on, brightness and a transition time).
+     *
+     * @param state the state; only its members that are set are sent
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread; may be null
+     */
     public void apply(LightState state, BridgeConnectionType type, BridgeResponseCallback callback) {
         applyLightStateNative(state, type.getValue(), callback);
     }
 
     /**
-     * Puts the light identifiers through the library's rules (compound lights stand for their members) and, when
-     * identifier is not null, removes that light.
+     * Puts the light identifiers through the library's rules (a compound light stands for its members) and
+     * removes a light.
+     *
+     * @param identifier the light to remove, or null to remove none
      */
     public void syncLightIds(String identifier) {
         syncLightIdsNative(identifier);
     }
 
-    /** Puts the light locations through the library's rules. */
+    /** Puts the light locations through the library's rules (only lights of the group keep a location). */
     public void syncLightLocations() {
         syncLightLocationsNative();
     }
 
-    /** Adds a location (a null location changes nothing). */
+    /**
+     * Adds a light location.
+     *
+     * @param location the location; null changes nothing
+     */
     public void addLightLocation(GroupLightLocation location) {
         addLightLocationNative(location);
     }
 
-    /** Removes the location of a light; answers the library's return code. */
+    /**
+     * Removes the location of a light.
+     *
+     * @param lightIdentifier the light's identifier
+     * @return 0, or the library's code (-104 {@link
+     * com.tarnell.lighting.zub.sdk.wrapper.domain.ReturnCode#ITEM_NOT_FOUND} when the group has no location for it)
+     */
     public int removeLightLocation(String lightIdentifier) {
         return removeLightLocationNative(lightIdentifier);
     }

@@ -1,9 +1,12 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
-/** The resource link type, as numbered by the native library. */
+/** The type of a resource link. */
 public enum ResourceLinkType {
+    /** Not reported, or a value the library does not know. */
     UNKNOWN(-1),
+    /** No type. */
     NONE(0),
+    /** A plain link list. */
     LINK(1);
 
     private final int value;
@@ -12,11 +15,21 @@ public enum ResourceLinkType {
         this.value = value;
     }
 
+    /**
+     * The library's number of this type.
+     *
+     * @return the number
+     */
     public int getValue() {
         return value;
     }
 
-    /** The constant of a number; UNKNOWN for -1 and for any number not listed. */
+    /**
+     * The constant of a library number.
+     *
+     * @param value the number
+     * @return its constant; UNKNOWN for -1 and for any number not listed
+     */
     public static ResourceLinkType fromValue(int value) {
         for (ResourceLinkType candidate : values()) {
             if (candidate.value == value) {

@@ -7,18 +7,35 @@ public class SceneAppData {
     private Integer version;
     private byte[] data;
 
+    /** Data with both members null. */
     public SceneAppData() {
     }
 
+    /**
+     * Data.
+     *
+     * @param version the application's version of its data
+     * @param data the data, up to 16 characters
+     */
     public SceneAppData(Integer version, String data) {
         this.version = version;
         this.data = NativeTools.StringToBytes(data);
     }
 
+    /**
+     * The application's version of its data.
+     *
+     * @return the version, or null
+     */
     public Integer getVersion() {
         return version;
     }
 
+    /**
+     * The data.
+     *
+     * @return the text, or null
+     */
     public String getData() {
         return NativeTools.BytesToString(data);
     }

@@ -10,16 +10,30 @@ import java.util.List;
 public class TimeZones extends BridgeResource {
     private List<String> timeZones = new ArrayList<>();
 
+    /**
+     * The time zones of a bridge, none listed yet.
+     *
+     * @param sessionKey the key of the bridge the list belongs to (the bridge's {@code getSessionKey()}); 0 for none
+     */
     public TimeZones(long sessionKey) {
         super(sessionKey);
     }
 
+    /**
+     * The kind of resource.
+     *
+     * @return 111
+     */
     @Override
     public int getDomainType() {
         return 111;
     }
 
-    /** A copy of the names. */
+    /**
+     * The names of the time zones the bridge knows, such as "Europe/Amsterdam".
+     *
+     * @return a copy
+     */
     public synchronized List<String> getTimeZones() {
         return new ArrayList<>(timeZones);
     }
@@ -36,7 +50,13 @@ public class TimeZones extends BridgeResource {
         timeZones = made;
     }
 
-    /** Asks the bridge for this list of time zones again; this object is refreshed before the callback (may be null) runs. */
+    /**
+     * Asks the bridge for its time zones again; this object is refreshed before the callback runs.
+     *
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
+     */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
         fetchNative(type.getValue(), callback);
     }

@@ -8,21 +8,41 @@ import java.util.Date;
 public class Timer extends Schedule {
     private Date startTime;
 
-    /** A timer with every schedule member of schedule. */
+    /**
+     * A timer with every schedule member of a schedule.
+     *
+     * @param schedule the schedule copied
+     */
     public Timer(Schedule schedule) {
         super(schedule);
     }
 
+    /**
+     * The kind of resource.
+     *
+     * @return 108
+     */
     @Override
     public int getDomainType() {
         return 108;
     }
 
+    /**
+     * When the timer was started; it runs its delay from then.
+     *
+     * @return the time, or null
+     */
     public Date getStartTime() {
         return startTime == null ? null : new Date(startTime.getTime());
     }
 
-    /** Asks the bridge for this timer again; this object is refreshed before the callback (may be null) runs. */
+    /**
+     * Asks the bridge for this timer again; this object is refreshed before the callback runs.
+     *
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
+     */
     @Override
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
         fetchNative(type.getValue(), callback);

@@ -16,68 +16,135 @@ public class LightSource extends LightPoint {
     private Group group;
     private List<LightPoint> lights;
 
+    /**
+     * A light source of a luminaire, as the library makes them.
+     *
+     * @param sessionKey the bridge session's key
+     * @param identifier its identifier, as UTF-8 bytes
+     * @param luminaireIdentifier the luminaire's identifier, as UTF-8 bytes
+     */
     public LightSource(long sessionKey, byte[] identifier, byte[] luminaireIdentifier) {
         super(sessionKey, identifier, 0);
         this.mslIdentifier = luminaireIdentifier;
     }
 
+    /**
+     * The kind of device.
+     *
+     * @return 252
+     */
     @Override
     public int getTypeAsInt() {
         return 252;
     }
 
+    /**
+     * Whether the light source is of a kind: 252, a light (202), or a device (22).
+     *
+     * @param type a kind's number
+     * @return true when it is
+     */
     @Override
     public boolean isOfType(int type) {
         return type == 202 || super.isOfType(type);
     }
 
+    /**
+     * Whether every light of the source is known to the bridge's state.
+     *
+     * @return the flag
+     */
     public boolean isComplete() {
         return complete;
     }
 
+    /**
+     * How a state sent to the source is applied: 0 as one action of its group, any other value light by light.
+     *
+     * @return the mode's number
+     */
     public int getUpdateModeAsInt() {
         return updateMode;
     }
 
+    /**
+     * Sets how a state sent to the source is applied.
+     *
+     * @param updateMode 0 as one group action, any other value light by light
+     */
     public void setUpdateModeFromInt(int updateMode) {
         this.updateMode = updateMode;
     }
 
+    /**
+     * Sets the source's light type number (as the library computes it).
+     *
+     * @param lightType 0 no state, 1 on/off only, 2 dimmable, 3 colour, 4 colour temperature, 5 colour and colour
+     * temperature
+     */
     public void setLightType(int lightType) {
         this.lightType = lightType;
     }
 
+    /**
+     * The group that stands for the source on the bridge.
+     *
+     * @return the group, or null
+     */
     public Group getGroup() {
         return group;
     }
 
+    /**
+     * Adds a light to the source (as the library builds it).
+     *
+     * @param light the light
+     */
     public synchronized void addLightPoint(LightPoint light) {
         List<LightPoint> grown = lights == null ? new ArrayList<>() : new ArrayList<>(lights);
         grown.add(light);
         lights = grown;
     }
 
+    /**
+     * The source's lights.
+     *
+     * @return a copy, or null when there are none
+     */
     public synchronized List<LightPoint> getLights() {
         return lights == null ? new ArrayList<>() : new ArrayList<>(lights);
     }
 
     /**
-     * Sends a new state to the bridge with the given update mode; only what differs from the state the library holds
-     * is sent. The answer arrives on the callback (may be null) on a library thread; a refusal answers at once, on
-     * this thread.
+     * Sends a new state to the source's lights; only what differs from the state the library holds is sent.
+     *
+     * @param lightState the wish
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread (a refusal at once, on the calling thread); may be
+     * null
+     * @param updateMode 0 as one action of the group, any other value light by light
      */
     public void updateState(LightState lightState, BridgeConnectionType type, BridgeResponseCallback callback,
             int updateMode) {
         updateStateNative(lightState, type.getValue(), callback, updateMode);
     }
 
-    /** Sends a new configuration (its name) to the bridge; answered as the state update. */
+    /**
+     * Renames the source.
+     *
+     * @param configuration the configuration with the new name
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread (a refusal at once, on the calling thread); may be
+     * null
+     */
     public void updateConfiguration(LightConfiguration configuration, BridgeConnectionType type,
             BridgeResponseCallback callback) {
         updateConfigurationNative(configuration, type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge. */
+    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
     @Override
     public void sync() {
         syncNative();

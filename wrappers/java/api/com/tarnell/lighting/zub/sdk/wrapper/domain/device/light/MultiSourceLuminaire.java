@@ -20,80 +20,161 @@ public class MultiSourceLuminaire extends Device {
     private Group group;
     private List<LightSource> lightSources;
 
+    /**
+     * A luminaire, as the library makes them.
+     *
+     * @param sessionKey the bridge session's key
+     * @param identifier its identifier, as UTF-8 bytes
+     */
     public MultiSourceLuminaire(long sessionKey, byte[] identifier) {
         this.sessionKey = sessionKey;
         this.identifier = identifier;
     }
 
+    /**
+     * The key of the bridge session.
+     *
+     * @return the key
+     */
     public long getSessionKey() {
         return sessionKey;
     }
 
+    /**
+     * The kind of device.
+     *
+     * @return 251
+     */
     @Override
     public int getTypeAsInt() {
         return 251;
     }
 
+    /**
+     * Whether the luminaire is of a kind: 251, a light (202), or a device (22).
+     *
+     * @param type a kind's number
+     * @return true when it is
+     */
     @Override
     public boolean isOfType(int type) {
         return type == 202 || super.isOfType(type);
     }
 
+    /**
+     * Whether every light source of the luminaire is known to the bridge's state.
+     *
+     * @return the flag
+     */
     public boolean isComplete() {
         return complete;
     }
 
+    /**
+     * How a state sent to the luminaire is applied: 0 as one action of its group, any other value light by light.
+     *
+     * @return the mode's number
+     */
     public int getUpdateModeAsInt() {
         return updateMode;
     }
 
+    /**
+     * Sets how a state sent to the luminaire is applied.
+     *
+     * @param updateMode 0 as one group action, any other value light by light
+     */
     public void setUpdateModeFromInt(int updateMode) {
         this.updateMode = updateMode;
     }
 
+    /**
+     * What the luminaire can show.
+     *
+     * @return 0 no state, 1 on/off only, 2 dimmable, 3 colour, 4 colour temperature, 5 colour and colour temperature
+     */
     public int getLightType() {
         return lightType;
     }
 
+    /**
+     * Sets the luminaire's light type number (as the library computes it).
+     *
+     * @param lightType 0 no state, 1 on/off only, 2 dimmable, 3 colour, 4 colour temperature, 5 colour and colour
+     * temperature
+     */
     public void setLightType(int lightType) {
         this.lightType = lightType;
     }
 
+    /**
+     * The luminaire's configuration.
+     *
+     * @return the configuration, or null
+     */
     public LightConfiguration getLightConfiguration() {
         return config;
     }
 
+    /**
+     * The group that stands for the luminaire on the bridge.
+     *
+     * @return the group, or null
+     */
     public Group getGroup() {
         return group;
     }
 
+    /**
+     * Adds a light source (as the library builds it).
+     *
+     * @param source the source
+     */
     public synchronized void addLightSource(LightSource source) {
         List<LightSource> grown = lightSources == null ? new ArrayList<>() : new ArrayList<>(lightSources);
         grown.add(source);
         lightSources = grown;
     }
 
+    /**
+     * The luminaire's light sources.
+     *
+     * @return a copy, or null when there are none
+     */
     public synchronized List<LightSource> getLightSources() {
         return lightSources == null ? new ArrayList<>() : new ArrayList<>(lightSources);
     }
 
     /**
-     * Sends a new state to the bridge with the given update mode; only what differs from the state the library holds
-     * is sent. The answer arrives on the callback (may be null) on a library thread; a refusal answers at once, on
-     * this thread.
+     * Sends a new state to the luminaire's lights; only what differs from the state the library holds is sent.
+     *
+     * @param lightState the wish
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread (a refusal at once, on the calling thread); may be
+     * null
+     * @param updateMode 0 as one action of the group, any other value light by light
      */
     public void updateState(LightState lightState, BridgeConnectionType type, BridgeResponseCallback callback,
             int updateMode) {
         updateStateNative(lightState, type.getValue(), callback, updateMode);
     }
 
-    /** Sends a new configuration (its name) to the bridge; answered as the state update. */
+    /**
+     * Renames the luminaire.
+     *
+     * @param configuration the configuration with the new name
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread (a refusal at once, on the calling thread); may be
+     * null
+     */
     public void updateConfiguration(LightConfiguration configuration, BridgeConnectionType type,
             BridgeResponseCallback callback) {
         updateConfigurationNative(configuration, type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge. */
+    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
     public void sync() {
         syncNative();
     }

@@ -9,14 +9,24 @@ import java.util.Date;
 public class SensorState {
     private Date lastUpdated;
 
+    /** A state with nothing reported. */
     public SensorState() {
     }
 
-    /** The kind of sensor this state belongs to, as the library numbers sensor kinds. */
+    /**
+     * The kind of sensor this state belongs to, as the library numbers sensor kinds.
+     *
+     * @return 203 for the generic state; a family's own number for its state
+     */
     public int getTypeAsInt() {
         return 203;
     }
 
+    /**
+     * When the sensor last reported.
+     *
+     * @return the time, or null
+     */
     public Date getLastUpdated() {
         return lastUpdated == null ? null : new Date(lastUpdated.getTime());
     }

@@ -11,21 +11,41 @@ import java.util.Map;
 public class BridgeCapabilities extends BridgeResource {
     private final Map<Integer, BridgeResourceCapabilities> capabilities = new LinkedHashMap<>();
 
+    /**
+     * The capabilities of a bridge, none listed yet.
+     *
+     * @param sessionKey the bridge's session key; 0 for none
+     */
     public BridgeCapabilities(long sessionKey) {
         super(sessionKey);
     }
 
+    /**
+     * The kind of resource.
+     *
+     * @return 112
+     */
     @Override
     public int getDomainType() {
         return 112;
     }
 
-    /** A copy of the capabilities by kind. */
+    /**
+     * The capabilities by kind (202 lights, 203 sensors, 102 groups, 103 scenes, 104 rules, 107 schedules, 110
+     * resource links, ...).
+     *
+     * @return a copy of the map
+     */
     public synchronized Map<Integer, BridgeResourceCapabilities> getResourceCapabilities() {
         return new LinkedHashMap<>(capabilities);
     }
 
-    /** The capabilities of one kind, or null. */
+    /**
+     * The capabilities of one kind.
+     *
+     * @param type the kind's number
+     * @return the capabilities, or null when the bridge reported none for it
+     */
     public synchronized BridgeResourceCapabilities getResourceCapabilities(int type) {
         return capabilities.get(type);
     }
@@ -38,7 +58,13 @@ public class BridgeCapabilities extends BridgeResource {
         capabilities.put(type, entry);
     }
 
-    /** Asks the bridge for this list of capabilities again; this object is refreshed before the callback (may be null) runs. */
+    /**
+     * Asks the bridge for its capabilities again; this object is refreshed before the callback runs.
+     *
+     * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
+     * BridgeConnectionType#REMOTE})
+     * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
+     */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
         fetchNative(type.getValue(), callback);
     }

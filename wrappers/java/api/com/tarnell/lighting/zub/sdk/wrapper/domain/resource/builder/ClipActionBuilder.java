@@ -24,47 +24,113 @@ public class ClipActionBuilder implements AutoCloseable {
     private final long sessionKey;
     private final NativeSessionGuard guard;
 
+    /** A builder with no action yet. */
     public ClipActionBuilder() {
         sessionKey = SessionKeys.next();
         guard = new NativeSessionGuard(this, sessionKey);
         constructNative();
     }
 
+    /**
+     * The key of this builder's native session.
+     *
+     * @return the key, 1 or more
+     */
     public long getSessionKey() {
         return sessionKey;
     }
 
-    /** The user name the action addresses carry (null: bare paths). */
+    /**
+     * The user name the actions' addresses carry (a rule's actions need none).
+     *
+     * @param username the user name (a secret), or null for addresses without one
+     * @return this builder, or null when refused
+     */
     public ClipActionBuilder setUsername(String username) {
         return setUsernameNative(NativeTools.StringToBytes(username));
     }
 
-    /** Recalls the scene on the group (null: every light). */
+    /**
+     * Adds an action that recalls a scene.
+     *
+     * @param sceneIdentifier the scene's identifier
+     * @param groupIdentifier the group to recall it on; null for every light
+     * @return this builder, or null when refused
+     */
     public ClipActionBuilder recallScene(String sceneIdentifier, String groupIdentifier) {
         return recallSceneNative(NativeTools.StringToBytes(sceneIdentifier), NativeTools.StringToBytes(groupIdentifier));
     }
 
+    /**
+     * Adds an action that sends a light state to a group.
+     *
+     * @param groupIdentifier the group's identifier ("0" for every light)
+     * @param lightState the state; only its members that are set are sent
+     * @return this builder, or null when refused
+     */
     public ClipActionBuilder setGroupLightState(String groupIdentifier, LightState lightState) {
         return setGroupLightStateNative(NativeTools.StringToBytes(groupIdentifier), lightState);
     }
 
-    /** Sets the device's state: a light state for a light, a sensor state for a sensor. */
+    /**
+     * Adds an action that sets a device's state.
+     *
+     * @param device the light or sensor
+     * @param state a light state for a light, a sensor state for a sensor
+     * @return this builder, or null when refused
+     */
     public native ClipActionBuilder updateDeviceState(Device device, Object state);
 
-    /** Sets the device's configuration: a light or sensor configuration. */
+    /**
+     * Adds an action that sets a device's configuration.
+     *
+     * @param device the light or sensor
+     * @param configuration a light or sensor configuration
+     * @return this builder, or null when refused
+     */
     public native ClipActionBuilder updateDeviceConfiguration(Device device, Object configuration);
 
+    /**
+     * Adds an action that deletes a device.
+     *
+     * @param device the light or sensor
+     * @return this builder, or null when refused
+     */
     public native ClipActionBuilder deleteDevice(Device device);
 
+    /**
+     * Adds an action that creates a resource.
+     *
+     * @param resource the resource
+     * @return this builder, or null when refused
+     */
     public native ClipActionBuilder createResource(BridgeResource resource);
 
+    /**
+     * Adds an action that changes a resource.
+     *
+     * @param resource the resource with its identifier
+     * @return this builder, or null when refused
+     */
     public native ClipActionBuilder updateResource(BridgeResource resource);
 
+    /**
+     * Adds an action that deletes a resource.
+     *
+     * @param resource the resource with its identifier
+     * @return this builder, or null when refused
+     */
     public native ClipActionBuilder deleteResource(BridgeResource resource);
 
-    /** The collected actions for a bridge of that version; null after a refusal or without a version. */
+    /**
+     * The actions collected, written for a bridge of a version.
+     *
+     * @param version the bridge's versions (its configuration's {@code getVersion()})
+     * @return the actions; null after an earlier refusal or without a version
+     */
     public native List<ClipAction> build(BridgeVersion version);
 
+    /** Releases the native builder; later calls answer null. A second call does nothing. */
     @Override
     public void close() {
         if (guard.release()) {

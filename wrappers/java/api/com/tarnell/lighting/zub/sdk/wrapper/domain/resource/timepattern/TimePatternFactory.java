@@ -12,7 +12,12 @@ public final class TimePatternFactory {
     private TimePatternFactory() {
     }
 
-    /** The pattern of a text, or null when the text is not a time pattern. */
+    /**
+     * The pattern of a text.
+     *
+     * @param text a bridge time pattern, such as "W124/T07:30:00"
+     * @return the pattern, or null when the text is not a time pattern (or is null)
+     */
     public static TimePattern fromString(String text) {
         return text == null ? null : fromStringNative(NativeTools.StringToBytes(text));
     }

@@ -8,10 +8,20 @@ public abstract class TimePatternImpl implements TimePattern {
         NativeLibrary.load();
     }
 
-    /** The kind's number, 0 to 11. */
+    /**
+     * The kind's number: 0 absolute, 1 truncated, 2 randomized, 3 recurring, 4 recurring randomized, 5 time
+     * interval, 6 recurring time interval, 7 day interval, 8 timer, 9 randomized timer, 10 recurring timer, 11
+     * recurring randomized timer.
+     *
+     * @return 0 to 11
+     */
     public abstract int getTypeAsInt();
 
-    /** The pattern's text as the bridge reads it; null when the pattern cannot be converted. */
+    /**
+     * The pattern's text as the bridge reads it, such as "W124/T07:30:00".
+     *
+     * @return the text; null when the pattern cannot be converted
+     */
     @Override
     public native String toString();
 }

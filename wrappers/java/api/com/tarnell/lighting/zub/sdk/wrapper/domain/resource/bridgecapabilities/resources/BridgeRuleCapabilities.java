@@ -5,15 +5,30 @@ public class BridgeRuleCapabilities extends BridgeResourceCapabilities {
     private Integer availableConditions;
     private Integer availableActions;
 
+    /**
+     * Rule capabilities of a bridge, nothing reported yet.
+     *
+     * @param sessionKey the bridge's session key; 0 for none
+     */
     public BridgeRuleCapabilities(long sessionKey) {
         super(sessionKey);
     }
 
+    /**
+     * The kind of resource.
+     *
+     * @return 116
+     */
     @Override
     public int getDomainType() {
         return 116;
     }
 
+    /**
+     * How many more conditions the bridge's rules can hold in all.
+     *
+     * @return the count, or null
+     */
     public Integer getAvailableConditions() {
         return availableConditions;
     }
@@ -22,6 +37,11 @@ public class BridgeRuleCapabilities extends BridgeResourceCapabilities {
         this.availableConditions = available;
     }
 
+    /**
+     * How many more actions the bridge's rules can hold in all.
+     *
+     * @return the count, or null
+     */
     public Integer getAvailableActions() {
         return availableActions;
     }
