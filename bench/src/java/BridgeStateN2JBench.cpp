@@ -6,15 +6,14 @@
 // alone (every device and resource list and the configuration).
 //
 // Rows per bridge:
-//   ids_per_use  the binding as built: every member ID looked up by name and
-//                signature at each use.
+//   ids_per_use  the binding as built: member IDs from its own cache
+//                beside the class cache (MemberIds.h), which asks the VM
+//                once per class and member.
 //   ids_cached   the same refresh with GetMethodID / GetFieldID and their
 //                static forms answered from a cache per (name, signature,
-//                class), installed through JVMTI's JNI function table. A
-//                cache built into the binding (IDs kept beside the class
-//                cache) would cost less than this table's hash and class
-//                comparison, so this row bounds its gain from below.
-//   lookups      counter: member-ID lookups one refresh makes.
+//                class), installed through JVMTI's JNI function table (it
+//                now sees only the binding's cache misses).
+//   lookups      counter: member-ID lookups one refresh asks of the VM.
 // LightInfo rows: the catalogue conversion of every light's info, per light
 // (as built) against once per model identifier (later lights of the model
 // take a new reference to the first conversion); their share of the refresh
