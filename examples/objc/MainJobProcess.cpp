@@ -1,4 +1,4 @@
-#include "examples/objc/MainJobProcess.h"
+#include "MainJobProcess.h"
 
 #include <netinet/in.h>
 #include <poll.h>

@@ -27,21 +27,22 @@
 #include <thread>
 #include <vector>
 
-#include "examples/objc/MainJobProcess.h"
-#import "wrappers/objc/bridge/YQDBridge.h"
-#import "wrappers/objc/bridge/YQDBridgeBuilder.h"
-#import "wrappers/objc/bridge/YQDBridgeState.h"
-#import "wrappers/objc/configuration/YQDBridgeConfiguration.h"
-#import "wrappers/objc/connection/YQDBridgeConnection.h"
-#import "wrappers/objc/connection/YQDHeartbeatManager.h"
-#import "wrappers/objc/core/YQDBridgeResource.h"
-#import "wrappers/objc/light/YQDLightPoint.h"
-#import "wrappers/objc/light/YQDLightState.h"
-#import "wrappers/objc/services/YQDLog.h"
-#import "wrappers/objc/services/YQDPersistence.h"
-#import "wrappers/objc/services/YQDQueueOptions.h"
-#import "wrappers/objc/services/YQDSDK.h"
-#import "wrappers/objc/platform/YQDMainQueue.h"
+#include "MainJobProcess.h"
+
+#import "YQDBridge.h"
+#import "YQDBridgeBuilder.h"
+#import "YQDBridgeConfiguration.h"
+#import "YQDBridgeConnection.h"
+#import "YQDBridgeResource.h"
+#import "YQDBridgeState.h"
+#import "YQDHeartbeatManager.h"
+#import "YQDLightPoint.h"
+#import "YQDLightState.h"
+#import "YQDLog.h"
+#import "YQDMainQueue.h"
+#import "YQDPersistence.h"
+#import "YQDQueueOptions.h"
+#import "YQDSDK.h"
 
 #ifndef ZUB_BRIDGE_SIM_PATH
 #define ZUB_BRIDGE_SIM_PATH "zubsdk-bridge-sim"
@@ -49,20 +50,7 @@
 
 namespace {
 
-// The numbers the job uses: connection events, bridge-state events, kinds,
-// connection and cache types, as the YQD classes pass them.
-constexpr int JOB_LOCAL = 1;
-constexpr int JOB_EVENT_DISCONNECTED = 6;
-constexpr int JOB_EVENT_AUTHENTICATED = 7;
-constexpr int JOB_EVENT_LINK_BUTTON_NOT_PRESSED = 8;
-constexpr int JOB_STATE_FULL_CONFIG = 1;
-constexpr int JOB_STATE_LIGHTS_AND_GROUPS = 3;
-constexpr int JOB_CACHE_LIGHTS_AND_GROUPS = 2;
-constexpr int JOB_QUEUE_CACHE_NEVER = 3;
-constexpr int JOB_KIND_GROUP = 102;
-constexpr int JOB_KIND_SCENE = 103;
-constexpr int JOB_KIND_LIGHT = 202;
-constexpr int JOB_KIND_SENSOR = 203;
+// The log level of warnings (0 off to 4 debug).
 constexpr int JOB_LOG_WARNING = 2;
 
 constexpr std::chrono::seconds JOB_LIMIT(60);
@@ -129,10 +117,10 @@ bool heard_from(const std::vector<int>& events, size_t from, int event) {
   return self;
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   (void)bridgeConnection;
   std::printf("connection event %s\n", connection_event_name(connectionEvent));
-  if (connectionEvent == JOB_EVENT_LINK_BUTTON_NOT_PRESSED) {
+  if (connectionEvent == YQDConnectionEventLinkButtonNotPressed) {
     std::printf("press the link button\n");
     if (!zub_main_job::press_link_button(_jobEvents->bridge_address)) {
       std::printf("the link button of %s cannot be pressed from here\n", _jobEvents->bridge_address.c_str());
@@ -166,7 +154,7 @@ bool heard_from(const std::vector<int>& events, size_t from, int event) {
   return self;
 }
 
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)bridge;
   std::printf("bridge state updated %s\n", state_event_name(event));
   std::fflush(stdout);
@@ -190,23 +178,23 @@ void print_light(YQDLightPoint* light) {
 
 void print_model(YQDBridgeState* state) {
   std::printf("model:\n");
-  for (YQDDevice* device in [state getDevicesOfType:JOB_KIND_LIGHT]) {
+  for (YQDDevice* device in [state getDevicesOfType:YQDDomainTypeLight]) {
     if ([device isKindOfClass:[YQDLightPoint class]]) print_light((YQDLightPoint*)device);
   }
-  for (YQDBridgeResource* group in [state getBridgeResourcesOfType:JOB_KIND_GROUP]) {
+  for (YQDBridgeResource* group in [state getBridgeResourcesOfType:YQDDomainTypeGroup]) {
     std::printf("  group %s \"%s\"\n", text_of([group identifier]).c_str(), text_of([group name]).c_str());
   }
-  for (YQDBridgeResource* scene in [state getBridgeResourcesOfType:JOB_KIND_SCENE]) {
+  for (YQDBridgeResource* scene in [state getBridgeResourcesOfType:YQDDomainTypeScene]) {
     std::printf("  scene %s \"%s\"\n", text_of([scene identifier]).c_str(), text_of([scene name]).c_str());
   }
-  for (YQDDevice* sensor in [state getDevicesOfType:JOB_KIND_SENSOR]) {
+  for (YQDDevice* sensor in [state getDevicesOfType:YQDDomainTypeSensor]) {
     std::printf("  sensor %s \"%s\"\n", text_of([sensor identifier]).c_str(), text_of([sensor name]).c_str());
   }
   std::fflush(stdout);
 }
 
 YQDLightPoint* light_one(YQDBridge* bridge) {
-  YQDDevice* device = [[bridge bridgeState] getDeviceOfType:JOB_KIND_LIGHT withIdentifier:@"1"];
+  YQDDevice* device = [[bridge bridgeState] getDeviceOfType:YQDDomainTypeLight withIdentifier:@"1"];
   return [device isKindOfClass:[YQDLightPoint class]] ? (YQDLightPoint*)device : nil;
 }
 
@@ -219,10 +207,10 @@ int job_problem(const char* message) {
 int run_connected(YQDBridge* bridge, JobEvents* events) {
   // 3. Connect; the observer presses the link button when asked.
   if ([bridge connect] != 0) return job_problem("cannot connect");
-  if (!drain_until([&] { return heard_from(events->connection, 0, JOB_EVENT_AUTHENTICATED); })) {
+  if (!drain_until([&] { return heard_from(events->connection, 0, YQDConnectionEventAuthenticated); })) {
     return job_problem("not authenticated");
   }
-  if (!drain_until([&] { return heard_from(events->state, 0, JOB_STATE_FULL_CONFIG); })) {
+  if (!drain_until([&] { return heard_from(events->state, 0, YQDBridgeStateUpdatedEventFullConfig); })) {
     return job_problem("no full configuration arrived");
   }
 
@@ -232,17 +220,19 @@ int run_connected(YQDBridge* bridge, JobEvents* events) {
   print_model(state);
 
   // 5. Only polls change the model from here on.
-  YQDBridgeConnection* connection = [bridge getBridgeConnection:JOB_LOCAL];
+  YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
   YQDHeartbeatManager* heartbeat = [connection heartbeatManager];
   if (heartbeat == nil ||
-      [heartbeat startHeartbeatWithType:JOB_CACHE_LIGHTS_AND_GROUPS interval:JOB_HEARTBEAT_SECONDS] != 0) {
+      [heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeLightsAndGroups interval:JOB_HEARTBEAT_SECONDS] != 0) {
     return job_problem("cannot start the lights-and-groups heartbeat");
   }
   YQDQueueOptions* options = [[[YQDQueueOptions alloc] initWithOptimizerEnabled:YES
                                                           ignoreSendingTooFast:NO
                                                                waitForResponse:YES] autorelease];
-  [options setCacheType:JOB_QUEUE_CACHE_NEVER];
-  if ([bridge setQueueOptions:JOB_LOCAL options:options] != 0) return job_problem("cannot set the queue's cache type");
+  [options setCacheType:YQDQueueCacheTypeNone];
+  if ([bridge setQueueOptions:YQDBridgeConnectionTypeLocal options:options] != 0) {
+    return job_problem("cannot set the queue's cache type");
+  }
 
   YQDLightPoint* light = light_one(bridge);
   if (light == nil) return job_problem("the bridge has no light 1");
@@ -257,7 +247,7 @@ int run_connected(YQDBridge* bridge, JobEvents* events) {
   int* answered_pointer = &answered;
   int* code_pointer = &code;
   [light updateState:wish
-      allowedConnectionTypes:JOB_LOCAL
+      allowedConnectionTypes:YQDBridgeConnectionTypeLocal
            completionHandler:^(NSArray* responses, NSArray* errors, int returnCode) {
              (void)responses;
              (void)errors;
@@ -271,7 +261,7 @@ int run_connected(YQDBridge* bridge, JobEvents* events) {
 
   size_t from = events->state.size();
   for (int poll = 0; poll < JOB_POLLS_TO_SEE_CHANGE; ++poll) {
-    if (!drain_until([&] { return heard_from(events->state, from, JOB_STATE_LIGHTS_AND_GROUPS); })) {
+    if (!drain_until([&] { return heard_from(events->state, from, YQDBridgeStateUpdatedEventLightsAndGroups); })) {
       return job_problem("no lights-and-groups poll arrived");
     }
     from = events->state.size();
@@ -315,7 +305,7 @@ int run_bridge(const std::string& address) {
       bridge = [[YQDBridge bridgeWithBlock:^(YQDBridgeBuilder* builder) {
         [builder setIpAddress:ip_address];
         [builder setBridgeID:bridge_id];
-        [builder setConnectionTypes:JOB_LOCAL];
+        [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
         [builder setBridgeConnectionObserver:connection_observer];
         [builder addStateUpdateObserver:state_observer];
       }
@@ -328,11 +318,11 @@ int run_bridge(const std::string& address) {
       // 6. Disconnect in any case; the bridge object goes once disconnected,
       // and its end removes its connections.
       const size_t before = events.connection.size();
-      YQDBridgeConnection* connection = [bridge getBridgeConnection:JOB_LOCAL];
+      YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
       const bool was_connected = connection != nil && [connection getState] != 0;
       [bridge disconnect];
       if (was_connected &&
-          !drain_until([&] { return heard_from(events.connection, before, JOB_EVENT_DISCONNECTED); }) &&
+          !drain_until([&] { return heard_from(events.connection, before, YQDConnectionEventDisconnected); }) &&
           status == 0) {
         status = job_problem("not disconnected");
       }

@@ -36,7 +36,7 @@
 @end
 
 @implementation ZubBenchCountingObserver
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)bridge;
   (void)event;
   _heard += 1;

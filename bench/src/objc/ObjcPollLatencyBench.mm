@@ -29,7 +29,7 @@
 @end
 
 @implementation ZubBenchStampingObserver
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)bridge;
   if (event == 3) _stamp = zub_bench::objc_bench_now_ns();  // lights and groups
 }
@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr int kObjcPollLocal = 1;
-constexpr int kObjcPollLightsAndGroups = 2;  // the cache type; its event is 3
+constexpr YQDBridgeConnectionType kObjcPollLocal = YQDBridgeConnectionTypeLocal;
+constexpr YQDBridgeStateCacheType kObjcPollLightsAndGroups = YQDBridgeStateCacheTypeLightsAndGroups;  // its event is 3
 
 void BM_ObjcPollEventToObserver(benchmark::State& state) {
   @autoreleasepool {

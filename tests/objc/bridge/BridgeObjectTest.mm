@@ -32,6 +32,10 @@
 
 #include <chrono>
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 // Records the calls of a device search, with the bridge each named.
 @interface ZubSearchObserver : NSObject <YQDFindNewDevicesCallback> {
  @public
@@ -69,7 +73,7 @@ class BridgeObjectTest : public zub_test::ObjcTest {
   NSString* host() const { return [NSString stringWithUTF8String:simulator.host().c_str()]; }
 
   // A new bridge wrapper from the builder, aimed at the simulator.
-  YQDBridge* build_bridge(int connection_types) {
+  YQDBridge* build_bridge(YQDBridgeConnectionType connection_types) {
     YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [builder setIpAddress:host()];
     [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
@@ -80,8 +84,8 @@ class BridgeObjectTest : public zub_test::ObjcTest {
   // A local bridge paired with the simulator's user through its live options,
   // connected, its model current.
   YQDBridge* connected_bridge() {
-    YQDBridge* bridge = build_bridge(1);
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     EXPECT_NE(connection, nil);
     YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
     [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
@@ -116,7 +120,7 @@ YQDBridgeResource* group_wrapper(zubsdk::IDomainObject* group) {
 
 TEST_F(BridgeObjectTest, TypeOneListsOneLocalWrapperThatConnectsWithItsLiveOptions) {
   @autoreleasepool {
-    YQDBridge* bridge = build_bridge(1);
+    YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
     ASSERT_EQ([[bridge bridgeConnections] count], 1u);
     YQDBridgeConnection* connection = [[bridge bridgeConnections] objectAtIndex:0];
     EXPECT_TRUE([connection isKindOfClass:[YQDLocalBridgeConnection class]]);
@@ -145,17 +149,17 @@ TEST_F(BridgeObjectTest, TypeOneListsOneLocalWrapperThatConnectsWithItsLiveOptio
 }
 
 TEST_F(BridgeObjectTest, TypeThreeListsLocalBeforeRemote) {
-  YQDBridge* bridge = build_bridge(3);
+  YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocalRemote);
   ASSERT_EQ([[bridge bridgeConnections] count], 2u);
   EXPECT_TRUE([[[bridge bridgeConnections] objectAtIndex:0] isKindOfClass:[YQDLocalBridgeConnection class]]);
   EXPECT_TRUE([[[bridge bridgeConnections] objectAtIndex:1] isKindOfClass:[YQDRemoteBridgeConnection class]]);
-  EXPECT_EQ([[[bridge getBridgeConnection:2] bridgeConnectionOptions] connectionType], 2);
-  EXPECT_EQ([bridge getBridgeConnection:3], nil);
+  EXPECT_EQ([[[bridge getBridgeConnection:YQDBridgeConnectionTypeRemote] bridgeConnectionOptions] connectionType], 2);
+  EXPECT_EQ([bridge getBridgeConnection:YQDBridgeConnectionTypeLocalRemote], nil);
 }
 
 TEST_F(BridgeObjectTest, EveryBuildGivesANewWrapperAroundANewCoreBridge) {
   YQDBridgeBuilder* builder = [[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"];
-  [builder setConnectionTypes:1];
+  [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
   [builder setIpAddress:host()];
   YQDBridge* first = [builder build];
   YQDBridge* second = [builder build];
@@ -293,7 +297,7 @@ TEST_F(BridgeObjectTest, EachRefusalReachesItsBlockOnceOnTheMainQueueAfterTheCal
        -101},
       {"createDevice types 0",
        ^(YQDBridge* b, YQDCompletionHandler h) {
-         [b createDevice:light_wrapper("1") allowedConnectionTypes:0 completionHandler:h];
+         [b createDevice:light_wrapper("1") allowedConnectionTypes:YQDBridgeConnectionTypeNone completionHandler:h];
        },
        -203},
       {"deleteDevice nil", ^(YQDBridge* b, YQDCompletionHandler h) { [b deleteDevice:nil completionHandler:h]; },
@@ -302,7 +306,7 @@ TEST_F(BridgeObjectTest, EachRefusalReachesItsBlockOnceOnTheMainQueueAfterTheCal
        -101},
       {"createResource types 0",
        ^(YQDBridge* b, YQDCompletionHandler h) {
-         [b createResource:group_wrapper(zub_test::make_group("1")) allowedConnectionTypes:0 completionHandler:h];
+         [b createResource:group_wrapper(zub_test::make_group("1")) allowedConnectionTypes:YQDBridgeConnectionTypeNone completionHandler:h];
        },
        -203},
       {"updateResource nil", ^(YQDBridge* b, YQDCompletionHandler h) { [b updateResource:nil completionHandler:h]; },
@@ -310,12 +314,12 @@ TEST_F(BridgeObjectTest, EachRefusalReachesItsBlockOnceOnTheMainQueueAfterTheCal
       {"deleteResource nil", ^(YQDBridge* b, YQDCompletionHandler h) { [b deleteResource:nil completionHandler:h]; },
        -101},
       {"backup over remote",
-       ^(YQDBridge* b, YQDCompletionHandler h) { [b backupWithAllowedConnections:2 completionHandler:h]; }, -203},
+       ^(YQDBridge* b, YQDCompletionHandler h) { [b backupWithAllowedConnections:YQDBridgeConnectionTypeRemote completionHandler:h]; }, -203},
       {"restore over remote",
-       ^(YQDBridge* b, YQDCompletionHandler h) { [b restore:@"00AA11FFFEBB22CC" allowedConnectionTypes:2 completionHandler:h]; },
+       ^(YQDBridge* b, YQDCompletionHandler h) { [b restore:@"00AA11FFFEBB22CC" allowedConnectionTypes:YQDBridgeConnectionTypeRemote completionHandler:h]; },
        -203},
       {"updateFirmware types 0",
-       ^(YQDBridge* b, YQDCompletionHandler h) { [b updateFirmwareWithAllowedConnections:0 completionHandler:h]; },
+       ^(YQDBridge* b, YQDCompletionHandler h) { [b updateFirmwareWithAllowedConnections:YQDBridgeConnectionTypeNone completionHandler:h]; },
        -203},
   };
   YQDBridge* bridge = [YQDBridgeProvider getBridge];
@@ -364,7 +368,7 @@ TEST_F(BridgeObjectTest, QueueSettingsReachTheCoreAndNilOptionsAreRefused) {
   YQDBridge* bridge = [YQDBridge wrapBridge:core];
   YQDQueueOptions* options = [[[YQDQueueOptions alloc] initWithOptimizerEnabled:NO ignoreSendingTooFast:YES
                                                                 waitForResponse:NO] autorelease];
-  [options setCacheType:3];
+  [options setCacheType:YQDQueueCacheTypeNone];
   EXPECT_EQ([bridge setQueueOptions:options], 0);
   const zubsdk::QueueOptions* given = zub_test::recorded_queue_options(core);
   ASSERT_NE(given, nullptr);
@@ -373,7 +377,7 @@ TEST_F(BridgeObjectTest, QueueSettingsReachTheCoreAndNilOptionsAreRefused) {
   EXPECT_FALSE(given->get_wait_for_repsonse());
   EXPECT_EQ(given->get_cache_type(), zubsdk::QUEUE_CACHE_TYPE_NONE);
   EXPECT_EQ([bridge setQueueOptions:nil], -101);
-  EXPECT_EQ([bridge setQueueOptions:1 options:nil], -101);
+  EXPECT_EQ([bridge setQueueOptions:YQDBridgeConnectionTypeLocal options:nil], -101);
 
   YQDBridge* real = [YQDBridgeProvider getBridge];
   EXPECT_EQ([real setQueueType:1], -999);
@@ -406,7 +410,7 @@ TEST_F(BridgeObjectTest, ANilBlockStillSendsAndTheWholeResourceUnlessDeltasOnly)
     YQDBridgeResource* delta = group_wrapper(zub_test::copy_of_group([bridge cppBridge].get(), "1"));
     [delta setName:@"Study"];
     zub_test::RecordedCompletion recorded;
-    [bridge updateResource:delta allowedConnectionTypes:3 completionHandler:recorded.block() sendDeltasOnly:YES];
+    [bridge updateResource:delta allowedConnectionTypes:YQDBridgeConnectionTypeLocalRemote completionHandler:recorded.block() sendDeltasOnly:YES];
     ASSERT_TRUE(simulator.wait_for(2, "PUT", path));
     ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return !recorded.calls().empty(); }, std::chrono::seconds(10)));
     EXPECT_EQ(recorded.calls()[0].code, 0);
@@ -457,7 +461,7 @@ TEST_F(BridgeObjectTest, ASearchSendsTheSerialsAndReportsToTheLastObserver) {
 TEST_F(BridgeObjectTest, ASearchWithoutConnectionFinishesWithTheError) {
   YQDBridge* bridge = [YQDBridgeProvider getBridge];
   ZubSearchObserver* observer = [[[ZubSearchObserver alloc] init] autorelease];
-  [bridge findNewDevicesWithAllowedConnections:3 callback:observer];
+  [bridge findNewDevicesWithAllowedConnections:YQDBridgeConnectionTypeLocalRemote callback:observer];
   EXPECT_EQ(observer->finished, 0);
   zubsdk_ios::drain_main();
   EXPECT_EQ(observer->finished, 1);
@@ -467,8 +471,8 @@ TEST_F(BridgeObjectTest, ASearchWithoutConnectionFinishesWithTheError) {
 // ------------------------------------------------------------ connections
 
 TEST_F(BridgeObjectTest, AddingAListedCoreConnectionAgainChangesNothing) {
-  YQDBridge* bridge = build_bridge(3);
-  YQDBridgeConnection* local = [bridge getBridgeConnection:1];
+  YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocalRemote);
+  YQDBridgeConnection* local = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
   YQDBridgeConnection* again = [YQDBridgeConnection wrapBridgeConnection:[local cppBridgeConnection].get()
                                                               withBridge:bridge
                                                               disposable:NO];
@@ -482,16 +486,16 @@ TEST_F(BridgeObjectTest, AddingAListedCoreConnectionAgainChangesNothing) {
 }
 
 TEST_F(BridgeObjectTest, RemovingAConnectionLeavesTheCallersOptionsDetachedAndTheWrapperEmpty) {
-  YQDBridge* bridge = build_bridge(3);
+  YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocalRemote);
   NSArray* live = [bridge bridgeConnections];
-  YQDBridgeConnection* local = [[bridge getBridgeConnection:1] retain];
+  YQDBridgeConnection* local = [[bridge getBridgeConnection:YQDBridgeConnectionTypeLocal] retain];
   YQDBridgeConnectionOptions* options = [[local bridgeConnectionOptions] retain];
   [options setUserName:@"kept-user"];
   YQDBridgeConnection* reference = local;
   [bridge removeBridgeConnection:&reference];
   EXPECT_EQ(reference, nil);
   EXPECT_EQ([live count], 1u);
-  EXPECT_EQ([bridge getBridgeConnection:1], nil);
+  EXPECT_EQ([bridge getBridgeConnection:YQDBridgeConnectionTypeLocal], nil);
   EXPECT_EQ([bridge cppBridge]->get_bridge_connection(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL), nullptr);
 
   // The options stay readable and writable, on a copy of their own.
@@ -537,7 +541,7 @@ TEST_F(BridgeObjectTest, AConnectedBridgeDisconnectsAtItsEndAndAKeptConnectionKe
   YQDBridgeConnection* kept = nil;
   @autoreleasepool {
     YQDBridge* bridge = connected_bridge();
-    kept = [[bridge getBridgeConnection:1] retain];
+    kept = [[bridge getBridgeConnection:YQDBridgeConnectionTypeLocal] retain];
     EXPECT_TRUE([bridge isConnected]);
   }
   // Connection events on their way to the main queue hold the bridge
@@ -564,10 +568,10 @@ TEST_F(BridgeObjectTest, AConnectedBridgeDisconnectsAtItsEndAndAKeptConnectionKe
 }
 
 TEST_F(BridgeObjectTest, TheObserverReachesOnlyTheWrappersPresent) {
-  YQDBridge* bridge = build_bridge(1);
+  YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
   id<YQDBridgeConnectionObserver> observer = (id<YQDBridgeConnectionObserver>)[[[NSObject alloc] init] autorelease];
   [bridge setBridgeConnectionObserver:observer];
-  EXPECT_EQ([[bridge getBridgeConnection:1] bridgeConnectionObserver], observer);
+  EXPECT_EQ([[bridge getBridgeConnection:YQDBridgeConnectionTypeLocal] bridgeConnectionObserver], observer);
 }
 
 }  // namespace

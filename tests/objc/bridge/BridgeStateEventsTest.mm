@@ -61,7 +61,7 @@ struct ZubStateLoadHeard {
   [super dealloc];
 }
 
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)bridge;
   (void)event;
   if (_heard != nullptr) {

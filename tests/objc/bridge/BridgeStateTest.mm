@@ -30,6 +30,10 @@
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 // One heard call: a connection event (connection set) or a state event.
@@ -98,11 +102,11 @@ struct ZubStateHeard {
   _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
 }
 
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   [self note:false event:event from:bridge];
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   [self note:true event:connectionEvent from:bridgeConnection];
 }
 
@@ -122,8 +126,8 @@ constexpr int STATE_EVENT_FULL_CONFIG = 1;
 constexpr int STATE_EVENT_BRIDGE_CONFIG = 2;
 constexpr int CONNECTION_EVENT_AUTHENTICATED = 7;
 constexpr int CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED = 8;
-constexpr int DOMAIN_TYPE_GROUP_NUMBER = 102;
-constexpr int DOMAIN_TYPE_LIGHT_NUMBER = 202;
+constexpr YQDDomainType DOMAIN_TYPE_GROUP_NUMBER = YQDDomainTypeGroup;
+constexpr YQDDomainType DOMAIN_TYPE_LIGHT_NUMBER = YQDDomainTypeLight;
 
 bool zub_state_drain_until(const std::function<bool()>& done) {
   return zubsdk_ios::drain_main_until(done, std::chrono::seconds(20));
@@ -143,14 +147,14 @@ class BridgeStateTest : public zub_test::ObjcTest {
     YQDBridgeBuilder* made = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [made setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
     [made setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-    [made setConnectionTypes:1];
+    [made setConnectionTypes:YQDBridgeConnectionTypeLocal];
     return made;
   }
 
   // The bridge's local connection with short timings; paired with the
   // simulator's user when pair is set.
   static YQDBridgeConnection* local_of(YQDBridge* bridge, bool pair) {
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
     if (pair) {
       [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
@@ -224,11 +228,11 @@ TEST_F(BridgeStateTest, GettersAnswerNewCopiesAndTheCoresCodes) {
     ASSERT_NE(state, nil);
     EXPECT_EQ([bridge bridgeState], state) << "cached";
     EXPECT_EQ([state parent], bridge);
-    EXPECT_EQ([state refresh:0 withConnectionType:1], -201) << "not connected";
-    EXPECT_EQ([state refresh:0 withConnectionType:2], -203) << "no remote connection";
+    EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], -201) << "not connected";
+    EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeRemote], -203) << "no remote connection";
     EXPECT_EQ([connection connect], 0);
     ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
-    EXPECT_EQ([state refresh:0 withConnectionType:1], 0);
+    EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], 0);
 
     NSArray* lights = [state getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER];
     ASSERT_GT([lights count], 0u);
@@ -267,7 +271,7 @@ TEST_F(BridgeStateTest, GettersAnswerNewCopiesAndTheCoresCodes) {
     ASSERT_NE(json, nil);
     EXPECT_NE([json rangeOfString:light_id].location, (NSUInteger)NSNotFound);
     disconnect(connection);
-    EXPECT_EQ([state refresh:0 withConnectionType:1], -201);
+    EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], -201);
   }
   zubsdk_ios::drain_main();
   [observer detach];
@@ -278,7 +282,7 @@ TEST_F(BridgeStateTest, AStateWithoutBridgeAnswersItsCodesAndEmptyGetters) {
   zubsdk::IBridgeState* core = zub_test::make_bridge_state_without_bridge();
   YQDBridgeState* state = [YQDBridgeState wrapBridgeState:core withParent:nil disposable:YES];
   ASSERT_NE(state, nil);
-  EXPECT_EQ([state refresh:0 withConnectionType:1], -105);
+  EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], -105);
   EXPECT_EQ([[state getDevices] count], 0u);
   EXPECT_EQ([[state getBridgeResourcesOfType:DOMAIN_TYPE_GROUP_NUMBER] count], 1u) << "group 0";
   EXPECT_EQ([YQDBridgeState wrapBridgeState:nullptr withParent:nil disposable:YES], nil);
@@ -287,7 +291,7 @@ TEST_F(BridgeStateTest, AStateWithoutBridgeAnswersItsCodesAndEmptyGetters) {
   EXPECT_TRUE([wrapped isKindOfClass:[YQDBridgeState class]]);
   // A wrapper without a core state.
   YQDBridgeState* empty = [[[YQDBridgeState alloc] initWithCppBridgeState:nullptr withParent:nil] autorelease];
-  EXPECT_EQ([empty refresh:0 withConnectionType:1], -101);
+  EXPECT_EQ([empty refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], -101);
   EXPECT_EQ([[empty getDevices] count], 0u);
   EXPECT_EQ([empty getDeviceOfType:DOMAIN_TYPE_LIGHT_NUMBER withIdentifier:@"1"], nil);
   EXPECT_EQ([empty jsonString], nil);
@@ -453,7 +457,7 @@ TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridg
   // A fetch through the bridge that has let its connections go answers once,
   // with a failure, on the main queue.
   zub_test::RecordedCompletion fetched;
-  [kept fetchWithAllowedConnections:1 completionHandler:fetched.block()];
+  [kept fetchWithAllowedConnections:YQDBridgeConnectionTypeLocal completionHandler:fetched.block()];
   EXPECT_TRUE(zub_state_drain_until([&] { return !fetched.calls().empty(); }));
   zubsdk_ios::drain_main();
   ASSERT_EQ(fetched.calls().size(), 1u);
@@ -521,7 +525,7 @@ TEST_F(BridgeStateTest, AStoredModelComesBackAsAStateWithoutBridge) {
     EXPECT_EQ([stored parent], nil);
     EXPECT_EQ([[stored getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER] count], lights);
     EXPECT_GT(lights, 0u);
-    EXPECT_EQ([stored refresh:0 withConnectionType:1], -105);
+    EXPECT_EQ([stored refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], -105);
     EXPECT_NE([stored bridgeConfiguration], nil);
   }
   EXPECT_EQ([YQDKnownBridges removeBridgeState:bridge_id], 0);

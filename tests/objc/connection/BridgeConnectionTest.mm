@@ -33,7 +33,7 @@ class BridgeConnectionTest : public zub_test::ObjcTest {
     ASSERT_TRUE(simulator.start());
   }
 
-  YQDBridge* build_bridge(int connection_types) {
+  YQDBridge* build_bridge(YQDBridgeConnectionType connection_types) {
     YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
     [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
@@ -44,7 +44,7 @@ class BridgeConnectionTest : public zub_test::ObjcTest {
   // The local connection of a new bridge, paired with the simulator's user
   // and connected.
   YQDBridgeConnection* connected_local(YQDBridge* bridge) {
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
     [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
     zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
@@ -61,7 +61,7 @@ class BridgeConnectionTest : public zub_test::ObjcTest {
 };
 
 TEST_F(BridgeConnectionTest, WrapPicksTheClassByTheOptionsType) {
-  YQDBridge* bridge = build_bridge(3);
+  YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocalRemote);
   EXPECT_EQ([YQDBridgeConnection wrapBridgeConnection:nullptr withBridge:bridge disposable:NO], nil);
   zubsdk::IBridge* core = [bridge cppBridge].get();
   YQDBridgeConnection* local =
@@ -84,7 +84,7 @@ TEST_F(BridgeConnectionTest, WrapPicksTheClassByTheOptionsType) {
 
 TEST_F(BridgeConnectionTest, TheLiveOptionsReachTheNextRequestAndAnOrphanNoLonger) {
   @autoreleasepool {
-    YQDBridge* bridge = build_bridge(1);
+    YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
     YQDBridgeConnection* connection = connected_local(bridge);
     YQDBridgeConnectionOptions* live = [connection bridgeConnectionOptions];
     EXPECT_EQ([connection bridgeConnectionOptions], live);
@@ -97,7 +97,7 @@ TEST_F(BridgeConnectionTest, TheLiveOptionsReachTheNextRequestAndAnOrphanNoLonge
         [[[YQDBridgeResource alloc] initWithCppBridgeResource:std::dynamic_pointer_cast<zubsdk::IBridgeResource>(group)
                                                    withParent:nil] autorelease];
     [resource setName:@"Den"];
-    [bridge updateResource:resource allowedConnectionTypes:1 completionHandler:nil];
+    [bridge updateResource:resource allowedConnectionTypes:YQDBridgeConnectionTypeLocal completionHandler:nil];
     EXPECT_TRUE(simulator.wait_for(1, "PUT", std::string("/api/") + ObjcBridgeSimulator::OTHER_USER + "/groups/1"));
 
     [live orphanize];
@@ -113,8 +113,8 @@ TEST_F(BridgeConnectionTest, TheLiveOptionsReachTheNextRequestAndAnOrphanNoLonge
 
 TEST_F(BridgeConnectionTest, OptionsOfTheOtherTypeOrWhileConnectedLeaveTheConnectionsOwn) {
   @autoreleasepool {
-    YQDBridge* bridge = build_bridge(1);
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     YQDBridgeConnectionOptions* before = [[connection bridgeConnectionOptions] retain];
     const std::string address = connection_text([(YQDLocalBridgeConnectionOptions*)before ipAddress]);
 
@@ -167,8 +167,8 @@ TEST_F(BridgeConnectionTest, OptionsOfTheOtherTypeOrWhileConnectedLeaveTheConnec
 }
 
 TEST_F(BridgeConnectionTest, OrphanizeLeavesAConnectionTheBridgeHolds) {
-  YQDBridge* bridge = build_bridge(1);
-  YQDLocalBridgeConnection* connection = (YQDLocalBridgeConnection*)[bridge getBridgeConnection:1];
+  YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
+  YQDLocalBridgeConnection* connection = (YQDLocalBridgeConnection*)[bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
   zubsdk::IBridgeConnection* core = [connection cppBridgeConnection].get();
   [connection orphanize];
   // Still a view: the bridge deletes the connection, once, when it goes.
@@ -180,8 +180,8 @@ TEST_F(BridgeConnectionTest, AConnectionKeptAfterItsBridgeObjectKeepsTheCoreBrid
   YQDBridgeConnection* kept = nil;
   YQDBridgeConnectionOptions* options = nil;
   @autoreleasepool {
-    YQDBridge* bridge = build_bridge(1);
-    kept = [[bridge getBridgeConnection:1] retain];
+    YQDBridge* bridge = build_bridge(YQDBridgeConnectionTypeLocal);
+    kept = [[bridge getBridgeConnection:YQDBridgeConnectionTypeLocal] retain];
     options = [[kept bridgeConnectionOptions] retain];
     EXPECT_EQ([kept bridge], bridge);
   }

@@ -68,7 +68,7 @@ struct ZubHeardEvents {
   [super dealloc];
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   if (_heard == nullptr) {
     return;
   }
@@ -115,14 +115,14 @@ class ConnectionEventsTest : public zub_test::ObjcTest {
     YQDBridgeBuilder* made = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [made setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
     [made setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-    [made setConnectionTypes:1];
+    [made setConnectionTypes:YQDBridgeConnectionTypeLocal];
     return made;
   }
 
   // The bridge's local connection with short timings; paired with the
   // simulator's user when pair is set.
   static YQDBridgeConnection* local_of(YQDBridge* bridge, bool pair) {
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
     if (pair) {
       [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];

@@ -188,7 +188,7 @@ TEST_F(ConnectionOptionsTest, QueueOptionsDefaultsAndProperties) {
   EXPECT_TRUE([given ignoreSendingTooFast]);
   EXPECT_FALSE([given waitForResponse]);
   EXPECT_EQ([given cacheType], 1);
-  [given setCacheType:2];
+  [given setCacheType:YQDQueueCacheTypeDirect];
   [given setWaitForResponse:YES];
   EXPECT_EQ([given cppQueueOptions]->get_cache_type(), zubsdk::QUEUE_CACHE_TYPE_DIRECT);
   EXPECT_TRUE([given cppQueueOptions]->get_wait_for_repsonse());

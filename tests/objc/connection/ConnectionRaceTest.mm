@@ -51,13 +51,13 @@ TEST_F(ConnectionRaceTest, AHeartbeatCallKeepsTheManagerItReachedWhenTheConnecti
       }
       held.let_call_finish();
     });
-    answer = [heartbeat performOneHeartbeatOfType:0];
+    answer = [heartbeat performOneHeartbeatOfType:YQDBridgeStateCacheTypeFullConfig];
     dropper.join();
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(alive_while_inside);
     // Freed once the call ended; the next call finds no manager.
     EXPECT_FALSE(held.manager_alive());
-    EXPECT_EQ([heartbeat performOneHeartbeatOfType:0], -106);
+    EXPECT_EQ([heartbeat performOneHeartbeatOfType:YQDBridgeStateCacheTypeFullConfig], -106);
     EXPECT_EQ([connection heartbeatManager], nil);
   }
 }
@@ -118,9 +118,9 @@ TEST_F(ConnectionRaceTest, RawRequestOutcomesReachTheMainQueueWhileItDrainsCance
     YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
     [builder setBridgeID:[NSString stringWithUTF8String:zub_test::ObjcBridgeSimulator::BRIDGE_ID]];
-    [builder setConnectionTypes:1];
+    [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
     YQDBridge* bridge = [builder build];
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
     [options setUserName:[NSString stringWithUTF8String:zub_test::ObjcBridgeSimulator::USER]];
     zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());

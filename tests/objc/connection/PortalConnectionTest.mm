@@ -27,6 +27,10 @@
 #import "wrappers/objc/monitor/YQDHttpMonitor+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 // Records what a connection reports, on the main queue.
 @interface PortalTestConnectionObserver : NSObject <YQDBridgeConnectionObserver> {
  @public
@@ -50,7 +54,7 @@
   return self;
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   (void)bridgeConnection;
   if (connectionEvent == 9) {  // login required
     login_required_events += 1;
@@ -146,7 +150,7 @@ class PortalConnectionTest : public zub_test::ObjcTest {
     YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [builder setIpAddress:portal_ns(simulator.host())];
     [builder setBridgeID:portal_ns(ObjcBridgeSimulator::BRIDGE_ID)];
-    [builder setConnectionTypes:1];
+    [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
     return [builder build];
   }
 
@@ -188,7 +192,7 @@ class PortalConnectionTest : public zub_test::ObjcTest {
 TEST_F(PortalConnectionTest, TheProviderAnswersTheListedWrapperAndAddsNoSecond) {
   @autoreleasepool {
     YQDBridge* bridge = build_bridge();
-    YQDBridgeConnection* local = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* local = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     ASSERT_NE(local, nil);
     const NSUInteger listed = [[bridge bridgeConnections] count];
 
@@ -227,7 +231,7 @@ TEST_F(PortalConnectionTest, TheProviderAnswersTheListedWrapperAndAddsNoSecond) 
 TEST_F(PortalConnectionTest, TheProviderAnswersNilWhenTheCoreMakesNoConnection) {
   @autoreleasepool {
     YQDBridge* bridge = build_bridge();
-    YQDBridgeConnection* local = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* local = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     const NSUInteger listed = [[bridge bridgeConnections] count];
     EXPECT_EQ([YQDBridgeConnectionProvider getBridgeConnection:nil forBridge:bridge], nil);
     EXPECT_EQ([YQDBridgeConnectionProvider getBridgeConnection:remote_options() forBridge:nil], nil);
@@ -406,8 +410,8 @@ TEST_F(PortalConnectionTest, NoTokenCodeSecretUserNameOrDeviceIdReachesTheLogOrA
     ASSERT_TRUE(zub_test::wait_until_disconnected([remote cppBridgeConnection].get()));
     [remote invalidateAuthorization];
 
-    const id holders[] = {remote, [remote bridgeConnectionOptions], tokens, [bridge getBridgeConnection:1],
-                          [[bridge getBridgeConnection:1] bridgeConnectionOptions], remote_options()};
+    const id holders[] = {remote, [remote bridgeConnectionOptions], tokens, [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal],
+                          [[bridge getBridgeConnection:YQDBridgeConnectionTypeLocal] bridgeConnectionOptions], remote_options()};
     for (id holder : holders) {
       texts.push_back(portal_text([holder description]));
     }

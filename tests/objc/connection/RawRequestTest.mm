@@ -30,6 +30,10 @@
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 using zub_test::ObjcBridgeSimulator;
@@ -97,12 +101,12 @@ class RawRequestTest : public zub_test::ObjcTest {
     YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
     [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-    [builder setConnectionTypes:1];
+    [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
     return [builder build];
   }
 
   YQDBridgeConnection* connected_local(YQDBridge* bridge) {
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
     [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
     zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
@@ -266,7 +270,7 @@ TEST_F(RawRequestTest, AThousandRequestsLeaveNoHandlerOrWrapperBehind) {
 TEST_F(RawRequestTest, HeartbeatStartsPollsAndStopsAndAnswersThroughANewManagerAfterAReconnect) {
   @autoreleasepool {
     YQDBridge* bridge = build_bridge();
-    YQDBridgeConnection* connection = [bridge getBridgeConnection:1];
+    YQDBridgeConnection* connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
     EXPECT_EQ([connection heartbeatManager], nil);
     connection = connected_local(bridge);
     YQDHeartbeatManager* heartbeat = [[connection heartbeatManager] retain];
@@ -274,22 +278,22 @@ TEST_F(RawRequestTest, HeartbeatStartsPollsAndStopsAndAnswersThroughANewManagerA
     EXPECT_NE([connection heartbeatManager], heartbeat);
 
     simulator.clear_requests();
-    EXPECT_EQ([heartbeat performOneHeartbeatOfType:zubsdk::BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG], 0);
+    EXPECT_EQ([heartbeat performOneHeartbeatOfType:YQDBridgeStateCacheTypeBridgeConfig], 0);
     EXPECT_TRUE(simulator.wait_for(1, "GET", user_path("/config")));
-    EXPECT_EQ([heartbeat startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_SCENES interval:0.05], 0);
+    EXPECT_EQ([heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeScenes interval:0.05], 0);
     EXPECT_TRUE(simulator.wait_for(2, "GET", user_path("/scenes")));
     EXPECT_EQ([heartbeat stopAllHeartbeats], 0);
 
     disconnect(connection);
     EXPECT_EQ([connection heartbeatManager], nil);
-    EXPECT_EQ([heartbeat performOneHeartbeatOfType:zubsdk::BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG], -106);
-    EXPECT_EQ([heartbeat startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_SCENES interval:1.0], -106);
+    EXPECT_EQ([heartbeat performOneHeartbeatOfType:YQDBridgeStateCacheTypeBridgeConfig], -106);
+    EXPECT_EQ([heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeScenes interval:1.0], -106);
 
     // The old object reaches the connection's new manager.
     EXPECT_EQ([connection connect], 0);
     ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
     simulator.clear_requests();
-    EXPECT_EQ([heartbeat performOneHeartbeatOfType:zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS], 0);
+    EXPECT_EQ([heartbeat performOneHeartbeatOfType:YQDBridgeStateCacheTypeLightsAndGroups], 0);
     EXPECT_TRUE(simulator.wait_for(1, "GET", user_path("/lights")));
     [heartbeat setShouldUpdateBridgeState:NO];
     EXPECT_EQ([heartbeat stopAllHeartbeats], 0);

@@ -24,6 +24,10 @@
 #include "wrappers/objc/platform/LiveCounters.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 using zubsdk_ios::BridgeResponseCallbackCompletionHandler;

@@ -281,7 +281,7 @@ TEST_F(DomainObjectTest, FetchOfAnObjectWithoutBridgeAnswersRefusalAfterLoadAfte
   YQDCompletionHandler handler = recorded.block();
   YQDDomainObject* wrapper = domain_wrapper(new CountingDomainObject("f"), YES, nil);
   zub_test::started_and_returned(^{
-    [wrapper fetchWithAllowedConnections:1 completionHandler:handler];
+    [wrapper fetchWithAllowedConnections:YQDBridgeConnectionTypeLocal completionHandler:handler];
   });
   EXPECT_TRUE(recorded.calls().empty()) << "never before the main queue runs";
   zubsdk_ios::drain_main();
@@ -295,7 +295,7 @@ TEST_F(DomainObjectTest, FetchOfAnObjectWithoutBridgeAnswersRefusalAfterLoadAfte
   EXPECT_EQ([[calls[0].errors objectAtIndex:0] domainType], static_cast<int>(zubsdk::DOMAIN_TYPE_SDK_ERROR));
 
   // A nil handler still makes an adapter and still runs the hooks.
-  [wrapper fetchWithBridge:nil allowedConnectionTypes:1 completionHandler:nil];
+  [wrapper fetchWithBridge:nil allowedConnectionTypes:YQDBridgeConnectionTypeLocal completionHandler:nil];
   EXPECT_EQ(zubsdk_ios::drain_main(), 1u);
   [wrapper release];
 }
@@ -335,7 +335,7 @@ TEST_F(DomainObjectTest, FetchHooksRunBeforeTheCoreAndBeforeTheHandler) {
       [[ZubFetchHookProbe alloc] initWithCppDomainObject:[YQDDomainObject cppSharedPtr:new CountingDomainObject("h")
                                                                              disposable:YES]];
   NSMutableArray* events = [probe events];
-  [probe fetchWithAllowedConnections:1
+  [probe fetchWithAllowedConnections:YQDBridgeConnectionTypeLocal
                    completionHandler:^(NSArray*, NSArray*, int code) {
                      [events addObject:[NSString stringWithFormat:@"handler %d", code]];
                    }];
@@ -346,7 +346,7 @@ TEST_F(DomainObjectTest, FetchHooksRunBeforeTheCoreAndBeforeTheHandler) {
   EXPECT_TRUE([[events objectAtIndex:1] isEqual:@"loadAfterFetch"]);
   EXPECT_TRUE([[events objectAtIndex:2] isEqual:@"handler -107"]);
   // A nil handler: the hooks still run.
-  [probe fetchWithAllowedConnections:1 completionHandler:nil];
+  [probe fetchWithAllowedConnections:YQDBridgeConnectionTypeLocal completionHandler:nil];
   zubsdk_ios::drain_main();
   EXPECT_EQ([events count], 5u);
   [probe release];

@@ -90,7 +90,7 @@ class CompoundLightRoadTest : public zub_test::ObjcConnectedBridge {
 TEST_F(CompoundLightRoadTest, WithoutAModeTheStateIsOneGroupActionAndTheModeGoesBackToGroup) {
   YQDLightSource* source = upper_light_source();
   ASSERT_NE(source, nil);
-  ASSERT_EQ([[source getDevicesOfType:202] count], 2u);
+  ASSERT_EQ([[source getDevicesOfType:YQDDomainTypeLight] count], 2u);
   [source setUpdateMode:1];
   clear_requests();
 

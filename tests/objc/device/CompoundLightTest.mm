@@ -30,10 +30,10 @@ TEST_F(CompoundLightTest, LuminairesAndLightSourcesGetTheirClassesAndMembers) {
   EXPECT_EQ([luminaire domainType], 253);
   EXPECT_TRUE([luminaire isComplete]);
 
-  NSArray* lights = [luminaire getDevicesOfType:202];
+  NSArray* lights = [luminaire getDevicesOfType:YQDDomainTypeLight];
   ASSERT_EQ([lights count], 6u) << "the lights of all three light sources";
-  EXPECT_EQ([[luminaire getDevicesOfType:252] count], 3u);
-  EXPECT_EQ([luminaire getDevicesOfType:231], nil);
+  EXPECT_EQ([[luminaire getDevicesOfType:YQDDomainTypeLightSource] count], 3u);
+  EXPECT_EQ([luminaire getDevicesOfType:YQDDomainTypeOpenCloseSensor], nil);
 
   NSArray* first = [luminaire getDevices];
   NSArray* second = [luminaire getDevices];
@@ -49,8 +49,8 @@ TEST_F(CompoundLightTest, LuminairesAndLightSourcesGetTheirClassesAndMembers) {
   ASSERT_EQ([source_wrapper class], [YQDLightSource class]);
   EXPECT_EQ([source_wrapper domainType], 252);
   EXPECT_TRUE([static_cast<YQDLightSource*>(source_wrapper) isComplete]);
-  EXPECT_EQ([[static_cast<YQDLightSource*>(source_wrapper) getDevicesOfType:202] count], 2u);
-  YQDDevice* member = [static_cast<YQDLightSource*>(source_wrapper) getDeviceOfType:202 withIdentifier:@"400"];
+  EXPECT_EQ([[static_cast<YQDLightSource*>(source_wrapper) getDevicesOfType:YQDDomainTypeLight] count], 2u);
+  YQDDevice* member = [static_cast<YQDLightSource*>(source_wrapper) getDeviceOfType:YQDDomainTypeLight withIdentifier:@"400"];
   EXPECT_TRUE([member isKindOfClass:[YQDLightPoint class]]);
 }
 

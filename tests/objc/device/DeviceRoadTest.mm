@@ -18,10 +18,14 @@
 #import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 constexpr std::chrono::milliseconds ROAD_WAIT{10000};
-constexpr int ROAD_LOCAL = 1;
+constexpr YQDBridgeConnectionType ROAD_LOCAL = YQDBridgeConnectionTypeLocal;
 
 class DeviceRoadTest : public zub_test::ObjcConnectedBridge {
  protected:

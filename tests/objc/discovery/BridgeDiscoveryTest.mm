@@ -88,11 +88,11 @@ TEST_F(BridgeDiscoveryTest, ReturnCodesCrossUnchanged) {
   }
 }
 
-// A result made with a bare init holds no core result: it answers nil and
-// describes itself (it once dereferenced a box it did not have), and takes a
-// result later.
+// A result made with a bare init (unavailable to the compiler, reachable by
+// selector) holds no core result: it answers nil and describes itself (it
+// once dereferenced a box it did not have), and takes a result later.
 TEST_F(BridgeDiscoveryTest, AResultMadeWithABareInitAnswersNil) {
-  YQDBridgeDiscoveryResult* result = [[YQDBridgeDiscoveryResult alloc] init];
+  YQDBridgeDiscoveryResult* result = [[YQDBridgeDiscoveryResult alloc] performSelector:@selector(init)];
   EXPECT_EQ([result ipAddress], nil);
   EXPECT_EQ([result uniqueId], nil);
   EXPECT_NE([result description], nil);

@@ -29,7 +29,7 @@ class HeartbeatRoadTest : public zub_test::ObjcRoad {
   void poll_lights_and_groups() {
     YQDHeartbeatManager* heartbeat = [local_connection() heartbeatManager];
     ASSERT_NE(heartbeat, nil);
-    ASSERT_EQ([heartbeat startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS interval:0.05], 0);
+    ASSERT_EQ([heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeLightsAndGroups interval:0.05], 0);
   }
 
   // Light light_id's brightness as getDevices shows it: -1 when getDevices

@@ -42,7 +42,7 @@
   return self;
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   (void)bridgeConnection;
   (void)connectionEvent;
   if (_heldBridge != nil) {
@@ -79,7 +79,7 @@
   return self;
 }
 
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)bridge;
   (void)event;
   if (_heldBridge != nil) {
@@ -99,7 +99,7 @@ class LifetimesRoadTest : public zub_test::ObjcRoad {
   void poll_lights_and_groups() {
     YQDHeartbeatManager* heartbeat = [local_connection() heartbeatManager];
     ASSERT_NE(heartbeat, nil);
-    ASSERT_EQ([heartbeat startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS interval:0.05], 0);
+    ASSERT_EQ([heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeLightsAndGroups interval:0.05], 0);
   }
   // A poll reports only what changed: changes light 2's brightness behind
   // the SDK's back, one step per lights-and-groups event, until done() holds

@@ -68,7 +68,7 @@ namespace zub_test {
 class ObjcRoad : public ObjcTest {
  protected:
   static constexpr std::chrono::milliseconds ROAD_WAIT{20000};
-  static constexpr int ROAD_LOCAL = 1;
+  static constexpr YQDBridgeConnectionType ROAD_LOCAL = YQDBridgeConnectionTypeLocal;
 
   void SetUp() override;
   void TearDown() override;

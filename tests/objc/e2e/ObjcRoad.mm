@@ -33,7 +33,7 @@
   [super dealloc];
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   (void)bridgeConnection;
   if (_roadLog == nullptr) {
     return;
@@ -73,7 +73,7 @@
   [super dealloc];
 }
 
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)bridge;
   if (_stateLog == nullptr) {
     return;
@@ -142,7 +142,7 @@ void ObjcRoad::connect_bridge() {
 YQDBridgeConnection* ObjcRoad::local_connection() const { return [bridge getBridgeConnection:ROAD_LOCAL]; }
 
 YQDLightPoint* ObjcRoad::road_light(const char* light_id) const {
-  YQDDevice* device = [[bridge bridgeState] getDeviceOfType:zubsdk::DOMAIN_TYPE_LIGHT
+  YQDDevice* device = [[bridge bridgeState] getDeviceOfType:YQDDomainTypeLight
                                              withIdentifier:[NSString stringWithUTF8String:light_id]];
   return [device isKindOfClass:[YQDLightPoint class]] ? (YQDLightPoint*)device : nil;
 }

@@ -110,7 +110,7 @@ struct SoakObserverLog {
   return self;
 }
 
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event {
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
   (void)event;
   // A message to the bridge object: one that has ended is a sanitizer report.
   (void)[bridge bridgeConnections];
@@ -133,10 +133,10 @@ struct SoakObserverLog {
   return self;
 }
 
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent {
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
   (void)[bridgeConnection getState];
-  if (connectionEvent == zubsdk::CONNECTION_EVENT_AUTHENTICATED) _soakLog->authenticated.fetch_add(1);
-  if (connectionEvent == zubsdk::CONNECTION_EVENT_DISCONNECTED) _soakLog->disconnected.fetch_add(1);
+  if (connectionEvent == YQDConnectionEventAuthenticated) _soakLog->authenticated.fetch_add(1);
+  if (connectionEvent == YQDConnectionEventDisconnected) _soakLog->disconnected.fetch_add(1);
   _soakLog->heard(true);
 }
 
@@ -186,7 +186,7 @@ using zub_test::ObjcBridgeSimulator;
 using zub_test::RecordedCompletion;
 using zub_test::SoakObserverLog;
 
-constexpr int SOAK_LOCAL = 1;
+constexpr YQDBridgeConnectionType SOAK_LOCAL = YQDBridgeConnectionTypeLocal;
 constexpr int SOAK_CHANGES_PER_ROUND = 12;
 constexpr int SOAK_RSS_ROUND = 10;
 // Allocator caches, the sanitizers' quarantine and the core's pools settle
@@ -326,7 +326,7 @@ void ObjcSoakTest::run_round(int round) {
   ASSERT_EQ([bridge connect], 0);
   ASSERT_TRUE(objc_soak_drain_until([&] { return connection_log->authenticated.load() > 0; }));
   ASSERT_TRUE(watches.back()->wait());
-  ASSERT_EQ([[connection heartbeatManager] startHeartbeatWithType:zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS
+  ASSERT_EQ([[connection heartbeatManager] startHeartbeatWithType:YQDBridgeStateCacheTypeLightsAndGroups
                                                            interval:0.25],
             0);
 
@@ -346,7 +346,7 @@ void ObjcSoakTest::run_round(int round) {
         case 0:
         case 1: {
           const std::string light_id = std::to_string(1 + (round + i) % 3);
-          YQDDevice* device = [[bridge bridgeState] getDeviceOfType:zubsdk::DOMAIN_TYPE_LIGHT
+          YQDDevice* device = [[bridge bridgeState] getDeviceOfType:YQDDomainTypeLight
                                                      withIdentifier:[NSString stringWithUTF8String:light_id.c_str()]];
           YQDLightPoint* light = [device isKindOfClass:[YQDLightPoint class]] ? (YQDLightPoint*)device : nil;
           ASSERT_NE(light, nil);
@@ -354,7 +354,7 @@ void ObjcSoakTest::run_round(int round) {
           break;
         }
         case 2: {
-          YQDGroup* group = (YQDGroup*)[[bridge bridgeState] getBridgeResourceOfType:zubsdk::DOMAIN_TYPE_GROUP
+          YQDGroup* group = (YQDGroup*)[[bridge bridgeState] getBridgeResourceOfType:YQDDomainTypeGroup
                                                                       withIdentifier:@"1"];
           ASSERT_NE(group, nil);
           [group apply:wish allowedConnectionTypes:SOAK_LOCAL completionHandler:new_answer(&answers)->block()];
@@ -362,7 +362,7 @@ void ObjcSoakTest::run_round(int round) {
         }
         default: {
           YQDScene* scene = (YQDScene*)[[bridge bridgeState]
-              getBridgeResourceOfType:zubsdk::DOMAIN_TYPE_SCENE
+              getBridgeResourceOfType:YQDDomainTypeScene
                        withIdentifier:[NSString stringWithUTF8String:SOAK_SCENE]];
           ASSERT_NE(scene, nil);
           [scene recallSceneWithAllowedConnections:SOAK_LOCAL completionHandler:new_answer(&answers)->block()];

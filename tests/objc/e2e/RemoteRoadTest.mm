@@ -29,7 +29,7 @@ namespace {
 using zub_test::ObjcBridgeSimulator;
 using zub_test::ObjcRemoteRoad;
 
-constexpr int ROAD_REMOTE = 2;
+constexpr YQDBridgeConnectionType ROAD_REMOTE = YQDBridgeConnectionTypeRemote;
 
 NSString* road_string(const std::string& text) { return [NSString stringWithUTF8String:text.c_str()]; }
 

@@ -12,6 +12,10 @@
 #import "wrappers/objc/knownbridges/YQDKnownBridge+Private.h"
 #import "wrappers/objc/knownbridges/YQDKnownBridges.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 using zubsdk::KnownBridge;

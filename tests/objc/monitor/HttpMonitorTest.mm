@@ -155,9 +155,9 @@ class HttpMonitorTest : public zub_test::ObjcTest {
           [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
       [builder setIpAddress:[NSString stringWithUTF8String:simulator.host().c_str()]];
       [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-      [builder setConnectionTypes:1];
+      [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
       bridge = [[builder build] retain];
-      connection = [bridge getBridgeConnection:1];
+      connection = [bridge getBridgeConnection:YQDBridgeConnectionTypeLocal];
       YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
       [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
       zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
@@ -311,9 +311,9 @@ TEST_F(HttpMonitorTest, ATransportFailureCarriesItsCodeAndMessage) {
     YQDBridgeBuilder* builder = [[[YQDBridgeBuilder alloc] initWithAppName:@"app" withDeviceName:@"device"] autorelease];
     [builder setIpAddress:@"127.0.0.1:1"];
     [builder setBridgeID:[NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID]];
-    [builder setConnectionTypes:1];
+    [builder setConnectionTypes:YQDBridgeConnectionTypeLocal];
     YQDBridge* unreachable = [builder build];
-    YQDBridgeConnection* refused = [unreachable getBridgeConnection:1];
+    YQDBridgeConnection* refused = [unreachable getBridgeConnection:YQDBridgeConnectionTypeLocal];
     [[refused bridgeConnectionOptions] setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
     [YQDHttpMonitor addObserver:recorder];
     [refused doGet:@"/lights"

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds CAPABILITIES_ROAD_WAIT{10000};
-constexpr int CAPABILITIES_ROAD_LOCAL = 1;
+constexpr YQDBridgeConnectionType CAPABILITIES_ROAD_LOCAL = YQDBridgeConnectionTypeLocal;
 
 // An autoreleased disposable wrapper, made by the generic resource wrapping,
 // of the capabilities the answer leaves in a core bridge state; nil when it
@@ -77,14 +77,14 @@ TEST_F(BridgeCapabilitiesTest, EveryReportedKindGetsTheClassItAsksFor) {
     EXPECT_EQ([entry parent], capabilities);
   }
 
-  EXPECT_EQ([capabilities capabilitiesForDomainType:202], [entries objectForKey:@202]);
-  EXPECT_EQ([capabilities capabilitiesForDomainType:201], nil);
-  auto* rules = static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:104]);
+  EXPECT_EQ([capabilities capabilitiesForDomainType:YQDDomainTypeLight], [entries objectForKey:@202]);
+  EXPECT_EQ([capabilities capabilitiesForDomainType:YQDDomainTypeBridge], nil);
+  auto* rules = static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeRule]);
   EXPECT_EQ(capabilities_count([rules availableConditions]), 1400);
   EXPECT_EQ(capabilities_count([rules availableActions]), 980);
-  auto* scenes = static_cast<YQDBridgeSceneCapabilities*>([capabilities capabilitiesForDomainType:103]);
+  auto* scenes = static_cast<YQDBridgeSceneCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeScene]);
   EXPECT_EQ(capabilities_count([scenes availableLightStates]), 2048);
-  auto* sensors = static_cast<YQDBridgeSensorCapabilities*>([capabilities capabilitiesForDomainType:203]);
+  auto* sensors = static_cast<YQDBridgeSensorCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeSensor]);
   EXPECT_TRUE(([[sensors availableSensorsPerSubType] isEqual:@[ @230, @60, @40 ]]));
 
   EXPECT_EQ(std::string([[[capabilities propertiesForDescription] lastObject] UTF8String]),
@@ -116,7 +116,7 @@ TEST_F(BridgeCapabilitiesTest, SensorCountsKeepTheirSubTypesWhenOneIsUnset) {
     SCOPED_TRACE(row.name);
     YQDBridgeCapabilities* capabilities = capabilities_from_answer(row.answer);
     ASSERT_NE(capabilities, nil);
-    auto* sensors = static_cast<YQDBridgeSensorCapabilities*>([capabilities capabilitiesForDomainType:203]);
+    auto* sensors = static_cast<YQDBridgeSensorCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeSensor]);
     ASSERT_EQ([sensors class], [YQDBridgeSensorCapabilities class]);
     NSArray* counts = [sensors availableSensorsPerSubType];
     EXPECT_TRUE([counts isEqual:row.per_sub_type]) << [[counts description] UTF8String];
@@ -137,7 +137,7 @@ TEST_F(BridgeCapabilitiesTest, NoEntriesGiveNoDictionaryAndAnEntryOutlivesItsCap
                                                                       withParent:nil
                                                                       disposable:NO];
   EXPECT_EQ([nothing bridgeResourceCapabilities], nil);
-  EXPECT_EQ([nothing capabilitiesForDomainType:202], nil);
+  EXPECT_EQ([nothing capabilitiesForDomainType:YQDDomainTypeLight], nil);
   EXPECT_EQ([YQDBridgeCapabilities wrapBridgeCapabilities:nullptr withParent:nil disposable:YES], nil);
 
   YQDBridgeRuleCapabilities* kept = nil;
@@ -145,7 +145,7 @@ TEST_F(BridgeCapabilitiesTest, NoEntriesGiveNoDictionaryAndAnEntryOutlivesItsCap
     YQDBridgeCapabilities* capabilities =
         capabilities_from_answer(zub_test::read_fixture("clip/capabilities.json"));
     ASSERT_NE(capabilities, nil);
-    kept = [static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:104]) retain];
+    kept = [static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeRule]) retain];
   }
   ASSERT_NE(kept, nil);
   // The capabilities wrapper and its core object's owner are gone; the entry
@@ -168,8 +168,8 @@ TEST_F(BridgeCapabilitiesTest, TheBridgeStateHandsOutANewCopyOnEachCall) {
   EXPECT_NE([first cppBridgeCapabilities].get(), [second cppBridgeCapabilities].get()) << "each wraps its own copy";
   EXPECT_EQ([first parent], state);
   EXPECT_EQ([[first bridgeResourceCapabilities] count], 8u);
-  EXPECT_EQ(capabilities_count([[first capabilitiesForDomainType:202] availableResources]), 50);
-  EXPECT_EQ(capabilities_count([[second capabilitiesForDomainType:202] availableResources]), 50);
+  EXPECT_EQ(capabilities_count([[first capabilitiesForDomainType:YQDDomainTypeLight] availableResources]), 50);
+  EXPECT_EQ(capabilities_count([[second capabilitiesForDomainType:YQDDomainTypeLight] availableResources]), 50);
 
   YQDBridgeState* empty = [[[YQDBridgeState alloc] initWithCppBridgeState:nullptr withParent:nil] autorelease];
   EXPECT_EQ([empty getCapabilities], nil);
@@ -190,9 +190,9 @@ TEST_F(BridgeCapabilitiesRoadTest, AFetchRebuildsTheEntriesAndOldOnesKeepTheirCo
                                                                            withParent:nil
                                                                            disposable:YES];
   YQDBridgeRuleCapabilities* old_rules =
-      static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:104]);
+      static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeRule]);
   YQDBridgeSensorCapabilities* old_sensors =
-      static_cast<YQDBridgeSensorCapabilities*>([capabilities capabilitiesForDomainType:203]);
+      static_cast<YQDBridgeSensorCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeSensor]);
   ASSERT_NE(old_rules, nil);
   ASSERT_NE(old_sensors, nil);
   EXPECT_EQ(capabilities_count([old_rules availableConditions]), 1400);
@@ -207,12 +207,12 @@ TEST_F(BridgeCapabilitiesRoadTest, AFetchRebuildsTheEntriesAndOldOnesKeepTheirCo
 
   EXPECT_NE([capabilities bridgeResourceCapabilities], old_entries) << "a new dictionary";
   YQDBridgeRuleCapabilities* new_rules =
-      static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:104]);
+      static_cast<YQDBridgeRuleCapabilities*>([capabilities capabilitiesForDomainType:YQDDomainTypeRule]);
   ASSERT_NE(new_rules, nil);
   EXPECT_NE(new_rules, old_rules);
   EXPECT_EQ(capabilities_count([new_rules availableConditions]), 1498) << "the simulator's counts";
   EXPECT_EQ(capabilities_count([new_rules availableActions]), 999);
-  EXPECT_EQ(capabilities_count([[capabilities capabilitiesForDomainType:202] availableResources]), 59);
+  EXPECT_EQ(capabilities_count([[capabilities capabilitiesForDomainType:YQDDomainTypeLight] availableResources]), 59);
 
   EXPECT_EQ(capabilities_count([old_rules availableConditions]), 1400) << "the old entry keeps its counts";
   EXPECT_EQ(capabilities_count([old_rules availableActions]), 980);

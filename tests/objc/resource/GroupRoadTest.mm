@@ -21,7 +21,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds GROUP_ROAD_WAIT{10000};
-constexpr int GROUP_ROAD_LOCAL = 1;
+constexpr YQDBridgeConnectionType GROUP_ROAD_LOCAL = YQDBridgeConnectionTypeLocal;
 constexpr const char* GROUP_ROAD_USER = "e2eUser7d21";
 
 class GroupRoadTest : public zub_test::ObjcConnectedBridge {

@@ -18,6 +18,10 @@
 #include "wrappers/objc/platform/MainQueue.h"
 #import "wrappers/objc/resource/YQDGroup+Private.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 class GroupTest : public zub_test::ObjcTest {
@@ -60,7 +64,7 @@ class GroupTest : public zub_test::ObjcTest {
     zub_test::RecordedCompletion recorded;
     YQDCompletionHandler handler = recorded.block();
     zub_test::started_and_returned(^{
-      [group apply:object allowedConnectionTypes:1 completionHandler:handler];
+      [group apply:object allowedConnectionTypes:YQDBridgeConnectionTypeLocal completionHandler:handler];
     });
     EXPECT_TRUE(recorded.calls().empty()) << "never before the main queue runs";
     zubsdk_ios::drain_main();
@@ -91,7 +95,7 @@ TEST_F(GroupTest, ANewGroupHasNoCachesAndApplyingToItIsRefusedOnTheMainQueue) {
             static_cast<int>(zubsdk::RETURN_CODE_NOT_SUPPORTED));
   EXPECT_EQ(applied_code(group, light_with_id(@"1")), static_cast<int>(zubsdk::RETURN_CODE_NOT_SUPPORTED));
   // Without a block the refusal goes nowhere, and nothing is posted.
-  [group apply:nil allowedConnectionTypes:1 completionHandler:nil];
+  [group apply:nil allowedConnectionTypes:YQDBridgeConnectionTypeLocal completionHandler:nil];
   EXPECT_EQ(zubsdk_ios::drain_main(), 0u);
 }
 

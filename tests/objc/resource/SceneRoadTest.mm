@@ -35,7 +35,7 @@ TEST_F(SceneRoadTest, ARecallReachesGroupZeroWithTheScene) {
   YQDScene* night = scene(SCENE_ROAD_SCENE);
   ASSERT_NE(night, nil);
   zub_test::RecordedCompletion recalled;
-  [night recallSceneWithAllowedConnections:1 completionHandler:recalled.block()];
+  [night recallSceneWithAllowedConnections:YQDBridgeConnectionTypeLocal completionHandler:recalled.block()];
   ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return !recalled.calls().empty(); }, SCENE_ROAD_WAIT));
   zubsdk_ios::drain_main();
   ASSERT_EQ(recalled.calls().size(), 1u);

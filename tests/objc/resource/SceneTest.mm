@@ -19,6 +19,10 @@
 #include "wrappers/objc/platform/MainQueue.h"
 #import "wrappers/objc/resource/YQDScene+Private.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 class SceneTest : public zub_test::ObjcTest {
@@ -69,7 +73,7 @@ TEST_F(SceneTest, ANewSceneHasNoCachesAndItsRecallIsRefusedOnTheMainQueue) {
   zub_test::RecordedCompletion recorded;
   YQDCompletionHandler handler = recorded.block();
   zub_test::started_and_returned(^{
-    [scene recallSceneWithAllowedConnections:1 completionHandler:handler];
+    [scene recallSceneWithAllowedConnections:YQDBridgeConnectionTypeLocal completionHandler:handler];
   });
   EXPECT_TRUE(recorded.calls().empty());
   zubsdk_ios::drain_main();

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds RULE_ROAD_WAIT{10000};
-constexpr int RULE_ROAD_LOCAL = 1;
+constexpr YQDBridgeConnectionType RULE_ROAD_LOCAL = YQDBridgeConnectionTypeLocal;
 
 class RuleRoadTest : public zub_test::ObjcConnectedBridge {
  protected:

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds SENSOR_ROAD_WAIT{10000};
-constexpr int SENSOR_ROAD_LOCAL = 1;
+constexpr YQDBridgeConnectionType SENSOR_ROAD_LOCAL = YQDBridgeConnectionTypeLocal;
 constexpr const char* SENSOR_ROAD_USER = "e2eUser7d21";
 
 class SensorRoadTest : public zub_test::ObjcConnectedBridge {

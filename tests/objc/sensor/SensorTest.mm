@@ -409,15 +409,15 @@ TEST_F(SensorTest, CompoundSensorMembersAreNewCopiesEachCall) {
     EXPECT_EQ([one parent], compound);
   }
 
-  NSArray* presences = [compound getDevicesOfType:234];
+  NSArray* presences = [compound getDevicesOfType:YQDDomainTypePresenceSensor];
   ASSERT_EQ([presences count], 1u);
   EXPECT_EQ(sensor_test_text([[presences objectAtIndex:0] identifier]), "11");
-  YQDDevice* temperature = [compound getDeviceOfType:236 withIdentifier:@"13"];
+  YQDDevice* temperature = [compound getDeviceOfType:YQDDomainTypeTemperatureSensor withIdentifier:@"13"];
   EXPECT_EQ([temperature class], [YQDTemperatureSensor class]);
-  EXPECT_EQ([compound getDeviceOfType:236 withIdentifier:@"11"], nil);
-  EXPECT_EQ([compound getDeviceOfType:236 withIdentifier:nil], nil);
+  EXPECT_EQ([compound getDeviceOfType:YQDDomainTypeTemperatureSensor withIdentifier:@"11"], nil);
+  EXPECT_EQ([compound getDeviceOfType:YQDDomainTypeTemperatureSensor withIdentifier:nil], nil);
   [static_cast<YQDSensor*>(temperature) setType:@"ZLLTemperature"];
-  EXPECT_NE(sensor_test_text([static_cast<YQDSensor*>([compound getDeviceOfType:236 withIdentifier:@"13"]) type]),
+  EXPECT_NE(sensor_test_text([static_cast<YQDSensor*>([compound getDeviceOfType:YQDDomainTypeTemperatureSensor withIdentifier:@"13"]) type]),
             "ZLLTemperature")
       << "changing a member wrapper leaves the compound as it was";
 
@@ -439,7 +439,7 @@ TEST_F(SensorTest, CompoundSensorUpdatesAreRefusedOnTheMainQueueAfterReturn) {
   zub_test::started_and_returned(^{
     [compound updateState:state completionHandler:handler];
     [compound updateConfiguration:configuration completionHandler:handler];
-    [compound updateState:state allowedConnectionTypes:1 completionHandler:handler sendDeltasOnly:NO];
+    [compound updateState:state allowedConnectionTypes:YQDBridgeConnectionTypeLocal completionHandler:handler sendDeltasOnly:NO];
   });
   EXPECT_TRUE(recorded.calls().empty());
   ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return recorded.calls().size() >= 3; }, std::chrono::seconds(10)));
@@ -457,8 +457,8 @@ TEST_F(SensorTest, CompoundSensorUpdatesAreRefusedOnTheMainQueueAfterReturn) {
   // Without its core object: empty members, not complete, -101.
   YQDCompoundSensor* bare = [[[YQDCompoundSensor alloc] init] autorelease];
   EXPECT_EQ([[bare getDevices] count], 0u);
-  EXPECT_EQ([[bare getDevicesOfType:234] count], 0u);
-  EXPECT_EQ([bare getDeviceOfType:234 withIdentifier:@"11"], nil);
+  EXPECT_EQ([[bare getDevicesOfType:YQDDomainTypePresenceSensor] count], 0u);
+  EXPECT_EQ([bare getDeviceOfType:YQDDomainTypePresenceSensor withIdentifier:@"11"], nil);
   EXPECT_FALSE([bare isComplete]);
   zub_test::RecordedCompletion refused;
   [bare updateState:state completionHandler:refused.block()];

@@ -10,6 +10,10 @@
 #include "objc/support/ObjcTest.h"
 #import "wrappers/objc/services/YQDPersistence.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 class PersistenceTest : public zub_test::ObjcTest {};

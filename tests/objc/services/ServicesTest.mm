@@ -27,6 +27,10 @@
 #include "wrappers/objc/services/PlatformConsoleLogger.h"
 #import "wrappers/objc/services/YQDSDK.h"
 
+// Some cases give nil where a header asks for an object: what the binding
+// answers then is part of what they test.
+#pragma clang diagnostic ignored "-Wnonnull"
+
 namespace {
 
 using zubsdk_lib::log::LogComponent;

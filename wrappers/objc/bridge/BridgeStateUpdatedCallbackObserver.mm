@@ -60,7 +60,7 @@ void BridgeStateUpdatedCallbackObserver::on_bridge_state_updated(zubsdk::IBridge
     if (observer == nil && bridge == nil) {
       return;
     }
-    const int number = static_cast<int>(event);
+    const YQDBridgeStateUpdatedEvent number = static_cast<YQDBridgeStateUpdatedEvent>(event);
     post_to_main([observer, bridge, number] {
       @autoreleasepool {
         // An object that does not answer the observer's message is skipped

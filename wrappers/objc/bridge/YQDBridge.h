@@ -32,8 +32,11 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDBridgeResource.h"
-#import "YQDDomainObject.h"
 #import "YQDDevice.h"
+#import "YQDDomainObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridge;
 @class YQDBridgeBuilder;
@@ -56,99 +59,107 @@
 }
 
 // Makes a builder with the two names, hands it to block, answers its build.
-+ (YQDBridge*)bridgeWithBlock:(void (^)(YQDBridgeBuilder* builder))block
-                  withAppName:(NSString*)appName
-               withDeviceName:(NSString*)deviceName;
++ (nullable YQDBridge*)bridgeWithBlock:(nullable void (^)(YQDBridgeBuilder* builder))block
+                           withAppName:(nullable NSString*)appName
+                        withDeviceName:(nullable NSString*)deviceName;
 
-@property(nonatomic, retain) NSMutableArray* mutableBridgeConnections;
+@property(nonatomic, retain, nullable) NSMutableArray* mutableBridgeConnections;
 // The device's state (deviceState): the cached wrapper of the core bridge's
 // own model, the same object for the wrapper's whole life (a fetch or
 // setDeviceState: leaves it, and its observers, in place).
-@property(nonatomic, readonly) YQDBridgeState* bridgeState;
+@property(nonatomic, readonly, nullable) YQDBridgeState* bridgeState;
 // The device's configuration (deviceConfiguration): the cached view of the
 // core bridge's own configuration, or nil while it has none.
-@property(nonatomic, readonly) YQDBridgeConfiguration* bridgeConfiguration;
+@property(nonatomic, readonly, nullable) YQDBridgeConfiguration* bridgeConfiguration;
 
 - (int)connect;
-- (int)connectWithConnectionTypes:(int)connectionTypes;
+- (int)connectWithConnectionTypes:(YQDBridgeConnectionType)connectionTypes;
 - (void)disconnect;
-- (void)disconnectWithConnectionTypes:(int)connectionTypes;
+- (void)disconnectWithConnectionTypes:(YQDBridgeConnectionType)connectionTypes;
 - (BOOL)isConnected;
 
-// nil is refused with -101.
+// nil is refused with -101 (delivered to the handler).
 - (void)createDevice:(YQDDevice*)device
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
-- (void)createDevice:(YQDDevice*)device completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)createDevice:(YQDDevice*)device completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)deleteDevice:(YQDDevice*)device
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
-- (void)deleteDevice:(YQDDevice*)device completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)deleteDevice:(YQDDevice*)device completionHandler:(nullable YQDCompletionHandler)handler;
 
-// nil is refused with -101.
+// nil is refused with -101 (delivered to the handler).
 - (void)createResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
-- (void)createResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)createResource:(YQDBridgeResource*)resource completionHandler:(nullable YQDCompletionHandler)handler;
 // With sendDeltasOnly YES only what differs from the bridge state's copy is
 // sent; the other forms send the whole resource.
 - (void)updateResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly;
 - (void)updateResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
-- (void)updateResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)updateResource:(YQDBridgeResource*)resource completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)deleteResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
-- (void)deleteResource:(YQDBridgeResource*)resource completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)deleteResource:(YQDBridgeResource*)resource completionHandler:(nullable YQDCompletionHandler)handler;
 
 // Searches; each call makes callback (held weakly) the one observer.
-- (void)findNewDevices:(NSArray*)serialNumbers
-    allowedConnectionTypes:(int)connectionTypes
-                  callback:(id<YQDFindNewDevicesCallback>)callback;
-- (void)findNewDevices:(NSArray*)serialNumbers callback:(id<YQDFindNewDevicesCallback>)callback;
-- (void)findNewDevicesWithAllowedConnections:(int)connectionTypes callback:(id<YQDFindNewDevicesCallback>)callback;
-- (void)findNewDevices:(id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevices:(nullable NSArray*)serialNumbers
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+                  callback:(nullable id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevices:(nullable NSArray*)serialNumbers callback:(nullable id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevicesWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
+                                    callback:(nullable id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevices:(nullable id<YQDFindNewDevicesCallback>)callback;
 // -106 before a search was started.
-- (int)extendFindNewDevices:(NSArray*)serialNumbers;
+- (int)extendFindNewDevices:(nullable NSArray*)serialNumbers;
 - (int)extendFindNewDevices;
 
-- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
-- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes;
-- (void)updateFirmwareFile:(NSData*)file completionHandler:(YQDCompletionHandler)handler;
-- (void)startBackup:(YQDCompletionHandler)handler;
-- (void)startBackupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
-- (void)backup:(YQDCompletionHandler)handler;
-- (void)backupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
-- (void)restore:(NSString*)bridgeId completionHandler:(YQDCompletionHandler)handler;
+- (void)updateFirmwareWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
+                           completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)updateFirmwareWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes;
+// nil or no bytes is refused (delivered to the handler).
+- (void)updateFirmwareFile:(NSData*)file completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)startBackup:(nullable YQDCompletionHandler)handler;
+- (void)startBackupWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
+                        completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)backup:(nullable YQDCompletionHandler)handler;
+- (void)backupWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
+                   completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)restore:(NSString*)bridgeId completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)restore:(NSString*)bridgeId
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
 
 // The live array of connection wrappers (no copy).
-- (NSArray*)bridgeConnections;
+- (nullable NSArray*)bridgeConnections;
 // Appends the wrapper unless a wrapper of its core connection is listed.
-- (void)addBridgeConnection:(YQDBridgeConnection*)connection;
+- (void)addBridgeConnection:(nullable YQDBridgeConnection*)connection;
 // Orphanizes the connection's options, empties the wrapper, lets the core
 // disconnect and delete the connection, takes the wrapper out of the array
 // and sets *connection to nil. When the core could not disconnect in time
 // the wrapper takes the connection over (destroyed at its last release).
-- (void)removeBridgeConnection:(YQDBridgeConnection**)connection;
+- (void)removeBridgeConnection:(YQDBridgeConnection* _Nullable* _Nullable)connection;
 // The first listed wrapper whose options have that connection type; nil.
-- (YQDBridgeConnection*)getBridgeConnection:(int)connectionType;
+- (nullable YQDBridgeConnection*)getBridgeConnection:(YQDBridgeConnectionType)connectionType;
 
 // -999: the queue kind cannot be changed.
 - (int)setQueueType:(int)queueType;
 // 0, -4 without a queue, -101 for nil options.
 - (int)setQueueOptions:(YQDQueueOptions*)options;
-- (int)setQueueOptions:(int)connectionType options:(YQDQueueOptions*)options;
+- (int)setQueueOptions:(YQDBridgeConnectionType)connectionType options:(YQDQueueOptions*)options;
 
 // Forwarded to bridgeState (see YQDBridgeState.h).
 - (void)addStateUpdateObserver:(id)observer;
 - (void)removeStateUpdateObserver:(id)observer;
-// Given to each connection wrapper listed now, in order.
-- (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer;
+// Given to each connection wrapper listed now, in order (nil clears it).
+
+- (void)setBridgeConnectionObserver:(nullable id<YQDBridgeConnectionObserver>)observer;
 @end
+
+NS_ASSUME_NONNULL_END

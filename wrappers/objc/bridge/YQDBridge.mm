@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr zubsdk::BridgeConnectionType YQD_BRIDGE_DEFAULT_TYPES = zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL_REMOTE;
+constexpr YQDBridgeConnectionType YQD_BRIDGE_DEFAULT_TYPES = YQDBridgeConnectionTypeLocalRemote;
 
 zubsdk::BridgeConnectionType yqd_bridge_types(int connectionTypes) {
   return static_cast<zubsdk::BridgeConnectionType>(connectionTypes);
@@ -243,7 +243,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   return [self connectWithConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES];
 }
 
-- (int)connectWithConnectionTypes:(int)connectionTypes {
+- (int)connectWithConnectionTypes:(YQDBridgeConnectionType)connectionTypes {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   return core == nullptr ? static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER)
                          : static_cast<int>(core->connect(yqd_bridge_types(connectionTypes)));
@@ -253,7 +253,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   [self disconnectWithConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES];
 }
 
-- (void)disconnectWithConnectionTypes:(int)connectionTypes {
+- (void)disconnectWithConnectionTypes:(YQDBridgeConnectionType)connectionTypes {
   if (zubsdk::IBridge* core = [self coreBridgeOrNull]) {
     core->disconnect(yqd_bridge_types(connectionTypes));
   }
@@ -267,7 +267,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 // ---------------------------------------------------- devices and resources
 
 - (void)createDevice:(YQDDevice*)device
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
@@ -283,7 +283,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (void)deleteDevice:(YQDDevice*)device
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
@@ -299,7 +299,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (void)createResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
@@ -315,7 +315,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (void)updateResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
@@ -328,7 +328,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (void)updateResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   [self updateResource:resource allowedConnectionTypes:connectionTypes completionHandler:handler sendDeltasOnly:NO];
 }
@@ -341,7 +341,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (void)deleteResource:(YQDBridgeResource*)resource
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
@@ -359,7 +359,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 // ---------------------------------------------------------- device search
 
 - (void)findNewDevices:(NSArray*)serialNumbers
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
                   callback:(id<YQDFindNewDevicesCallback>)callback {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr || _cppFoundDevicesCallback == nullptr) {
@@ -374,7 +374,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   [self findNewDevices:serialNumbers allowedConnectionTypes:YQD_BRIDGE_DEFAULT_TYPES callback:callback];
 }
 
-- (void)findNewDevicesWithAllowedConnections:(int)connectionTypes callback:(id<YQDFindNewDevicesCallback>)callback {
+- (void)findNewDevicesWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes callback:(id<YQDFindNewDevicesCallback>)callback {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr || _cppFoundDevicesCallback == nullptr) {
     return;
@@ -402,7 +402,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 
 // ------------------------------------------------ firmware, backup, restore
 
-- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+- (void)updateFirmwareWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
     yqd_bridge_refuse_without_core(handler);
@@ -411,7 +411,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   core->update_firmware(yqd_bridge_types(connectionTypes), zubsdk_ios::make_completion_adapter(handler));
 }
 
-- (void)updateFirmwareWithAllowedConnections:(int)connectionTypes {
+- (void)updateFirmwareWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes {
   [self updateFirmwareWithAllowedConnections:connectionTypes completionHandler:nil];
 }
 
@@ -430,7 +430,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   [self startBackupWithAllowedConnections:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
 }
 
-- (void)startBackupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+- (void)startBackupWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
     yqd_bridge_refuse_without_core(handler);
@@ -443,7 +443,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   [self backupWithAllowedConnections:YQD_BRIDGE_DEFAULT_TYPES completionHandler:handler];
 }
 
-- (void)backupWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+- (void)backupWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
     yqd_bridge_refuse_without_core(handler);
@@ -457,7 +457,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (void)restore:(NSString*)bridgeId
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   if (core == nullptr) {
@@ -514,7 +514,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   *connection = nil;
 }
 
-- (YQDBridgeConnection*)getBridgeConnection:(int)connectionType {
+- (YQDBridgeConnection*)getBridgeConnection:(YQDBridgeConnectionType)connectionType {
   for (YQDBridgeConnection* listed in _mutableBridgeConnections) {
     YQDBridgeConnectionOptions* options = [listed bridgeConnectionOptions];
     if (options != nil && [options connectionType] == connectionType) {
@@ -542,7 +542,7 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   return static_cast<int>(core->set_queue_options(copy));
 }
 
-- (int)setQueueOptions:(int)connectionType options:(YQDQueueOptions*)options {
+- (int)setQueueOptions:(YQDBridgeConnectionType)connectionType options:(YQDQueueOptions*)options {
   zubsdk::IBridge* core = [self coreBridgeOrNull];
   std::shared_ptr<zubsdk::QueueOptions> value = options == nil ? nullptr : [options cppQueueOptions];
   if (core == nullptr || value == nullptr) {

@@ -8,6 +8,8 @@
 
 #import "YQDDomainObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDBridgeBackup : YQDDomainObject
 
 // YQDBridgeBackupStatus numbers.
@@ -15,3 +17,5 @@
 // YQDBridgeBackupErrorCode numbers.
 @property(nonatomic, readonly) int errorCode;
 @end
+
+NS_ASSUME_NONNULL_END

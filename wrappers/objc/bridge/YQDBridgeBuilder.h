@@ -14,6 +14,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridge;
 @protocol YQDBridgeConnectionObserver;
@@ -21,49 +24,55 @@
 @interface YQDBridgeBuilder : NSObject {
   NSString* _ipAddress;
   NSString* _bridgeID;
-  int _connectionTypes;
+  YQDBridgeConnectionType _connectionTypes;
   id<YQDBridgeConnectionObserver> _bridgeConnectionObserver;
   void* _cppBridgeBuilder;  // zubsdk::BridgeBuilder*, owned
   NSMutableArray* _bridgeStateUpdateObservers;
 }
 
-- (id)initWithAppName:(NSString*)appName withDeviceName:(NSString*)deviceName;
+- (instancetype)initWithAppName:(nullable NSString*)appName
+                 withDeviceName:(nullable NSString*)deviceName NS_DESIGNATED_INITIALIZER;
 
 // The values last given (nil, nil and 0 before).
-@property(nonatomic, retain) NSString* ipAddress;
-@property(nonatomic, retain) NSString* bridgeID;
-// 0 none, 1 local, 2 remote, 3 local then remote, 4 remote then local.
-@property(nonatomic) int connectionTypes;
-@property(nonatomic, retain) id<YQDBridgeConnectionObserver> bridgeConnectionObserver;
+@property(nonatomic, retain, nullable) NSString* ipAddress;
+@property(nonatomic, retain, nullable) NSString* bridgeID;
+// The connections the bridge gets: local, remote, or both.
+@property(nonatomic) YQDBridgeConnectionType connectionTypes;
+@property(nonatomic, retain, nullable) id<YQDBridgeConnectionObserver> bridgeConnectionObserver;
 // The observers given to addStateUpdateObserver:, in order.
-@property(nonatomic, retain) NSMutableArray* bridgeStateUpdateObservers;
+@property(nonatomic, retain, nullable) NSMutableArray* bridgeStateUpdateObservers;
 
 // All six or nothing.
-- (void)setupRemoteWithAppID:(NSString*)appID
-                withDeviceID:(NSString*)deviceID
-             withAccountGUID:(NSString*)accountGUID
-             withcallbackURL:(NSString*)callbackURL
-                withclientID:(NSString*)clientID
-            withClientSecret:(NSString*)clientSecret;
+- (void)setupRemoteWithAppID:(nullable NSString*)appID
+                withDeviceID:(nullable NSString*)deviceID
+             withAccountGUID:(nullable NSString*)accountGUID
+             withcallbackURL:(nullable NSString*)callbackURL
+                withclientID:(nullable NSString*)clientID
+            withClientSecret:(nullable NSString*)clientSecret;
 // The four (all or nothing), leaving client id and secret as they were.
-- (void)setupRemoteWithAppID:(NSString*)appID
-                withDeviceID:(NSString*)deviceID
-             withAccountGUID:(NSString*)accountGUID
-             withcallbackURL:(NSString*)callbackURL;
+- (void)setupRemoteWithAppID:(nullable NSString*)appID
+                withDeviceID:(nullable NSString*)deviceID
+             withAccountGUID:(nullable NSString*)accountGUID
+             withcallbackURL:(nullable NSString*)callbackURL;
 
 - (void)addStateUpdateObserver:(id)observer;
 
 // A new bridge wrapper around a new core bridge with new connections.
-- (YQDBridge*)build;
+- (nullable YQDBridge*)build;
 
 - (NSMutableArray*)propertiesForDescription;
 @end
 
+// Class methods only.
 @interface YQDBridgeProvider : YQDObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 // A new core bridge without identifier, wrapped.
-+ (YQDBridge*)getBridge;
++ (nullable YQDBridge*)getBridge;
 // A new core bridge for bridgeID (restoring its stored model), wrapped; nil
 // gives one without identifier; "" is refused by the core and answers nil.
-+ (YQDBridge*)getBridgeWithBridgeID:(NSString*)bridgeID;
++ (nullable YQDBridge*)getBridgeWithBridgeID:(nullable NSString*)bridgeID;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -68,7 +68,7 @@
   }
 }
 
-- (void)setConnectionTypes:(int)connectionTypes {
+- (void)setConnectionTypes:(YQDBridgeConnectionType)connectionTypes {
   _connectionTypes = connectionTypes;
   if (_cppBridgeBuilder != nullptr) {
     [self cppBridgeBuilder]->set_connection_type(static_cast<zubsdk::BridgeConnectionType>(connectionTypes));

@@ -12,6 +12,8 @@
 
 #import <Foundation/Foundation.h>
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDBridge;
 
 struct YQDBridgeCacheImpl;
@@ -21,10 +23,12 @@ struct YQDBridgeCacheImpl;
 }
 
 // The live wrapper stored for the core bridge at that address, or nil.
-- (YQDBridge*)bridgeForCppBridge:(void*)cppBridge;
+- (nullable YQDBridge*)bridgeForCppBridge:(nullable void*)cppBridge;
 // Stores bridge (weakly) and its owning pointer (weakly) under the address,
 // replacing the entry there.
-- (void)addBridge:(YQDBridge*)bridge forCppBridge:(void*)cppBridge;
+- (void)addBridge:(nullable YQDBridge*)bridge forCppBridge:(nullable void*)cppBridge;
 // A snapshot of the live entries: NSValue of the address -> wrapper.
-- (NSDictionary*)bridges;
+- (nullable NSDictionary*)bridges;
 @end
+
+NS_ASSUME_NONNULL_END

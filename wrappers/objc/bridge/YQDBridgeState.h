@@ -27,6 +27,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDDevice.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridge;
 @class YQDBridgeCapabilities;
@@ -37,7 +40,7 @@
 // The observer of a bridge state; called on the main queue.
 @protocol YQDBridgeStateUpdateObserver <NSObject>
 // event: the core's event number (0 initialised, then one per cache type).
-- (void)bridge:(YQDBridge*)bridge handleEvent:(int)event;
+- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event;
 @end
 
 struct YQDBridgeStateImpl;
@@ -48,32 +51,37 @@ struct YQDBridgeStateImpl;
 
 // A wrapper of a copy of the core state's configuration; nil when it holds
 // none.
-@property(nonatomic, readonly) YQDBridgeConfiguration* bridgeConfiguration;
+@property(nonatomic, readonly, nullable) YQDBridgeConfiguration* bridgeConfiguration;
 
 - (NSArray*)getDevices;
-// type: a DomainType number.
-- (NSArray*)getDevicesOfType:(int)type;
+// type: a domain type; a kind includes the kinds derived from it.
+
+- (NSArray*)getDevicesOfType:(YQDDomainType)type;
 // feature: a supported-feature text such as YQDSUPPORTEDFEATURE_SCENES.
-- (NSArray*)getDevicesWithFeature:(NSString*)feature;
+- (NSArray*)getDevicesWithFeature:(nullable NSString*)feature;
 // The devices that support every listed feature (nil is the empty list).
-- (NSArray*)getDevicesWithFeatures:(NSArray*)features;
-- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier;
+- (NSArray*)getDevicesWithFeatures:(nullable NSArray*)features;
+- (nullable YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(nullable NSString*)identifier;
 - (NSArray*)getBridgeResources;
-- (NSArray*)getBridgeResourcesOfType:(int)type;
-- (YQDBridgeResource*)getBridgeResourceOfType:(int)type withIdentifier:(NSString*)identifier;
-- (BOOL)hasResourceOfType:(int)type withIdentifier:(NSString*)identifier;
+- (NSArray*)getBridgeResourcesOfType:(YQDDomainType)type;
+
+- (nullable YQDBridgeResource*)getBridgeResourceOfType:(YQDDomainType)type
+                                        withIdentifier:(nullable NSString*)identifier;
+- (BOOL)hasResourceOfType:(YQDDomainType)type withIdentifier:(nullable NSString*)identifier;
 // A wrapper of a new copy of the capabilities the state holds (nil when it
 // holds none); a new wrapper on each call.
-- (YQDBridgeCapabilities*)getCapabilities;
+- (nullable YQDBridgeCapabilities*)getCapabilities;
 // nil before any search.
-- (YQDDeviceSearchStatus*)getDeviceSearchStatus;
+- (nullable YQDDeviceSearchStatus*)getDeviceSearchStatus;
 // The model as JSON text. It holds the bridge's user names: never log it.
-- (NSString*)jsonString;
+- (nullable NSString*)jsonString;
 // Asks the bridge's connection of connectionType to poll cacheType now: 0,
 // -105 without a bridge, -203 without such a connection, -201 when it is not
 // connected.
-- (int)refresh:(int)cacheType withConnectionType:(int)connectionType;
+- (int)refresh:(YQDBridgeStateCacheType)cacheType withConnectionType:(YQDBridgeConnectionType)connectionType;
 
 - (void)addStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
 - (void)removeStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
 @end
+
+NS_ASSUME_NONNULL_END

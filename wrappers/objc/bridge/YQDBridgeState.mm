@@ -98,7 +98,7 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
   return state == nullptr ? @[] : yqd_state_devices(state->get_devices(), self);
 }
 
-- (NSArray*)getDevicesOfType:(int)type {
+- (NSArray*)getDevicesOfType:(YQDDomainType)type {
   std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
   return state == nullptr ? @[] : yqd_state_devices(state->get_devices(static_cast<zubsdk::DomainType>(type)), self);
 }
@@ -119,7 +119,7 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
   return yqd_state_devices(state->get_devices(texts), self);
 }
 
-- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier {
+- (YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
   std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
   if (state == nullptr) {
     return nil;
@@ -140,7 +140,7 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
                                                                            withParent:self];
 }
 
-- (NSArray*)getBridgeResourcesOfType:(int)type {
+- (NSArray*)getBridgeResourcesOfType:(YQDDomainType)type {
   std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
   return state == nullptr ? @[]
                           : [YQDBridgeResource
@@ -149,7 +149,7 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
                                                             withParent:self];
 }
 
-- (YQDBridgeResource*)getBridgeResourceOfType:(int)type withIdentifier:(NSString*)identifier {
+- (YQDBridgeResource*)getBridgeResourceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
   std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
   if (state == nullptr) {
     return nil;
@@ -164,7 +164,7 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
   return wrapper;
 }
 
-- (BOOL)hasResourceOfType:(int)type withIdentifier:(NSString*)identifier {
+- (BOOL)hasResourceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
   std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
   if (state == nullptr) {
     return NO;
@@ -224,7 +224,7 @@ NSArray* yqd_state_devices(const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& d
   return text == nullptr ? nil : [YQDClipTypesWrapper wrapString:text.get()];
 }
 
-- (int)refresh:(int)cacheType withConnectionType:(int)connectionType {
+- (int)refresh:(YQDBridgeStateCacheType)cacheType withConnectionType:(YQDBridgeConnectionType)connectionType {
   std::shared_ptr<zubsdk::IBridgeState> state = [self cppBridgeState];
   if (state == nullptr) {
     return static_cast<int>(zubsdk::RETURN_CODE_NULL_PARAMETER);

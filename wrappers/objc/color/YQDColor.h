@@ -21,6 +21,8 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDColorRGB : YQDObject {
   int _red;
   int _green;
@@ -71,31 +73,39 @@ struct YQDColorImpl;
   struct YQDColorImpl* _impl;
 }
 
-@property(nonatomic, readonly) YQDColorRGB* rgb;
-@property(nonatomic, readonly) YQDColorHSV* hsv;
-@property(nonatomic, readonly) YQDColorHSL* hsl;
-@property(nonatomic, readonly) YQDColorXY* xy;
+@property(nonatomic, readonly, nullable) YQDColorRGB* rgb;
+@property(nonatomic, readonly, nullable) YQDColorHSV* hsv;
+@property(nonatomic, readonly, nullable) YQDColorHSL* hsl;
+@property(nonatomic, readonly, nullable) YQDColorXY* xy;
 // 0 to 1.
 @property(nonatomic, readonly) double brightness;
 @property(nonatomic, readonly) double ctKelvin;
 @property(nonatomic, readonly) double ctMired;
 
-- (id)initWithRGB:(YQDColorRGB*)rgb model:(NSString*)model swVersion:(NSString*)swVersion;
-- (id)initWithHSV:(YQDColorHSV*)hsv model:(NSString*)model swVersion:(NSString*)swVersion;
-- (id)initWithHSL:(YQDColorHSL*)hsl model:(NSString*)model swVersion:(NSString*)swVersion;
-- (id)initWithXY:(YQDColorXY*)xy brightness:(double)brightness model:(NSString*)model swVersion:(NSString*)swVersion;
+- (id)initWithRGB:(nullable YQDColorRGB*)rgb model:(nullable NSString*)model swVersion:(nullable NSString*)swVersion;
+- (id)initWithHSV:(nullable YQDColorHSV*)hsv model:(nullable NSString*)model swVersion:(nullable NSString*)swVersion;
+- (id)initWithHSL:(nullable YQDColorHSL*)hsl model:(nullable NSString*)model swVersion:(nullable NSString*)swVersion;
+- (id)initWithXY:(nullable YQDColorXY*)xy
+      brightness:(double)brightness
+           model:(nullable NSString*)model
+       swVersion:(nullable NSString*)swVersion;
 - (id)initWithCTKelvin:(double)kelvin
             brightness:(double)brightness
-                 model:(NSString*)model
-             swVersion:(NSString*)swVersion;
-- (id)initWithCTMired:(int)mired brightness:(double)brightness model:(NSString*)model swVersion:(NSString*)swVersion;
+                 model:(nullable NSString*)model
+             swVersion:(nullable NSString*)swVersion;
+- (id)initWithCTMired:(int)mired
+           brightness:(double)brightness
+                model:(nullable NSString*)model
+            swVersion:(nullable NSString*)swVersion;
 
 // The same with the default gamut.
-+ (YQDColor*)createWithRed:(int)red green:(int)green blue:(int)blue;
-+ (YQDColor*)createWithHue:(double)hue saturation:(double)saturation value:(double)value;
-+ (YQDColor*)createWithHue:(double)hue saturation:(double)saturation lightness:(double)lightness;
-+ (YQDColor*)createWithX:(double)x Y:(double)y brightness:(double)brightness;
-+ (YQDColor*)createWithCTKelvin:(double)kelvin brightness:(double)brightness;
++ (nullable YQDColor*)createWithRed:(int)red green:(int)green blue:(int)blue;
++ (nullable YQDColor*)createWithHue:(double)hue saturation:(double)saturation value:(double)value;
++ (nullable YQDColor*)createWithHue:(double)hue saturation:(double)saturation lightness:(double)lightness;
++ (nullable YQDColor*)createWithX:(double)x Y:(double)y brightness:(double)brightness;
++ (nullable YQDColor*)createWithCTKelvin:(double)kelvin brightness:(double)brightness;
 // mired is cut toward zero to a whole number.
-+ (YQDColor*)createWithCTMired:(double)mired brightness:(double)brightness;
++ (nullable YQDColor*)createWithCTMired:(double)mired brightness:(double)brightness;
 @end
+
+NS_ASSUME_NONNULL_END

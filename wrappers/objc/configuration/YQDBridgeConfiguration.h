@@ -22,36 +22,38 @@
 
 #import <Foundation/Foundation.h>
 
-#import "YQDDomainObject.h"
-#import "YQDEnumerationWrappers.h"
 #import "YQDDevice.h"
 #import "YQDDeviceSoftwareUpdate.h"
+#import "YQDDomainObject.h"
+#import "YQDEnumerationWrappers.h"
 #import "YQDTimePattern.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridgeBackup;
 
 @interface YQDBridgeNetworkConfiguration : YQDDomainObject
-@property(nonatomic, retain) NSString* ipAddress;
-@property(nonatomic, readonly) NSString* macAddress;
-@property(nonatomic, retain) NSNumber* dhcp;
-@property(nonatomic, retain) NSString* netmask;
-@property(nonatomic, retain) NSString* gateway;
-@property(nonatomic, retain) NSNumber* zigbeeChannel;
+@property(nonatomic, retain, nullable) NSString* ipAddress;
+@property(nonatomic, readonly, nullable) NSString* macAddress;
+@property(nonatomic, retain, nullable) NSNumber* dhcp;
+@property(nonatomic, retain, nullable) NSString* netmask;
+@property(nonatomic, retain, nullable) NSString* gateway;
+@property(nonatomic, retain, nullable) NSNumber* zigbeeChannel;
 @end
 
 @interface YQDBridgePortalState : YQDDomainObject
-@property(nonatomic, readonly) NSNumber* signedOn;
-@property(nonatomic, readonly) NSNumber* incoming;
-@property(nonatomic, readonly) NSNumber* outgoing;
+@property(nonatomic, readonly, nullable) NSNumber* signedOn;
+@property(nonatomic, readonly, nullable) NSNumber* incoming;
+@property(nonatomic, readonly, nullable) NSNumber* outgoing;
 @property(nonatomic, readonly) YQDPortalConnectionState communicationState;
 @end
 
 @interface YQDBridgePortalConfiguration : YQDDomainObject {
   YQDBridgePortalState* _portalState;
 }
-@property(nonatomic, readonly) YQDBridgePortalState* portalState;
+@property(nonatomic, readonly, nullable) YQDBridgePortalState* portalState;
 @property(nonatomic, readonly) YQDPortalConnectionState portalConnectionState;
-@property(nonatomic, retain) NSNumber* portalServices;
+@property(nonatomic, retain, nullable) NSNumber* portalServices;
 @end
 
 @interface YQDBridgeTimeConfiguration : YQDDomainObject {
@@ -59,22 +61,22 @@
   YQDAbsoluteTimePattern* _localTime;
 }
 // The bridge's UTC time. Setting a pattern that is not absolute clears it.
-@property(nonatomic, retain) YQDAbsoluteTimePattern* time;
-@property(nonatomic, readonly) YQDAbsoluteTimePattern* localTime;
-@property(nonatomic, retain) NSString* timeZone;
+@property(nonatomic, retain, nullable) YQDAbsoluteTimePattern* time;
+@property(nonatomic, readonly, nullable) YQDAbsoluteTimePattern* localTime;
+@property(nonatomic, retain, nullable) NSString* timeZone;
 @end
 
 // Only the wrapper of a core version: no init of its own.
 @interface YQDBridgeVersion : YQDDomainObject
-@property(nonatomic, readonly) NSString* clipVersion;
-@property(nonatomic, readonly) NSString* firmwareVersion;
-@property(nonatomic, readonly) NSString* datastoreVersion;
+@property(nonatomic, readonly, nullable) NSString* clipVersion;
+@property(nonatomic, readonly, nullable) NSString* firmwareVersion;
+@property(nonatomic, readonly, nullable) NSString* datastoreVersion;
 @end
 
 @interface YQDBridgeHomekitAttributes : YQDDomainObject
-@property(nonatomic, retain) NSNumber* resetPairing;
+@property(nonatomic, retain, nullable) NSNumber* resetPairing;
 // The same value as resetPairing.
-- (NSNumber*)resetpairing;
+- (nullable NSNumber*)resetpairing;
 @end
 
 @interface YQDBridgeInternetServicesConfiguration : YQDDomainObject
@@ -89,9 +91,9 @@
 @interface YQDSystemSoftwareUpdateAutoInstall : YQDDomainObject {
   YQDTruncatedTimePattern* _updateTime;
 }
-@property(nonatomic, retain) NSNumber* on;
+@property(nonatomic, retain, nullable) NSNumber* on;
 // Setting a pattern that is not a truncated time clears it.
-@property(nonatomic, retain) YQDTruncatedTimePattern* updateTime;
+@property(nonatomic, retain, nullable) YQDTruncatedTimePattern* updateTime;
 // NO while the core value is unset.
 @property(nonatomic) BOOL isSupported;
 @end
@@ -102,13 +104,13 @@
   YQDDeviceSoftwareUpdate* _bridgeSoftwareUpdate;
   YQDSystemSoftwareUpdateAutoInstall* _autoInstall;
 }
-@property(nonatomic, retain) YQDDeviceSoftwareUpdate* bridgeSoftwareUpdate;
+@property(nonatomic, retain, nullable) YQDDeviceSoftwareUpdate* bridgeSoftwareUpdate;
 @property(nonatomic) YQDSystemSoftwareUpdateState updateState;
-@property(nonatomic, retain) YQDSystemSoftwareUpdateAutoInstall* autoInstall;
-@property(nonatomic, retain) NSNumber* install;
-@property(nonatomic, retain) NSNumber* checkForUpdate;
+@property(nonatomic, retain, nullable) YQDSystemSoftwareUpdateAutoInstall* autoInstall;
+@property(nonatomic, retain, nullable) NSNumber* install;
+@property(nonatomic, retain, nullable) NSNumber* checkForUpdate;
 // Written as UTC.
-@property(nonatomic, retain) NSDate* lastChange;
+@property(nonatomic, retain, nullable) NSDate* lastChange;
 @property(nonatomic) YQDSystemSoftwareUpdateVersion version;
 @end
 
@@ -122,19 +124,21 @@
   YQDBridgeHomekitAttributes* _homekitAttributes;
   YQDBridgeInternetServicesConfiguration* _internetServicesConfiguration;
 }
-@property(nonatomic, retain) YQDBridgeNetworkConfiguration* networkConfiguration;
-@property(nonatomic, retain) YQDBridgePortalConfiguration* portalConfiguration;
-@property(nonatomic, retain) YQDBridgeTimeConfiguration* timeConfiguration;
+@property(nonatomic, retain, nullable) YQDBridgeNetworkConfiguration* networkConfiguration;
+@property(nonatomic, retain, nullable) YQDBridgePortalConfiguration* portalConfiguration;
+@property(nonatomic, retain, nullable) YQDBridgeTimeConfiguration* timeConfiguration;
 // nil while the configuration holds no version (a default one does not).
-@property(nonatomic, readonly) YQDBridgeVersion* bridgeVersion;
-@property(nonatomic, retain) YQDSystemSoftwareUpdate* systemSoftwareUpdate;
-@property(nonatomic, retain) NSNumber* linkButton;
-@property(nonatomic, retain) NSNumber* touchlink;
-@property(nonatomic, retain) NSNumber* reboot;
-@property(nonatomic, readonly) NSNumber* factoryNew;
-@property(nonatomic, retain) NSString* replacesBridgeId;
-@property(nonatomic, retain) YQDBridgeBackup* backup;
-@property(nonatomic, retain) YQDBridgeHomekitAttributes* homekitAttributes;
-@property(nonatomic, readonly) YQDBridgeInternetServicesConfiguration* internetServicesConfiguration;
-@property(nonatomic, retain) NSString* starterKitId;
+@property(nonatomic, readonly, nullable) YQDBridgeVersion* bridgeVersion;
+@property(nonatomic, retain, nullable) YQDSystemSoftwareUpdate* systemSoftwareUpdate;
+@property(nonatomic, retain, nullable) NSNumber* linkButton;
+@property(nonatomic, retain, nullable) NSNumber* touchlink;
+@property(nonatomic, retain, nullable) NSNumber* reboot;
+@property(nonatomic, readonly, nullable) NSNumber* factoryNew;
+@property(nonatomic, retain, nullable) NSString* replacesBridgeId;
+@property(nonatomic, retain, nullable) YQDBridgeBackup* backup;
+@property(nonatomic, retain, nullable) YQDBridgeHomekitAttributes* homekitAttributes;
+@property(nonatomic, readonly, nullable) YQDBridgeInternetServicesConfiguration* internetServicesConfiguration;
+@property(nonatomic, retain, nullable) NSString* starterKitId;
 @end
+
+NS_ASSUME_NONNULL_END

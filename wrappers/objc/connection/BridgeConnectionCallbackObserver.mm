@@ -83,7 +83,7 @@ void BridgeConnectionCallbackObserver::post(int event, NSArray* errors) {
         if (held_errors != nil) {
           [observer bridgeConnection:connection handleErrors:held_errors];
         } else {
-          [observer bridgeConnection:connection handleEvent:event];
+          [observer bridgeConnection:connection handleEvent:static_cast<YQDConnectionEvent>(event)];
         }
       }
       [held_errors release];

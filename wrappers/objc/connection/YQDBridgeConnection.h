@@ -29,8 +29,11 @@
 
 #import <Foundation/Foundation.h>
 
-#import "YQDObject.h"
 #import "YQDHttpMonitor.h"
+#import "YQDObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridge;
 @class YQDBridgeConnection;
@@ -40,24 +43,26 @@
 
 // Events and errors of a connection, delivered on the main queue.
 @protocol YQDBridgeConnectionObserver <NSObject>
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(int)connectionEvent;
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent;
 - (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors;
 @end
 
 // The portal side of a remote connection.
 @protocol YQDPortalConnection <NSObject>
 // The portal's sign-in page for this application; a copy of the core's text.
-- (NSString*)getLoginURL;
-// Completes a sign-in from the redirect URL. The core's code; errors of the
-// token call also reach the observer's bridgeConnection:handleErrors:.
+- (nullable NSString*)getLoginURL;
+// Completes a sign-in from the redirect URL. The core's code (-102 for nil);
+// errors of the token call also reach the observer's
+// bridgeConnection:handleErrors:.
 - (int)setAuthorizationUrl:(NSString*)url;
 // Hands the connection a copy of the tokens; nil hands an empty pair.
-- (void)setAccessTokens:(YQDOAuthTokenPair*)tokens;
+- (void)setAccessTokens:(nullable YQDOAuthTokenPair*)tokens;
 - (int)invalidateAuthorization;
 @end
 
 struct YQDBridgeConnectionImpl;
 
+// Made by the bridge object and the connection provider.
 @interface YQDBridgeConnection : YQDObject {
   __weak YQDBridge* _bridge;
   __weak id<YQDBridgeConnectionObserver> _bridgeConnectionObserver;
@@ -65,7 +70,10 @@ struct YQDBridgeConnectionImpl;
   struct YQDBridgeConnectionImpl* _impl;
 }
 
-@property(nonatomic, weak) YQDBridge* bridge;
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
+
+@property(nonatomic, weak, nullable) YQDBridge* bridge;
 
 // Read: a wrapper of the connection's own options, made on first read and
 // kept (nil without options). Write: the cached wrapper is orphanized; a
@@ -73,7 +81,7 @@ struct YQDBridgeConnectionImpl;
 // copy only while disconnected and only of its own connection type; the
 // property then wraps whatever options the connection holds. nil offers
 // nothing and makes the next read wrap the connection's options again.
-@property(nonatomic, retain) YQDBridgeConnectionOptions* bridgeConnectionOptions;
+@property(nonatomic, retain, nullable) YQDBridgeConnectionOptions* bridgeConnectionOptions;
 
 // The core's return code; -101 for an empty wrapper.
 - (int)connect;
@@ -86,8 +94,8 @@ struct YQDBridgeConnectionImpl;
 // Stores the observer weakly in this wrapper's event adapter (nil clears
 // it). Does nothing once a later wrapper of the same connection has
 // replaced the adapter.
-- (void)setBridgeConnectionObserver:(id<YQDBridgeConnectionObserver>)observer;
-- (id<YQDBridgeConnectionObserver>)bridgeConnectionObserver;
+- (void)setBridgeConnectionObserver:(nullable id<YQDBridgeConnectionObserver>)observer;
+- (nullable id<YQDBridgeConnectionObserver>)bridgeConnectionObserver;
 
 // Raw CLIP requests on the connection. The block (may be nil) runs once on
 // the main queue with the answer and an array of YQDError; a canceled
@@ -95,18 +103,19 @@ struct YQDBridgeConnectionImpl;
 // or not the answered YQDHttpRequest is kept. A nil path (or, for POST and
 // PUT, a nil body) is refused at once: the block gets status 0, an empty
 // body and one error, and the answered YQDHttpRequest wraps nothing.
-- (YQDHttpRequest*)doGet:(NSString*)path completionHandler:(YQDHttpRequestCompletionHandler)handler;
-- (YQDHttpRequest*)doPost:(NSString*)path
-                 withBody:(NSString*)body
-        completionHandler:(YQDHttpRequestCompletionHandler)handler;
-- (YQDHttpRequest*)doPut:(NSString*)path
-                withBody:(NSString*)body
-       completionHandler:(YQDHttpRequestCompletionHandler)handler;
-- (YQDHttpRequest*)doDelete:(NSString*)path completionHandler:(YQDHttpRequestCompletionHandler)handler;
+- (nullable YQDHttpRequest*)doGet:(NSString*)path completionHandler:(nullable YQDHttpRequestCompletionHandler)handler;
+- (nullable YQDHttpRequest*)doPost:(NSString*)path
+                          withBody:(NSString*)body
+                 completionHandler:(nullable YQDHttpRequestCompletionHandler)handler;
+- (nullable YQDHttpRequest*)doPut:(NSString*)path
+                         withBody:(NSString*)body
+                completionHandler:(nullable YQDHttpRequestCompletionHandler)handler;
+- (nullable YQDHttpRequest*)doDelete:(NSString*)path
+                   completionHandler:(nullable YQDHttpRequestCompletionHandler)handler;
 
 // nil while the connection has no heartbeat manager (it has one while
 // authenticated); otherwise a new object at each read.
-- (YQDHeartbeatManager*)heartbeatManager;
+- (nullable YQDHeartbeatManager*)heartbeatManager;
 @end
 
 @interface YQDLocalBridgeConnection : YQDBridgeConnection
@@ -121,14 +130,18 @@ struct YQDBridgeConnectionImpl;
 
 // Connections for a bridge object. Class methods only; main thread.
 @interface YQDBridgeConnectionProvider : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 // The bridge's connection of the options' connection type: the one its core
 // bridge already has, or a new one made from the options (local or remote)
 // and attached to it. The bridge object lists the answer (the wrapper it
 // already lists for that connection, if any). nil when the core makes none.
-+ (YQDBridgeConnection*)getBridgeConnection:(YQDBridgeConnectionOptions*)options forBridge:(YQDBridge*)bridge;
++ (nullable YQDBridgeConnection*)getBridgeConnection:(nullable YQDBridgeConnectionOptions*)options
+                                           forBridge:(nullable YQDBridge*)bridge;
 // The same with the options of a remote connection wrapper; nil for any
 // other object.
-+ (YQDBridgeConnection*)getBridgeConnectionFromPortalConnection:(id)portalConnection forBridge:(YQDBridge*)bridge;
++ (nullable YQDBridgeConnection*)getBridgeConnectionFromPortalConnection:(nullable id)portalConnection
+                                                               forBridge:(nullable YQDBridge*)bridge;
 @end
 
 // (user name, password, realm, method, URI, nonce, output, output length)
@@ -137,9 +150,15 @@ typedef long (*YQDDigestFunctionPointer)(const char* userName, const char* passw
                                          const char* method, const char* uri, const char* nonce, char* output,
                                          unsigned long outputLength);
 
+// Class methods only.
 @interface YQDDigestFunction : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
+
 // Installs function process-wide for the portal's token requests; NULL
 // restores the built-in one. The function receives the client secret as its
 // password: it must keep it to itself. Set it before any portal call.
-+ (void)setDigestFunctionPointer:(YQDDigestFunctionPointer)function;
++ (void)setDigestFunctionPointer:(nullable YQDDigestFunctionPointer)function;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -22,6 +22,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridgeConnection;
 
@@ -33,11 +36,11 @@ struct YQDBridgeConnectionOptionsImpl;
 }
 
 // A copy of the base URL of every request of the connection.
-@property(nonatomic, readonly) NSString* connectionString;
+@property(nonatomic, readonly, nullable) NSString* connectionString;
 // The whitelist user name; nil or "" reads nil.
-@property(nonatomic, retain) NSString* userName;
-// 1 local, 2 remote (0 without core options).
-@property(nonatomic, readonly) int connectionType;
+@property(nonatomic, retain, nullable) NSString* userName;
+// Local or remote (none without core options).
+@property(nonatomic, readonly) YQDBridgeConnectionType connectionType;
 @property(nonatomic, getter=isEnableQueue) BOOL enableQueue;
 // Whole seconds.
 @property(nonatomic) int receiveTimeout;
@@ -45,14 +48,14 @@ struct YQDBridgeConnectionOptionsImpl;
 @property(nonatomic) int maximumRetryCount;
 @property(nonatomic, readonly) BOOL fastConnectionModeEnabled;
 // Upper case; "" while the mode is off.
-@property(nonatomic, readonly) NSString* fastConnectionUniqueId;
+@property(nonatomic, readonly, nullable) NSString* fastConnectionUniqueId;
 // The connection wrapper whose options these are, or nil.
-@property(nonatomic, weak) YQDBridgeConnection* bridgeConnection;
+@property(nonatomic, weak, nullable) YQDBridgeConnection* bridgeConnection;
 
 - (BOOL)enableQueue;
 // Switches the mode on for the bridge with uniqueId (kept in upper case; nil
 // logs a warning and keeps an empty id).
-- (void)enableFastConnectionMode:(NSString*)uniqueId;
+- (void)enableFastConnectionMode:(nullable NSString*)uniqueId;
 // Switches the mode off and empties the id.
 - (void)disableFastConnectionMode;
 
@@ -64,52 +67,56 @@ struct YQDBridgeConnectionOptionsImpl;
 
 @interface YQDLocalBridgeConnectionOptions : YQDBridgeConnectionOptions
 
-+ (YQDLocalBridgeConnectionOptions*)optionsWithIpAddress:(NSString*)ipAddress
-                                                 appName:(NSString*)appName
-                                              deviceName:(NSString*)deviceName;
++ (YQDLocalBridgeConnectionOptions*)optionsWithIpAddress:(nullable NSString*)ipAddress
+                                                 appName:(nullable NSString*)appName
+                                              deviceName:(nullable NSString*)deviceName;
 // New core options (receive 8 s, request 8 s, 3 retries, queue on), owned.
-- (id)initWithIpAddress:(NSString*)ipAddress appName:(NSString*)appName deviceName:(NSString*)deviceName;
+- (instancetype)initWithIpAddress:(nullable NSString*)ipAddress
+                          appName:(nullable NSString*)appName
+                       deviceName:(nullable NSString*)deviceName;
 
-@property(nonatomic, retain) NSString* ipAddress;
-@property(nonatomic, retain) NSString* appName;
-@property(nonatomic, retain) NSString* deviceName;
+@property(nonatomic, retain, nullable) NSString* ipAddress;
+@property(nonatomic, retain, nullable) NSString* appName;
+@property(nonatomic, retain, nullable) NSString* deviceName;
 @end
 
 @interface YQDRemoteBridgeConnectionOptions : YQDBridgeConnectionOptions
 
-+ (YQDRemoteBridgeConnectionOptions*)optionsWithUniqueId:(NSString*)uniqueId
-                                             accountGuid:(NSString*)accountGuid
-                                             callbackUrl:(NSString*)callbackUrl
-                                                   appId:(NSString*)appId
-                                                 appName:(NSString*)appName
-                                                deviceId:(NSString*)deviceId
-                                              deviceName:(NSString*)deviceName
-                                                clientId:(NSString*)clientId
-                                            clientSecret:(NSString*)clientSecret;
++ (YQDRemoteBridgeConnectionOptions*)optionsWithUniqueId:(nullable NSString*)uniqueId
+                                             accountGuid:(nullable NSString*)accountGuid
+                                             callbackUrl:(nullable NSString*)callbackUrl
+                                                   appId:(nullable NSString*)appId
+                                                 appName:(nullable NSString*)appName
+                                                deviceId:(nullable NSString*)deviceId
+                                              deviceName:(nullable NSString*)deviceName
+                                                clientId:(nullable NSString*)clientId
+                                            clientSecret:(nullable NSString*)clientSecret;
 // New core options (receive 30 s, request 30 s, 3 retries, queue on), owned.
-- (id)initWithUniqueId:(NSString*)uniqueId
-           accountGuid:(NSString*)accountGuid
-           callbackUrl:(NSString*)callbackUrl
-                 appId:(NSString*)appId
-               appName:(NSString*)appName
-              deviceId:(NSString*)deviceId
-            deviceName:(NSString*)deviceName
-              clientId:(NSString*)clientId
-          clientSecret:(NSString*)clientSecret;
+- (instancetype)initWithUniqueId:(nullable NSString*)uniqueId
+                     accountGuid:(nullable NSString*)accountGuid
+                     callbackUrl:(nullable NSString*)callbackUrl
+                           appId:(nullable NSString*)appId
+                         appName:(nullable NSString*)appName
+                        deviceId:(nullable NSString*)deviceId
+                      deviceName:(nullable NSString*)deviceName
+                        clientId:(nullable NSString*)clientId
+                    clientSecret:(nullable NSString*)clientSecret;
 
 - (BOOL)hasUniqueId;
-@property(nonatomic, retain) NSString* uniqueId;
-@property(nonatomic, retain) NSString* accountGuid;
-@property(nonatomic, retain) NSString* callbackUrl;
-@property(nonatomic, retain) NSString* appId;
-@property(nonatomic, retain) NSString* appName;
-@property(nonatomic, retain) NSString* deviceId;
-@property(nonatomic, retain) NSString* deviceName;
-@property(nonatomic, retain) NSString* clientId;
-@property(nonatomic, retain) NSString* clientSecret;
+@property(nonatomic, retain, nullable) NSString* uniqueId;
+@property(nonatomic, retain, nullable) NSString* accountGuid;
+@property(nonatomic, retain, nullable) NSString* callbackUrl;
+@property(nonatomic, retain, nullable) NSString* appId;
+@property(nonatomic, retain, nullable) NSString* appName;
+@property(nonatomic, retain, nullable) NSString* deviceId;
+@property(nonatomic, retain, nullable) NSString* deviceName;
+@property(nonatomic, retain, nullable) NSString* clientId;
+@property(nonatomic, retain, nullable) NSString* clientSecret;
 
 // Writers of the same values under other names.
-- (void)setUniqueBridgeId:(NSString*)uniqueId;
-- (void)accountGuid:(NSString*)accountGuid;
-- (void)callbackUrl:(NSString*)callbackUrl;
+- (void)setUniqueBridgeId:(nullable NSString*)uniqueId;
+- (void)accountGuid:(nullable NSString*)accountGuid;
+- (void)callbackUrl:(nullable NSString*)callbackUrl;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -134,9 +134,10 @@ std::shared_ptr<Options> yqd_options_shared_ptr(Options* options, BOOL disposabl
   }
 }
 
-- (int)connectionType {
+- (YQDBridgeConnectionType)connectionType {
   zubsdk::BridgeConnectionOptions* options = [self optionsOrNull];
-  return options == nullptr ? 0 : static_cast<int>(options->get_connection_type());
+  return options == nullptr ? YQDBridgeConnectionTypeNone
+                            : static_cast<YQDBridgeConnectionType>(options->get_connection_type());
 }
 
 - (BOOL)enableQueue {

@@ -10,20 +10,28 @@
 #pragma once
 
 #import <Foundation/Foundation.h>
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridgeConnection;
 
+// Handed out by a connection (heartbeatManager).
 @interface YQDHeartbeatManager : NSObject {
   YQDBridgeConnection* _bridgeConnection;
 }
 
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
+
 // interval in seconds, made whole milliseconds (truncated): NaN or a negative
 // interval gives 0 (the core then uses its shortest interval, 250 ms),
 // intervals beyond INT_MAX ms are capped there.
-- (int)startHeartbeatWithType:(int)type interval:(double)interval;
-- (int)stopHeartbeatWithType:(int)type;
+- (int)startHeartbeatWithType:(YQDBridgeStateCacheType)type interval:(double)interval;
+- (int)stopHeartbeatWithType:(YQDBridgeStateCacheType)type;
 - (int)stopAllHeartbeats;
-- (int)performOneHeartbeatOfType:(int)type;
+- (int)performOneHeartbeatOfType:(YQDBridgeStateCacheType)type;
 - (void)setShouldUpdateBridgeState:(BOOL)shouldUpdate;
-
 @end
+
+NS_ASSUME_NONNULL_END

@@ -54,7 +54,7 @@ const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_AL
   return static_cast<unsigned int>(milliseconds);
 }
 
-- (int)startHeartbeatWithType:(int)type interval:(double)interval {
+- (int)startHeartbeatWithType:(YQDBridgeStateCacheType)type interval:(double)interval {
   const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   if (manager == nullptr) {
     return YQD_HEARTBEAT_NO_MANAGER;
@@ -63,7 +63,7 @@ const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_AL
                                                    [YQDHeartbeatManager millisecondsOfInterval:interval]));
 }
 
-- (int)stopHeartbeatWithType:(int)type {
+- (int)stopHeartbeatWithType:(YQDBridgeStateCacheType)type {
   const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   return manager == nullptr ? YQD_HEARTBEAT_NO_MANAGER
                             : static_cast<int>(manager->stop_heartbeat(static_cast<zubsdk::BridgeStateCacheType>(type)));
@@ -74,7 +74,7 @@ const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_AL
   return manager == nullptr ? YQD_HEARTBEAT_NO_MANAGER : static_cast<int>(manager->stop_all_heartbeats());
 }
 
-- (int)performOneHeartbeatOfType:(int)type {
+- (int)performOneHeartbeatOfType:(YQDBridgeStateCacheType)type {
   const std::shared_ptr<zubsdk::IHeartbeatManager> manager = yqd_current_heartbeat_manager(_bridgeConnection);
   return manager == nullptr
              ? YQD_HEARTBEAT_NO_MANAGER

@@ -9,6 +9,8 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 struct YQDOAuthTokenPairImpl;
 
 @interface YQDOAuthTokenPair : YQDObject {
@@ -16,9 +18,11 @@ struct YQDOAuthTokenPairImpl;
 }
 
 // nil stores an empty token.
-- (id)initWithAccessToken:(NSString*)accessToken refreshToken:(NSString*)refreshToken;
+- (id)initWithAccessToken:(nullable NSString*)accessToken refreshToken:(nullable NSString*)refreshToken;
 
 // Read as texts ("" for an empty token); nil stores an empty token.
-@property(nonatomic, retain) NSString* accessToken;
-@property(nonatomic, retain) NSString* refreshToken;
+@property(nonatomic, retain, nullable) NSString* accessToken;
+@property(nonatomic, retain, nullable) NSString* refreshToken;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -14,8 +14,12 @@
 
 #import "YQDDomainObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDBridgeResource : YQDDomainObject
 
 // nil when the resource has no name; setting nil clears it.
-@property(nonatomic, retain) NSString* name;
+@property(nonatomic, retain, nullable) NSString* name;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -16,20 +16,24 @@
 #import "YQDClipTypesWrapper.h"
 #import "YQDDomainObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDClipResponse : YQDDomainObject
 
-@property(nonatomic, readonly) NSString* resourceName;
+@property(nonatomic, readonly, nullable) NSString* resourceName;
 @property(nonatomic, readonly) int alertResourceValue;
 @property(nonatomic, readonly) int errorTypeResourceValue;
 @property(nonatomic, readonly) int lightColorResourceValue;
 @property(nonatomic, readonly) int groupTypeResourceValue;
-@property(nonatomic, readonly) NSString* stringResourceValue;
-@property(nonatomic, readonly) NSNumber* boolResourceValue;
-@property(nonatomic, readonly) NSNumber* doubleResourceValue;
-@property(nonatomic, readonly) NSNumber* integerResourceValue;
-@property(nonatomic, readonly) NSDate* dateResourceValue;
-@property(nonatomic, readonly) YQDNumberPair* numberPairResourceValue;
+@property(nonatomic, readonly, nullable) NSString* stringResourceValue;
+@property(nonatomic, readonly, nullable) NSNumber* boolResourceValue;
+@property(nonatomic, readonly, nullable) NSNumber* doubleResourceValue;
+@property(nonatomic, readonly, nullable) NSNumber* integerResourceValue;
+@property(nonatomic, readonly, nullable) NSDate* dateResourceValue;
+@property(nonatomic, readonly, nullable) YQDNumberPair* numberPairResourceValue;
 // The same pair as numberPairResourceValue.
-@property(nonatomic, readonly) YQDNumberPair* doublePairResourceValue;
-@property(nonatomic, readonly) NSArray* stringArrayResourceValue;
+@property(nonatomic, readonly, nullable) YQDNumberPair* doublePairResourceValue;
+@property(nonatomic, readonly, nullable) NSArray* stringArrayResourceValue;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -18,6 +18,8 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 // Two numbers, either of which may be nil. Equal when both components match
 // (both nil, or equal numbers).
 @interface YQDNumberPair : YQDObject {
@@ -25,13 +27,19 @@
   NSNumber* _value2;
 }
 
-@property(nonatomic, retain) NSNumber* value1;
-@property(nonatomic, retain) NSNumber* value2;
+@property(nonatomic, retain, nullable) NSNumber* value1;
+@property(nonatomic, retain, nullable) NSNumber* value2;
 
-+ (YQDNumberPair*)withValue1:(NSNumber*)value1 value2:(NSNumber*)value2;
-- (id)initWithValue1:(NSNumber*)value1 value2:(NSNumber*)value2;
-- (BOOL)isEqualToCLNumberPair:(YQDNumberPair*)other;
++ (YQDNumberPair*)withValue1:(nullable NSNumber*)value1 value2:(nullable NSNumber*)value2;
+- (instancetype)initWithValue1:(nullable NSNumber*)value1 value2:(nullable NSNumber*)value2 NS_DESIGNATED_INITIALIZER;
+- (BOOL)isEqualToCLNumberPair:(nullable YQDNumberPair*)other;
 @end
 
+// The conversions are class methods of the binding (YQDClipTypesWrapper+Private.h):
+// no instances are made.
 @interface YQDClipTypesWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -23,6 +23,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 // The completion of an operation with a result: the CLIP responses, the
 // errors and the return code, in that order. Runs on the main queue.
@@ -38,30 +41,33 @@ struct YQDDomainObjectImpl;
   struct YQDDomainObjectImpl* _impl;
 }
 
-@property(nonatomic, weak) YQDDomainObject* parent;
-@property(nonatomic, weak) YQDDomainObject* root;
-@property(nonatomic, retain) NSString* identifier;
-@property(nonatomic, readonly) int domainType;
+@property(nonatomic, weak, nullable) YQDDomainObject* parent;
+@property(nonatomic, weak, nullable) YQDDomainObject* root;
+@property(nonatomic, retain, nullable) NSString* identifier;
+@property(nonatomic, readonly) YQDDomainType domainType;
 // The wrapper of the core object's bridge (wrapBridge:, the same wrapper
 // while one lives); nil for an object without a bridge. wrapBridge: owns a
 // core bridge it has not wrapped before, so the bridge must be one the
 // application got from the bridge provider or builder.
-@property(nonatomic, readonly) YQDBridge* bridge;
+@property(nonatomic, readonly, nullable) YQDBridge* bridge;
 
 // Fetches the object again through its bridge. The handler (may be nil) runs
 // on the main queue after loadAfterFetch.
-- (void)fetchWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
-- (void)fetchWithBridge:(YQDBridge*)bridge
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
+- (void)fetchWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
+                  completionHandler:(nullable YQDCompletionHandler)handler;
+- (void)fetchWithBridge:(nullable YQDBridge*)bridge
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
 
 // Takes a private deep copy of the core object, so that the wrapper stays
 // valid when the former owner replaces or deletes it. parent and root may be
 // nil; root keeps its weak link as it was.
 - (void)orphanize;
-- (void)orphanize:(YQDDomainObject*)parent root:(YQDDomainObject*)root;
+- (void)orphanize:(nullable YQDDomainObject*)parent root:(nullable YQDDomainObject*)root;
 
 // Hooks of subclasses that cache child wrappers; nothing here.
 - (void)orphanizeBeforeFetch;
 - (void)loadAfterFetch;
 @end
+
+NS_ASSUME_NONNULL_END

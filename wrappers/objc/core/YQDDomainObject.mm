@@ -208,9 +208,9 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
   object->set_identifier(value.get());
 }
 
-- (int)domainType {
+- (YQDDomainType)domainType {
   zubsdk::IDomainObject* object = [self coreObjectOrNull];
-  return object == nullptr ? 0 : static_cast<int>(object->get_type());
+  return object == nullptr ? YQDDomainTypeUnknown : static_cast<YQDDomainType>(object->get_type());
 }
 
 - (YQDBridge*)bridge {
@@ -275,7 +275,7 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
 
 - (void)fetchThroughBridge:(zubsdk::IBridge*)bridge
              useBridgeArgument:(BOOL)useBridgeArgument
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   if ([self coreObjectOrNull] == nullptr) {
     return;
@@ -300,12 +300,12 @@ Class yqd_wrapper_class_of(zubsdk_ios::WrapKind kind) {
   }
 }
 
-- (void)fetchWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+- (void)fetchWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes completionHandler:(YQDCompletionHandler)handler {
   [self fetchThroughBridge:nullptr useBridgeArgument:NO allowedConnectionTypes:connectionTypes completionHandler:handler];
 }
 
 - (void)fetchWithBridge:(YQDBridge*)bridge
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   [self fetchThroughBridge:(bridge == nil ? nullptr : [bridge cppBridge].get())
            useBridgeArgument:YES

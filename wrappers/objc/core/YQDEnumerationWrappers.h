@@ -10,11 +10,17 @@
 // members cross as YQDLightEffectModeNone (2) and YQDLightEffectModeColorLoop
 // (3), since 0 and 1 stand for no value and unset.
 //
-// Only class methods; no instances. Callable from any thread. The unwrap
-// methods answer a new core value that the caller owns (null for no value).
+// The wrappers' wrap and unwrap class methods take and answer core values:
+// they are the binding's (YQDEnumerationWrappers+Private.h), and no instances
+// are made. Callable from any thread. The unwrap methods answer a new core
+// value that the caller owns (null for no value).
 #pragma once
 
 #import <Foundation/Foundation.h>
+
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 typedef NS_ENUM(int32_t, YQDAlertMode) {
   YQDAlertModeNoValue = 0,
@@ -216,57 +222,93 @@ typedef NS_ENUM(int32_t, YQDSystemSoftwareUpdateVersion) {
 };
 
 @interface YQDAlertModeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDBridgeBackupErrorCodeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDBridgeBackupStatusWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDButtonEventWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDClipErrorTypeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDConnectionStateWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDDeviceSoftwareUpdateStateWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDGroupClassWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDGroupTypeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDLightColorModeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDLightEffectModeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDLightModeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDPortalConnectionStateWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDProxyModeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDResourceLinkTypeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDScheduleStatusWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDSystemSoftwareUpdateStateWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDSystemSoftwareUpdateVersionWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 // The CLIP names of sensor-configuration attributes.
@@ -294,3 +336,5 @@ extern NSString* const YQDSUPPORTEDFEATURE_EFFECTS;
 extern NSString* const YQDSUPPORTEDFEATURE_DEEP_DIMMING;
 extern NSString* const YQDSUPPORTEDFEATURE_STREAM_RENDERING;
 extern NSString* const YQDSUPPORTEDFEATURE_STREAM_PROXYING;
+
+NS_ASSUME_NONNULL_END

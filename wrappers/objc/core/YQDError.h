@@ -20,14 +20,20 @@
 
 #import "YQDDomainObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
+// Made by the binding from the core's errors; an application does not make
+// one.
 @interface YQDError : YQDDomainObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 @interface YQDClipError : YQDError
 // The bridge's CLIP error number (YQDClipErrorType numbers).
 @property(nonatomic, readonly) int errorType;
-@property(nonatomic, readonly) NSString* errorAddress;
-@property(nonatomic, readonly) NSString* errorDescription;
+@property(nonatomic, readonly, nullable) NSString* errorAddress;
+@property(nonatomic, readonly, nullable) NSString* errorDescription;
 @end
 
 @interface YQDHttpError : YQDError {
@@ -36,7 +42,7 @@
 }
 // Copies of the core error's message and HTTP status, taken when the wrapper
 // was made; nil and 0 for a wrapper without an HTTP error.
-@property(nonatomic, readonly) NSString* errorMessage;
+@property(nonatomic, readonly, nullable) NSString* errorMessage;
 @property(nonatomic, readonly) int errorCode;
 @end
 
@@ -46,13 +52,15 @@
 @end
 
 @interface YQDHttpRequestError : YQDError
-@property(nonatomic, readonly) NSString* errorMessage;
+@property(nonatomic, readonly, nullable) NSString* errorMessage;
 // The transport error code, 0 to 8.
 @property(nonatomic, readonly) int errorCode;
 @end
 
 @interface YQDSDKError : YQDError
-@property(nonatomic, readonly) NSString* errorMessage;
+@property(nonatomic, readonly, nullable) NSString* errorMessage;
 // The return code.
 @property(nonatomic, readonly) int errorCode;
 @end
+
+NS_ASSUME_NONNULL_END

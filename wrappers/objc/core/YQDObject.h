@@ -6,6 +6,10 @@
 
 #import <Foundation/Foundation.h>
 
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDObject : NSObject {
   BOOL _disposable;
 }
@@ -18,7 +22,7 @@
 // valueForKey:. Every key must be a readable property of the receiver. A key
 // of maskedDescriptionKeys shows "<set>" for a value with content and
 // "<none>" otherwise, never the value.
-- (NSString*)describeWithProperties:(NSArray*)properties;
+- (NSString*)describeWithProperties:(nullable NSArray*)properties;
 
 // The keys whose values are secrets (user names, client secrets, tokens):
 // descriptions, and so log lines and crash reports, never show them. Empty
@@ -28,5 +32,6 @@
 // The keys of the description: a new empty array here; subclasses append
 // their own keys to their superclass's list.
 - (NSMutableArray*)propertiesForDescription;
-
 @end
+
+NS_ASSUME_NONNULL_END

@@ -44,6 +44,9 @@
 #import "YQDSensor.h"
 
 #import "YQDLightPoint.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDGroup;
 
@@ -51,28 +54,29 @@
 @required
 // A new wrapper of a copy of the member of that kind whose identifier or
 // unique id equals identifier; nil for none and for a nil identifier.
-- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier;
+- (nullable YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(nullable NSString*)identifier;
 // New wrappers of copies of the members of that kind, in member order.
-- (NSArray*)getDevicesOfType:(int)type;
-- (NSArray*)getDevices;
+- (nullable NSArray*)getDevicesOfType:(YQDDomainType)type;
+- (nullable NSArray*)getDevices;
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly;
-- (void)updateState:(YQDDeviceState*)state completionHandler:(YQDCompletionHandler)handler;
+- (void)updateState:(YQDDeviceState*)state completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler;
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+          completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+          completionHandler:(nullable YQDCompletionHandler)handler
              sendDeltasOnly:(BOOL)sendDeltasOnly;
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration completionHandler:(YQDCompletionHandler)handler;
+- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
+          completionHandler:(nullable YQDCompletionHandler)handler;
 - (BOOL)isComplete;
-- (int)domainType;
+- (YQDDomainType)domainType;
 @end
 
 @interface YQDCompoundLight : YQDLightPoint <YQDCompoundDevice> {
@@ -83,18 +87,20 @@
 // A non-disposable view of the compound light's own copy of its backing
 // group, made on first use and kept; nil (and asked again) without a group.
 // By the keep-alive chain it stays valid after the compound wrapper is gone.
-@property(nonatomic, readonly) YQDGroup* group;
+@property(nonatomic, readonly, nullable) YQDGroup* group;
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
                 updateMode:(int)updateMode
-         completionHandler:(YQDCompletionHandler)handler;
+         completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
                 updateMode:(int)updateMode
-         completionHandler:(YQDCompletionHandler)handler
+         completionHandler:(nullable YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly;
-- (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode completionHandler:(YQDCompletionHandler)handler;
+- (void)updateState:(YQDDeviceState*)state
+           updateMode:(int)updateMode
+    completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode;
 @end
 
@@ -106,3 +112,5 @@
 
 @interface YQDCompoundSensor : YQDSensor <YQDCompoundDevice>
 @end
+
+NS_ASSUME_NONNULL_END

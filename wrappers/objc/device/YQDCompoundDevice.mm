@@ -14,7 +14,7 @@
 namespace {
 
 // The connection types of the forms without them: local, then remote.
-constexpr int YQD_COMPOUND_DEFAULT_CONNECTION_TYPES = 3;
+constexpr YQDBridgeConnectionType YQD_COMPOUND_DEFAULT_CONNECTION_TYPES = YQDBridgeConnectionTypeLocalRemote;
 
 // Delivers -101 with one error to handler (may be nil), for a compound
 // wrapper that holds no core object.
@@ -112,11 +112,11 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
   return _group;
 }
 
-- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier {
+- (YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
   return yqd_compound_member([self cppCompoundLight].get(), type, identifier, self);
 }
 
-- (NSArray*)getDevicesOfType:(int)type {
+- (NSArray*)getDevicesOfType:(YQDDomainType)type {
   std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
   if (compound == nullptr) {
     return @[];
@@ -134,7 +134,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 
 // The compound light's own update: with use-delta as given.
 - (void)sendCompoundState:(YQDDeviceState*)state
-          connectionTypes:(int)connectionTypes
+          connectionTypes:(YQDBridgeConnectionType)connectionTypes
                   handler:(YQDCompletionHandler)handler
                  useDelta:(BOOL)useDelta {
   std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
@@ -148,7 +148,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
                 updateMode:(int)updateMode
          completionHandler:(YQDCompletionHandler)handler {
   [self setUpdateMode:updateMode];
@@ -156,7 +156,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
                 updateMode:(int)updateMode
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly {
@@ -185,7 +185,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
           completionHandler:(YQDCompletionHandler)handler {
   [self updateConfiguration:configuration
       allowedConnectionTypes:connectionTypes
@@ -194,7 +194,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
           completionHandler:(YQDCompletionHandler)handler
              sendDeltasOnly:(BOOL)sendDeltasOnly {
   std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
@@ -286,11 +286,11 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
   return [[[YQDCompoundSensor alloc] initWithCppCompoundSensor:held withParent:parent] autorelease];
 }
 
-- (YQDDevice*)getDeviceOfType:(int)type withIdentifier:(NSString*)identifier {
+- (YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
   return yqd_compound_member([self cppCompoundSensor].get(), type, identifier, self);
 }
 
-- (NSArray*)getDevicesOfType:(int)type {
+- (NSArray*)getDevicesOfType:(YQDDomainType)type {
   std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
   if (compound == nullptr) {
     return @[];
@@ -307,13 +307,13 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   [self updateState:state allowedConnectionTypes:connectionTypes completionHandler:handler sendDeltasOnly:YES];
 }
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly {
   std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
@@ -334,7 +334,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
           completionHandler:(YQDCompletionHandler)handler {
   [self updateConfiguration:configuration
       allowedConnectionTypes:connectionTypes
@@ -343,7 +343,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 }
 
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
           completionHandler:(YQDCompletionHandler)handler
              sendDeltasOnly:(BOOL)sendDeltasOnly {
   std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];

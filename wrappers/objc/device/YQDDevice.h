@@ -25,6 +25,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDDomainObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDDeviceInfo;
 @class YQDDeviceSoftwareUpdate;
@@ -35,11 +38,11 @@
 // The five texts every device configuration has; nil when unset, and setting
 // nil unsets.
 @interface YQDDeviceConfiguration : YQDDomainObject
-@property(nonatomic, retain) NSString* name;
-@property(nonatomic, retain) NSString* swVersion;
-@property(nonatomic, retain) NSString* modelId;
-@property(nonatomic, retain) NSString* uniqueId;
-@property(nonatomic, retain) NSString* manufacturerName;
+@property(nonatomic, retain, nullable) NSString* name;
+@property(nonatomic, retain, nullable) NSString* swVersion;
+@property(nonatomic, retain, nullable) NSString* modelId;
+@property(nonatomic, retain, nullable) NSString* uniqueId;
+@property(nonatomic, retain, nullable) NSString* manufacturerName;
 @end
 
 @interface YQDDevice : YQDDomainObject {
@@ -49,19 +52,19 @@
 }
 
 // nil when the device has no name. A new string on every call.
-@property(nonatomic, readonly) NSString* name;
+@property(nonatomic, readonly, nullable) NSString* name;
 // A new object on every call, made from a copy of the catalogue entry of the
 // device's model (a YQDLightInfo for a light's entry); nil when the device
 // has none.
-@property(nonatomic, readonly) YQDDeviceInfo* deviceInfo;
+@property(nonatomic, readonly, nullable) YQDDeviceInfo* deviceInfo;
 // Cached views of the core device's children (see above); nil while the
 // device has none.
-@property(nonatomic, readonly) YQDDeviceState* deviceState;
+@property(nonatomic, readonly, nullable) YQDDeviceState* deviceState;
 // Setting orphanizes the cached wrapper, gives the core device a copy of the
 // configuration's core object (nil removes the configuration) and caches a
 // view of what the device then holds. The argument itself is not cached.
-@property(nonatomic, retain) YQDDeviceConfiguration* deviceConfiguration;
-@property(nonatomic, readonly) YQDDeviceSoftwareUpdate* deviceSoftwareUpdate;
+@property(nonatomic, retain, nullable) YQDDeviceConfiguration* deviceConfiguration;
+@property(nonatomic, readonly, nullable) YQDDeviceSoftwareUpdate* deviceSoftwareUpdate;
 
 // Orphanizes the cached state wrapper, gives the core device a copy of the
 // state's core object (nil removes the state, and the cache is cleared) and
@@ -69,26 +72,27 @@
 // one when the core refused the argument. The argument itself is not cached.
 // Answers the core's return code: 0, or for example -103 for a state of
 // another kind.
-- (int)setDeviceState:(YQDDeviceState*)state;
+- (int)setDeviceState:(nullable YQDDeviceState*)state;
 
-// Connection types are the core's numbers (1 local, 2 remote, 3 local then
-// remote, 4 remote then local). The plain forms send the whole given object;
-// with sendDeltasOnly YES a light or sensor sends only what differs from the
-// state or configuration it holds. Note that a device's own cached deviceState
-// is a view of the state it holds: sending an edit of it as a delta compares
-// the state with itself, so nothing differs.
+// nil is refused (-101 delivered to the handler). The plain forms send the
+// whole given object; with sendDeltasOnly YES a light or sensor sends only
+// what differs from the state or configuration it holds. Note that a
+// device's own cached deviceState is a view of the state it holds: sending an
+// edit of it as a delta compares the state with itself, so nothing differs.
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly;
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler;
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+          completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+          completionHandler:(nullable YQDCompletionHandler)handler
              sendDeltasOnly:(BOOL)sendDeltasOnly;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -376,13 +376,13 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 }
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   [self updateState:state allowedConnectionTypes:connectionTypes completionHandler:handler sendDeltasOnly:NO];
 }
 
 - (void)updateState:(YQDDeviceState*)state
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly {
   std::shared_ptr<zubsdk::IDevice> device = [self cppDevice];
@@ -395,7 +395,7 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 }
 
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
           completionHandler:(YQDCompletionHandler)handler {
   [self updateConfiguration:configuration
       allowedConnectionTypes:connectionTypes
@@ -404,7 +404,7 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 }
 
 - (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(int)connectionTypes
+     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
           completionHandler:(YQDCompletionHandler)handler
              sendDeltasOnly:(BOOL)sendDeltasOnly {
   std::shared_ptr<zubsdk::IDevice> device = [self cppDevice];
@@ -527,7 +527,7 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
 @synthesize name = _name;
 @synthesize domainType = _domainType;
 
-- (id)initWithIdentifier:(NSString*)identifier name:(NSString*)name domainType:(int)domainType {
+- (id)initWithIdentifier:(NSString*)identifier name:(NSString*)name domainType:(YQDDomainType)domainType {
   self = [super init];
   if (self != nil) {
     [self setIdentifier:identifier];
@@ -556,7 +556,7 @@ void yqd_set_configuration_text(YQDDomainObject* configuration, Setter setter, N
   NSString* name = [YQDClipTypesWrapper wrapClipString:info.name.get()];
   return [[[YQDDeviceSearchDeviceInfo alloc] initWithIdentifier:identifier
                                                            name:name
-                                                     domainType:static_cast<int>(info.type)] autorelease];
+                                                     domainType:static_cast<YQDDomainType>(info.type)] autorelease];
 }
 
 + (NSMutableArray*)wrapDeviceInfoArray:(const zubsdk::DeviceSearchStatus::DeviceInfoList&)infos {

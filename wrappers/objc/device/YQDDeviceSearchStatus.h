@@ -13,19 +13,24 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDDomainObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @interface YQDDeviceSearchDeviceInfo : YQDObject {
   NSString* _identifier;
   NSString* _name;
-  int _domainType;
+  YQDDomainType _domainType;
 }
 
-@property(nonatomic, retain) NSString* identifier;
-@property(nonatomic, retain) NSString* name;
-// 202 for a light, 203 for a sensor.
-@property(nonatomic) int domainType;
+@property(nonatomic, retain, nullable) NSString* identifier;
+@property(nonatomic, retain, nullable) NSString* name;
+// YQDDomainTypeLight or YQDDomainTypeSensor.
+@property(nonatomic) YQDDomainType domainType;
 
-- (id)initWithIdentifier:(NSString*)identifier name:(NSString*)name domainType:(int)domainType;
+- (id)initWithIdentifier:(nullable NSString*)identifier
+                    name:(nullable NSString*)name
+              domainType:(YQDDomainType)domainType;
 @end
 
 @interface YQDDeviceSearchStatus : YQDDomainObject {
@@ -33,8 +38,10 @@
 }
 
 // nil when unset.
-@property(nonatomic, readonly) NSNumber* active;
-@property(nonatomic, readonly) NSDate* lastScan;
+@property(nonatomic, readonly, nullable) NSNumber* active;
+@property(nonatomic, readonly, nullable) NSDate* lastScan;
 // YQDDeviceSearchDeviceInfo objects; @[] without found devices. Built once.
-@property(nonatomic, readonly) NSArray* foundDevicesInfo;
+@property(nonatomic, readonly, nullable) NSArray* foundDevicesInfo;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -10,12 +10,16 @@
 
 #import "YQDDomainObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDDeviceSoftwareUpdate : YQDDomainObject
 
 @property(nonatomic) int updateState;
 // nil when unset; setting nil unsets. Written as UTC.
-@property(nonatomic, retain) NSDate* lastInstall;
+@property(nonatomic, retain, nullable) NSDate* lastInstall;
 
 // A new record (update state unknown, no last install), owned outright.
 - (id)init;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -16,6 +16,8 @@
 
 #import <Foundation/Foundation.h>
 
+NS_ASSUME_NONNULL_BEGIN
+
 struct YQDBridgeDiscoveryCppFields;
 
 typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int returnCode);
@@ -27,15 +29,16 @@ typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int r
 }
 
 @property(nonatomic) BOOL searching;
-@property(nonatomic, strong) NSLock* searchLock;
+@property(nonatomic, strong, nullable) NSLock* searchLock;
 
 // options: 1 UPnP, 2 IP scan, 4 N-UPnP. handler gets unique id to
 // YQDBridgeDiscoveryResult and the return code, on the main queue (the busy
 // answer excepted).
-- (void)search:(int)options withCompletionHandler:(YQDBridgeDiscoveryCompletionHandler)handler;
+- (void)search:(int)options withCompletionHandler:(nullable YQDBridgeDiscoveryCompletionHandler)handler;
 // YES when the core searches or `searching` is set.
 - (BOOL)isSearching;
 // Ends the running search; its handler gets -303 with what was found so far.
 - (void)stop;
-
 @end
+
+NS_ASSUME_NONNULL_END

@@ -4,6 +4,10 @@
 
 #import <Foundation/Foundation.h>
 
+NS_ASSUME_NONNULL_BEGIN
+
 // Class methods only, in the private header (they take the core's type).
 @interface YQDBridgeDiscoveryReturnCodeWrapper : NSObject
 @end
+
+NS_ASSUME_NONNULL_END

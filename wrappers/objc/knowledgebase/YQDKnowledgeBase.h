@@ -15,6 +15,8 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 // The core's catalogue part numbers.
 typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
   YQDKnowledgeBaseTypeLights = 0,
@@ -34,14 +36,16 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 // use builds the core catalogue; without a storage location the core logs
 // one error for its database and still loads the built-in catalogue.
 + (YQDKnowledgeBaseLibrary*)instance;
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 // A new view of the part of that type on every call; nil for type 3, for a
 // type outside 0 to 3 and when the catalogue did not load.
-- (YQDKnowledgeBase*)getKnowledgeBase:(YQDKnowledgeBaseType)type;
+- (nullable YQDKnowledgeBase*)getKnowledgeBase:(YQDKnowledgeBaseType)type;
 
 // The catalogue's "schemaVersion" and "version"; nil when it did not load.
-@property(nonatomic, readonly) NSString* schemaVersion;
-@property(nonatomic, readonly) NSString* version;
+@property(nonatomic, readonly, nullable) NSString* schemaVersion;
+@property(nonatomic, readonly, nullable) NSString* version;
 @end
 
 // A view of one catalogue part. A view made by hand with a null pointer
@@ -58,9 +62,9 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 }
 
 // Gamut identifier → YQDGamut; of equal identifiers the later entry wins.
-@property(nonatomic, readonly) NSDictionary* gamuts;
+@property(nonatomic, readonly, nullable) NSDictionary* gamuts;
 // YQDLightInfo objects in catalogue order.
-@property(nonatomic, readonly) NSArray* lights;
+@property(nonatomic, readonly, nullable) NSArray* lights;
 @end
 
 @interface YQDImagesKnowledgeBase : YQDKnowledgeBase {
@@ -69,7 +73,7 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 }
 
 // Image identifier → YQDImage; of equal identifiers the later entry wins.
-@property(nonatomic, readonly) NSDictionary* images;
+@property(nonatomic, readonly, nullable) NSDictionary* images;
 @end
 
 @interface YQDManufacturersKnowledgeBase : YQDKnowledgeBase {
@@ -78,5 +82,7 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 }
 
 // Manufacturer identifier → YQDManufacturer; the later entry wins.
-@property(nonatomic, readonly) NSDictionary* manufacturers;
+@property(nonatomic, readonly, nullable) NSDictionary* manufacturers;
 @end
+
+NS_ASSUME_NONNULL_END

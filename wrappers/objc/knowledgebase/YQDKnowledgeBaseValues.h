@@ -11,8 +11,10 @@
 
 #import <Foundation/Foundation.h>
 
-#import "YQDObject.h"
 #import "YQDDeviceInfo.h"
+#import "YQDObject.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 struct YQDGamutColorImpl;
 struct YQDGamutImpl;
@@ -23,47 +25,47 @@ struct YQDParameterRangeImpl;
 @interface YQDGamutColor : YQDObject {
   struct YQDGamutColorImpl* _impl;
 }
-@property(nonatomic, readonly) NSString* identifier;
+@property(nonatomic, readonly, nullable) NSString* identifier;
 // CIE x and y as doubles.
-@property(nonatomic, readonly) NSNumber* x;
-@property(nonatomic, readonly) NSNumber* y;
+@property(nonatomic, readonly, nullable) NSNumber* x;
+@property(nonatomic, readonly, nullable) NSNumber* y;
 @end
 
 @interface YQDGamut : YQDObject {
   struct YQDGamutImpl* _impl;
   NSDictionary* _colorPoints;
 }
-@property(nonatomic, readonly) NSString* identifier;
+@property(nonatomic, readonly, nullable) NSString* identifier;
 // Corner identifier → YQDGamutColor.
-@property(nonatomic, readonly) NSDictionary* colorPoints;
+@property(nonatomic, readonly, nullable) NSDictionary* colorPoints;
 @end
 
 @interface YQDImage : YQDObject {
   struct YQDImageImpl* _impl;
 }
-@property(nonatomic, readonly) NSString* identifier;
-@property(nonatomic, readonly) NSString* type;
-@property(nonatomic, readonly) NSString* color;
-@property(nonatomic, readonly) NSString* uri;
-@property(nonatomic, readonly) NSString* version;
+@property(nonatomic, readonly, nullable) NSString* identifier;
+@property(nonatomic, readonly, nullable) NSString* type;
+@property(nonatomic, readonly, nullable) NSString* color;
+@property(nonatomic, readonly, nullable) NSString* uri;
+@property(nonatomic, readonly, nullable) NSString* version;
 @end
 
 @interface YQDManufacturer : YQDObject {
   struct YQDManufacturerImpl* _impl;
 }
-@property(nonatomic, readonly) NSString* identifier;
+@property(nonatomic, readonly, nullable) NSString* identifier;
 // The manufacturer's name.
-@property(nonatomic, readonly) NSString* manufacturer;
+@property(nonatomic, readonly, nullable) NSString* manufacturer;
 @end
 
 @interface YQDParameterRange : YQDObject {
   struct YQDParameterRangeImpl* _impl;
 }
-@property(nonatomic, readonly) NSString* name;
+@property(nonatomic, readonly, nullable) NSString* name;
 // Each value text read as an integer; a text that is not a number reads 0.
 // Same order as valuesAsStrings.
-@property(nonatomic, readonly) NSArray* valuesAsNumbers;
-@property(nonatomic, readonly) NSArray* valuesAsStrings;
+@property(nonatomic, readonly, nullable) NSArray* valuesAsNumbers;
+@property(nonatomic, readonly, nullable) NSArray* valuesAsStrings;
 @end
 
 // A light model's catalogue entry. Made by wrapDeviceInfo: of YQDDeviceInfo
@@ -77,12 +79,14 @@ struct YQDParameterRangeImpl;
   NSDictionary* _images;
   NSDictionary* _parameterRanges;
 }
-@property(nonatomic, readonly) NSString* modelId;
-@property(nonatomic, readonly) NSString* lightType;
-@property(nonatomic, readonly) NSString* swVersion;
-@property(nonatomic, readonly) YQDGamut* gamut;
+@property(nonatomic, readonly, nullable) NSString* modelId;
+@property(nonatomic, readonly, nullable) NSString* lightType;
+@property(nonatomic, readonly, nullable) NSString* swVersion;
+@property(nonatomic, readonly, nullable) YQDGamut* gamut;
 // Image identifier → YQDImage.
-@property(nonatomic, readonly) NSDictionary* images;
+@property(nonatomic, readonly, nullable) NSDictionary* images;
 // Parameter name → YQDParameterRange.
-@property(nonatomic, readonly) NSDictionary* parameterRanges;
+@property(nonatomic, readonly, nullable) NSDictionary* parameterRanges;
 @end
+
+NS_ASSUME_NONNULL_END

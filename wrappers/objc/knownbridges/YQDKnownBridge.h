@@ -5,6 +5,10 @@
 
 #import <Foundation/Foundation.h>
 
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDKnownBridge : NSObject {
   NSString* _uniqueId;
   NSString* _ipAddress;
@@ -13,14 +17,19 @@
   NSDate* _lastConnected;
 }
 
-@property(nonatomic, strong, readonly) NSString* uniqueId;
-@property(nonatomic, strong, readonly) NSString* ipAddress;
-@property(nonatomic, strong, readonly) NSString* name;
+// Made by YQDKnownBridges getAll.
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
+
+@property(nonatomic, strong, readonly, nullable) NSString* uniqueId;
+@property(nonatomic, strong, readonly, nullable) NSString* ipAddress;
+@property(nonatomic, strong, readonly, nullable) NSString* name;
 // The stored milliseconds since 1970, divided by 1000.0.
-@property(nonatomic, strong, readonly) NSDate* firstConnected;
-@property(nonatomic, strong, readonly) NSDate* lastConnected;
+@property(nonatomic, strong, readonly, nullable) NSDate* firstConnected;
+@property(nonatomic, strong, readonly, nullable) NSDate* lastConnected;
 
 // The five property names (the class's description does not use them).
 - (NSMutableArray*)propertiesForDescription;
-
 @end
+
+NS_ASSUME_NONNULL_END

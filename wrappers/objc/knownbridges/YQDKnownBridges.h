@@ -14,9 +14,14 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDBridgeState;
 
+// Class methods only.
 @interface YQDKnownBridges : YQDObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 // YQDKnownBridge objects, in stored order; empty when none is stored.
 + (NSArray*)getAll;
@@ -27,13 +32,14 @@
 // 0, or -1 when forgetting any listed bridge failed.
 + (int)forgetAllBridges;
 // The stored user name, or nil when none is stored.
-+ (NSString*)retrieveWhitelistEntry:(NSString*)bridgeId;
++ (nullable NSString*)retrieveWhitelistEntry:(NSString*)bridgeId;
 // The model stored for the bridge, restored into a new core state that the
 // answered wrapper owns (no parent bridge wrapper: its observers hear
 // nothing, and refresh: answers -105); nil when none is stored.
-+ (YQDBridgeState*)retrieveBridgeState:(NSString*)bridgeId;
++ (nullable YQDBridgeState*)retrieveBridgeState:(NSString*)bridgeId;
 // 0 also when nothing was stored.
 + (int)removeBridgeState:(NSString*)bridgeId;
 + (int)removeWhitelistEntry:(NSString*)bridgeId;
-
 @end
+
+NS_ASSUME_NONNULL_END

@@ -8,10 +8,14 @@
 
 #import "YQDDevice.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDLightConfiguration : YQDDeviceConfiguration
 
 // nil when the light belongs to no luminaire.
-@property(nonatomic, readonly) NSString* luminaireUniqueId;
+@property(nonatomic, readonly, nullable) NSString* luminaireUniqueId;
 
 - (id)init;
 @end
+
+NS_ASSUME_NONNULL_END

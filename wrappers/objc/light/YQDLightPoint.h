@@ -18,15 +18,17 @@
 #import "YQDLightConfiguration.h"
 #import "YQDLightState.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDLightInfo;
 
 @interface YQDLightPoint : YQDDevice
 
 // deviceInfo: the catalogue entry (nil until the binding has the light
 // entry's class).
-@property(nonatomic, readonly) YQDLightInfo* lightInfo;
-@property(nonatomic, readonly) YQDLightState* lightState;
-@property(nonatomic, readonly) YQDLightConfiguration* lightConfiguration;
+@property(nonatomic, readonly, nullable) YQDLightInfo* lightInfo;
+@property(nonatomic, readonly, nullable) YQDLightState* lightState;
+@property(nonatomic, readonly, nullable) YQDLightConfiguration* lightConfiguration;
 // 0 for a light built without a state, else 1 to 5, fixed when the core light
 // was built.
 @property(nonatomic, readonly) int lightType;
@@ -35,5 +37,7 @@
 - (id)init;
 
 // As setDeviceState:.
-- (int)setLightState:(YQDLightState*)state;
+- (int)setLightState:(nullable YQDLightState*)state;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -24,6 +24,8 @@
 #import "YQDClipTypesWrapper.h"
 #import "YQDDevice.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDColor;
 
 struct YQDLightStateValues;
@@ -32,20 +34,20 @@ struct YQDLightStateValues;
   struct YQDLightStateValues* _values;  // the values read so far; null before the first read
 }
 
-@property(nonatomic, retain) NSNumber* on;
+@property(nonatomic, retain, nullable) NSNumber* on;
 // On the bridge's scale, 0 to 254.
-@property(nonatomic, retain) NSNumber* brightness;
-@property(nonatomic, retain) NSNumber* brightnessIncrement;
-@property(nonatomic, retain) NSNumber* hue;
-@property(nonatomic, retain) NSNumber* hueIncrement;
-@property(nonatomic, retain) NSNumber* saturation;
-@property(nonatomic, retain) NSNumber* saturationIncrement;
-@property(nonatomic, retain) NSNumber* ct;
-@property(nonatomic, retain) NSNumber* ctIncrement;
-@property(nonatomic, retain) YQDNumberPair* xyColor;
-@property(nonatomic, retain) YQDNumberPair* xyColorIncrement;
-@property(nonatomic, retain) NSNumber* transitionTime;
-@property(nonatomic, readonly) NSNumber* reachable;
+@property(nonatomic, retain, nullable) NSNumber* brightness;
+@property(nonatomic, retain, nullable) NSNumber* brightnessIncrement;
+@property(nonatomic, retain, nullable) NSNumber* hue;
+@property(nonatomic, retain, nullable) NSNumber* hueIncrement;
+@property(nonatomic, retain, nullable) NSNumber* saturation;
+@property(nonatomic, retain, nullable) NSNumber* saturationIncrement;
+@property(nonatomic, retain, nullable) NSNumber* ct;
+@property(nonatomic, retain, nullable) NSNumber* ctIncrement;
+@property(nonatomic, retain, nullable) YQDNumberPair* xyColor;
+@property(nonatomic, retain, nullable) YQDNumberPair* xyColorIncrement;
+@property(nonatomic, retain, nullable) NSNumber* transitionTime;
+@property(nonatomic, readonly, nullable) NSNumber* reachable;
 // YQDAlertMode, YQDLightEffectMode, YQDLightColorMode, YQDLightMode numbers.
 @property(nonatomic) int alert;
 @property(nonatomic) int effect;
@@ -58,15 +60,17 @@ struct YQDLightStateValues;
 // brightness is the state's, on the bridge's scale, divided by 255 and kept
 // within 0 to 1; 1 when the state has none. nil when the xy pair is absent or
 // lacks a number. The colour mode is not consulted. Built anew on each call.
-@property(nonatomic, readonly) YQDColor* color;
+@property(nonatomic, readonly, nullable) YQDColor* color;
 
 // A new state: light mode home automation, every other value absent.
 - (id)init;
 
 // Takes the colour's xy point (colour mode xy; hue, saturation and ct
 // removed). nil changes nothing.
-- (void)setXYWithColor:(YQDColor*)color;
+- (void)setXYWithColor:(nullable YQDColor*)color;
 // The same, after setting the brightness to the colour's brightness times
 // 255, cut to a whole number.
-- (void)setXYBWithColor:(YQDColor*)color;
+- (void)setXYBWithColor:(nullable YQDColor*)color;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -17,6 +17,8 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDHttpRequestError;
 
 struct YQDHttpRequestImpl;
@@ -31,11 +33,11 @@ struct YQDHttpRequestImpl;
 @interface YQDHttpRequest : YQDObject {
   struct YQDHttpRequestImpl* _impl;
 }
-- (NSString*)url;
+- (nullable NSString*)url;
 // The method and body of the exchange: the core answers them only while the
 // exchange is being reported to observers, empty strings otherwise.
-- (NSString*)method;
-- (NSString*)body;
+- (nullable NSString*)method;
+- (nullable NSString*)body;
 - (void)cancel;
 @end
 
@@ -44,9 +46,9 @@ struct YQDHttpRequestImpl;
   NSString* _body;
   int _statusCode;
 }
-@property(nonatomic, retain) NSString* body;
+@property(nonatomic, retain, nullable) NSString* body;
 @property(nonatomic) int statusCode;
-- (id)initWithBody:(NSString*)body statusCode:(int)statusCode;
+- (id)initWithBody:(nullable NSString*)body statusCode:(int)statusCode;
 @end
 
 // The completion of a connection's raw request: the answer and an array of
@@ -60,11 +62,16 @@ typedef void (^YQDHttpRequestCompletionHandler)(YQDHttpResponse* response, NSArr
 - (void)onResponseReceived:(YQDHttpResponse*)response error:(YQDHttpRequestError*)error;
 @end
 
+// Class methods only.
 @interface YQDHttpMonitor : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 // Registers observer once and retains it until removeObserver:; adding it
 // again changes nothing. nil is ignored.
-+ (void)addObserver:(id<YQDHttpMonitorObserver>)observer;
++ (void)addObserver:(nullable id<YQDHttpMonitorObserver>)observer;
 // Unregisters observer; an unknown one is ignored. Once it returns on a
 // thread that is not notifying, the observer is not called again.
-+ (void)removeObserver:(id<YQDHttpMonitorObserver>)observer;
++ (void)removeObserver:(nullable id<YQDHttpMonitorObserver>)observer;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -10,9 +10,13 @@
 
 #import <Foundation/Foundation.h>
 
+#import "YQDTypes.h"
+
 NS_ASSUME_NONNULL_BEGIN
 
 @interface YQDMainQueue : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 // Runs queued work, and work queued meanwhile from any thread, until
 // limitDate has passed, waiting for work in between. A date in the past (or
@@ -28,7 +32,6 @@ NS_ASSUME_NONNULL_BEGIN
 // Runs what is queued now and what that work queues, without waiting;
 // answers how many items ran.
 + (NSUInteger)drain;
-
 @end
 
 NS_ASSUME_NONNULL_END

@@ -28,6 +28,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDBridgeResource.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridgeResourceCapabilities;
 
@@ -37,10 +40,10 @@
 
 // NSNumber core kind -> entry wrapper; loaded when nil, and nil as long as
 // the core object holds no entries.
-@property(nonatomic, readonly) NSDictionary* bridgeResourceCapabilities;
+@property(nonatomic, readonly, nullable) NSDictionary* bridgeResourceCapabilities;
 
 // The entry of that kind, or nil when the bridge did not report it.
-- (YQDBridgeResourceCapabilities*)capabilitiesForDomainType:(int)domainType;
+- (nullable YQDBridgeResourceCapabilities*)capabilitiesForDomainType:(YQDDomainType)domainType;
 // Rebuilds the dictionary from the core object's entries; keeps the one held
 // when the core object has none.
 - (void)loadBridgeResourceCapabilities;
@@ -50,12 +53,12 @@
 
 @interface YQDBridgeResourceCapabilities : YQDBridgeResource
 
-@property(nonatomic, readonly) NSNumber* availableResources;
+@property(nonatomic, readonly, nullable) NSNumber* availableResources;
 @end
 
 @interface YQDBridgeSceneCapabilities : YQDBridgeResourceCapabilities
 
-@property(nonatomic, readonly) NSNumber* availableLightStates;
+@property(nonatomic, readonly, nullable) NSNumber* availableLightStates;
 @end
 
 @interface YQDBridgeSensorCapabilities : YQDBridgeResourceCapabilities {
@@ -63,19 +66,21 @@
 }
 
 // The cached list (plain access): three elements, NSNumber or NSNull.
-@property(nonatomic, retain) NSMutableArray* availableSensorsPerSubTypeArray;
+@property(nonatomic, retain, nullable) NSMutableArray* availableSensorsPerSubTypeArray;
 // The cached list, loaded when nil.
-@property(nonatomic, readonly) NSArray* availableSensorsPerSubType;
+@property(nonatomic, readonly, nullable) NSArray* availableSensorsPerSubType;
 
 // The count of sub type 0 (CLIP), 1 (ZLL) or 2 (ZGP); nil when unset and for
 // any other sub type.
-- (NSNumber*)availableSensorsForSubType:(int)subType;
+- (nullable NSNumber*)availableSensorsForSubType:(int)subType;
 // Reads the three counts from the core object into a new cached list.
 - (void)loadAvailableSensorsPerSubType;
 @end
 
 @interface YQDBridgeRuleCapabilities : YQDBridgeResourceCapabilities
 
-@property(nonatomic, readonly) NSNumber* availableConditions;
-@property(nonatomic, readonly) NSNumber* availableActions;
+@property(nonatomic, readonly, nullable) NSNumber* availableConditions;
+@property(nonatomic, readonly, nullable) NSNumber* availableActions;
 @end
+
+NS_ASSUME_NONNULL_END

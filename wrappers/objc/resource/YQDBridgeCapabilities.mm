@@ -91,7 +91,7 @@ YQDBridgeResourceCapabilities* yqd_wrap_capabilities_entry(zubsdk::BridgeResourc
   return _bridgeResourceCapabilities;
 }
 
-- (YQDBridgeResourceCapabilities*)capabilitiesForDomainType:(int)domainType {
+- (YQDBridgeResourceCapabilities*)capabilitiesForDomainType:(YQDDomainType)domainType {
   return [[self bridgeResourceCapabilities] objectForKey:[NSNumber numberWithInt:domainType]];
 }
 

@@ -23,6 +23,8 @@
 
 #import "YQDBridgeResource.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDBridgeVersion;
 @class YQDDevice;
 @class YQDDeviceConfiguration;
@@ -37,17 +39,17 @@
   YQDDomainObject* _bodyObject;
 }
 
-@property(nonatomic, retain) NSString* address;
-@property(nonatomic, retain) NSString* method;
-@property(nonatomic, retain) NSString* body;
+@property(nonatomic, retain, nullable) NSString* address;
+@property(nonatomic, retain, nullable) NSString* method;
+@property(nonatomic, retain, nullable) NSString* body;
 // 0 none, 1 device state, 2 device configuration, 3 delete device, 4 group
 // light state, 5 recall scene, 6 create, 7 delete, 8 update resource.
 @property(nonatomic) int actionType;
-@property(nonatomic, retain) YQDDevice* device;
-@property(nonatomic, retain) YQDBridgeResource* resource;
+@property(nonatomic, retain, nullable) YQDDevice* device;
+@property(nonatomic, retain, nullable) YQDBridgeResource* resource;
 // The device state, light state, scene or resource the body stands for; nil
 // for a configuration and for actions without body.
-@property(nonatomic, retain) YQDDomainObject* bodyObject;
+@property(nonatomic, retain, nullable) YQDDomainObject* bodyObject;
 
 // A new empty action (type 0), owned outright, no parent.
 - (id)init;
@@ -56,141 +58,161 @@
 // identifier is nil (a nil scene, a scene without identifier, a nil id)
 // answers nil. The forms without userName: pass nil; the actionFor… class
 // methods answer a new autoreleased action made by the matching initFor….
-- (id)initForUpdateState:(YQDDeviceState*)state
-                onDevice:(YQDDevice*)device
-           bridgeVersion:(YQDBridgeVersion*)version
-                userName:(NSString*)userName;
-- (id)initForUpdateConfiguration:(YQDDeviceConfiguration*)configuration
-                        onDevice:(YQDDevice*)device
-                   bridgeVersion:(YQDBridgeVersion*)version
-                        userName:(NSString*)userName;
-- (id)initForDeleteDevice:(YQDDevice*)device bridgeVersion:(YQDBridgeVersion*)version userName:(NSString*)userName;
-- (id)initForCreateResource:(YQDBridgeResource*)resource
-              bridgeVersion:(YQDBridgeVersion*)version
-                   userName:(NSString*)userName;
-- (id)initForUpdateResource:(YQDBridgeResource*)resource
-              bridgeVersion:(YQDBridgeVersion*)version
-                   userName:(NSString*)userName;
-- (id)initForDeleteResource:(YQDBridgeResource*)resource
-              bridgeVersion:(YQDBridgeVersion*)version
-                   userName:(NSString*)userName;
-- (id)initForRecallScene:(YQDScene*)scene bridgeVersion:(YQDBridgeVersion*)version userName:(NSString*)userName;
-- (id)initForRecallScene:(YQDScene*)scene
-                 onGroup:(YQDGroup*)group
-           bridgeVersion:(YQDBridgeVersion*)version
-                userName:(NSString*)userName;
-- (id)initForRecallSceneWithId:(NSString*)sceneId
-                 bridgeVersion:(YQDBridgeVersion*)version
-                      userName:(NSString*)userName;
-- (id)initForRecallSceneWithId:(NSString*)sceneId
-                 onGroupWithId:(NSString*)groupId
-                 bridgeVersion:(YQDBridgeVersion*)version
-                      userName:(NSString*)userName;
-- (id)initForRecallScene:(YQDScene*)scene
-           onGroupWithId:(NSString*)groupId
-           bridgeVersion:(YQDBridgeVersion*)version
-                userName:(NSString*)userName;
-- (id)initForRecallSceneWithId:(NSString*)sceneId
-                       onGroup:(YQDGroup*)group
-                 bridgeVersion:(YQDBridgeVersion*)version
-                      userName:(NSString*)userName;
-- (id)initForApplyLightState:(YQDLightState*)state
-                   toGroupId:(NSString*)groupId
-               bridgeVersion:(YQDBridgeVersion*)version
-                    userName:(NSString*)userName;
+- (id)initForUpdateState:(nullable YQDDeviceState*)state
+                onDevice:(nullable YQDDevice*)device
+           bridgeVersion:(nullable YQDBridgeVersion*)version
+                userName:(nullable NSString*)userName;
+- (id)initForUpdateConfiguration:(nullable YQDDeviceConfiguration*)configuration
+                        onDevice:(nullable YQDDevice*)device
+                   bridgeVersion:(nullable YQDBridgeVersion*)version
+                        userName:(nullable NSString*)userName;
+- (id)initForDeleteDevice:(nullable YQDDevice*)device
+            bridgeVersion:(nullable YQDBridgeVersion*)version
+                 userName:(nullable NSString*)userName;
+- (id)initForCreateResource:(nullable YQDBridgeResource*)resource
+              bridgeVersion:(nullable YQDBridgeVersion*)version
+                   userName:(nullable NSString*)userName;
+- (id)initForUpdateResource:(nullable YQDBridgeResource*)resource
+              bridgeVersion:(nullable YQDBridgeVersion*)version
+                   userName:(nullable NSString*)userName;
+- (id)initForDeleteResource:(nullable YQDBridgeResource*)resource
+              bridgeVersion:(nullable YQDBridgeVersion*)version
+                   userName:(nullable NSString*)userName;
+- (id)initForRecallScene:(nullable YQDScene*)scene
+           bridgeVersion:(nullable YQDBridgeVersion*)version
+                userName:(nullable NSString*)userName;
+- (id)initForRecallScene:(nullable YQDScene*)scene
+                 onGroup:(nullable YQDGroup*)group
+           bridgeVersion:(nullable YQDBridgeVersion*)version
+                userName:(nullable NSString*)userName;
+- (id)initForRecallSceneWithId:(nullable NSString*)sceneId
+                 bridgeVersion:(nullable YQDBridgeVersion*)version
+                      userName:(nullable NSString*)userName;
+- (id)initForRecallSceneWithId:(nullable NSString*)sceneId
+                 onGroupWithId:(nullable NSString*)groupId
+                 bridgeVersion:(nullable YQDBridgeVersion*)version
+                      userName:(nullable NSString*)userName;
+- (id)initForRecallScene:(nullable YQDScene*)scene
+           onGroupWithId:(nullable NSString*)groupId
+           bridgeVersion:(nullable YQDBridgeVersion*)version
+                userName:(nullable NSString*)userName;
+- (id)initForRecallSceneWithId:(nullable NSString*)sceneId
+                       onGroup:(nullable YQDGroup*)group
+                 bridgeVersion:(nullable YQDBridgeVersion*)version
+                      userName:(nullable NSString*)userName;
+- (id)initForApplyLightState:(nullable YQDLightState*)state
+                   toGroupId:(nullable NSString*)groupId
+               bridgeVersion:(nullable YQDBridgeVersion*)version
+                    userName:(nullable NSString*)userName;
 
-- (id)initForUpdateState:(YQDDeviceState*)state onDevice:(YQDDevice*)device bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForUpdateConfiguration:(YQDDeviceConfiguration*)configuration
-                        onDevice:(YQDDevice*)device
-                   bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForDeleteDevice:(YQDDevice*)device bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForCreateResource:(YQDBridgeResource*)resource bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForUpdateResource:(YQDBridgeResource*)resource bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForDeleteResource:(YQDBridgeResource*)resource bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForRecallScene:(YQDScene*)scene bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForRecallScene:(YQDScene*)scene onGroup:(YQDGroup*)group bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForRecallSceneWithId:(NSString*)sceneId bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForRecallSceneWithId:(NSString*)sceneId
-                 onGroupWithId:(NSString*)groupId
-                 bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForRecallScene:(YQDScene*)scene onGroupWithId:(NSString*)groupId bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForRecallSceneWithId:(NSString*)sceneId onGroup:(YQDGroup*)group bridgeVersion:(YQDBridgeVersion*)version;
-- (id)initForApplyLightState:(YQDLightState*)state
-                   toGroupId:(NSString*)groupId
-               bridgeVersion:(YQDBridgeVersion*)version;
+- (id)initForUpdateState:(nullable YQDDeviceState*)state
+                onDevice:(nullable YQDDevice*)device
+           bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForUpdateConfiguration:(nullable YQDDeviceConfiguration*)configuration
+                        onDevice:(nullable YQDDevice*)device
+                   bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForDeleteDevice:(nullable YQDDevice*)device bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForCreateResource:(nullable YQDBridgeResource*)resource bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForUpdateResource:(nullable YQDBridgeResource*)resource bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForDeleteResource:(nullable YQDBridgeResource*)resource bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForRecallScene:(nullable YQDScene*)scene bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForRecallScene:(nullable YQDScene*)scene
+                 onGroup:(nullable YQDGroup*)group
+           bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForRecallSceneWithId:(nullable NSString*)sceneId bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForRecallSceneWithId:(nullable NSString*)sceneId
+                 onGroupWithId:(nullable NSString*)groupId
+                 bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForRecallScene:(nullable YQDScene*)scene
+           onGroupWithId:(nullable NSString*)groupId
+           bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForRecallSceneWithId:(nullable NSString*)sceneId
+                       onGroup:(nullable YQDGroup*)group
+                 bridgeVersion:(nullable YQDBridgeVersion*)version;
+- (id)initForApplyLightState:(nullable YQDLightState*)state
+                   toGroupId:(nullable NSString*)groupId
+               bridgeVersion:(nullable YQDBridgeVersion*)version;
 
-+ (YQDClipAction*)actionForUpdateState:(YQDDeviceState*)state
-                              onDevice:(YQDDevice*)device
-                         bridgeVersion:(YQDBridgeVersion*)version
-                              userName:(NSString*)userName;
-+ (YQDClipAction*)actionForUpdateConfiguration:(YQDDeviceConfiguration*)configuration
-                                      onDevice:(YQDDevice*)device
-                                 bridgeVersion:(YQDBridgeVersion*)version
-                                      userName:(NSString*)userName;
-+ (YQDClipAction*)actionForDeleteDevice:(YQDDevice*)device
-                          bridgeVersion:(YQDBridgeVersion*)version
-                               userName:(NSString*)userName;
-+ (YQDClipAction*)actionForCreateResource:(YQDBridgeResource*)resource
-                            bridgeVersion:(YQDBridgeVersion*)version
-                                 userName:(NSString*)userName;
-+ (YQDClipAction*)actionForUpdateResource:(YQDBridgeResource*)resource
-                            bridgeVersion:(YQDBridgeVersion*)version
-                                 userName:(NSString*)userName;
-+ (YQDClipAction*)actionForDeleteResource:(YQDBridgeResource*)resource
-                            bridgeVersion:(YQDBridgeVersion*)version
-                                 userName:(NSString*)userName;
-+ (YQDClipAction*)actionForRecallScene:(YQDScene*)scene
-                         bridgeVersion:(YQDBridgeVersion*)version
-                              userName:(NSString*)userName;
-+ (YQDClipAction*)actionForRecallScene:(YQDScene*)scene
-                               onGroup:(YQDGroup*)group
-                         bridgeVersion:(YQDBridgeVersion*)version
-                              userName:(NSString*)userName;
-+ (YQDClipAction*)actionForRecallSceneWithId:(NSString*)sceneId
-                               bridgeVersion:(YQDBridgeVersion*)version
-                                    userName:(NSString*)userName;
-+ (YQDClipAction*)actionForRecallSceneWithId:(NSString*)sceneId
-                               onGroupWithId:(NSString*)groupId
-                               bridgeVersion:(YQDBridgeVersion*)version
-                                    userName:(NSString*)userName;
-+ (YQDClipAction*)actionForRecallScene:(YQDScene*)scene
-                         onGroupWithId:(NSString*)groupId
-                         bridgeVersion:(YQDBridgeVersion*)version
-                              userName:(NSString*)userName;
-+ (YQDClipAction*)actionForRecallSceneWithId:(NSString*)sceneId
-                                     onGroup:(YQDGroup*)group
-                               bridgeVersion:(YQDBridgeVersion*)version
-                                    userName:(NSString*)userName;
-+ (YQDClipAction*)actionForApplyLightState:(YQDLightState*)state
-                                 toGroupId:(NSString*)groupId
-                             bridgeVersion:(YQDBridgeVersion*)version
-                                  userName:(NSString*)userName;
++ (nullable YQDClipAction*)actionForUpdateState:(nullable YQDDeviceState*)state
+                                       onDevice:(nullable YQDDevice*)device
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version
+                                       userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForUpdateConfiguration:(nullable YQDDeviceConfiguration*)configuration
+                                               onDevice:(nullable YQDDevice*)device
+                                          bridgeVersion:(nullable YQDBridgeVersion*)version
+                                               userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForDeleteDevice:(nullable YQDDevice*)device
+                                   bridgeVersion:(nullable YQDBridgeVersion*)version
+                                        userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForCreateResource:(nullable YQDBridgeResource*)resource
+                                     bridgeVersion:(nullable YQDBridgeVersion*)version
+                                          userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForUpdateResource:(nullable YQDBridgeResource*)resource
+                                     bridgeVersion:(nullable YQDBridgeVersion*)version
+                                          userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForDeleteResource:(nullable YQDBridgeResource*)resource
+                                     bridgeVersion:(nullable YQDBridgeVersion*)version
+                                          userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForRecallScene:(nullable YQDScene*)scene
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version
+                                       userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForRecallScene:(nullable YQDScene*)scene
+                                        onGroup:(nullable YQDGroup*)group
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version
+                                       userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForRecallSceneWithId:(nullable NSString*)sceneId
+                                        bridgeVersion:(nullable YQDBridgeVersion*)version
+                                             userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForRecallSceneWithId:(nullable NSString*)sceneId
+                                        onGroupWithId:(nullable NSString*)groupId
+                                        bridgeVersion:(nullable YQDBridgeVersion*)version
+                                             userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForRecallScene:(nullable YQDScene*)scene
+                                  onGroupWithId:(nullable NSString*)groupId
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version
+                                       userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForRecallSceneWithId:(nullable NSString*)sceneId
+                                              onGroup:(nullable YQDGroup*)group
+                                        bridgeVersion:(nullable YQDBridgeVersion*)version
+                                             userName:(nullable NSString*)userName;
++ (nullable YQDClipAction*)actionForApplyLightState:(nullable YQDLightState*)state
+                                          toGroupId:(nullable NSString*)groupId
+                                      bridgeVersion:(nullable YQDBridgeVersion*)version
+                                           userName:(nullable NSString*)userName;
 
-+ (YQDClipAction*)actionForUpdateState:(YQDDeviceState*)state
-                              onDevice:(YQDDevice*)device
-                         bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForUpdateConfiguration:(YQDDeviceConfiguration*)configuration
-                                      onDevice:(YQDDevice*)device
-                                 bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForDeleteDevice:(YQDDevice*)device bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForCreateResource:(YQDBridgeResource*)resource bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForUpdateResource:(YQDBridgeResource*)resource bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForDeleteResource:(YQDBridgeResource*)resource bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForRecallScene:(YQDScene*)scene bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForRecallScene:(YQDScene*)scene
-                               onGroup:(YQDGroup*)group
-                         bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForRecallSceneWithId:(NSString*)sceneId bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForRecallSceneWithId:(NSString*)sceneId
-                               onGroupWithId:(NSString*)groupId
-                               bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForRecallScene:(YQDScene*)scene
-                         onGroupWithId:(NSString*)groupId
-                         bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForRecallSceneWithId:(NSString*)sceneId
-                                     onGroup:(YQDGroup*)group
-                               bridgeVersion:(YQDBridgeVersion*)version;
-+ (YQDClipAction*)actionForApplyLightState:(YQDLightState*)state
-                                 toGroupId:(NSString*)groupId
-                             bridgeVersion:(YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForUpdateState:(nullable YQDDeviceState*)state
+                                       onDevice:(nullable YQDDevice*)device
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForUpdateConfiguration:(nullable YQDDeviceConfiguration*)configuration
+                                               onDevice:(nullable YQDDevice*)device
+                                          bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForDeleteDevice:(nullable YQDDevice*)device
+                                   bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForCreateResource:(nullable YQDBridgeResource*)resource
+                                     bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForUpdateResource:(nullable YQDBridgeResource*)resource
+                                     bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForDeleteResource:(nullable YQDBridgeResource*)resource
+                                     bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForRecallScene:(nullable YQDScene*)scene
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForRecallScene:(nullable YQDScene*)scene
+                                        onGroup:(nullable YQDGroup*)group
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForRecallSceneWithId:(nullable NSString*)sceneId
+                                        bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForRecallSceneWithId:(nullable NSString*)sceneId
+                                        onGroupWithId:(nullable NSString*)groupId
+                                        bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForRecallScene:(nullable YQDScene*)scene
+                                  onGroupWithId:(nullable NSString*)groupId
+                                  bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForRecallSceneWithId:(nullable NSString*)sceneId
+                                              onGroup:(nullable YQDGroup*)group
+                                        bridgeVersion:(nullable YQDBridgeVersion*)version;
++ (nullable YQDClipAction*)actionForApplyLightState:(nullable YQDLightState*)state
+                                          toGroupId:(nullable NSString*)groupId
+                                      bridgeVersion:(nullable YQDBridgeVersion*)version;
 @end
+
+NS_ASSUME_NONNULL_END

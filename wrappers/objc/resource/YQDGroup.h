@@ -23,6 +23,9 @@
 
 #import "YQDBridgeResource.h"
 #import "YQDEnumerationWrappers.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDLightPoint;
 @class YQDGroupState;
@@ -41,19 +44,19 @@
 @property(nonatomic) int type;
 // YQDGroupClass numbers, as type.
 @property(nonatomic) int groupClass;
-@property(nonatomic, readonly) NSString* modelId;
-@property(nonatomic, retain) NSNumber* recycle;
+@property(nonatomic, readonly, nullable) NSString* modelId;
+@property(nonatomic, retain, nullable) NSNumber* recycle;
 // NSString identifiers; nil when the core group has no light list. Setting
 // nil drops the light list and every location.
-@property(nonatomic, retain) NSArray* lightIdentifiers;
-@property(nonatomic, readonly) YQDGroupState* groupState;
+@property(nonatomic, retain, nullable) NSArray* lightIdentifiers;
+@property(nonatomic, readonly, nullable) YQDGroupState* groupState;
 // Light identifier (NSString) to YQDGroupLightLocation; nil when the core
 // group has no location list. A core location without light identifier has
 // no key and is left out.
-@property(nonatomic, readonly) NSDictionary* lightLocations;
+@property(nonatomic, readonly, nullable) NSDictionary* lightLocations;
 // Setting stores a copy: stream then answers a wrapper of the group's own
 // copy, never the object passed in. nil removes the stream.
-@property(nonatomic, retain) YQDGroupStream* stream;
+@property(nonatomic, retain, nullable) YQDGroupStream* stream;
 
 // A new group without identifier, owned outright, no parent.
 - (id)init;
@@ -61,42 +64,42 @@
 // The identifiers of these lights (a compound light gives its members');
 // the locations of lights that leave the group go. nil drops the light list
 // and every location.
-- (void)setLights:(NSArray*)lights;
+- (void)setLights:(nullable NSArray*)lights;
 // Appends the light's identifiers; nil does nothing. Locations untouched.
-- (void)addLight:(YQDLightPoint*)light;
+- (void)addLight:(nullable YQDLightPoint*)light;
 // YES exactly when the core removed the light (answered 0); NO for nil or a
 // light the group lacks. The light's locations go with it.
-- (BOOL)removeLight:(YQDLightPoint*)light;
+- (BOOL)removeLight:(nullable YQDLightPoint*)light;
 // Keys are light identifiers (NSString), the keys lightLocations answers;
 // values YQDGroupLightLocation. Each location is stored as a copy under its
 // key (the object passed in is not changed); locations of lights the map
 // does not name stay. A key that is no string is skipped with a warning, a
 // value that is no location is skipped. @{} drops every location (an empty
 // list stays); nil removes the location list.
-- (void)setLightLocationsWithMap:(NSDictionary*)map;
+- (void)setLightLocationsWithMap:(nullable NSDictionary*)map;
 // Sets location.lightIdentifier to light.identifier (this changes the
 // caller's location object), then stores a copy of it in the group,
 // replacing any location of that light. Either argument nil: nothing.
-- (void)addLightLocation:(YQDGroupLightLocation*)location forLight:(YQDLightPoint*)light;
+- (void)addLightLocation:(nullable YQDGroupLightLocation*)location forLight:(nullable YQDLightPoint*)light;
 // YES exactly when the core answered 0; NO for nil or a light without
 // location.
-- (BOOL)removeLightLocation:(YQDLightPoint*)light;
+- (BOOL)removeLightLocation:(nullable YQDLightPoint*)light;
 
 // Applies a YQDLightState or a YQDScene to every light of the group on the
-// bridge, through the request queue, allowing connectionTypes (0 none, 1
-// local, 2 remote, 3 local then remote, 4 remote then local). The block (may
-// be nil) runs once on the main queue: -101 for nil, -4 for any other kind of
-// object, -107 for a group outside a bridge state, else the bridge's answer.
+// bridge, through the request queue, allowing connectionTypes. The block
+// (may be nil) runs once on the main queue: -101 for nil, -4 for any other
+// kind of object, -107 for a group outside a bridge state, else the bridge's
+// answer.
 - (void)apply:(YQDDomainObject*)object
-    allowedConnectionTypes:(int)connectionTypes
-         completionHandler:(YQDCompletionHandler)handler;
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
+         completionHandler:(nullable YQDCompletionHandler)handler;
 @end
 
 // A group's on-summary; read-only.
 @interface YQDGroupState : YQDDomainObject
 
-@property(nonatomic, readonly) NSNumber* any_on;
-@property(nonatomic, readonly) NSNumber* all_on;
+@property(nonatomic, readonly, nullable) NSNumber* any_on;
+@property(nonatomic, readonly, nullable) NSNumber* all_on;
 
 // A new empty state, owned outright, no parent.
 - (id)init;
@@ -107,12 +110,12 @@
 // mode clears the node.
 @interface YQDGroupStream : YQDDomainObject
 
-@property(nonatomic, retain) NSNumber* active;
-@property(nonatomic, readonly) NSString* owner;
+@property(nonatomic, retain, nullable) NSNumber* active;
+@property(nonatomic, readonly, nullable) NSString* owner;
 // YQDProxyMode numbers; no mode, an unset mode and the mode none all read 0,
 // and setting 0 removes the mode.
 @property(nonatomic) int proxyMode;
-@property(nonatomic, retain) NSString* proxyNode;
+@property(nonatomic, retain, nullable) NSString* proxyNode;
 
 - (id)init;
 @end
@@ -120,10 +123,12 @@
 // The position of one light of an entertainment group.
 @interface YQDGroupLightLocation : YQDDomainObject
 
-@property(nonatomic, retain) NSString* lightIdentifier;
-@property(nonatomic, retain) NSNumber* x;
-@property(nonatomic, retain) NSNumber* y;
-@property(nonatomic, retain) NSNumber* z;
+@property(nonatomic, retain, nullable) NSString* lightIdentifier;
+@property(nonatomic, retain, nullable) NSNumber* x;
+@property(nonatomic, retain, nullable) NSNumber* y;
+@property(nonatomic, retain, nullable) NSNumber* z;
 
 - (id)init;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -351,7 +351,7 @@ void yqd_set_group_location_double(YQDDomainObject* location,
 }
 
 - (void)apply:(YQDDomainObject*)object
-    allowedConnectionTypes:(int)connectionTypes
+    allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler {
   std::shared_ptr<Group> group = [self cppGroup];
   if (group == nullptr) {

@@ -18,6 +18,8 @@
 #import "YQDBridgeResource.h"
 #import "YQDEnumerationWrappers.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDResourceLinkBuilder;
 
 typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
@@ -26,24 +28,24 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
   NSArray* _links;
 }
 
-@property(nonatomic, retain) NSString* resourceLinkDescription;
+@property(nonatomic, retain, nullable) NSString* resourceLinkDescription;
 // -1 no value, 0 unset, 1 link. Setting 0 stores an unset type.
 @property(nonatomic) YQDResourceLinkType resourceLinkType;
-@property(nonatomic, retain) NSNumber* classId;
-@property(nonatomic, retain) NSString* owner;
-@property(nonatomic, retain) NSNumber* recycle;
+@property(nonatomic, retain, nullable) NSNumber* classId;
+@property(nonatomic, retain, nullable) NSString* owner;
+@property(nonatomic, retain, nullable) NSNumber* recycle;
 // YQDDomainObject wrappers of the linked objects; nil while the core has no
 // link list. Setting stores copies of the given objects' core objects (nil
 // clears the list) and answers new wrappers afterwards.
-@property(nonatomic, retain) NSArray* links;
+@property(nonatomic, retain, nullable) NSArray* links;
 
 // A new builder, passed once to block (called on the caller's thread before
 // this returns); answers what the builder builds then. A nil block gives the
 // empty resource link.
-+ (YQDResourceLink*)resourceLinkWithBlock:(YQDResourceLinkBuilderBlock)block;
++ (nullable YQDResourceLink*)resourceLinkWithBlock:(nullable YQDResourceLinkBuilderBlock)block;
 
 // A new autoreleased builder.
-- (YQDResourceLinkBuilder*)builder;
+- (nullable YQDResourceLinkBuilder*)builder;
 @end
 
 // Composes a resource link. Text setters given nil leave their field;
@@ -52,21 +54,23 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
   void* _cppResourceLinkBuilder;  // zubsdk::ResourceLinkBuilder*, owned
 }
 
-- (void)setIdentifier:(NSString*)identifier;
-- (void)setName:(NSString*)name;
-- (void)setResourceLinkDescription:(NSString*)resourceLinkDescription;
-- (void)setOwner:(NSString*)owner;
+- (void)setIdentifier:(nullable NSString*)identifier;
+- (void)setName:(nullable NSString*)name;
+- (void)setResourceLinkDescription:(nullable NSString*)resourceLinkDescription;
+- (void)setOwner:(nullable NSString*)owner;
 // -1 is ignored; any other number is stored as a set type of that value, so
 // 0 stores the type none (unlike the resource link's property, where 0 means
 // unset).
 - (void)setResourceLinkType:(YQDResourceLinkType)resourceLinkType;
-- (void)setClassId:(NSNumber*)classId;
-- (void)setRecycle:(NSNumber*)recycle;
+- (void)setClassId:(nullable NSNumber*)classId;
+- (void)setRecycle:(nullable NSNumber*)recycle;
 // Copies of the given objects' core objects; nil clears the list.
-- (void)setLinks:(NSArray*)links;
+- (void)setLinks:(nullable NSArray*)links;
 // Appends a copy of the object's core object; nil is ignored.
-- (void)addLink:(YQDDomainObject*)link;
+- (void)addLink:(nullable YQDDomainObject*)link;
 // A new autoreleased resource link owning a copy of what is composed so far;
 // each call answers a new, independent one.
-- (YQDResourceLink*)build;
+- (nullable YQDResourceLink*)build;
 @end
+
+NS_ASSUME_NONNULL_END

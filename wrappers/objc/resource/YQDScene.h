@@ -23,6 +23,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDBridgeResource.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @class YQDLightPoint;
 @class YQDLightState;
@@ -37,36 +40,36 @@
 // YQDLightPoint wrappers, each carrying its state in the scene; nil when the
 // core scene has no lights. Setting stores copies (a compound light gives
 // its members); nil drops the lights and the identifiers.
-@property(nonatomic, retain) NSArray* lights;
+@property(nonatomic, retain, nullable) NSArray* lights;
 // NSString identifiers. Setting makes each a light without state; nil drops
 // the lights and the identifiers.
-@property(nonatomic, retain) NSArray* lightIdentifiers;
-@property(nonatomic, readonly) NSNumber* active;
-@property(nonatomic, retain) NSString* owner;
-@property(nonatomic, retain) NSNumber* recycle;
-@property(nonatomic, readonly) NSNumber* locked;
-@property(nonatomic, readonly) NSDate* lastUpdated;
+@property(nonatomic, retain, nullable) NSArray* lightIdentifiers;
+@property(nonatomic, readonly, nullable) NSNumber* active;
+@property(nonatomic, retain, nullable) NSString* owner;
+@property(nonatomic, retain, nullable) NSNumber* recycle;
+@property(nonatomic, readonly, nullable) NSNumber* locked;
+@property(nonatomic, readonly, nullable) NSDate* lastUpdated;
 // Setting stores a copy: sceneAppData then answers a wrapper of the scene's
 // own copy, never the object passed in. nil removes it.
-@property(nonatomic, retain) YQDSceneAppData* sceneAppData;
-@property(nonatomic, retain) NSString* picture;
-@property(nonatomic, readonly) NSNumber* version;
+@property(nonatomic, retain, nullable) YQDSceneAppData* sceneAppData;
+@property(nonatomic, retain, nullable) NSString* picture;
+@property(nonatomic, readonly, nullable) NSNumber* version;
 
 // A new scene without identifier, owned outright, no parent.
 - (id)init;
 
 // Write-only values, sent in the scene's body when it is created or updated;
 // nil unsets.
-- (void)setTransitionTime:(NSNumber*)transitionTime;
-- (void)setStoreLightState:(NSNumber*)storeLightState;
+- (void)setTransitionTime:(nullable NSNumber*)transitionTime;
+- (void)setStoreLightState:(nullable NSNumber*)storeLightState;
 
 // Adds a copy of the light with its state, replacing a light of its
 // identifier; nil does nothing. A light the core refuses (no identifier, an
 // empty state) changes nothing; the core logs the refusal.
-- (void)addLight:(YQDLightPoint*)light;
+- (void)addLight:(nullable YQDLightPoint*)light;
 // YES exactly when the core removed the light (answered 0); NO for nil or a
 // light the scene does not wholly hold.
-- (BOOL)removeLight:(YQDLightPoint*)light;
+- (BOOL)removeLight:(nullable YQDLightPoint*)light;
 // Gives the light of that identifier (added when missing) a copy of state.
 // 0; -101 when either argument is nil; -102 for a state with no value set
 // (nothing changed).
@@ -75,19 +78,21 @@
 - (int)setLightState:(YQDLightState*)state forLight:(YQDLightPoint*)light;
 
 // Recalls the scene on the bridge (applies it to the bridge state's group
-// "0", through the request queue), allowing connectionTypes (0 none, 1
-// local, 2 remote, 3 local then remote, 4 remote then local). The block (may
+// "0", through the request queue), allowing connectionTypes. The block (may
 // be nil) runs once on the main queue: -107 for a scene outside a bridge
 // state, else the bridge's answer.
-- (void)recallSceneWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler;
+- (void)recallSceneWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
+                        completionHandler:(nullable YQDCompletionHandler)handler;
 @end
 
 // A version number and a free text an application stores with a scene.
 @interface YQDSceneAppData : YQDDomainObject
 
-@property(nonatomic, retain) NSNumber* version;
-@property(nonatomic, retain) NSString* data;
+@property(nonatomic, retain, nullable) NSNumber* version;
+@property(nonatomic, retain, nullable) NSString* data;
 
 // New application data with both values unset, owned outright, no parent.
 - (id)init;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -294,7 +294,7 @@ const zubsdk::LightState* yqd_scene_core_state(YQDLightState* state) {
   [self loadSceneAppData];
 }
 
-- (void)recallSceneWithAllowedConnections:(int)connectionTypes completionHandler:(YQDCompletionHandler)handler {
+- (void)recallSceneWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes completionHandler:(YQDCompletionHandler)handler {
   std::shared_ptr<Scene> scene = [self cppScene];
   if (scene == nullptr) {
     return;

@@ -21,6 +21,8 @@
 
 #import "YQDBridgeResource.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDClipAction;
 @class YQDTimePattern;
 
@@ -30,27 +32,29 @@
   YQDClipAction* _action;
 }
 
-@property(nonatomic, retain) NSString* scheduleDescription;
-@property(nonatomic, retain) YQDTimePattern* localTime;
-@property(nonatomic, retain) YQDTimePattern* utcTime;
-@property(nonatomic, retain) YQDClipAction* action;
+@property(nonatomic, retain, nullable) NSString* scheduleDescription;
+@property(nonatomic, retain, nullable) YQDTimePattern* localTime;
+@property(nonatomic, retain, nullable) YQDTimePattern* utcTime;
+@property(nonatomic, retain, nullable) YQDClipAction* action;
 @property(nonatomic) int scheduleStatus;
-@property(nonatomic, readonly) NSDate* creationTime;
-@property(nonatomic, retain) NSNumber* autoDelete;
-@property(nonatomic, retain) NSNumber* recycle;
+@property(nonatomic, readonly, nullable) NSDate* creationTime;
+@property(nonatomic, retain, nullable) NSNumber* autoDelete;
+@property(nonatomic, retain, nullable) NSNumber* recycle;
 
 // A new empty schedule (no times, no action, no status), owned outright, no
 // parent.
 - (id)init;
 // The same as setUtcTime:.
-- (void)setUTCTime:(YQDTimePattern*)utcTime;
+- (void)setUTCTime:(nullable YQDTimePattern*)utcTime;
 @end
 
 @interface YQDTimer : YQDSchedule
 
 // The core timer's start time; writing stores it there (nil removes it).
-@property(nonatomic, retain) NSDate* startTime;
+@property(nonatomic, retain, nullable) NSDate* startTime;
 
 // A new empty timer, owned outright, no parent.
 - (id)init;
 @end
+
+NS_ASSUME_NONNULL_END

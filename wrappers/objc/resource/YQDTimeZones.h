@@ -15,19 +15,23 @@
 
 #import "YQDBridgeResource.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDTimeZones : YQDBridgeResource
 
 // NSString names in the core's order; a new array on each call (empty when
 // the bridge named none).
-@property(nonatomic, readonly) NSArray* timeZones;
+@property(nonatomic, readonly, nullable) NSArray* timeZones;
 @end
 
 @interface YQDWhitelistEntry : YQDBridgeResource
 
 // The entry's identifier: a bridge credential, never shown in descriptions.
-@property(nonatomic, readonly) NSString* userName;
-@property(nonatomic, readonly) NSString* appName;
-@property(nonatomic, readonly) NSString* deviceName;
-@property(nonatomic, readonly) NSDate* creationDate;
-@property(nonatomic, readonly) NSDate* lastUsedDate;
+@property(nonatomic, readonly, nullable) NSString* userName;
+@property(nonatomic, readonly, nullable) NSString* appName;
+@property(nonatomic, readonly, nullable) NSString* deviceName;
+@property(nonatomic, readonly, nullable) NSDate* creationDate;
+@property(nonatomic, readonly, nullable) NSDate* lastUsedDate;
 @end
+
+NS_ASSUME_NONNULL_END

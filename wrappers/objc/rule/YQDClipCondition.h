@@ -27,6 +27,8 @@
 
 #import "YQDBridgeResource.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDDevice;
 @class YQDTimePattern;
 
@@ -85,122 +87,145 @@ typedef NS_ENUM(NSInteger, YQDClipConditionOperator) {
   YQDBridgeResource* _resource;
 }
 
-@property(nonatomic, retain) NSString* address;
+@property(nonatomic, retain, nullable) NSString* address;
 @property(nonatomic) YQDClipConditionOperator clipOperator;
-@property(nonatomic, retain) NSString* value;
+@property(nonatomic, retain, nullable) NSString* value;
 @property(nonatomic) YQDClipConditionAttribute attribute;
 // 1 boolean, 2 integer, 3 date and time; 0 without attribute record.
 @property(nonatomic) NSInteger dataType;
-@property(nonatomic, retain) YQDDevice* device;
-@property(nonatomic, retain) YQDBridgeResource* resource;
+@property(nonatomic, retain, nullable) YQDDevice* device;
+@property(nonatomic, retain, nullable) YQDBridgeResource* resource;
 
 // A new empty condition (every field unset), owned outright, no parent.
 - (id)init;
 
 // The general form; value is an NSNumber for 1 to 3, a YQDTimePattern for 5
 // to 9, unused for 4.
-- (id)initClipConditionForDomainObject:(id)domainObject
+- (id)initClipConditionForDomainObject:(nullable id)domainObject
                              attribute:(YQDClipConditionAttribute)attribute
                           clipOperator:(YQDClipConditionOperator)clipOperator
-                                 value:(id)value;
+                                 value:(nullable id)value;
 
-- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute equals:(id)value;
-- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute greaterThan:(id)value;
-- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute lessThan:(id)value;
-- (id)initForDevice:(YQDDevice*)device attributeHasChanged:(YQDClipConditionAttribute)attribute;
-- (id)initForDevice:(YQDDevice*)device
+- (id)initForDevice:(nullable YQDDevice*)device
+          attribute:(YQDClipConditionAttribute)attribute
+             equals:(nullable id)value;
+- (id)initForDevice:(nullable YQDDevice*)device
+          attribute:(YQDClipConditionAttribute)attribute
+        greaterThan:(nullable id)value;
+- (id)initForDevice:(nullable YQDDevice*)device
+          attribute:(YQDClipConditionAttribute)attribute
+           lessThan:(nullable id)value;
+- (id)initForDevice:(nullable YQDDevice*)device attributeHasChanged:(YQDClipConditionAttribute)attribute;
+- (id)initForDevice:(nullable YQDDevice*)device
                attribute:(YQDClipConditionAttribute)attribute
-    hasChangedLongerThan:(YQDTimePattern*)pattern;
-- (id)initForDevice:(YQDDevice*)device
+    hasChangedLongerThan:(nullable YQDTimePattern*)pattern;
+- (id)initForDevice:(nullable YQDDevice*)device
            attribute:(YQDClipConditionAttribute)attribute
-    hasNotChangedFor:(YQDTimePattern*)pattern;
-- (id)initForDevice:(YQDDevice*)device
+    hasNotChangedFor:(nullable YQDTimePattern*)pattern;
+- (id)initForDevice:(nullable YQDDevice*)device
                       attribute:(YQDClipConditionAttribute)attribute
-    hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
-- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute isIn:(YQDTimePattern*)pattern;
-- (id)initForDevice:(YQDDevice*)device attribute:(YQDClipConditionAttribute)attribute isNotIn:(YQDTimePattern*)pattern;
+    hasChangedAtLeastOnceDuring:(nullable YQDTimePattern*)pattern;
+- (id)initForDevice:(nullable YQDDevice*)device
+          attribute:(YQDClipConditionAttribute)attribute
+               isIn:(nullable YQDTimePattern*)pattern;
+- (id)initForDevice:(nullable YQDDevice*)device
+          attribute:(YQDClipConditionAttribute)attribute
+            isNotIn:(nullable YQDTimePattern*)pattern;
 
-- (id)initForResource:(YQDBridgeResource*)resource attribute:(YQDClipConditionAttribute)attribute equals:(id)value;
-- (id)initForResource:(YQDBridgeResource*)resource
+- (id)initForResource:(nullable YQDBridgeResource*)resource
             attribute:(YQDClipConditionAttribute)attribute
-          greaterThan:(id)value;
-- (id)initForResource:(YQDBridgeResource*)resource attribute:(YQDClipConditionAttribute)attribute lessThan:(id)value;
-- (id)initForResource:(YQDBridgeResource*)resource attributeHasChanged:(YQDClipConditionAttribute)attribute;
-- (id)initForResource:(YQDBridgeResource*)resource
+               equals:(nullable id)value;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
+            attribute:(YQDClipConditionAttribute)attribute
+          greaterThan:(nullable id)value;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
+            attribute:(YQDClipConditionAttribute)attribute
+             lessThan:(nullable id)value;
+- (id)initForResource:(nullable YQDBridgeResource*)resource attributeHasChanged:(YQDClipConditionAttribute)attribute;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
                attribute:(YQDClipConditionAttribute)attribute
-    hasChangedLongerThan:(YQDTimePattern*)pattern;
-- (id)initForResource:(YQDBridgeResource*)resource
-           attribute:(YQDClipConditionAttribute)attribute
-    hasNotChangedFor:(YQDTimePattern*)pattern;
-- (id)initForResource:(YQDBridgeResource*)resource
+    hasChangedLongerThan:(nullable YQDTimePattern*)pattern;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
+            attribute:(YQDClipConditionAttribute)attribute
+     hasNotChangedFor:(nullable YQDTimePattern*)pattern;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
                       attribute:(YQDClipConditionAttribute)attribute
-    hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
-- (id)initForResource:(YQDBridgeResource*)resource
+    hasChangedAtLeastOnceDuring:(nullable YQDTimePattern*)pattern;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
             attribute:(YQDClipConditionAttribute)attribute
-                 isIn:(YQDTimePattern*)pattern;
-- (id)initForResource:(YQDBridgeResource*)resource
+                 isIn:(nullable YQDTimePattern*)pattern;
+- (id)initForResource:(nullable YQDBridgeResource*)resource
             attribute:(YQDClipConditionAttribute)attribute
-              isNotIn:(YQDTimePattern*)pattern;
+              isNotIn:(nullable YQDTimePattern*)pattern;
 
 // New autoreleased conditions made by the matching initialiser.
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                                 equals:(id)value;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                            greaterThan:(id)value;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                               lessThan:(id)value;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device attributeHasChanged:(YQDClipConditionAttribute)attribute;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                   hasChangedLongerThan:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                       hasNotChangedFor:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-            hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                                   isIn:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForDevice:(YQDDevice*)device
-                              attribute:(YQDClipConditionAttribute)attribute
-                                isNotIn:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                                   equals:(id)value;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                              greaterThan:(id)value;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                                 lessThan:(id)value;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                      attributeHasChanged:(YQDClipConditionAttribute)attribute;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                     hasChangedLongerThan:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                         hasNotChangedFor:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-              hasChangedAtLeastOnceDuring:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                                     isIn:(YQDTimePattern*)pattern;
-+ (YQDClipCondition*)conditionForResource:(YQDBridgeResource*)resource
-                                attribute:(YQDClipConditionAttribute)attribute
-                                  isNotIn:(YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                                          equals:(nullable id)value;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                                     greaterThan:(nullable id)value;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                                        lessThan:(nullable id)value;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                             attributeHasChanged:(YQDClipConditionAttribute)attribute;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                            hasChangedLongerThan:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                                hasNotChangedFor:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                     hasChangedAtLeastOnceDuring:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                                            isIn:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForDevice:(nullable YQDDevice*)device
+                                       attribute:(YQDClipConditionAttribute)attribute
+                                         isNotIn:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                                            equals:(nullable id)value;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                                       greaterThan:(nullable id)value;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                                          lessThan:(nullable id)value;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                               attributeHasChanged:(YQDClipConditionAttribute)attribute;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                              hasChangedLongerThan:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                                  hasNotChangedFor:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                       hasChangedAtLeastOnceDuring:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                                              isIn:(nullable YQDTimePattern*)pattern;
++ (nullable YQDClipCondition*)conditionForResource:(nullable YQDBridgeResource*)resource
+                                         attribute:(YQDClipConditionAttribute)attribute
+                                           isNotIn:(nullable YQDTimePattern*)pattern;
 @end
 
-// Attribute values and the core's attribute records.
+// Attribute values and the core's attribute records: class methods of the
+// binding (YQDClipCondition+Private.h); no instances are made.
 @interface YQDClipConditionAttributeWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
 
 // Operator values and the core's operators: -1 no operator, 0 unset, 1 to 9
 // the core's numbers.
+// Class methods of the binding; no instances are made.
 @interface YQDClipConditionOperatorWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -23,6 +23,8 @@
 
 #import "YQDBridgeResource.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDClipAction;
 @class YQDClipCondition;
 
@@ -31,28 +33,33 @@
   NSArray* _actions;
 }
 
-@property(nonatomic, retain) NSString* owner;
-@property(nonatomic, readonly) NSDate* created;
+@property(nonatomic, retain, nullable) NSString* owner;
+@property(nonatomic, readonly, nullable) NSDate* created;
 // YQDClipCondition objects; nil when the core rule has no condition list.
 // Setting nil removes the list; elements without core condition are left
 // out.
-@property(nonatomic, retain) NSArray* conditions;
+@property(nonatomic, retain, nullable) NSArray* conditions;
 // YQDClipAction objects, as conditions.
-@property(nonatomic, retain) NSArray* actions;
+@property(nonatomic, retain, nullable) NSArray* actions;
 @property(nonatomic) int ruleStatus;
-@property(nonatomic, readonly) NSDate* lastTriggered;
-@property(nonatomic, readonly) NSNumber* timesTriggered;
-@property(nonatomic, retain) NSNumber* recycle;
+@property(nonatomic, readonly, nullable) NSDate* lastTriggered;
+@property(nonatomic, readonly, nullable) NSNumber* timesTriggered;
+@property(nonatomic, retain, nullable) NSNumber* recycle;
 
 // A new empty rule (no identifier, no status, no lists), owned outright, no
 // parent.
 - (id)init;
 // Appends a copy of the condition; nil only makes sure a list exists.
-- (void)addCondition:(YQDClipCondition*)condition;
+- (void)addCondition:(nullable YQDClipCondition*)condition;
 // Appends a copy of the action; nil only makes sure a list exists.
-- (void)addAction:(YQDClipAction*)action;
+- (void)addAction:(nullable YQDClipAction*)action;
 @end
 
-// Rule status numbers and the core's rule status.
+// Rule status numbers and the core's rule status: class methods of the
+// binding (YQDRule+Private.h); no instances are made.
 @interface YQDRuleStatusWrapper : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 @end
+
+NS_ASSUME_NONNULL_END

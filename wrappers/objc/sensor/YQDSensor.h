@@ -24,32 +24,34 @@
 
 #import <Foundation/Foundation.h>
 
-#import "YQDEnumerationWrappers.h"
 #import "YQDDevice.h"
+#import "YQDEnumerationWrappers.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 @interface YQDSensorState : YQDDeviceState
-@property(nonatomic, readonly) NSDate* lastUpdated;
+@property(nonatomic, readonly, nullable) NSDate* lastUpdated;
 @end
 
 @interface YQDSensorConfiguration : YQDDeviceConfiguration {
   NSArray* _pending;
 }
-@property(nonatomic, retain) NSString* url;
-@property(nonatomic, retain) NSNumber* battery;
-@property(nonatomic, retain) NSNumber* reachable;
-@property(nonatomic, retain) NSNumber* on;
+@property(nonatomic, retain, nullable) NSString* url;
+@property(nonatomic, retain, nullable) NSNumber* battery;
+@property(nonatomic, retain, nullable) NSNumber* reachable;
+@property(nonatomic, retain, nullable) NSNumber* on;
 // A YQDAlertMode number.
 @property(nonatomic) int alert;
-@property(nonatomic, retain) NSNumber* usertest;
-@property(nonatomic, retain) NSNumber* recycle;
-@property(nonatomic, retain) NSNumber* ledIndication;
+@property(nonatomic, retain, nullable) NSNumber* usertest;
+@property(nonatomic, retain, nullable) NSNumber* recycle;
+@property(nonatomic, retain, nullable) NSNumber* ledIndication;
 // Attribute names still to be applied by the sensor. Read through a cache:
 // the first read (and every read while the core has no list) loads it; once
 // filled, the cache is not compared with the core again until loadPending,
 // so a list that reaches the core by another way than setPending: is not
 // seen before then. setPending: stores the core's copy read back (never the
 // caller's array); nil removes the list and empties the cache.
-@property(nonatomic, retain) NSArray* pending;
+@property(nonatomic, retain, nullable) NSArray* pending;
 
 // A new configuration of no kind, every value absent (domain type 403).
 - (id)init;
@@ -60,12 +62,14 @@
 @interface YQDSensor : YQDDevice
 // The CLIP sensor type. Setting a type also sets subType from it; nil removes
 // the type and leaves subType as it was.
-@property(nonatomic, retain) NSString* type;
+@property(nonatomic, retain, nullable) NSString* type;
 // -1 none known, 0 CLIP, 1 ZLL, 2 ZGP.
 @property(nonatomic, readonly) int subType;
-@property(nonatomic, readonly) YQDSensorState* sensorState;
-@property(nonatomic, retain) YQDSensorConfiguration* sensorConfiguration;
+@property(nonatomic, readonly, nullable) YQDSensorState* sensorState;
+@property(nonatomic, retain, nullable) YQDSensorConfiguration* sensorConfiguration;
 
 // As setDeviceState: of YQDDevice: answers the core's return code.
-- (int)setSensorState:(YQDSensorState*)state;
+- (int)setSensorState:(nullable YQDSensorState*)state;
 @end
+
+NS_ASSUME_NONNULL_END

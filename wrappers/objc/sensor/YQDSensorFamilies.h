@@ -21,6 +21,8 @@
 
 #import "YQDSensor.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 // Sensors.
 @interface YQDDaylightSensor : YQDSensor
 - (id)initForTesting;
@@ -56,17 +58,17 @@
 // Configurations.
 @interface YQDDaylightSensorConfiguration : YQDSensorConfiguration
 // Write-only: the binding offers no way to read them back.
-- (void)setLongitude:(NSString*)longitude;
-- (void)setLatitude:(NSString*)latitude;
-@property(nonatomic, retain) NSNumber* sunriseOffset;
-@property(nonatomic, retain) NSNumber* sunsetOffset;
-@property(nonatomic, readonly) NSNumber* configured;
+- (void)setLongitude:(nullable NSString*)longitude;
+- (void)setLatitude:(nullable NSString*)latitude;
+@property(nonatomic, retain, nullable) NSNumber* sunriseOffset;
+@property(nonatomic, retain, nullable) NSNumber* sunsetOffset;
+@property(nonatomic, readonly, nullable) NSNumber* configured;
 @end
 @interface YQDHumiditySensorConfiguration : YQDSensorConfiguration
 @end
 @interface YQDLightLevelSensorConfiguration : YQDSensorConfiguration
-@property(nonatomic, retain) NSNumber* thresholdDark;
-@property(nonatomic, retain) NSNumber* thresholdOffset;
+@property(nonatomic, retain, nullable) NSNumber* thresholdDark;
+@property(nonatomic, retain, nullable) NSNumber* thresholdOffset;
 @end
 @interface YQDTemperatureSensorConfiguration : YQDSensorConfiguration
 @end
@@ -75,12 +77,12 @@
 @interface YQDGenericStatusSensorConfiguration : YQDSensorConfiguration
 @end
 @interface YQDGeofenceSensorConfiguration : YQDSensorConfiguration
-@property(nonatomic, retain) NSNumber* radius;
-@property(nonatomic, retain) NSString* device;
+@property(nonatomic, retain, nullable) NSNumber* radius;
+@property(nonatomic, retain, nullable) NSString* device;
 @end
 @interface YQDPresenceSensorConfiguration : YQDSensorConfiguration
-@property(nonatomic, retain) NSNumber* sensitivity;
-@property(nonatomic, readonly) NSNumber* maximumSensitivity;
+@property(nonatomic, retain, nullable) NSNumber* sensitivity;
+@property(nonatomic, readonly, nullable) NSNumber* maximumSensitivity;
 @end
 @interface YQDOpenCloseSensorConfiguration : YQDSensorConfiguration
 @end
@@ -90,44 +92,46 @@
 // States.
 @interface YQDDaylightSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* daylight;
+@property(nonatomic, retain, nullable) NSNumber* daylight;
 @end
 @interface YQDHumiditySensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* humidity;
+@property(nonatomic, retain, nullable) NSNumber* humidity;
 @end
 @interface YQDLightLevelSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* lightLevel;
-@property(nonatomic, readonly) NSNumber* daylight;
-@property(nonatomic, readonly) NSNumber* dark;
+@property(nonatomic, retain, nullable) NSNumber* lightLevel;
+@property(nonatomic, readonly, nullable) NSNumber* daylight;
+@property(nonatomic, readonly, nullable) NSNumber* dark;
 @end
 @interface YQDTemperatureSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* temperature;
+@property(nonatomic, retain, nullable) NSNumber* temperature;
 @end
 @interface YQDGenericFlagSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* flag;
+@property(nonatomic, retain, nullable) NSNumber* flag;
 @end
 @interface YQDGenericStatusSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* status;
+@property(nonatomic, retain, nullable) NSNumber* status;
 @end
 @interface YQDGeofenceSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* presence;
+@property(nonatomic, retain, nullable) NSNumber* presence;
 @end
 @interface YQDPresenceSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* presence;
+@property(nonatomic, retain, nullable) NSNumber* presence;
 @end
 @interface YQDOpenCloseSensorState : YQDSensorState
 - (id)init;
-@property(nonatomic, retain) NSNumber* open;
+@property(nonatomic, retain, nullable) NSNumber* open;
 @end
 @interface YQDSwitchState : YQDSensorState
 - (id)init;
 // A YQDButtonEvent number; YQDButtonEventNoValue when absent.
 @property(nonatomic) int buttonEvent;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -10,6 +10,8 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDManufacturer;
 
 struct YQDDeviceInfoImpl;
@@ -22,14 +24,16 @@ struct YQDDeviceInfoImpl;
   YQDManufacturer* _manufacturer;
 }
 
-@property(nonatomic, readonly) NSString* friendlyName;
-@property(nonatomic, readonly) NSString* productName;
+@property(nonatomic, readonly, nullable) NSString* friendlyName;
+@property(nonatomic, readonly, nullable) NSString* productName;
 // The maker's identifier and name (YQDKnowledgeBaseValues.h).
-@property(nonatomic, readonly) YQDManufacturer* manufacturer;
+@property(nonatomic, readonly, nullable) YQDManufacturer* manufacturer;
 // NSStrings in catalogue order.
-@property(nonatomic, readonly) NSArray* supportedFeatures;
+@property(nonatomic, readonly, nullable) NSArray* supportedFeatures;
 
 // Exact match against the supported features; NO for nil or "", and NO when
 // the object holds no entry.
-- (BOOL)doesSupport:(NSString*)feature;
+- (BOOL)doesSupport:(nullable NSString*)feature;
 @end
+
+NS_ASSUME_NONNULL_END

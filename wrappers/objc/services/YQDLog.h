@@ -9,11 +9,18 @@
 
 #import <Foundation/Foundation.h>
 
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDLog : NSObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 // The console's level with every component enabled.
 + (void)setConsoleLogLevel:(int)level;
 + (void)setConsoleLogLevel:(int)level enabledComponents:(int)components;
 + (void)setFileLogLevel:(int)level enabledComponents:(int)components;
-
 @end
+
+NS_ASSUME_NONNULL_END

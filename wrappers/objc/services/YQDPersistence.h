@@ -7,13 +7,18 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @interface YQDPersistence : YQDObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 // The directory set; "" before one is set.
-+ (NSString*)storageLocation;
++ (nullable NSString*)storageLocation;
 
 // 0 the first time; -101 when either argument is nil (or the directory is
 // empty); -106 on every later call, the first location kept.
 + (int)setStorageLocation:(NSString*)storageLocation andDeviceId:(NSString*)deviceId;
-
 @end
+
+NS_ASSUME_NONNULL_END

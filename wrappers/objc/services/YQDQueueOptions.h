@@ -6,6 +6,9 @@
 #import <Foundation/Foundation.h>
 
 #import "YQDObject.h"
+#import "YQDTypes.h"
+
+NS_ASSUME_NONNULL_BEGIN
 
 struct YQDQueueOptionsImpl;
 
@@ -14,9 +17,9 @@ struct YQDQueueOptionsImpl;
 }
 
 // Optimizer on, sending too fast not ignored, waiting for responses, cache
-// type 1 (results written into the bridge state after execution).
+// type after execution (results written into the bridge state then).
 - (id)init;
-// The three flags given; cache type 1.
+// The three flags given; cache type after execution.
 - (id)initWithOptimizerEnabled:(BOOL)optimizerEnabled
           ignoreSendingTooFast:(BOOL)ignoreSendingTooFast
                waitForResponse:(BOOL)waitForResponse;
@@ -24,7 +27,8 @@ struct YQDQueueOptionsImpl;
 @property(nonatomic) BOOL optimizerEnabled;
 @property(nonatomic) BOOL ignoreSendingTooFast;
 @property(nonatomic) BOOL waitForResponse;
-// The core's queue cache type unchanged: 0 unset, 1 after execution, 2
-// directly when prepared, 3 never.
-@property(nonatomic) int cacheType;
+// The core's queue cache type unchanged.
+@property(nonatomic) YQDQueueCacheType cacheType;
 @end
+
+NS_ASSUME_NONNULL_END

@@ -71,12 +71,12 @@ struct YQDQueueOptionsImpl {
   }
 }
 
-- (int)cacheType {
+- (YQDQueueCacheType)cacheType {
   zubsdk::QueueOptions* options = [self queueOptionsOrNull];
-  return options == nullptr ? 0 : static_cast<int>(options->get_cache_type());
+  return options == nullptr ? YQDQueueCacheTypeUnset : static_cast<YQDQueueCacheType>(options->get_cache_type());
 }
 
-- (void)setCacheType:(int)value {
+- (void)setCacheType:(YQDQueueCacheType)value {
   if (zubsdk::QueueOptions* options = [self queueOptionsOrNull]) {
     options->set_cache_type(static_cast<zubsdk::QueueCacheType>(value));
   }

@@ -13,22 +13,26 @@
 
 #import "YQDObject.h"
 
+NS_ASSUME_NONNULL_BEGIN
+
 @class YQDBridgeConfiguration;
 
 @interface YQDSDK : YQDObject
+- (instancetype)init YQD_UNAVAILABLE;
++ (instancetype)new YQD_UNAVAILABLE;
 
 + (NSString*)version;
 
-+ (NSString*)remoteAPIURL;
++ (nullable NSString*)remoteAPIURL;
 // 0; nil gives -101 and "Sdk: remote api url is null", the URL unchanged.
 + (int)setRemoteAPIURL:(NSString*)url;
 
-+ (NSString*)bridgeDiscoveryURL;
++ (nullable NSString*)bridgeDiscoveryURL;
 // 0; nil gives -101 and "Sdk: bridge discovery url is null".
 + (int)setBridgeDiscoveryURL:(NSString*)url;
 
 // "" and 0 while no proxy is set.
-+ (NSString*)proxyAddress;
++ (nullable NSString*)proxyAddress;
 + (unsigned int)proxyPort;
 // 0, the proxy also handed to discovery; a nil address gives -101 and
 // "Sdk: proxy address is null", nothing changed.
@@ -43,6 +47,7 @@
 // for a nil address (no request then). Blocks the calling thread for the
 // whole exchange: never call it on an SDK thread (a completion block, an
 // observer), whose delivery it would wait for.
-+ (YQDBridgeConfiguration*)getBridgeInformation:(NSString*)ipAddress;
-
++ (nullable YQDBridgeConfiguration*)getBridgeInformation:(nullable NSString*)ipAddress;
 @end
+
+NS_ASSUME_NONNULL_END
