@@ -9,9 +9,14 @@
 # subdirectory would be invisible to tests/.
 #
 #   zub_objc_platform  INTERFACE: defines, include folders, flags, libraries
-#   zub_objc_shim      STATIC: weak references and captured objects (linked
-#                      exactly once by every executable with Objective-C code)
+#   zub_objc_shim      STATIC: weak references, captured objects, blocks as
+#                      objects and conforming protocols (linked exactly once
+#                      by every executable with Objective-C code)
 #   zubsdk_objc        STATIC: the binding (wrappers/objc)
+# All three are installed (cmake/ZubPackage.cmake): zubsdk::objc_platform,
+# zubsdk::objc_shim and zubsdk::objc, which carries the other two.
+
+include(GNUInstallDirs)
 
 if(NOT CMAKE_OBJC_COMPILER)
   find_program(ZUB_CLANG14 clang-14 REQUIRED)
@@ -86,7 +91,9 @@ set(ZUB_OBJC_DEFINES GNUSTEP GNUSTEP_BASE_LIBRARY=1 GNU_RUNTIME=1 _NATIVE_OBJC_E
 add_library(zub_objc_platform INTERFACE)
 target_compile_definitions(zub_objc_platform INTERFACE ${ZUB_OBJC_DEFINES})
 target_include_directories(zub_objc_platform SYSTEM INTERFACE ${ZUB_GNUSTEP_INCLUDE_DIR})
-target_include_directories(zub_objc_platform INTERFACE ${ZUB_OBJC_SHIM_INCLUDE_DIR})
+target_include_directories(zub_objc_platform INTERFACE
+  $<BUILD_INTERFACE:${ZUB_OBJC_SHIM_INCLUDE_DIR}>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zubsdk/objc/runtime>)
 target_compile_options(zub_objc_platform INTERFACE
   "$<$<COMPILE_LANGUAGE:OBJC>:${ZUB_OBJC_COMMON_FLAGS}>"
   "$<$<COMPILE_LANGUAGE:OBJCXX>:${ZUB_OBJCXX_FLAGS}>")
@@ -98,16 +105,19 @@ target_link_libraries(zub_objc_platform INTERFACE
 
 # Guard: with the flags in the wrong order a catch in a .mm compiles and never
 # matches at run time. Compiling one with the Objective-C++ flags must fail.
-set(ZUB_OBJC_TRY_FLAGS "")
-foreach(flag IN LISTS ZUB_OBJCXX_FLAGS)
+# The Objective-C flags, GNUstep's include folder and the defines as one
+# command line (also written into zubsdk-objc.pc, cmake/ZubPackage.cmake).
+set(ZUB_OBJC_COMMAND_LINE "")
+foreach(flag IN LISTS ZUB_OBJC_COMMON_FLAGS)
   string(REPLACE "SHELL:" "" flag "${flag}")
   separate_arguments(flag UNIX_COMMAND "${flag}")
-  list(APPEND ZUB_OBJC_TRY_FLAGS ${flag})
+  list(APPEND ZUB_OBJC_COMMAND_LINE ${flag})
 endforeach()
-list(APPEND ZUB_OBJC_TRY_FLAGS -isystem ${ZUB_GNUSTEP_INCLUDE_DIR})
+list(APPEND ZUB_OBJC_COMMAND_LINE -isystem ${ZUB_GNUSTEP_INCLUDE_DIR})
 foreach(define IN LISTS ZUB_OBJC_DEFINES)
-  list(APPEND ZUB_OBJC_TRY_FLAGS -D${define})
+  list(APPEND ZUB_OBJC_COMMAND_LINE -D${define})
 endforeach()
+set(ZUB_OBJC_TRY_FLAGS ${ZUB_OBJC_COMMAND_LINE} -fno-cxx-exceptions)
 set(ZUB_OBJC_TRY_SOURCE ${CMAKE_BINARY_DIR}/CMakeFiles/zub_objc_catch_check.mm)
 file(WRITE ${ZUB_OBJC_TRY_SOURCE} "int main() { try { } catch (...) { } return 0; }\n")
 try_compile(ZUB_OBJC_CATCH_COMPILES ${CMAKE_BINARY_DIR}/CMakeFiles/zub_objc_catch_check

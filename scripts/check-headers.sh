@@ -25,13 +25,15 @@ trap 'rm -f "$failed" "$errors"' EXIT
 export root cxx failed errors
 # One compile per header; a failing header's name goes to $failed, its
 # compiler output to $errors.
-find "$root" -name '*.h' -print0 | sort -z | xargs -0 -P "$jobs" -I{} sh -c '
+# The Objective-C binding's headers (objc/) are Objective-C: the build checks
+# them (objc_public_api_test compiles each as plain Objective-C).
+find "$root" -name '*.h' -not -path "$root/objc/*" -print0 | sort -z | xargs -0 -P "$jobs" -I{} sh -c '
   if ! out=$("$cxx" -std=c++17 -fsyntax-only -x c++ -I"$root" "$1" 2>&1); then
     echo "${1#"$root"/}" >> "$failed"
     printf "== %s\n%s\n" "${1#"$root"/}" "$out" >> "$errors"
   fi' check-header {}
 
-count=$(find "$root" -name '*.h' | wc -l)
+count=$(find "$root" -name '*.h' -not -path "$root/objc/*" | wc -l)
 if [ -s "$failed" ]; then
   cat "$errors" >&2
   echo "check-headers: $(wc -l < "$failed") of $count headers do not compile on their own:" >&2

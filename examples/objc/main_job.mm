@@ -1,5 +1,6 @@
-// The Objective-C main job: an application of the public YQD classes alone
-// (and, on Linux, the main-queue stand-in) that starts the bundled bridge
+// The Objective-C main job: an application of the public YQD headers alone,
+// imported by name as the installed binding lays them out (YQDMainQueue
+// drains the main queue on Linux), that starts the bundled bridge
 // simulator (or uses a running bridge given with --bridge HOST:PORT), reads
 // the bridge's public configuration, builds a bridge object, connects and
 // pairs (pressing the simulator's link button when asked), prints the model,

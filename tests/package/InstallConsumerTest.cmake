@@ -2,6 +2,7 @@
 #   BUILD_DIR SOURCE_DIR WORK_DIR CONFIG VERSION GENERATOR MAKE_PROGRAM
 #   CXX_COMPILER CXX_LAUNCHER CXX_FLAGS LINK_FLAGS
 #   BINDIR LIBDIR INCLUDEDIR DOCDIR DATADIR WITH_JAR
+#   WITH_OBJC OBJCXX_COMPILER OBJCXX_FLAGS
 # WORK_DIR lies in the build tree, so that a rerun compiles the consumer at
 # the same paths and the compiler cache can serve it.
 cmake_minimum_required(VERSION 3.25)
@@ -30,9 +31,25 @@ function(run what)
   endif()
 endfunction()
 
-# Runs an installed consumer's main job against the installed simulator.
+# Sets out to the arguments that configure the CMake consumer in folder
+# against the moved tree with this tree's compilers and flags.
+function(consumer_cmake_args out folder)
+  set(args -S ${folder} -B ${folder}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${moved}
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_CXX_FLAGS=${CXX_FLAGS}
+      -DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS})
+  if(MAKE_PROGRAM)
+    list(APPEND args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+  endif()
+  if(CXX_LAUNCHER)
+    list(APPEND args -DCMAKE_CXX_COMPILER_LAUNCHER=${CXX_LAUNCHER})
+  endif()
+  set(${out} ${args} PARENT_SCOPE)
+endfunction()
+
+# Runs an installed consumer's main job against the installed simulator
+# (any further arguments go before the program: an environment to run it in).
 function(run_main_job what program)
-  run("${what}" COMMAND ${program} TIMEOUT 120 OUTPUT out)
+  run("${what}" COMMAND ${ARGN} ${program} TIMEOUT 120 OUTPUT out)
   if(NOT out MATCHES "main job done")
     fail("${what} did not finish its job:\n${out}")
   endif()
@@ -63,6 +80,13 @@ list(APPEND expected ${LIBDIR}/libzubsdk.so.${major})
 if(WITH_JAR)
   list(APPEND expected ${DATADIR}/java/zubsdk.jar ${DATADIR}/java/zubsdk-javadoc.jar)
 endif()
+if(WITH_OBJC)
+  list(APPEND expected
+    ${LIBDIR}/libzubsdk_objc.a
+    ${LIBDIR}/libzub_objc_shim.a
+    ${LIBDIR}/pkgconfig/zubsdk-objc.pc
+    ${DATADIR}/zubsdk/objc-lsan.supp)
+endif()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
 set(headers ${installed})
 list(FILTER installed EXCLUDE REGEX "^${INCLUDEDIR}/zubsdk/")
@@ -81,14 +105,25 @@ endif()
 # The headers: only headers of the library's own folders, none of the test
 # or simulator code, and none that needs a third-party header. CrashTest.h is
 # public although its name ends like a test's: applications call it to try
-# their crash reporting.
+# their crash reporting. The Objective-C binding's public headers lie side by
+# side in objc/ (never a private one), with GNUstep's blocks header in
+# objc/runtime/objc/.
 list(LENGTH headers header_count)
 if(header_count EQUAL 0)
   fail("no header installed")
 endif()
+set(objc_headers ${headers})
+list(FILTER objc_headers INCLUDE REGEX "^${INCLUDEDIR}/zubsdk/objc/")
+if(WITH_OBJC AND NOT "${INCLUDEDIR}/zubsdk/objc/YQDBridge.h" IN_LIST objc_headers)
+  fail("the Objective-C binding's headers are not installed in ${INCLUDEDIR}/zubsdk/objc")
+endif()
 foreach(header ${headers})
   string(REGEX REPLACE "^${INCLUDEDIR}/zubsdk/" "" relative "${header}")
-  if(NOT relative MATCHES "^(support|src|modules|color_space_conversion)/.*\\.h$"
+  if(relative MATCHES "^objc/")
+    if(NOT relative MATCHES "^objc/YQD[A-Za-z]+\\.h$" AND NOT relative STREQUAL "objc/runtime/objc/blocks_runtime.h")
+      fail("installed a file that is not a public header of the Objective-C binding: ${header}")
+    endif()
+  elseif(NOT relative MATCHES "^(support|src|modules|color_space_conversion)/.*\\.h$"
      OR relative MATCHES "(^|/)(tests?|test_support|simulator)/"
      OR (relative MATCHES "(Test|Fake[A-Za-z]*)\\.h$" AND NOT relative STREQUAL "src/breakpad/CrashTest.h"))
     fail("installed a file that is not a public header: ${header}")
@@ -106,15 +141,7 @@ file(RENAME ${stage} ${moved})
 # 3. and 4. The consumer through the CMake package: configure, build, run.
 set(consumer ${WORK_DIR}/consumer-cmake)
 file(COPY ${SOURCE_DIR}/examples/consumer/CMakeLists.txt ${SOURCE_DIR}/examples/main_job.cpp DESTINATION ${consumer})
-set(cmake_args -S ${consumer} -B ${consumer}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${moved}
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_CXX_FLAGS=${CXX_FLAGS}
-    -DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS})
-if(MAKE_PROGRAM)
-  list(APPEND cmake_args -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
-endif()
-if(CXX_LAUNCHER)
-  list(APPEND cmake_args -DCMAKE_CXX_COMPILER_LAUNCHER=${CXX_LAUNCHER})
-endif()
+consumer_cmake_args(cmake_args ${consumer})
 run("configure the CMake consumer" COMMAND ${CMAKE_COMMAND} ${cmake_args})
 file(STRINGS ${consumer}/build/CMakeCache.txt found_at REGEX "^zubsdk_DIR:")
 if(NOT found_at STREQUAL "zubsdk_DIR:PATH=${moved}/${LIBDIR}/cmake/zubsdk")
@@ -140,7 +167,39 @@ run("build the pkg-config consumer"
     COMMAND ${pkg_env} make -C ${consumer} "CXX=${make_cxx}" "CXXFLAGS=${CXX_FLAGS}" "LDFLAGS=${LINK_FLAGS}")
 run_main_job("run the pkg-config consumer" ${consumer}/main_job)
 
-# 6. A consumer that needs another major version is refused at configure.
+# 6. and 7. The Objective-C main job through the CMake package and through
+# pkg-config, run with the installed LeakSanitizer suppressions (and the
+# leak checker on in a sanitizer tree).
+if(WITH_OBJC)
+  set(objc_sources ${SOURCE_DIR}/examples/objc/main_job.mm ${SOURCE_DIR}/examples/objc/MainJobProcess.cpp
+                   ${SOURCE_DIR}/examples/objc/MainJobProcess.h)
+  set(objc_env ${CMAKE_COMMAND} -E env "LSAN_OPTIONS=suppressions=${moved}/${DATADIR}/zubsdk/objc-lsan.supp")
+  if(CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+    list(APPEND objc_env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
+  endif()
+
+  set(consumer ${WORK_DIR}/consumer-objc-cmake)
+  file(COPY ${SOURCE_DIR}/examples/consumer/objc/CMakeLists.txt ${objc_sources} DESTINATION ${consumer})
+  consumer_cmake_args(cmake_args ${consumer})
+  list(APPEND cmake_args -DCMAKE_OBJCXX_COMPILER=${OBJCXX_COMPILER} -DCMAKE_OBJCXX_FLAGS=${OBJCXX_FLAGS})
+  run("configure the Objective-C CMake consumer" COMMAND ${CMAKE_COMMAND} ${cmake_args})
+  run("build the Objective-C CMake consumer" COMMAND ${CMAKE_COMMAND} --build ${consumer}/build)
+  run_main_job("run the Objective-C CMake consumer" ${consumer}/build/objc_main_job ${objc_env})
+
+  set(consumer ${WORK_DIR}/consumer-objc-make)
+  file(COPY ${SOURCE_DIR}/examples/consumer/objc/Makefile ${objc_sources} DESTINATION ${consumer})
+  run("pkg-config of the Objective-C binding" COMMAND ${pkg_env} pkg-config --modversion zubsdk-objc OUTPUT pc_version)
+  string(STRIP "${pc_version}" pc_version)
+  if(NOT pc_version STREQUAL VERSION)
+    fail("zubsdk-objc.pc says version ${pc_version}, the build ${VERSION}")
+  endif()
+  run("build the Objective-C pkg-config consumer"
+      COMMAND ${pkg_env} make -C ${consumer} "CXX=${make_cxx}" "CXXFLAGS=${CXX_FLAGS}" "OBJCXX=${OBJCXX_COMPILER}"
+              "OBJCXXFLAGS=${OBJCXX_FLAGS}" "LDFLAGS=${LINK_FLAGS}")
+  run_main_job("run the Objective-C pkg-config consumer" ${consumer}/objc_main_job ${objc_env})
+endif()
+
+# 8. A consumer that needs another major version is refused at configure.
 set(consumer ${WORK_DIR}/consumer-v2)
 file(WRITE ${consumer}/CMakeLists.txt [=[
 cmake_minimum_required(VERSION 3.16)

@@ -1,7 +1,8 @@
 # install_consumer: installs this tree, moves the installed tree, and builds
 # and runs the example consumer against it through the CMake package and
 # through pkg-config, with this tree's compiler and sanitizer flags (the
-# installed library is instrumented like the tree). It also checks the
+# installed library is instrumented like the tree); with the Objective-C
+# binding, the Objective-C main job too, both ways. It also checks the
 # installed layout and that no installed header needs a third-party header.
 if(NOT ZUB_TSAN_ONLY)
   list(JOIN ZUB_SANITIZE_COMPILE_OPTIONS " " zub_consumer_cxx_flags)
@@ -25,7 +26,11 @@ if(NOT ZUB_TSAN_ONLY)
       -DDOCDIR=${CMAKE_INSTALL_DOCDIR}
       -DDATADIR=${CMAKE_INSTALL_DATADIR}
       -DWITH_JAR=$<BOOL:${ZUB_JAVA}>
+      -DWITH_OBJC=$<BOOL:${ZUB_OBJC}>
+      -DOBJCXX_COMPILER=${CMAKE_OBJCXX_COMPILER}
+      "-DOBJCXX_FLAGS=${CMAKE_OBJCXX_FLAGS} ${zub_consumer_cxx_flags}"
       -P ${ZUB_TEST_DIR}/InstallConsumerTest.cmake)
-  # Two builds of main_job.cpp, each run once against the simulator.
-  set_tests_properties(install_consumer PROPERTIES TIMEOUT 600)
+  # Two builds of main_job.cpp and, with the Objective-C binding, two of the
+  # Objective-C main job, each run once against the simulator.
+  set_tests_properties(install_consumer PROPERTIES TIMEOUT 900)
 endif()
