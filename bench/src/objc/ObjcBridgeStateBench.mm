@@ -4,9 +4,10 @@
 // through YQDBridgeState, where every list answers new wrappers around new
 // core copies, against the core state's get_devices and get_resources
 // (which copy too); and reading the 17 properties of a light state wrapper,
-// each converted on every read, against the 17 core getters. Each binding
-// row reports the baseline's time per call (baseline_ns) and the ratio of
-// its own to it.
+// each converted on its first read and kept by the wrapper (the goal: at
+// most 3 times the core), against the 17 core getters. Each binding row
+// reports the baseline's time per call (baseline_ns) and the ratio of its
+// own to it.
 //
 // Then delivery: events handed from a core thread to the state observer's
 // adapter, to the observer running on a main thread that drains the main
