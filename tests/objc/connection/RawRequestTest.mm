@@ -283,6 +283,11 @@ TEST_F(RawRequestTest, HeartbeatStartsPollsAndStopsAndAnswersThroughANewManagerA
     EXPECT_EQ([heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeScenes interval:0.05], 0);
     EXPECT_TRUE(simulator.wait_for(2, "GET", user_path("/scenes")));
     EXPECT_EQ([heartbeat stopAllHeartbeats], 0);
+    // Intervals the heartbeat cannot keep are refused, not made the shortest
+    // or the longest one.
+    for (double seconds : {-1.0, std::numeric_limits<double>::quiet_NaN(), 3e6}) {
+      EXPECT_EQ([heartbeat startHeartbeatWithType:YQDBridgeStateCacheTypeRules interval:seconds], -102) << seconds;
+    }
 
     disconnect(connection);
     EXPECT_EQ([connection heartbeatManager], nil);
@@ -302,7 +307,9 @@ TEST_F(RawRequestTest, HeartbeatStartsPollsAndStopsAndAnswersThroughANewManagerA
   }
 }
 
-TEST(HeartbeatIntervalTest, SecondsBecomeWholeMillisecondsWithinRange) {
+// Whole milliseconds, truncated; an interval the heartbeat cannot keep
+// stays beyond the core's range (UINT_MAX), so the core refuses it.
+TEST(HeartbeatIntervalTest, SecondsBecomeWholeMillisecondsAndOutOfRangeStaysOut) {
   struct Case {
     double seconds;
     unsigned int milliseconds;
@@ -310,11 +317,14 @@ TEST(HeartbeatIntervalTest, SecondsBecomeWholeMillisecondsWithinRange) {
   const Case cases[] = {
       {0.1, 100u},
       {1.9999, 1999u},
-      {std::numeric_limits<double>::quiet_NaN(), 0u},
-      {-1.0, 0u},
       {0.0, 0u},
-      {1e12, static_cast<unsigned int>(INT_MAX)},
-      {std::numeric_limits<double>::infinity(), static_cast<unsigned int>(INT_MAX)},
+      {-0.0004, 0u},
+      {2147483.647, static_cast<unsigned int>(INT_MAX)},
+      {std::numeric_limits<double>::quiet_NaN(), UINT_MAX},
+      {-1.0, UINT_MAX},
+      {1e12, UINT_MAX},
+      {std::numeric_limits<double>::infinity(), UINT_MAX},
+      {-std::numeric_limits<double>::infinity(), UINT_MAX},
   };
   for (const Case& c : cases) {
     EXPECT_EQ([YQDHeartbeatManager millisecondsOfInterval:c.seconds], c.milliseconds) << c.seconds;

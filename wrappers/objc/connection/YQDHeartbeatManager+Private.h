@@ -8,6 +8,8 @@
 // Retains connection.
 - (id)initWithBridgeConnection:(YQDBridgeConnection*)connection;
 
-// The interval conversion of startHeartbeatWithType:interval:.
+// The interval conversion of startHeartbeatWithType:interval:: whole
+// milliseconds, or UINT_MAX (beyond every interval the core keeps) for NaN,
+// a negative interval and one of 2^32 ms or more.
 + (unsigned int)millisecondsOfInterval:(double)interval;
 @end

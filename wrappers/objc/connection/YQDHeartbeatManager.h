@@ -24,9 +24,11 @@ NS_ASSUME_NONNULL_BEGIN
 - (instancetype)init YQD_UNAVAILABLE;
 + (instancetype)new YQD_UNAVAILABLE;
 
-// interval in seconds, made whole milliseconds (truncated): NaN or a negative
-// interval gives 0 (the core then uses its shortest interval, 250 ms),
-// intervals beyond INT_MAX ms are capped there.
+// interval in seconds, made whole milliseconds (truncated; below 250 ms the
+// core polls every 250 ms). An interval the heartbeat cannot keep (NaN, a
+// negative one, one beyond 2^31 - 1 ms) reaches the core out of its range,
+// and the core refuses it with -102, as it refuses a cache type outside its
+// table.
 - (int)startHeartbeatWithType:(YQDBridgeStateCacheType)type interval:(double)interval;
 - (int)stopHeartbeatWithType:(YQDBridgeStateCacheType)type;
 - (int)stopAllHeartbeats;

@@ -43,15 +43,15 @@ const int YQD_HEARTBEAT_NO_MANAGER = static_cast<int>(zubsdk::RETURN_CODE_NOT_AL
   [super dealloc];
 }
 
+// An interval out of range stays out of range (as the other bindings pass a
+// negative one on), so the core refuses it rather than polling every 250 ms
+// or every 24 days; the conversion itself stays defined for every double.
 + (unsigned int)millisecondsOfInterval:(double)interval {
-  if (std::isnan(interval) || interval <= 0.0) {
-    return 0;
-  }
   const double milliseconds = interval * 1000.0;
-  if (milliseconds >= static_cast<double>(INT_MAX)) {
-    return static_cast<unsigned int>(INT_MAX);
+  if (std::isnan(milliseconds) || milliseconds <= -1.0 || milliseconds >= 4294967296.0) {
+    return UINT_MAX;
   }
-  return static_cast<unsigned int>(milliseconds);
+  return milliseconds < 1.0 ? 0u : static_cast<unsigned int>(milliseconds);
 }
 
 - (int)startHeartbeatWithType:(YQDBridgeStateCacheType)type interval:(double)interval {
