@@ -24,6 +24,7 @@ namespace log = zubsdk_lib::log;
 
 using value_copy::copy_of;
 using value_copy::store;
+using value_copy::take_differing;
 
 namespace {
 
@@ -490,21 +491,11 @@ std::unique_ptr<IDomainObject> Group::get_deltas(const IDomainObject* other) con
   if (!clip::is_equal(get_identifier(), group->get_identifier())) {
     delta->set_identifier(group->get_identifier());
   }
-  if (!clip::is_equal(_group_type.get(), group->_group_type.get())) {
-    delta->_group_type = copy_of(group->_group_type.get());
-  }
-  if (!clip::is_equal(_group_class.get(), group->_group_class.get())) {
-    delta->_group_class = copy_of(group->_group_class.get());
-  }
-  if (!clip::is_equal(_model_id.get(), group->_model_id.get())) {
-    delta->_model_id = copy_of(group->_model_id.get());
-  }
-  if (!clip::is_equal(_unique_id.get(), group->_unique_id.get())) {
-    delta->_unique_id = copy_of(group->_unique_id.get());
-  }
-  if (!clip::is_equal(_recycle.get(), group->_recycle.get())) {
-    delta->_recycle = copy_of(group->_recycle.get());
-  }
+  take_differing(delta->_group_type, _group_type, group->_group_type);
+  take_differing(delta->_group_class, _group_class, group->_group_class);
+  take_differing(delta->_model_id, _model_id, group->_model_id);
+  take_differing(delta->_unique_id, _unique_id, group->_unique_id);
+  take_differing(delta->_recycle, _recycle, group->_recycle);
   const bool states_equal = _group_state == nullptr || group->_group_state == nullptr
                                 ? _group_state == group->_group_state
                                 : _group_state->equals(*group->_group_state);

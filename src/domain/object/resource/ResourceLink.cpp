@@ -8,6 +8,7 @@ namespace zubsdk {
 
 using value_copy::copy_of;
 using value_copy::store;
+using value_copy::take_differing;
 
 namespace {
 
@@ -77,11 +78,6 @@ std::unique_ptr<IDomainObject> ResourceLink::get_deltas(const IDomainObject* oth
   if (!clip::is_equal(get_identifier(), link->get_identifier())) {
     delta->set_identifier(link->get_identifier());
   }
-  const auto take_differing = [](auto& field, const auto& mine, const auto& theirs) {
-    if (!clip::is_equal(mine.get(), theirs.get())) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_differing(delta->_description, _description, link->_description);
   take_differing(delta->_owner, _owner, link->_owner);
   take_differing(delta->_recycle, _recycle, link->_recycle);

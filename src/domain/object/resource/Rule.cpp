@@ -8,6 +8,7 @@ namespace zubsdk {
 
 using value_copy::copy_of;
 using value_copy::store;
+using value_copy::take_differing;
 
 Rule::Rule() : BridgeResource(DOMAIN_TYPE_RULE, nullptr, nullptr) {}
 
@@ -74,11 +75,6 @@ std::unique_ptr<IDomainObject> Rule::get_deltas(const IDomainObject* other) cons
   if (!clip::is_equal(get_identifier(), rule->get_identifier())) {
     delta->set_identifier(rule->get_identifier());
   }
-  const auto take_differing = [](auto& field, const auto& mine, const auto& theirs) {
-    if (!clip::is_equal(mine.get(), theirs.get())) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_differing(delta->_owner, _owner, rule->_owner);
   take_differing(delta->_status, _status, rule->_status);
   take_differing(delta->_last_triggered, _last_triggered, rule->_last_triggered);

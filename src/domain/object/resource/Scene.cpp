@@ -20,6 +20,7 @@ namespace log = zubsdk_lib::log;
 
 using value_copy::copy_of;
 using value_copy::store;
+using value_copy::take_differing;
 
 namespace {
 
@@ -516,11 +517,6 @@ std::unique_ptr<IDomainObject> Scene::get_deltas(const IDomainObject* other) con
   if (_scene_type != scene->_scene_type) {
     delta->_scene_type = scene->_scene_type;
   }
-  const auto take_differing = [](auto& field, const auto& mine, const auto& theirs) {
-    if (!clip::is_equal(mine.get(), theirs.get())) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_differing(delta->_is_active, _is_active, scene->_is_active);
   take_differing(delta->_transition_time, _transition_time, scene->_transition_time);
   take_differing(delta->_owner, _owner, scene->_owner);

@@ -10,6 +10,7 @@ namespace zubsdk {
 
 using value_copy::copy_of;
 using value_copy::store;
+using value_copy::take_differing;
 
 namespace {
 
@@ -119,11 +120,6 @@ void Schedule::fill_schedule_deltas(const Schedule& other, Schedule& delta) cons
   if (!clip::is_equal(get_name(), other.get_name())) {
     delta.set_name(other.get_name());
   }
-  const auto take_differing = [](auto& field, const auto& mine, const auto& theirs) {
-    if (!clip::is_equal(mine.get(), theirs.get())) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_differing(delta._recycle, _recycle, other._recycle);
   if (!clip::is_equal(get_identifier(), other.get_identifier())) {
     delta.set_identifier(other.get_identifier());

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "src/domain/types/clip/IsEqual.h"
+
 namespace zubsdk {
 namespace value_copy {
 
@@ -18,6 +20,15 @@ template <typename V>
 void store(std::unique_ptr<V>& field, const V* value) {
   if (value != field.get()) {
     field = copy_of(value);
+  }
+}
+
+// One step of a delta: field (the delta's) takes a copy of theirs when mine
+// and theirs differ under clip::is_equal, and is left alone otherwise.
+template <typename V>
+void take_differing(std::unique_ptr<V>& field, const std::unique_ptr<V>& mine, const std::unique_ptr<V>& theirs) {
+  if (!clip::is_equal(mine.get(), theirs.get())) {
+    field = copy_of(theirs.get());
   }
 }
 

@@ -44,7 +44,6 @@
 #include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/DomainType.h"
 #include "src/domain/types/ReturnCode.h"
-#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
@@ -70,11 +69,7 @@ class SensorFamilyPart : public Base {
     auto delta = std::make_unique<Derived>(dynamic_cast<const Base*>(base.get()));
     if (family != nullptr) {
       visit_values(
-          [](auto& into, const auto& mine, const auto& theirs) {
-            if (!clip::is_equal(mine.get(), theirs.get())) {
-              into = value_copy::copy_of(theirs.get());
-            }
-          },
+          [](auto& into, const auto& mine, const auto& theirs) { value_copy::take_differing(into, mine, theirs); },
           part_of(*delta)._values, _values, part_of(*family)._values);
     }
     return delta;
