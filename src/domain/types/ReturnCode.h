@@ -3,7 +3,8 @@
 // (general, parameters and state, connection, time-out and cancel, discovery,
 // queue, portal and parsing, firmware, backup). The codes -6 and -7 (a
 // bridge's connect with only its local or only its remote connection failed)
-// and the portal codes -621 and -622 carry no name.
+// and the portal codes -621 and -622 carry no name here: IBridge.h and
+// PortalAuthentication.cpp name them for their code.
 #pragma once
 
 #include <cstdint>

@@ -375,8 +375,8 @@ ReturnCode Bridge::connect(BridgeConnectionType connection_type) {
     }
   }
   if (local_failed && remote_failed) return RETURN_CODE_ERROR;
-  if (local_failed) return static_cast<ReturnCode>(-6);
-  if (remote_failed) return static_cast<ReturnCode>(-7);
+  if (local_failed) return RETURN_CODE_LOCAL_CONNECT_FAILED;
+  if (remote_failed) return RETURN_CODE_REMOTE_CONNECT_FAILED;
   return RETURN_CODE_SUCCESS;
 }
 

@@ -35,14 +35,20 @@ class IBridgeStateUpdatedCallback;
 class IFoundDevicesCallback;
 class QueueOptions;
 
+// connect's answers when only one side failed. They are not members of
+// ReturnCode: its name lookup answers null for them.
+constexpr ReturnCode RETURN_CODE_LOCAL_CONNECT_FAILED = static_cast<ReturnCode>(-6);
+constexpr ReturnCode RETURN_CODE_REMOTE_CONNECT_FAILED = static_cast<ReturnCode>(-7);
+
 class IBridge : public virtual IDevice {
  public:
   ~IBridge() override = default;
 
   // Connects the connections selected by connection_type (LOCAL, REMOTE, or
   // both for LOCAL_REMOTE and REMOTE_LOCAL). 0 also when nothing is
-  // selected; -1 when local and remote both failed; -6 when only the local
-  // one failed, -7 when only the remote one did.
+  // selected; RETURN_CODE_ERROR when local and remote both failed;
+  // RETURN_CODE_LOCAL_CONNECT_FAILED when only the local one failed,
+  // RETURN_CODE_REMOTE_CONNECT_FAILED when only the remote one did.
   virtual ReturnCode connect(BridgeConnectionType connection_type) = 0;
   // Asks the selected connections to disconnect; returns at once.
   virtual void disconnect(BridgeConnectionType connection_type) = 0;

@@ -17,19 +17,19 @@ void log_light_point_error(const char* text) {
 }
 
 // The light type a state gives, by which of ct, hue and brightness it holds.
-int32_t light_type_of(const LightState* state) {
+LightType light_type_of(const LightState* state) {
   if (state == nullptr) {
-    return 0;
+    return LIGHT_TYPE_NO_STATE;
   }
   const bool ct = state->get_ct() != nullptr;
   const bool hue = state->get_hue() != nullptr;
   if (ct) {
-    return hue ? 5 : 4;
+    return hue ? LIGHT_TYPE_COLOR_AND_TEMPERATURE : LIGHT_TYPE_COLOR_TEMPERATURE;
   }
   if (hue) {
-    return 3;
+    return LIGHT_TYPE_COLOR;
   }
-  return state->get_brightness() != nullptr ? 2 : 1;
+  return state->get_brightness() != nullptr ? LIGHT_TYPE_DIMMABLE : LIGHT_TYPE_ON_OFF;
 }
 
 // The text a configuration getter reads, or null without a configuration.

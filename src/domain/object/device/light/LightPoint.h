@@ -4,11 +4,9 @@
 // bridge state keeps one per light; applications read copies and ask them to
 // change state or configuration.
 //
-// The light type is fixed when the light is built, from the state it gets:
-// 0 no state, 1 none of ct, hue and brightness, 2 brightness without ct or
-// hue, 3 hue without ct, 4 ct without hue, 5 ct and hue (an unset value
-// counts as held). It never follows later changes of the state; only a
-// delta carries another light's type.
+// The light type (LightType) is fixed when the light is built, from the
+// state it gets. It never follows later changes of the state; only a delta
+// carries another light's type.
 //
 // Writes: update_state and update_configuration never change the light; they
 // hand the wish (or its delta against what the light holds) to the bridge,
@@ -33,10 +31,21 @@
 
 namespace zubsdk {
 
+// What a light can do, by which of ct, hue and brightness the state it was
+// built with holds (an unset value counts as held).
+enum LightType : int32_t {
+  LIGHT_TYPE_NO_STATE = 0,               // built without a state
+  LIGHT_TYPE_ON_OFF = 1,                 // none of ct, hue and brightness
+  LIGHT_TYPE_DIMMABLE = 2,               // brightness, but neither ct nor hue
+  LIGHT_TYPE_COLOR = 3,                  // hue, but no ct
+  LIGHT_TYPE_COLOR_TEMPERATURE = 4,      // ct, but no hue
+  LIGHT_TYPE_COLOR_AND_TEMPERATURE = 5,  // ct and hue
+};
+
 class LightPoint : public Device {
  public:
   // No identifier, default software-update data (so not empty), no info,
-  // state or configuration, light type 0.
+  // state or configuration, LIGHT_TYPE_NO_STATE.
   LightPoint();
   // Copies of everything given (null: none); the light type comes from
   // state. A state or configuration of the wrong kind is logged and left
@@ -122,7 +131,7 @@ class LightPoint : public Device {
 
  protected:
   // For compound lights: kind type, a copy of identifier and info, no
-  // software-update data, state or configuration, light type 0.
+  // software-update data, state or configuration, LIGHT_TYPE_NO_STATE.
   LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info);
 
   // Compound lights derive their light type from their members.
@@ -132,7 +141,7 @@ class LightPoint : public Device {
   std::unique_ptr<LightInfo> _info;
   std::unique_ptr<LightState> _state;                  // parent: this light
   std::unique_ptr<LightConfiguration> _configuration;  // parent: this light
-  int32_t _light_type = 0;
+  int32_t _light_type = LIGHT_TYPE_NO_STATE;
 };
 
 }  // namespace zubsdk

@@ -16,7 +16,7 @@ MultiSourceLuminaire::MultiSourceLuminaire()
 MultiSourceLuminaire::MultiSourceLuminaire(const LightInfo* info, const Group* group,
                                            const zubsdk_lib::Vector<IDevice*>& devices, bool complete)
     : CompoundLight(DOMAIN_TYPE_FACTORY_LUMINAIRE, info, group, devices, complete) {
-  set_light_type(5);
+  set_light_type(LIGHT_TYPE_COLOR_AND_TEMPERATURE);
   configure_from_group(group, DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE);
   set_light_type(determine_msl_light_type());
   const LightPoint* first = first_member();
@@ -37,7 +37,7 @@ MultiSourceLuminaire::MultiSourceLuminaire(const CompoundLight* compound_light) 
 MultiSourceLuminaire::~MultiSourceLuminaire() { end_fetch(); }
 
 int32_t MultiSourceLuminaire::determine_msl_light_type() const {
-  int32_t light_type = 5;
+  int32_t light_type = LIGHT_TYPE_COLOR_AND_TEMPERATURE;
   for (const IDevice* member : members()) {
     const auto* source = dynamic_cast<const LightPoint*>(member);
     if (source != nullptr) {

@@ -5,8 +5,8 @@
 // is "MSL_" + the backing group's identifier and follows the group only; its
 // name is the group's; its configuration comes from the group and the first
 // light source (manufacturer, software version); its light type is the
-// smallest of its light sources' (5 without any). Its state is the first
-// light of its first light source's.
+// smallest of its light sources' (LIGHT_TYPE_COLOR_AND_TEMPERATURE without
+// any). Its state is the first light of its first light source's.
 //
 // Lights are reached through the light sources: get_devices(202) and
 // get_device_reference(202, id) look inside them, delete_light removes a
@@ -29,7 +29,8 @@ namespace zubsdk {
 
 class MultiSourceLuminaire : public CompoundLight {
  public:
-  // No members or group, an empty configuration, light type 5.
+  // No members or group, an empty configuration, light type
+  // LIGHT_TYPE_COLOR_AND_TEMPERATURE.
   MultiSourceLuminaire();
   // Copies of info, group and devices (see above for what follows from them).
   MultiSourceLuminaire(const LightInfo* info, const Group* group, const zubsdk_lib::Vector<IDevice*>& devices,
@@ -40,8 +41,8 @@ class MultiSourceLuminaire : public CompoundLight {
 
   ~MultiSourceLuminaire() override;
 
-  // 5 without members; otherwise the smallest light type of the members,
-  // starting from 5.
+  // The smallest light type of the members, starting from
+  // LIGHT_TYPE_COLOR_AND_TEMPERATURE (the answer without members).
   int32_t determine_msl_light_type() const;
 
   // Ignored: the identifier follows the group.
