@@ -123,8 +123,9 @@ class DiscoveryRoadLabTest : public ::testing::Test {
     ZUB_REQUIRE_NETLAB();
     ASSERT_TRUE(road_lan().ready) << "the lab's hosts did not start";
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, zubsdk::Sdk::set_bridge_discovery_url(road_lan().list->base_url().c_str()));
-    zubsdk::BridgeDiscoveryTuning::set_upnp_window_ms(1000);
-    zubsdk::BridgeDiscoveryTuning::set_probe_timeout_ms(500);
+    zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(1000));
+    zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::ipscan_probe_timeout,
+                                       std::chrono::milliseconds(500));
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 

@@ -308,7 +308,8 @@ TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorki
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  zubsdk::BridgeDiscoveryTuning::set_probe_timeout_ms(100);
+  zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::ipscan_probe_timeout,
+                                     std::chrono::milliseconds(100));
 
   constexpr int SEARCH_ROUNDS = 12;
   for (int round = 0; round < SEARCH_ROUNDS; ++round) {
@@ -316,7 +317,9 @@ TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorki
     Watchdog round_watchdog("search round " + std::to_string(round), std::chrono::seconds(120));
     enum class Ending { STOPPED, DESTROYED_IN_CALLBACK, FINISHED };
     const Ending ending = static_cast<Ending>(round % 3);
-    zubsdk::BridgeDiscoveryTuning::set_upnp_window_ms(std::uniform_int_distribution<uint32_t>(50, 400)(random));
+    zubsdk::BridgeDiscoveryTuning::set(
+        &zubsdk::BridgeDiscoveryKnobs::upnp_window,
+        std::chrono::milliseconds(std::uniform_int_distribution<uint32_t>(50, 400)(random)));
     auto discovery = std::make_unique<zubsdk::BridgeDiscovery>();
     DiscoveryCallbackRecorder recorder(discovery.get());
     if (ending == Ending::DESTROYED_IN_CALLBACK) {

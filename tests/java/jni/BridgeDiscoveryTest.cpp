@@ -58,7 +58,8 @@ class BridgeDiscoveryNatives : public testing::Test {
     std::string error;
     ASSERT_TRUE(bridge.start("127.0.0.2", 0, &error)) << error;
     bridge.set_bridge_id(std::string("00AA11FFFE00D15C"));
-    zubsdk::BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned int>(bridge.get_port()));
+    zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::ip_check_port,
+                                       static_cast<unsigned int>(bridge.get_port()));
     zubsdk::BridgeDiscoveryConfiguration::set_bridge_discovery_url(list.base_url().c_str());
   }
   void TearDown() override {

@@ -47,14 +47,16 @@ bool& DiscoveryTestGuard::pins_ssdp_target() {
 
 void DiscoveryTestGuard::reset_tuning() {
   zubsdk::BridgeDiscoveryTuning::reset();
-  if (pins_ssdp_target()) zubsdk::BridgeDiscoveryTuning::set_ssdp_target("127.0.0.1", closed_ssdp_port());
+  if (pins_ssdp_target()) {
+    zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::ssdp_target, {"127.0.0.1", closed_ssdp_port()});
+  }
 }
 
 void DiscoveryTestGuard::SetUp() {
   if (!_in_own_network_namespace) {
     zubsdk_lib::Network::set_default_network_interface("127.0.0.1", "entest", zubsdk_lib::NETWORK_INET_TYPE_IPV4);
     pins_ssdp_target() = true;
-    zubsdk::BridgeDiscoveryTuning::set_ssdp_target("127.0.0.1", closed_ssdp_port());
+    zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::ssdp_target, {"127.0.0.1", closed_ssdp_port()});
   }
   zubsdk::BridgeDiscoveryConfiguration::set_bridge_discovery_url(closed_discovery_url().c_str());
 }

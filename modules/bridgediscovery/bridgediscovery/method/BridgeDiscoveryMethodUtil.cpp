@@ -57,17 +57,21 @@ struct CheckIpRequestStep {
 // under way, so everything here may live on this stack.
 void run_check_ip_request(const std::string& ip, const std::atomic<bool>* stop, const CheckIpRequestStep& step,
                           BridgeDiscoveryIpCheckResult& result) {
-  const BridgeDiscoveryTuning::Timeouts timeouts = BridgeDiscoveryTuning::get_check_ip_timeouts();
+  const BridgeDiscoveryKnobs::RequestTimeouts timeouts =
+      BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::check_ip_timeouts);
+  // The transport counts whole seconds.
+  const auto connect_seconds = static_cast<int32_t>(timeouts.connect.count());
   auto request = std::make_unique<zubsdk_lib::HttpRequest>(
-      BridgeDiscoveryMethodUtil::ip_check_url(ip, *step.path), timeouts.connect_timeout, timeouts.receive_timeout,
-      timeouts.request_timeout, true, zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
+      BridgeDiscoveryMethodUtil::ip_check_url(ip, *step.path), connect_seconds,
+      static_cast<int32_t>(timeouts.receive.count()), static_cast<int32_t>(timeouts.request.count()), true,
+      zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL);
   request->set_max_body_size(BridgeDiscoveryTuning::MAX_BODY_SIZE);
   if (BridgeDiscoveryConfiguration::has_proxy_settings()) {
     request->set_proxy(BridgeDiscoveryConfiguration::get_proxy_address().get(),
                        static_cast<int32_t>(BridgeDiscoveryConfiguration::get_proxy_port()));
   }
   log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE << step.request_line << ip << *step.path
-           << ", timeout: " << timeouts.connect_timeout << log::endl;
+           << ", timeout: " << connect_seconds << log::endl;
 
   std::mutex mutex;  // guards done and result while the request runs
   std::condition_variable answered;
@@ -213,7 +217,7 @@ BridgeDiscoveryIpCheckResult BridgeDiscoveryMethodUtil::check_ip(const std::stri
 }
 
 std::string BridgeDiscoveryMethodUtil::ip_check_url(const std::string& ip, const std::string& path) {
-  const unsigned int port = BridgeDiscoveryTuning::get_ip_check_port();
+  const unsigned int port = BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::ip_check_port);
   if (port == 80) return "http://" + ip + path;
   return "http://" + ip + ":" + std::to_string(port) + path;
 }

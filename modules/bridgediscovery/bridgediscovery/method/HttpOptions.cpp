@@ -6,11 +6,13 @@
 namespace zubsdk {
 
 zubsdk_lib::HttpRequestTask::Options http_options() {
-  const BridgeDiscoveryTuning::Timeouts timeouts = BridgeDiscoveryTuning::get_http_options_timeouts();
+  const BridgeDiscoveryKnobs::RequestTimeouts timeouts =
+      BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::nupnp_request_timeouts);
   zubsdk_lib::HttpRequestTask::Options options;
-  options.connect_timeout = timeouts.connect_timeout;
-  options.receive_timeout = timeouts.receive_timeout;
-  options.request_timeout = timeouts.request_timeout;
+  // The transport counts whole seconds.
+  options.connect_timeout = static_cast<int32_t>(timeouts.connect.count());
+  options.receive_timeout = static_cast<int32_t>(timeouts.receive.count());
+  options.request_timeout = static_cast<int32_t>(timeouts.request.count());
   options.max_body_size = BridgeDiscoveryTuning::MAX_BODY_SIZE;
   options.use_proxy = BridgeDiscoveryConfiguration::has_proxy_settings();
   options.proxy_address = BridgeDiscoveryConfiguration::get_proxy_address().get();

@@ -1,7 +1,8 @@
-// The request options of the address checks of CheckIPTask: time-outs 15 s
-// to connect, 8 s without a byte and 15 s in all (BridgeDiscoveryTuning),
-// at most BridgeDiscoveryTuning::MAX_BODY_SIZE of body, and the discovery
-// configuration's proxy as it is at the moment of the call.
+// The request options of the cloud-list search, its list request and the
+// address checks of CheckIPTask: the time-outs of the tuning's
+// nupnp_request_timeouts, at most BridgeDiscoveryTuning::MAX_BODY_SIZE of
+// body, and the discovery configuration's proxy as it is at the moment of
+// the call.
 #pragma once
 
 #include "support/network/http/HttpRequestTask.h"

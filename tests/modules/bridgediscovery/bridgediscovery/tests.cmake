@@ -15,6 +15,7 @@ endfunction()
 zub_add_test(bridge_discovery_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryTest.cpp)
 zub_add_test(bridge_discovery_lifetime_test TSAN SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryLifetimeTest.cpp)
 zub_add_test(bridge_discovery_configuration_test SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryConfigurationTest.cpp)
+zub_add_test(bridge_discovery_tuning_test SOURCES ${ZUB_TEST_DIR}/BridgeDiscoveryTuningTest.cpp)
 zub_add_test(bridge_discovery_method_util_test SOURCES ${ZUB_TEST_DIR}/method/BridgeDiscoveryMethodUtilTest.cpp)
 # Real HTTP against simulators on 127.0.0.2 to 127.0.0.4.
 zub_add_test(bridge_discovery_check_ip_test TSAN SOURCES ${ZUB_TEST_DIR}/method/CheckIpTest.cpp)

@@ -94,7 +94,8 @@ void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
   int send_state = UPNP_SEND_WAITING;  // guarded by _mutex
 
   // The end of the window is not a stop request: the search reports 0.
-  zubsdk_lib::Timer window(BridgeDiscoveryTuning::get_upnp_window_ms(), [this] {
+  const std::chrono::milliseconds window_length = BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::upnp_window);
+  zubsdk_lib::Timer window(static_cast<uint32_t>(window_length.count()), [this] {
     std::lock_guard<std::mutex> lock(_mutex);
     log_upnp_debug("BridgeDiscoveryUpnp: timeout timer expired, so stop searching");
     _state = STATE_STOPPING;
@@ -103,13 +104,12 @@ void BridgeDiscoveryUpnp::thread_search(IBridgeDiscoveryCallback* callback) {
   window.start();
 
   if (_state.load() != STATE_STOPPING) {
-    const std::string target_ip = BridgeDiscoveryTuning::get_ssdp_target_ip();
-    const unsigned int target_port = BridgeDiscoveryTuning::get_ssdp_target_port();
+    const BridgeDiscoveryKnobs::SsdpTarget target = BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::ssdp_target);
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
-             << "BridgeDiscoveryUpnp: sending discovery message -> ip: " << target_ip
-             << ",port: " << static_cast<int64_t>(target_port) << log::endl;
+             << "BridgeDiscoveryUpnp: sending discovery message -> ip: " << target.ip
+             << ",port: " << static_cast<int64_t>(target.port) << log::endl;
     const int32_t started = socket->async_send(
-        bridge_discovery_const::UPNP_REQUEST_MESSAGE, zubsdk_lib::SocketAddress(target_ip, target_port),
+        bridge_discovery_const::UPNP_REQUEST_MESSAGE, zubsdk_lib::SocketAddress(target.ip, target.port),
         [this, &send_state](const zubsdk_lib::SocketError& error, uint32_t bytes) {
           std::lock_guard<std::mutex> lock(_mutex);
           if (error.get_code() == 0) {

@@ -1,9 +1,9 @@
 // The SSDP search (option bit 1): one M-SEARCH datagram to the UPnP group
-// from the chosen interface, every answer collected for a window of 8 s and
-// read as it arrives: the bridges come from the answers themselves (address,
-// API version and id; no HTTP request). An answer is taken at its word; the
-// port of its LOCATION is not kept, so a bridge is reported by its address
-// only.
+// from the chosen interface, every answer collected for a window (the
+// tuning's upnp_window) and read as it arrives: the bridges come from the
+// answers themselves (address, API version and id; no HTTP request). An
+// answer is taken at its word; the port of its LOCATION is not kept, so a
+// bridge is reported by its address only.
 //
 // One search at a time (BridgeDiscoveryMethodBase). A search ends at the
 // end of its window (code 0) or on stop (code -303, with what the answers

@@ -36,7 +36,7 @@ class CheckIpTest : public ::testing::Test {
     ASSERT_TRUE(sims[1].start("127.0.0.3", port, &error)) << error;
     ASSERT_TRUE(sims[2].start("127.0.0.4", port, &error)) << error;
     sims[1].set_bridge_id(std::string("02AB34FFFE0B1D2F"));
-    zubsdk::BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned>(port));
+    zubsdk::BridgeDiscoveryTuning::set(&zubsdk::BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned>(port));
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 

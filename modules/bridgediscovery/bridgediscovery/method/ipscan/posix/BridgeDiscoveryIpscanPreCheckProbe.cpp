@@ -53,8 +53,9 @@ void AsyncSocketCloser::operator()(AsyncSocket* probe) const {
 
 void BridgeDiscoveryIpscanPreCheckProbe::filter_reachable_ips(std::vector<std::string> ips,
                                                               const OnReachable& on_reachable) {
-  const unsigned int port = BridgeDiscoveryTuning::get_ip_check_port();
-  const std::chrono::milliseconds probe_timeout(BridgeDiscoveryTuning::get_probe_timeout_ms());
+  const unsigned int port = BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::ip_check_port);
+  const std::chrono::milliseconds probe_timeout =
+      BridgeDiscoveryTuning::get(&BridgeDiscoveryKnobs::ipscan_probe_timeout);
   std::vector<AsyncSocketPtr> pending;
   std::vector<pollfd> watched;
   while (!ips.empty() || !pending.empty()) {

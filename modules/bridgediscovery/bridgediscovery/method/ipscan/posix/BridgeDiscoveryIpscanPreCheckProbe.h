@@ -1,9 +1,9 @@
 // The POSIX pre-check of the IP scan: a non-blocking TCP connect to the
-// address-check port (80) of every address, all watched together, so a /24
-// is decided in about one probe deadline (2 s) instead of 254 blocking
-// connects. An address whose connect completes is reachable; a refused or
-// failed connect, one still silent at its deadline, and any socket error
-// are not.
+// address-check port of every address, all watched together, so a /24 is
+// decided in about one probe deadline instead of 254 blocking connects (the
+// port and the deadline are knobs of BridgeDiscoveryTuning). An address
+// whose connect completes is reachable; a refused or failed connect, one
+// still silent at its deadline, and any socket error are not.
 //
 // The list is consumed from its end (a /24 list from .254 downwards), at
 // most MAX_PENDING_PROBES at a time. Every 100 ms the pending probes are

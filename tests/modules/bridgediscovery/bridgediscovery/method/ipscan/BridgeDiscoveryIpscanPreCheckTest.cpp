@@ -46,7 +46,7 @@ class ReachableLoopbackHosts {
     for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.200"}) {
       _ports.push_back(std::make_unique<zub_test::ListeningPort>(address, port));
     }
-    BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned int>(port));
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned int>(port));
   }
   ~ReachableLoopbackHosts() { zub_test::DiscoveryTestGuard::reset_tuning(); }
 

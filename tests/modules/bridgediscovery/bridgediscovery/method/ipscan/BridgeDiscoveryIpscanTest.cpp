@@ -67,7 +67,7 @@ class BridgeDiscoveryIpscanLoopbackTest : public ::testing::Test {
     ASSERT_TRUE(sims[1].start("127.0.0.3", sims[0].get_port(), &error)) << error;
     sims[0].set_bridge_id(std::string("00AA11FFFE000002"));
     sims[1].set_bridge_id(std::string("00AA11FFFE000003"));
-    BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned int>(sims[0].get_port()));
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned int>(sims[0].get_port()));
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
@@ -214,7 +214,7 @@ class IpscanLabTest : public ::testing::Test {
     ZUB_REQUIRE_NETLAB();
     ASSERT_EQ(3u, sims().size()) << "the lab's simulators did not start";
     ASSERT_TRUE(not_a_bridge() && not_a_bridge()->ready()) << (not_a_bridge() ? not_a_bridge()->error() : "");
-    BridgeDiscoveryTuning::set_probe_timeout_ms(300);
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ipscan_probe_timeout, std::chrono::milliseconds(300));
     for (auto& sim : sims()) sim->clear_requests();
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }

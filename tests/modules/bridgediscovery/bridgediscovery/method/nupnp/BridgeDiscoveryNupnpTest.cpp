@@ -67,7 +67,7 @@ class BridgeDiscoveryNupnpTest : public ::testing::Test {
     sims[1].set_bridge_id(std::string("00AA11FFFE000003"));
     sims[2].set_bridge_id(std::string("00AA11FFFE000004"));
     sims[1].update_model([](zubsim::BridgeModel& model) { model.config.api_version = std::string("1.41.0"); });
-    BridgeDiscoveryTuning::set_ip_check_port(static_cast<unsigned int>(port));
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned int>(port));
     BridgeDiscoveryConfiguration::set_bridge_discovery_url(list.base_url().c_str());
   }
   void TearDown() override {

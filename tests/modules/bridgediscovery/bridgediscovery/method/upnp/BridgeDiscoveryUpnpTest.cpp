@@ -244,9 +244,10 @@ class BridgeDiscoveryUpnpLoopbackTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(responder.start(0, false, &error)) << error;
-    BridgeDiscoveryTuning::set_ssdp_target("127.0.0.1", static_cast<unsigned int>(responder.get_port()));
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ssdp_target,
+                               {"127.0.0.1", static_cast<unsigned int>(responder.get_port())});
     // Long enough for an answer on a loaded machine under a sanitizer.
-    BridgeDiscoveryTuning::set_upnp_window_ms(2000);
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(2000));
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
@@ -296,7 +297,7 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, ASilentResponderGivesNothing) {
 }
 
 TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopInTheWindowReportsStoppedWithWhatWasParsed) {
-  BridgeDiscoveryTuning::set_upnp_window_ms(8000);
+  BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(8000));
   BridgeDiscoveryUpnp upnp;
   DiscoveryCallbackRecorder recorder;
   upnp.search(&recorder);
@@ -321,7 +322,7 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopInTheWindowReportsStoppedWithWhatWas
 // (each cost it about half a second) waits for no reading.
 TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopReturnsPromptlyWhateverThePeerSent) {
   constexpr size_t HOSTILE = 64;  // all fit in the socket's receive buffer
-  BridgeDiscoveryTuning::set_upnp_window_ms(60000);
+  BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(60000));
   responder.set_script(zub_test::ssdp_hostile_datagrams(HOSTILE), false);
   BridgeDiscoveryUpnp upnp;
   DiscoveryCallbackRecorder recorder;
@@ -348,7 +349,7 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopReturnsPromptlyWhateverThePeerSent) 
 // As many datagrams as the socket buffer takes, none with a line end.
 TEST_F(BridgeDiscoveryUpnpLoopbackTest, ASearchFloodedByAResponderCompletes) {
   responder.set_script(hostile_datagrams(5000), false);
-  BridgeDiscoveryTuning::set_upnp_window_ms(5000);
+  BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(5000));
   BridgeDiscoveryUpnp upnp;
   DiscoveryCallbackRecorder recorder;
   upnp.search(&recorder);
@@ -364,7 +365,7 @@ TEST_F(BridgeDiscoveryUpnpLoopbackTest, ASearchFloodedByAResponderCompletes) {
 // answers (the ThreadSanitizer run looks at the socket, timer, search and
 // delivery threads).
 TEST_F(BridgeDiscoveryUpnpLoopbackTest, StopAndDestroyRaceTheAnswers) {
-  BridgeDiscoveryTuning::set_upnp_window_ms(8000);
+  BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(8000));
   responder.set_answer_count(20);
   for (int round = 0; round < 12; ++round) {
     DiscoveryCallbackRecorder recorder;
@@ -410,7 +411,7 @@ class UpnpLabTest : public ::testing::Test {
     ASSERT_NE(nullptr, lab);
     // Long enough for a responder thread that gets no core for a while on a
     // loaded machine: its answer has to arrive inside the window.
-    BridgeDiscoveryTuning::set_upnp_window_ms(3000);
+    BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(3000));
   }
   void TearDown() override { zub_test::DiscoveryTestGuard::reset_tuning(); }
 
@@ -458,7 +459,7 @@ TEST_F(UpnpLabTest, AResponderAnsweringTwiceIsOneResultThroughDiscoveryAndASilen
 }
 
 TEST_F(UpnpLabTest, StopInTheWindowReportsStoppedLongBeforeItsEnd) {
-  BridgeDiscoveryTuning::set_upnp_window_ms(8000);
+  BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::upnp_window, std::chrono::milliseconds(8000));
   auto two = start_lab_responder(lab->add_host(2), "0077AAFFFE000002", "1.40.0");
   ASSERT_TRUE(two);
   BridgeDiscoveryUpnp upnp;
