@@ -8,8 +8,8 @@
 //
 // Reports: found devices on the bridge state's event thread (a device the
 // model lacks is fetched there first); the end of a search on the search's
-// own report thread; refusals (-101, -5) on the caller's thread. The lists
-// handed to the callback stay the library's.
+// own report thread; refusals (RETURN_CODE_NULL_PARAMETER, RETURN_CODE_BUSY) on
+// the caller's thread. The lists handed to the callback stay the library's.
 //
 // Ownership: the bridge, connections and callbacks are borrowed; the bridge
 // outlives its search, a connection lives until the bridge stops the search
@@ -67,21 +67,21 @@ class DeviceSearch : public IBridgeStateUpdatedCallback {
 
   // Searches for the devices with the given serial numbers (non-empty list)
   // over connection; results reach callback. A running search is restarted
-  // with the new list on its own connection. -101 to callback without
-  // connection or bridge.
+  // with the new list on its own connection. RETURN_CODE_NULL_PARAMETER to
+  // callback without connection or bridge.
   void start(const zubsdk_lib::Vector<const char*>& serials, IBridgeConnection* connection,
              IFoundDevicesCallback* callback);
-  // Searches for any new device over connection. While a search runs: -5
-  // with "DeviceSearch: Start blocked, already running. Use extend() to
-  // prolong search." to callback, and the running search goes on.
+  // Searches for any new device over connection. While a search runs:
+  // RETURN_CODE_BUSY with "DeviceSearch: Start blocked, already running. Use
+  // extend() to prolong search." to callback, and the running search goes on.
   void start(IBridgeConnection* connection, IFoundDevicesCallback* callback);
-  // Prolongs the running search: -101 without bridge or connection, -106
-  // when no search runs, else 0 once the command is posted (extend() posts
-  // an empty body).
+  // Prolongs the running search: RETURN_CODE_NULL_PARAMETER without bridge or
+  // connection, RETURN_CODE_NOT_ALLOWED when no search runs, else 0 once the
+  // command is posted (extend() posts an empty body).
   ReturnCode extend(const zubsdk_lib::Vector<const char*>& serials);
   ReturnCode extend();
-  // Ends a running search; its callback is finished with -303 "Device
-  // search was stopped". Nothing when idle.
+  // Ends a running search; its callback is finished with RETURN_CODE_STOPPED
+  // "Device search was stopped". Nothing when idle.
   void stop();
 
   void on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedEvent event) override;

@@ -6,7 +6,7 @@
 // Ids: the list compares unique ids exactly, byte for byte, while the
 // per-bridge stores are keyed by the upper-cased id. So forgetting a bridge
 // by the lower-case form of a stored upper-case id finds nothing in the list
-// (-250) but still removes its model and user name.
+// (RETURN_CODE_DOES_NOT_EXIST) but still removes its model and user name.
 //
 // Threads: every operation may be called from any thread. One process-wide
 // recursive lock, the known-bridges lock, serialises get_all, the list step
@@ -44,37 +44,40 @@ class KnownBridges {
 
   // Removes the bridge from the list, its stored model and its stored user
   // name, each step whatever the others gave. Answers the first failure in
-  // that order: -250 when no list entry has exactly this id, then the model
-  // store's and the user-name store's codes; 0 when all three succeeded.
-  // -102 for a null or empty id, nothing removed.
+  // that order: RETURN_CODE_DOES_NOT_EXIST when no list entry has exactly this
+  // id, then the model store's and the user-name store's codes; 0 when all
+  // three succeeded. RETURN_CODE_WRONG_PARAMETER for a null or empty id,
+  // nothing removed.
   static ReturnCode forget_bridge(const char* id);
-  // forget_bridge for every listed bridge; -1 when one of them failed (each
-  // failure logged), else 0.
+  // forget_bridge for every listed bridge; RETURN_CODE_ERROR when one of them
+  // failed (each failure logged), else 0.
   static ReturnCode forget_all_bridges();
 
   // Removes every entry with exactly this unique id from the list: 0 when one
-  // was removed (the list is stored), -250 when none was (nothing stored).
+  // was removed (the list is stored), RETURN_CODE_DOES_NOT_EXIST when none was
+  // (nothing stored).
   static ReturnCode remove_from_known_bridges(const char* id);
   // Loads the stored list into bridges and answers the first entry whose
   // unique id is exactly id, or bridges.end(). A null id finds nothing.
   static KnownBridge* get_bridge(const char* id, zubsdk_lib::Vector<KnownBridge>& bridges);
 
   // Per-bridge stores, keyed by the upper-cased id. For a null id (the
-  // bindings never pass one) the removals answer -101 and the retrievals
-  // null.
+  // bindings never pass one) the removals answer RETURN_CODE_NULL_PARAMETER and
+  // the retrievals null.
   //
   // The stored model of that bridge, a new state the caller owns
   // (persistence disabled), or null when none is stored.
   static std::unique_ptr<BridgeState> retrieve_bridge_state(const char* id);
-  // Removes the stored model: 0 also when none was stored, -3 when the store
-  // failed.
+  // Removes the stored model: 0 also when none was stored, RETURN_CODE_INTERNAL
+  // when the store failed.
   static ReturnCode remove_bridge_state(const char* id);
   // A NUL-terminated copy of the stored user name the caller owns, or null
   // when none or an empty one is stored. The user name is a secret: never
   // log it.
   static std::unique_ptr<char[]> retrieve_whitelist_entry(const char* id);
-  // Removes the stored user name: 0 also when none was stored, -3 when the
-  // removal failed, -101 when the database could not be opened.
+  // Removes the stored user name: 0 also when none was stored,
+  // RETURN_CODE_INTERNAL when the removal failed, RETURN_CODE_NULL_PARAMETER
+  // when the database could not be opened.
   static ReturnCode remove_whitelist_entry(const char* id);
 };
 

@@ -15,9 +15,9 @@ class Persistence {
   // Sets the storage directory (which also moves the file log there) and
   // derives the database key from the key prefix and device_id. The device id
   // is key material: it is never logged.
-  // Returns 0 (RETURN_CODE_SUCCESS); -101 (RETURN_CODE_NULL_PARAMETER) for a
+  // Returns 0 (RETURN_CODE_SUCCESS); RETURN_CODE_NULL_PARAMETER for a
   // null or empty directory or a null device id, also after a location was
-  // set; -106 (RETURN_CODE_NOT_ALLOWED) once a location has been set, logged
+  // set; RETURN_CODE_NOT_ALLOWED once a location has been set, logged
   // when the rejected directory differs from the one in force.
   static int set_storage_location(const char* storage_location, const char* device_id);
 
@@ -28,8 +28,8 @@ class Persistence {
   // Replaces the text put in front of the device id to form the key
   // material. Databases are only readable with the prefix they were written
   // with; the default is the one earlier releases used. Must be called before
-  // set_storage_location. Returns 0; -101 for null; -106 once the storage
-  // location is set.
+  // set_storage_location. Returns 0; RETURN_CODE_NULL_PARAMETER for null;
+  // RETURN_CODE_NOT_ALLOWED once the storage location is set.
   static int set_key_material_prefix(const char* prefix);
 
  private:

@@ -45,21 +45,25 @@ class IQueue {
   // own execution is not waited for.
   virtual void remove_queue_items(BridgeConnectionType connection_type) = 0;
 
-  // Queues item for its own allowed connection types; -101 for a null item.
+  // Queues item for its own allowed connection types;
+  // RETURN_CODE_NULL_PARAMETER for a null item.
   virtual ReturnCode add(const std::shared_ptr<IQueueItem>& item) = 0;
   // Queues item for connection_type, after the pending items of its
-  // priority. -102 no executor, -1 the item could not be prepared, -106
-  // stopped; a refused item is cancelled.
+  // priority. RETURN_CODE_WRONG_PARAMETER no executor, RETURN_CODE_ERROR the
+  // item could not be prepared, RETURN_CODE_NOT_ALLOWED stopped; a refused item
+  // is cancelled.
   virtual ReturnCode add(const std::shared_ptr<IQueueItem>& item, BridgeConnectionType connection_type) = 0;
 
   // Takes item out and cancels it; its callback reports the cancellation.
-  // -101 null, -104 in no list, -106 stopped.
+  // RETURN_CODE_NULL_PARAMETER null, RETURN_CODE_ITEM_NOT_FOUND in no list,
+  // RETURN_CODE_NOT_ALLOWED stopped.
   virtual ReturnCode remove(const std::shared_ptr<IQueueItem>& item) = 0;
 
-  // Copies options into every executor (-106 when stopped).
+  // Copies options into every executor (RETURN_CODE_NOT_ALLOWED when stopped).
   virtual ReturnCode set_queue_options(const QueueOptions& options) = 0;
-  // Copies options into the executor of exactly connection_type; -102 when
-  // there is none, -106 when stopped.
+  // Copies options into the executor of exactly connection_type;
+  // RETURN_CODE_WRONG_PARAMETER when there is none, RETURN_CODE_NOT_ALLOWED
+  // when stopped.
   virtual ReturnCode set_queue_options(BridgeConnectionType connection_type, const QueueOptions& options) = 0;
 
   // Queues item before the pending items of its priority: an item's retry.

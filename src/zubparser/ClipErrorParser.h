@@ -4,8 +4,9 @@
 // error, with each value absent when its member is missing; the callers merge
 // it into theirs, where success stays as it was.
 //
-// It has no error parser of its own. get_type answers 106. One thread at a
-// time (it keeps the values of the last parse until the next).
+// It has no error parser of its own. get_type answers
+// CLASS_TYPE_CLIP_ERROR_PARSER. One thread at a time (it keeps the values of
+// the last parse until the next).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

@@ -2,7 +2,8 @@
 // values need no typing: every success member becomes a string response of
 // its address and its value's text (an object or array value as compact
 // JSON), every error entry a ClipError. parse of a node alone answers an
-// empty successful result. get_type answers 100. One thread at a time.
+// empty successful result. get_type answers CLASS_TYPE_DEFAULT_RESPONSE_PARSER.
+// One thread at a time.
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

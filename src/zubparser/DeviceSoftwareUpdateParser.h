@@ -6,7 +6,8 @@
 // parse answers the error entries of the node when it holds some, else one
 // DeviceSoftwareUpdate (also when neither key is present: both values are
 // then absent). parse_response answers an empty successful result.
-// get_type answers 102. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_DEVICE_SOFTWARE_UPDATE_PARSER. One thread at a
+// time (see IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

@@ -1,9 +1,11 @@
 // ZubParserProviderUtil tells which ZubParserType reads answers about a model
 // object, by the object's kind (get_type). The creation flag asks for the
 // parser of the answer to its creation. Kinds without a row give 0 (NONE):
-// among them a plain sensor (203), the bridge (201), the light kinds 251 to
-// 257 and the bridge-configuration parts. A group's creation is read with
-// the group parser (12).
+// among them a plain sensor (DOMAIN_TYPE_SENSOR), the bridge
+// (DOMAIN_TYPE_BRIDGE), the compound kinds DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE
+// to DOMAIN_TYPE_PRESENCE_LIGHT_LEVEL_TEMPERATURE_SENSOR and the
+// bridge-configuration parts. A group's creation is read with
+// the group parser (ZUB_PARSER_TYPE_GROUP).
 //
 // How callers use it: a fetch of one object uses the flag false and option
 // FETCH_RESPONSE, an update false and RESPONSE, a creation the creating

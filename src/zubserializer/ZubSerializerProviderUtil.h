@@ -1,8 +1,11 @@
 // ZubSerializerProviderUtil tells which ZubSerializerType writes a model
 // object, by its kind (get_type). Kinds without a row give 0 (NONE): among
-// them a light (202; the snapshot writes lights directly, requests write a
-// light's state or configuration), a plain sensor (203), the bridge (201),
-// the light kinds 251 to 257 and the compound sensor (256).
+// them a light (DOMAIN_TYPE_LIGHT; the snapshot writes lights directly,
+// requests write a light's state or configuration), a plain sensor
+// (DOMAIN_TYPE_SENSOR), the bridge (DOMAIN_TYPE_BRIDGE) and the compound kinds
+// DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE to
+// DOMAIN_TYPE_PRESENCE_LIGHT_LEVEL_TEMPERATURE_SENSOR (the compound sensor
+// among them).
 //
 // Stateless; any thread.
 #pragma once

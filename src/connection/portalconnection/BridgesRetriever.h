@@ -26,12 +26,16 @@ class BridgesRetriever {
   // entries without one are skipped. Answers:
   //   RETURN_CODE_SUCCESS with the ids (none for an empty listing or a JSON
   //     value that is neither array nor object);
-  //   the portal code the authentication made of a failed answer (-615,
-  //     -617, -618, -619, -620, -621, -622), with no ids;
-  //   RETURN_CODE_CONNECTION_FAILED (-201) for a failed answer the portal
+  //   the portal code the authentication made of a failed answer
+  //     (RETURN_CODE_LOGIN_REQUIRED, RETURN_CODE_ACCESS_TOKEN_BRIDGE_MISMATCH,
+  //     RETURN_CODE_RATE_LIMIT_QUOTA_VIOLATION,
+  //     RETURN_CODE_ACCESS_TOKEN_REFRESH_ATTEMPTED, RETURN_CODE_TOKEN_UNKNOWN,
+  //     RETURN_CODE_BRIDGE_MESSAGE_LOST, RETURN_CODE_GATEWAY_TIMEOUT), with no
+  //     ids;
+  //   RETURN_CODE_CONNECTION_FAILED for a failed answer the portal
   //     does not explain (transport failure, other HTTP error);
-  //   RETURN_CODE_RESPONSE_CORRUPT (-208) for a body that is not JSON;
-  //   RETURN_CODE_REQUEST_TIMED_OUT (-301) when no answer came in time (the
+  //   RETURN_CODE_RESPONSE_CORRUPT for a body that is not JSON;
+  //   RETURN_CODE_REQUEST_TIMED_OUT when no answer came in time (the
   //     request is canceled);
   //   RETURN_CODE_NULL_PARAMETER for a null connection.
   static ReturnCode retrieve(PortalConnection* connection, zubsdk_lib::Vector<std::string>* ids);

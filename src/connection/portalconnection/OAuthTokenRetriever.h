@@ -45,10 +45,10 @@ class OAuthTokenRetriever {
   };
 
   // The outcome of a token call. code is RETURN_CODE_SUCCESS (0),
-  // RETURN_CODE_ERROR (-1: transport failure, no answer in time, or an HTTP
+  // RETURN_CODE_ERROR (transport failure, no answer in time, or an HTTP
   // status of 400 or more, with one error in errors), RETURN_CODE_RESPONSE_CORRUPT
-  // (-208: the answer is not JSON) or RETURN_CODE_INTERNAL (-3: a token is
-  // missing from the answer). The receiver owns the errors.
+  // (the answer is not JSON) or RETURN_CODE_INTERNAL (a token is missing from
+  // the answer). The receiver owns the errors.
   struct Result {
     ReturnCode code = RETURN_CODE_SUCCESS;
     zubsdk_lib::UniqueVectorPtr<const Error> errors;

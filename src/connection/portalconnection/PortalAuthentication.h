@@ -49,17 +49,17 @@ class PortalAuthentication {
 
   // Completes the login from the URL the browser was redirected to: its
   // query's "code" and "state" (the last of each counts; values taken as
-  // they stand). RETURN_CODE_WRONG_PARAMETER (-102) when either is missing or
-  // empty; RETURN_CODE_STATE_MISMATCH (-605) when the state is not the one
+  // they stand). RETURN_CODE_WRONG_PARAMETER when either is missing or
+  // empty; RETURN_CODE_STATE_MISMATCH when the state is not the one
   // of the latest login URL (read back from storage after a restart);
-  // RETURN_CODE_AUTHORIZATION_FAILED (-616) when the token call fails, its
+  // RETURN_CODE_AUTHORIZATION_FAILED when the token call fails, its
   // errors added to errors (may be null); RETURN_CODE_SUCCESS otherwise.
   ReturnCode set_authorization_url(const char* url, zubsdk_lib::UniqueVectorPtr<const Error>* errors);
 
   // Makes sure a usable pair exists before remote requests: loads the stored
   // pair when no refresh token is held, and refreshes when the access token
-  // is known to be invalid. RETURN_CODE_LOGIN_REQUIRED (-615) without any
-  // refresh token; RETURN_CODE_AUTHORIZATION_FAILED (-616) when the refresh
+  // is known to be invalid. RETURN_CODE_LOGIN_REQUIRED without any
+  // refresh token; RETURN_CODE_AUTHORIZATION_FAILED when the refresh
   // fails (errors added to errors, may be null); else RETURN_CODE_SUCCESS.
   ReturnCode authenticate(zubsdk_lib::UniqueVectorPtr<const Error>* errors);
 
@@ -74,19 +74,23 @@ class PortalAuthentication {
 
   // Logs out: empties the pair, marks the access token invalid and removes
   // the stored pair. RETURN_CODE_SUCCESS, or RETURN_CODE_DOES_NOT_EXIST
-  // (-250) when no pair was stored.
+  // when no pair was stored.
   ReturnCode invalidate_authorization();
 
   // Reacts to the portal errors of an answer (other errors are ignored), in
   // order; the code of a later error replaces an earlier one:
-  //   3 invalid refresh token: refresh token emptied -> -615
-  //   7 rate-limit quota violation -> -618
+  //   3 invalid refresh token: refresh token emptied ->
+  //     RETURN_CODE_LOGIN_REQUIRED
+  //   7 rate-limit quota violation -> RETURN_CODE_RATE_LIMIT_QUOTA_VIOLATION
   //   8, 9, 10 invalid or expired access token: access token marked invalid;
   //     with a refresh token, and no refresh of this kind under way, the pair
-  //     is refreshed at once -> -619 on success, -615 on failure
-  //   11 token/bridge mismatch -> -617
-  //   12 token unknown: logged out as invalidate_authorization does -> -620
-  //   13 bridge message lost -> -621, 14 gateway time-out -> -622
+  //     is refreshed at once -> RETURN_CODE_ACCESS_TOKEN_REFRESH_ATTEMPTED on
+  //     success, RETURN_CODE_LOGIN_REQUIRED on failure
+  //   11 token/bridge mismatch -> RETURN_CODE_ACCESS_TOKEN_BRIDGE_MISMATCH
+  //   12 token unknown: logged out as invalidate_authorization does ->
+  //     RETURN_CODE_TOKEN_UNKNOWN
+  //   13 bridge message lost -> RETURN_CODE_BRIDGE_MESSAGE_LOST
+  //   14 gateway time-out -> RETURN_CODE_GATEWAY_TIMEOUT
   // RETURN_CODE_SUCCESS when none of them applies.
   ReturnCode handle_errors(const zubsdk_lib::Vector<const Error*>& errors);
 

@@ -3,8 +3,10 @@
 // bridge), classifies failed answers with the portal error parser, lets the
 // portal authentication react to them once per answer, and sends a request
 // again, with the current bearer, when the authentication refreshed the
-// token (-619) or the portal lost the message to the bridge (-621) or timed
-// out at its gateway (-622), while the request's retry countdown lasts.
+// token (RETURN_CODE_ACCESS_TOKEN_REFRESH_ATTEMPTED) or the portal lost the
+// message to the bridge (RETURN_CODE_BRIDGE_MESSAGE_LOST) or timed out at its
+// gateway (RETURN_CODE_GATEWAY_TIMEOUT), while the request's retry countdown
+// lasts.
 //
 // The class is abstract: the connection kind that embeds it (the remote
 // bridge connection) answers the retry budget and the connection options.

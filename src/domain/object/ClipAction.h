@@ -1,5 +1,5 @@
-// ClipAction is one command of a rule or a schedule (kind 143): a CLIP
-// request the bridge sends to itself, given as an address (normally
+// ClipAction is one command of a rule or a schedule (DOMAIN_TYPE_CLIP_ACTION):
+// a CLIP request the bridge sends to itself, given as an address (normally
 // "/api/" + user name + the resource path), a method ("GET", "PUT", "POST"
 // or "DELETE") and a JSON body text, together with what it was resolved to
 // in the model: the addressed device or resource and the body as a model
@@ -13,7 +13,7 @@
 // - deltas and equality look at the identifier, address, method, body and
 //   user name only, so two actions that differ only in their kind, device,
 //   resource or body object are equal;
-// - update_internal answers -4 (not supported) for every argument.
+// - update_internal answers RETURN_CODE_NOT_SUPPORTED for every argument.
 //
 // Ownership: every field is owned; the device, resource and body object are
 // copies whose parent is the action. A bridge given as device leaves the
@@ -91,7 +91,7 @@ class ClipAction : public DomainObject {
   bool is_empty() const override;
   // other is a ClipAction and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // -4 always; nothing changes.
+  // RETURN_CODE_NOT_SUPPORTED always; nothing changes.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -1,5 +1,5 @@
-// ClipCondition is one condition of a rule (kind 144): the CLIP address of
-// an attribute of a sensor, light, group, rule or of the bridge
+// ClipCondition is one condition of a rule (DOMAIN_TYPE_CLIP_CONDITION): the
+// CLIP address of an attribute of a sensor, light, group, rule or of the bridge
 // configuration, an operator and, for most operators, a value to compare
 // with; together with what the address was resolved to: the observed device
 // or resource and the attribute description.
@@ -9,7 +9,7 @@
 // - the device is compared by identity first (two conditions holding the
 //   same device object agree on it), then with equals; the attribute by its
 //   value kind and path text;
-// - update_internal answers -4 (not supported) for every argument.
+// - update_internal answers RETURN_CODE_NOT_SUPPORTED for every argument.
 //
 // Ownership: address, operator, value, attribute and resource are owned (the
 // resource a copy whose parent is the condition). The device is an owned
@@ -82,7 +82,7 @@ class ClipCondition : public DomainObject {
   bool is_empty() const override;
   // other is a ClipCondition and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // -4 always; nothing changes.
+  // RETURN_CODE_NOT_SUPPORTED always; nothing changes.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -12,7 +12,7 @@
 // until that field is set again or the response dies); setters store a copy
 // and delete the value they replace (the stored pointer itself changes
 // nothing). clone and get_deltas follow IDomainObject.h. A response has no
-// parent and refuses merges (-4). Not locked.
+// parent and refuses merges (RETURN_CODE_NOT_SUPPORTED). Not locked.
 #pragma once
 
 #include <memory>
@@ -123,7 +123,7 @@ class ClipResponse : public DomainObject {
   // other is a ClipResponse and both deltas (each way) are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // Always -4 (RETURN_CODE_NOT_SUPPORTED); so is replace_internal.
+  // Always RETURN_CODE_NOT_SUPPORTED; so is replace_internal.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

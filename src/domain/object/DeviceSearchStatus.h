@@ -1,7 +1,8 @@
 // DeviceSearchStatus tells whether a bridge is searching for new lights and
 // sensors (active), when it last scanned, and which devices the search has
-// found so far. Kind 24. The bridge state keeps one per bridge and hands out
-// copies. A status is replaced, never merged: update_internal answers -4.
+// found so far. DOMAIN_TYPE_DEVICE_SEARCH_STATUS. The bridge state keeps one
+// per bridge and hands out copies. A status is replaced, never merged:
+// update_internal answers RETURN_CODE_NOT_SUPPORTED.
 //
 // Ownership: active and last scan are owned; getters return the stored
 // pointers (valid until set again or the status dies); setters store a clone
@@ -77,7 +78,7 @@ class DeviceSearchStatus : public DomainObject {
   // other is a DeviceSearchStatus and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // Always -4 (RETURN_CODE_NOT_SUPPORTED); nothing changes.
+  // Always RETURN_CODE_NOT_SUPPORTED; nothing changes.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

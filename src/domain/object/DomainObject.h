@@ -11,9 +11,11 @@
 //   is null or of another class; otherwise a copy of each of other's values
 //   (identifier included) that differs under clip::is_equal. An absent value
 //   in other never enters the delta.
-// - update_internal(other): DomainObject's checks first (null -101, another
-//   kind -103, returned at once); then every attribute present in other
-//   (even unset) replaces the receiver's; absent ones stay. Returns 0.
+// - update_internal(other): DomainObject's checks first (null
+//   RETURN_CODE_NULL_PARAMETER, another kind
+//   RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE, returned at once); then every
+//   attribute present in other (even unset) replaces the receiver's; absent
+//   ones stay. Returns 0.
 // - replace_internal: update_internal unless the class replaces its children
 //   wholesale.
 //
@@ -82,22 +84,23 @@ class DomainObject : public virtual IDomainObject {
   bool operator!=(const IDomainObject& other) const override { return !equals(other); }
 
   // Through get_bridge(). Without a bridge: logs "DomainObject: domain
-  // object is not linked to a bridge state" and answers -107 (no bridge) on
-  // the caller's thread.
+  // object is not linked to a bridge state" and answers
+  // RETURN_CODE_BRIDGE_NOT_SET (no bridge) on the caller's thread.
   void fetch(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
 
   // Through bridge's fetch operation, under the fetch-record lock. A null
   // bridge, or one that is not a library bridge: logs "DomainObject: object
-  // is not linked to a bridge" and answers -107 (with that bridge) on the
-  // caller's thread. While a fetch of this object runs, answers -5 (busy,
-  // with that bridge) on the caller's thread. Both refusals come after the
-  // lock is released, so their callback may fetch the object again or
-  // destroy it.
+  // is not linked to a bridge" and answers RETURN_CODE_BRIDGE_NOT_SET (with
+  // that bridge) on the caller's thread. While a fetch of this object runs,
+  // answers RETURN_CODE_BUSY (with that bridge) on the caller's thread. Both
+  // refusals come after the lock is released, so their callback may fetch the
+  // object again or destroy it.
   void fetch(IBridge* bridge, BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
 
-  // Merges other into the receiver. Here: -101 for null; -103 when other is
-  // not a DomainObject or does not answer is_of_type(get_type()); otherwise
-  // 0, copying nothing. Neither failure changes the receiver.
+  // Merges other into the receiver. Here: RETURN_CODE_NULL_PARAMETER for null;
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a DomainObject or
+  // does not answer is_of_type(get_type()); otherwise 0, copying nothing.
+  // Neither failure changes the receiver.
   virtual ReturnCode update_internal(const IDomainObject* other);
   // Takes over other's content; here update_internal's answer.
   virtual ReturnCode replace_internal(const IDomainObject* other);

@@ -4,7 +4,7 @@
 // bridge's fetch operation creates it on the object's first fetch.
 //
 // Fetch states: idle (busy clear, no queue item) or fetching (busy set, queue
-// item present). A new fetch while fetching is refused with -5.
+// item present). A new fetch while fetching is refused with RETURN_CODE_BUSY.
 //
 // Threads: mutex guards queue_item, callback and object and serialises
 // starting a fetch, its reply handler (on the queue's callback thread) and

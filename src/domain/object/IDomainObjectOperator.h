@@ -54,10 +54,10 @@ class IDomainObjectOperator {
 
   // Starts the fetch of object; called by DomainObject::fetch under the
   // object's fetch-record lock. *metadata is the object's shared record of
-  // its fetches, created here on first use. A running fetch answers -5
-  // (busy) at once; DomainObject::fetch finds that out itself first and
-  // answers it after releasing its lock, so only other callers meet this
-  // answer. The object changes on the queue's callback thread when
+  // its fetches, created here on first use. A running fetch answers
+  // RETURN_CODE_BUSY at once; DomainObject::fetch finds that out itself
+  // first and answers it after releasing its lock, so only other callers meet
+  // this answer. The object changes on the queue's callback thread when
   // the reply arrives; callback then gets the result on a new thread.
   virtual void fetch_internal(IDomainObject* object, BridgeConnectionType connection_type,
                               IBridgeResponseCallback* callback,

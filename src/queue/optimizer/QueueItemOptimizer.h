@@ -11,10 +11,10 @@
 // Updates are deltas, so an older update is redundant only when the newest
 // of its key sends everything it sends: its body's top-level names are a
 // subset of the newest's, and none of them is an increment (ends in
-// "_inc"). A redundant item is left out (its caller cancels it, -302); any
-// other keeps its place. The newest moves to the position of the oldest only
-// when every older one of its key was redundant, so no kept update is
-// overtaken. The items' priorities are not looked at again.
+// "_inc"). A redundant item is left out (its caller cancels it,
+// RETURN_CODE_CANCELED); any other keeps its place. The newest moves to the
+// position of the oldest only when every older one of its key was redundant, so
+// no kept update is overtaken. The items' priorities are not looked at again.
 #pragma once
 
 #include <optional>

@@ -37,7 +37,7 @@ class DomainObjectBaseQueueItem : public QueueItem {
 
   ReturnCode prepare(IBridge* bridge, IQueue* queue, BridgeConnectionType connection_type) override;
   // Logs the object's kind and runs the common execution; without an object
-  // logs an error line and reports WRONG_PARAMETER (-102).
+  // logs an error line and reports RETURN_CODE_WRONG_PARAMETER.
   QueueItemExecutionResult execute() override;
 
  protected:

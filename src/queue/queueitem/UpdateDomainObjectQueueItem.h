@@ -5,7 +5,7 @@
 // (and keeps it when the request fails); with AFTER_EXECUTION it takes the
 // answer's object. An answer whose success entries name an "id" means the
 // bridge created a new object instead of changing one: the item then fails
-// with ERROR (-1), one added ClipError of type 801 and no model change.
+// with RETURN_CODE_ERROR, one added ClipError of type 801 and no model change.
 #pragma once
 
 #include <memory>

@@ -31,7 +31,8 @@
 // error entry, then a BridgeConfiguration of what the answer gave.
 //
 // Whitelist user names are credentials: no line written here carries one.
-// get_type answers 102. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_BRIDGE_CONFIGURATION_PARSER. One thread at a
+// time (see IZubParser.h).
 #pragma once
 
 #include <map>

@@ -2,16 +2,17 @@
 // node with up to two members, "lights" and "sensors", each the bridge's
 // answer of one search (the found devices by identifier, each an object with
 // "name", plus "lastscan": "active", "none" or the UTC time of the last
-// scan). It makes one DeviceSearchStatus: the found lights (kind 202) then
-// the found sensors (kind 203), in order; active when either answer's
-// "lastscan" is "active"; otherwise the last scan is the lights' time when
-// it has one, else the sensors'.
+// scan). It makes one DeviceSearchStatus: the found lights (DOMAIN_TYPE_LIGHT)
+// then the found sensors (DOMAIN_TYPE_SENSOR), in order; active when either
+// answer's "lastscan" is "active"; otherwise the last scan is the lights' time
+// when it has one, else the sensors'.
 //
 // Error entries: the node's own end the parse with only them. Those of
 // "lights" are kept and leave "sensors" unread; the status is still made
 // from what was read. parse_response answers an empty failed result (the
-// status is never the answer to a change). get_type answers 119. One
-// thread at a time (see IZubParser.h).
+// status is never the answer to a change). get_type answers
+// CLASS_TYPE_DEVICE_SEARCH_STATUS_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include "src/domain/object/DeviceSearchStatus.h"

@@ -14,8 +14,8 @@
 // cannot read contributes what that parser answers (often nothing, with the
 // parser's own log line); the rest of the document is still read.
 //
-// get_type answers 103. One thread at a time (see IZubParser.h): the
-// sub-parsers keep the values of the parse in progress.
+// get_type answers CLASS_TYPE_FULL_CONFIGURATION_PARSER. One thread at a time
+// (see IZubParser.h): the sub-parsers keep the values of the parse in progress.
 #pragma once
 
 #include <memory>

@@ -5,7 +5,8 @@
 //
 // parse is parse_response. It has no error parser: an error answer read
 // through the collection or fetch entry points is logged and fails the
-// result (see ZubParser.h). get_type answers 125. One thread at a time.
+// result (see ZubParser.h). get_type answers CLASS_TYPE_TIME_ZONES_PARSER. One
+// thread at a time.
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

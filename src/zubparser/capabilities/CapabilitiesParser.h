@@ -12,7 +12,8 @@
 // There is no error parser: an answer of error entries fails the result
 // (success false) with the framework's capped log line and still gives a
 // BridgeCapabilities without entries. parse_response is the framework's
-// (empty). get_type answers 165. One thread at a time (see IZubParser.h).
+// (empty). get_type answers CLASS_TYPE_CAPABILITIES_PARSER. One thread at a
+// time (see IZubParser.h).
 #pragma once
 
 #include "src/domain/types/BridgeConnectionType.h"

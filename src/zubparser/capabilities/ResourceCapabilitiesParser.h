@@ -5,8 +5,9 @@
 // and add their sub-counts, each an object with "available".
 //
 // parse makes no error check: CapabilitiesParser gives it one kind's object.
-// A missing "available" leaves the count absent. get_type answers 161 (the
-// derived classes their own). One thread at a time (see IZubParser.h).
+// A missing "available" leaves the count absent. get_type answers
+// CLASS_TYPE_RESOURCE_CAPABILITIES_PARSER (the derived classes their own). One
+// thread at a time (see IZubParser.h).
 #pragma once
 
 #include <memory>

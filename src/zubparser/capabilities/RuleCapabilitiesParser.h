@@ -1,7 +1,8 @@
 // RuleCapabilitiesParser reads the "rules" member of a capabilities answer:
 // "available" and the sub-counts "conditions" and "actions" (each an object
 // with "available") into a BridgeRuleCapabilities. See
-// ResourceCapabilitiesParser.h. get_type answers 164.
+// ResourceCapabilitiesParser.h. get_type answers
+// CLASS_TYPE_RULE_CAPABILITIES_PARSER.
 #pragma once
 
 #include "src/zubparser/capabilities/ResourceCapabilitiesParser.h"

@@ -1,6 +1,7 @@
 // CreateGroupResponseParser reads the answer to a group creation (see
 // CreateResponseParser.h): the new object is a Group holding only the
-// identifier the bridge gave. get_type answers 110.
+// identifier the bridge gave. get_type answers
+// CLASS_TYPE_CREATE_GROUP_RESPONSE_PARSER.
 #pragma once
 
 #include "src/zubparser/CreateResponseParser.h"

@@ -4,7 +4,8 @@
 // null an unset one); anything else a location with the light identifier
 // only. No error check: every node gives one location.
 //
-// get_type answers 166. Stateless between parses; one thread at a time.
+// get_type answers CLASS_TYPE_GROUP_LIGHT_LOCATION_PARSER. Stateless between
+// parses; one thread at a time.
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

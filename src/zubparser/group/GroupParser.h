@@ -18,7 +18,8 @@
 // one Group of those values with a GroupState and a GroupStream that are
 // always present (empty when the answer names none of their keys).
 //
-// get_type answers 108. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_GROUP_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

@@ -6,7 +6,8 @@
 // ClipResponse per success entry whose path ends in one of the keys, the
 // errors, then always a GroupState of what was read.
 //
-// get_type answers 109. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_GROUP_STATE_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

@@ -8,7 +8,8 @@
 // ClipResponse per success entry whose path ends in one of the keys, the
 // errors, then always a GroupStream of what was read.
 //
-// get_type answers 167. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_GROUP_STREAM_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

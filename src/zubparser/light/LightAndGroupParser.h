@@ -10,7 +10,8 @@
 // missing "lights" or "groups" is logged ("LightAndGroupParser: lights node
 // missing", "... groups node missing") and the other half is still read.
 //
-// get_type answers 118. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_LIGHT_AND_GROUP_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

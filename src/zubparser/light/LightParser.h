@@ -24,7 +24,8 @@
 // "name" after its resource and identifier (/lights/1/name), the errors,
 // then a LightConfiguration holding only the name read.
 //
-// get_type answers 104. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_LIGHT_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

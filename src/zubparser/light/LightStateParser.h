@@ -12,7 +12,8 @@
 // the errors, then, always last, a LightState of the values read, also when
 // the answer confirmed none (the caller applies only what it holds).
 //
-// get_type answers 105. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_LIGHT_STATE_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

@@ -34,16 +34,16 @@ class MultiSourceLuminaireUtils {
   // Rebuilds objects in place (null is ignored). For each group of type
   // Luminaire, in list order: for each of its present and set identifiers,
   // in order, every light-source group not yet used that lists it (in list
-  // order) becomes a LightSource of that group's plain lights (kind 202,
-  // matched by identifier, in the order of the group's identifiers), marked
-  // complete when the group listed no absent or unset entry; the light-source
-  // group is cleaned and serves no other luminaire. The luminaire group is
-  // cleaned and a MultiSourceLuminaire of its light sources is built,
-  // complete when it had no absent or unset entry and all its light sources
-  // are complete. The luminaires are appended in the order of their groups;
-  // the remaining objects keep their order. Light-source groups no luminaire
-  // uses build nothing and their lights stay plain lights; a list without
-  // luminaire groups is left unchanged.
+  // order) becomes a LightSource of that group's plain lights
+  // (DOMAIN_TYPE_LIGHT, matched by identifier, in the order of the group's
+  // identifiers), marked complete when the group listed no absent or unset
+  // entry; the light-source group is cleaned and serves no other luminaire. The
+  // luminaire group is cleaned and a MultiSourceLuminaire of its light sources
+  // is built, complete when it had no absent or unset entry and all its light
+  // sources are complete. The luminaires are appended in the order of their
+  // groups; the remaining objects keep their order. Light-source groups no
+  // luminaire uses build nothing and their lights stay plain lights; a list
+  // without luminaire groups is left unchanged.
   static void filter_and_construct_luminaires(zubsdk_lib::Vector<IDomainObject*>* objects);
 
   // Whether one of group's identifiers equals light_identifier (absent
@@ -54,9 +54,9 @@ class MultiSourceLuminaireUtils {
   // without entries counts as complete).
   static bool is_light_source_complete(const Group* group);
 
-  // The plain lights (kind 202) of objects named by group's identifiers, in
-  // the order of those identifiers, taken out of objects (which keeps the
-  // order of the rest) and owned by the returned list.
+  // The plain lights (DOMAIN_TYPE_LIGHT) of objects named by group's
+  // identifiers, in the order of those identifiers, taken out of objects (which
+  // keeps the order of the rest) and owned by the returned list.
   static zubsdk_lib::UniqueVectorPtr<IDevice> filter_light_points(const Group* group,
                                                                   zubsdk_lib::Vector<IDomainObject*>* objects);
 

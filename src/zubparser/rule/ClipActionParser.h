@@ -6,7 +6,8 @@
 // an action (every value absent). An answer with error entries gives only
 // its errors. parse_response is the framework's.
 //
-// get_type answers 112. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_CLIP_ACTION_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

@@ -6,7 +6,8 @@
 // still gives a condition. An answer with error entries gives only its
 // errors. parse_response is the framework's.
 //
-// get_type answers 116. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_CLIP_CONDITION_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

@@ -1,6 +1,7 @@
 // CreateSceneResponseParser_1_11_0 reads the answer to a scene creation (see
 // CreateResponseParser.h): the new object is a Scene holding only the
-// identifier the bridge gave. get_type answers 122.
+// identifier the bridge gave. get_type answers
+// CLASS_TYPE_CREATE_SCENE_RESPONSE_PARSER_1_11_0.
 #pragma once
 
 #include "src/zubparser/CreateResponseParser.h"

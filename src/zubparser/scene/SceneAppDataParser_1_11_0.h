@@ -8,7 +8,8 @@
 // parse_response: one ClipResponse per matching success entry, the errors,
 // then always a SceneAppData of what was read.
 //
-// get_type answers 121. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_SCENE_APP_DATA_PARSER_1_11_0. One thread at a
+// time (see IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

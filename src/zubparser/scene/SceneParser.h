@@ -13,7 +13,8 @@
 // identifier of its first success path) that is set, one Scene of those
 // values.
 //
-// get_type answers 101. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_SCENE_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

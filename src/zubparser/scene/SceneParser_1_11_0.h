@@ -22,7 +22,8 @@
 // the app data of "appdata/version" and "appdata/data" (only when one of
 // them is answered); the scene's lights carry no state.
 //
-// get_type answers 120. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_SCENE_PARSER_1_11_0. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

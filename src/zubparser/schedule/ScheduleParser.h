@@ -23,7 +23,8 @@
 // one response, a Schedule (never a Timer) of the confirmed values follows
 // them, and the errors of its command parse are added.
 //
-// get_type answers 111. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_SCHEDULE_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include <memory>

@@ -1,7 +1,8 @@
 // CreateSensorResponseParser reads the answer to the creation of a sensor
 // (CreateResponseParser.h): the "id" response, the errors, and a new Sensor
 // with the identifier the answer gave and no type, state, configuration or
-// software update. get_type answers 160. One thread at a time.
+// software update. get_type answers CLASS_TYPE_CREATE_SENSOR_RESPONSE_PARSER.
+// One thread at a time.
 #pragma once
 
 #include "src/zubparser/CreateResponseParser.h"

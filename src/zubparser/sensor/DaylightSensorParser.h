@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "daylight" (a boolean), in both tables; makes a DaylightSensorState.
-// get_type answers 142.
+// get_type answers CLASS_TYPE_DAYLIGHT_SENSOR_STATE_PARSER.
 class DaylightSensorStateParser : public AbstractSensorStateParser {
  public:
   DaylightSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -31,7 +31,7 @@ class DaylightSensorStateParser : public AbstractSensorStateParser {
 // "long" (a string), "lat" (a string), "sunriseoffset" (a number), "sunsetoffset" (a number) in both tables;
 // "configured" (a boolean) in the object table only (an answer's value is not taken);
 // makes a DaylightSensorConfiguration keeping the pending list and LED indication.
-// get_type answers 143.
+// get_type answers CLASS_TYPE_DAYLIGHT_SENSOR_CONFIGURATION_PARSER.
 class DaylightSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   DaylightSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -48,7 +48,8 @@ class DaylightSensorConfigurationParser : public AbstractSensorConfigurationPars
   parser_util::Storage<clip::Boolean> _configured;
 };
 
-// Makes a DaylightSensor of the identifier and type read. get_type answers 141.
+// Makes a DaylightSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_DAYLIGHT_SENSOR_PARSER.
 class DaylightSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

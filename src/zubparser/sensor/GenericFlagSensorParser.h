@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "flag" (a boolean), in both tables; makes a GenericFlagSensorState.
-// get_type answers 145.
+// get_type answers CLASS_TYPE_GENERIC_FLAG_SENSOR_STATE_PARSER.
 class GenericFlagSensorStateParser : public AbstractSensorStateParser {
  public:
   GenericFlagSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class GenericFlagSensorStateParser : public AbstractSensorStateParser {
 
 // No keys of its own; makes a GenericFlagSensorConfiguration without the pending list
 // (the family keeps none).
-// get_type answers 146.
+// get_type answers CLASS_TYPE_GENERIC_FLAG_SENSOR_CONFIGURATION_PARSER.
 class GenericFlagSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   GenericFlagSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -40,7 +40,8 @@ class GenericFlagSensorConfigurationParser : public AbstractSensorConfigurationP
   int32_t get_type() const override;
 };
 
-// Makes a GenericFlagSensor of the identifier and type read. get_type answers 144.
+// Makes a GenericFlagSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_GENERIC_FLAG_SENSOR_PARSER.
 class GenericFlagSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "status" (a number), in both tables; makes a GenericStatusSensorState.
-// get_type answers 148.
+// get_type answers CLASS_TYPE_GENERIC_STATUS_SENSOR_STATE_PARSER.
 class GenericStatusSensorStateParser : public AbstractSensorStateParser {
  public:
   GenericStatusSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class GenericStatusSensorStateParser : public AbstractSensorStateParser {
 
 // No keys of its own; makes a GenericStatusSensorConfiguration without the pending list
 // (the family keeps none).
-// get_type answers 149.
+// get_type answers CLASS_TYPE_GENERIC_STATUS_SENSOR_CONFIGURATION_PARSER.
 class GenericStatusSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   GenericStatusSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -40,7 +40,8 @@ class GenericStatusSensorConfigurationParser : public AbstractSensorConfiguratio
   int32_t get_type() const override;
 };
 
-// Makes a GenericStatusSensor of the identifier and type read. get_type answers 147.
+// Makes a GenericStatusSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_GENERIC_STATUS_SENSOR_PARSER.
 class GenericStatusSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

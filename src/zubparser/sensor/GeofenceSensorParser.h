@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "presence" (a boolean), in both tables; makes a GeofenceSensorState.
-// get_type answers 154.
+// get_type answers CLASS_TYPE_GEOFENCE_SENSOR_STATE_PARSER.
 class GeofenceSensorStateParser : public AbstractSensorStateParser {
  public:
   GeofenceSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class GeofenceSensorStateParser : public AbstractSensorStateParser {
 
 // "radius" (a number), "device" (a string) in both tables;
 // makes a GeofenceSensorConfiguration keeping the pending list and LED indication.
-// get_type answers 155.
+// get_type answers CLASS_TYPE_GEOFENCE_SENSOR_CONFIGURATION_PARSER.
 class GeofenceSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   GeofenceSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -44,7 +44,8 @@ class GeofenceSensorConfigurationParser : public AbstractSensorConfigurationPars
   parser_util::Storage<clip::String> _device;
 };
 
-// Makes a GeofenceSensor of the identifier and type read. get_type answers 153.
+// Makes a GeofenceSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_GEOFENCE_SENSOR_PARSER.
 class GeofenceSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "humidity" (a number), in both tables; makes a HumiditySensorState.
-// get_type answers 139.
+// get_type answers CLASS_TYPE_HUMIDITY_SENSOR_STATE_PARSER.
 class HumiditySensorStateParser : public AbstractSensorStateParser {
  public:
   HumiditySensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class HumiditySensorStateParser : public AbstractSensorStateParser {
 
 // No keys of its own; makes a HumiditySensorConfiguration without the pending list
 // (the family keeps none).
-// get_type answers 140.
+// get_type answers CLASS_TYPE_HUMIDITY_SENSOR_CONFIGURATION_PARSER.
 class HumiditySensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   HumiditySensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -40,7 +40,8 @@ class HumiditySensorConfigurationParser : public AbstractSensorConfigurationPars
   int32_t get_type() const override;
 };
 
-// Makes a HumiditySensor of the identifier and type read. get_type answers 138.
+// Makes a HumiditySensor of the identifier and type read. get_type answers
+// CLASS_TYPE_HUMIDITY_SENSOR_PARSER.
 class HumiditySensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "lightlevel" (a number), "daylight" (a boolean), "dark" (a boolean), in both tables; makes a LightLevelSensorState.
-// get_type answers 157.
+// get_type answers CLASS_TYPE_LIGHT_LEVEL_SENSOR_STATE_PARSER.
 class LightLevelSensorStateParser : public AbstractSensorStateParser {
  public:
   LightLevelSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -32,7 +32,7 @@ class LightLevelSensorStateParser : public AbstractSensorStateParser {
 
 // "tholddark" (a number), "tholdoffset" (a number) in both tables;
 // makes a LightLevelSensorConfiguration keeping the pending list and LED indication.
-// get_type answers 158.
+// get_type answers CLASS_TYPE_LIGHT_LEVEL_SENSOR_CONFIGURATION_PARSER.
 class LightLevelSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   LightLevelSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -46,7 +46,8 @@ class LightLevelSensorConfigurationParser : public AbstractSensorConfigurationPa
   parser_util::Storage<clip::Integer> _threshold_offset;
 };
 
-// Makes a LightLevelSensor of the identifier and type read. get_type answers 156.
+// Makes a LightLevelSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_LIGHT_LEVEL_SENSOR_PARSER.
 class LightLevelSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "open" (a boolean), in both tables; makes a OpenCloseSensorState.
-// get_type answers 133.
+// get_type answers CLASS_TYPE_OPEN_CLOSE_SENSOR_STATE_PARSER.
 class OpenCloseSensorStateParser : public AbstractSensorStateParser {
  public:
   OpenCloseSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class OpenCloseSensorStateParser : public AbstractSensorStateParser {
 
 // No keys of its own; makes a OpenCloseSensorConfiguration without the pending list
 // (the family keeps none).
-// get_type answers 134.
+// get_type answers CLASS_TYPE_OPEN_CLOSE_SENSOR_CONFIGURATION_PARSER.
 class OpenCloseSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   OpenCloseSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -40,7 +40,8 @@ class OpenCloseSensorConfigurationParser : public AbstractSensorConfigurationPar
   int32_t get_type() const override;
 };
 
-// Makes a OpenCloseSensor of the identifier and type read. get_type answers 132.
+// Makes a OpenCloseSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_OPEN_CLOSE_SENSOR_PARSER.
 class OpenCloseSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "presence" (a boolean), in both tables; makes a PresenceSensorState.
-// get_type answers 151.
+// get_type answers CLASS_TYPE_PRESENCE_SENSOR_STATE_PARSER.
 class PresenceSensorStateParser : public AbstractSensorStateParser {
  public:
   PresenceSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class PresenceSensorStateParser : public AbstractSensorStateParser {
 
 // "sensitivity" (a number), "sensitivitymax" (a number) in both tables;
 // makes a PresenceSensorConfiguration keeping the pending list and LED indication.
-// get_type answers 152.
+// get_type answers CLASS_TYPE_PRESENCE_SENSOR_CONFIGURATION_PARSER.
 class PresenceSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   PresenceSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -44,7 +44,8 @@ class PresenceSensorConfigurationParser : public AbstractSensorConfigurationPars
   parser_util::Storage<clip::Integer> _maximum_sensitivity;
 };
 
-// Makes a PresenceSensor of the identifier and type read. get_type answers 150.
+// Makes a PresenceSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_PRESENCE_SENSOR_PARSER.
 class PresenceSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -8,7 +8,8 @@
 // entries end it with only them; else every member's sensor in order, then
 // the sensors of one physical device joined into compound sensors
 // (CompoundSensorUtils). parse_response: an empty successful result (change
-// answers are read by the family parsers). get_type answers 126.
+// answers are read by the family parsers). get_type answers
+// CLASS_TYPE_SENSOR_PARSER_GENERIC.
 //
 // One thread at a time (see IZubParser.h).
 #pragma once

@@ -15,7 +15,8 @@
 namespace zubsdk {
 
 // "buttonevent" (a number) in both tables, always read as a set button event:
-// null and "none" give code 0. Makes a SwitchState. get_type answers 130.
+// null and "none" give code 0. Makes a SwitchState. get_type answers
+// CLASS_TYPE_SWITCH_STATE_PARSER.
 class SwitchStateParser : public AbstractSensorStateParser {
  public:
   SwitchStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +31,7 @@ class SwitchStateParser : public AbstractSensorStateParser {
 
 // No keys of its own; makes a SwitchConfiguration without the pending list
 // and the LED indication (the family keeps neither).
-// get_type answers 130.
+// get_type answers CLASS_TYPE_SWITCH_CONFIGURATION_PARSER.
 class SwitchConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   SwitchConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -40,7 +41,8 @@ class SwitchConfigurationParser : public AbstractSensorConfigurationParser {
   int32_t get_type() const override;
 };
 
-// Makes a Switch of the identifier and type read. get_type answers 129.
+// Makes a Switch of the identifier and type read. get_type answers
+// CLASS_TYPE_SWITCH_PARSER.
 class SwitchParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

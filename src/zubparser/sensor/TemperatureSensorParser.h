@@ -15,7 +15,7 @@
 namespace zubsdk {
 
 // "temperature" (a number), in both tables; makes a TemperatureSensorState.
-// get_type answers 136.
+// get_type answers CLASS_TYPE_TEMPERATURE_SENSOR_STATE_PARSER.
 class TemperatureSensorStateParser : public AbstractSensorStateParser {
  public:
   TemperatureSensorStateParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -30,7 +30,7 @@ class TemperatureSensorStateParser : public AbstractSensorStateParser {
 
 // No keys of its own; makes a TemperatureSensorConfiguration without the pending list
 // (the family keeps none).
-// get_type answers 137.
+// get_type answers CLASS_TYPE_TEMPERATURE_SENSOR_CONFIGURATION_PARSER.
 class TemperatureSensorConfigurationParser : public AbstractSensorConfigurationParser {
  public:
   TemperatureSensorConfigurationParser(BridgeConnectionType connection_type, const BridgeVersion* version);
@@ -40,7 +40,8 @@ class TemperatureSensorConfigurationParser : public AbstractSensorConfigurationP
   int32_t get_type() const override;
 };
 
-// Makes a TemperatureSensor of the identifier and type read. get_type answers 135.
+// Makes a TemperatureSensor of the identifier and type read. get_type answers
+// CLASS_TYPE_TEMPERATURE_SENSOR_PARSER.
 class TemperatureSensorParser : public AbstractSensorParser {
  public:
   // Makes its state and configuration parsers with both values.

@@ -19,7 +19,8 @@
 // is an object, which may be a whitelist member keyed by a user name, is not
 // named).
 //
-// get_type answers 107. One thread at a time (see IZubParser.h).
+// get_type answers CLASS_TYPE_WHITELIST_PARSER. One thread at a time (see
+// IZubParser.h).
 #pragma once
 
 #include "src/zubparser/ZubParser.h"

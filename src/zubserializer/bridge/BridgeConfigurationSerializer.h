@@ -1,7 +1,7 @@
-// BridgeConfigurationSerializer writes a BridgeConfiguration (kind 401): the
-// body of an update of /config and the "config" object of the stored
-// snapshot. Members in order, each by the writers of serializer_util (an
-// absent value writes nothing, an unset one "none"):
+// BridgeConfigurationSerializer writes a BridgeConfiguration
+// (DOMAIN_TYPE_BRIDGE_CONFIGURATION): the body of an update of /config and the
+// "config" object of the stored snapshot. Members in order, each by the writers
+// of serializer_util (an absent value writes nothing, an unset one "none"):
 // 1. "name"; "zigbeechannel", "dhcp", "ipaddress", "netmask", "gateway";
 //    "starterkitid";
 // 2. "UTC" (the UTC time's pattern text); 3. "timezone", "linkbutton",

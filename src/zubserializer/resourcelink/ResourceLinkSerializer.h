@@ -1,6 +1,6 @@
-// ResourceLinkSerializer writes a ResourceLink (kind 110). Which keys each
-// option writes, in this order (an absent value writes no key, an unset one
-// "none"; the type as its CLIP text, "Link"):
+// ResourceLinkSerializer writes a ResourceLink (DOMAIN_TYPE_RESOURCE_LINK).
+// Which keys each option writes, in this order (an absent value writes no key,
+// an unset one "none"; the type as its CLIP text, "Link"):
 //
 //   key           DEFAULT  ALL  CREATE  UPDATE
 //   name            yes    yes   yes     yes

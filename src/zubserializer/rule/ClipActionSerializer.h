@@ -1,9 +1,9 @@
-// ClipActionSerializer writes a ClipAction (kind 143), whatever the option:
-// "address" (get_address: the whole address here), "method" (absent: no key;
-// unset: "none") and "body", the action's JSON body text as JSON ("{}" when
-// the body is absent or unset). A body text that is not one JSON object or
-// array is logged ("ClipActionParser: invalid json") and the action is
-// written without "body".
+// ClipActionSerializer writes a ClipAction (DOMAIN_TYPE_CLIP_ACTION), whatever
+// the option: "address" (get_address: the whole address here), "method"
+// (absent: no key; unset: "none") and "body", the action's JSON body text as
+// JSON ("{}" when the body is absent or unset). A body text that is not one
+// JSON object or array is logged ("ClipActionParser: invalid json") and the
+// action is written without "body".
 //
 // Schedules write their command with it; RuleClipActionSerializer writes the
 // actions of rules. Stateless; any thread.

@@ -1,6 +1,6 @@
-// ClipConditionSerializer writes a ClipCondition (kind 144), whatever the
-// option: "address", "operator" (its CLIP text) and "value", each left out
-// when absent ("none" when unset). Stateless; any thread.
+// ClipConditionSerializer writes a ClipCondition (DOMAIN_TYPE_CLIP_CONDITION),
+// whatever the option: "address", "operator" (its CLIP text) and "value", each
+// left out when absent ("none" when unset). Stateless; any thread.
 #pragma once
 
 #include "src/zubserializer/IZubSerializer.h"

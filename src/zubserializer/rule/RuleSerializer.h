@@ -1,5 +1,5 @@
-// RuleSerializer writes a Rule (kind 104). Which keys each option writes, in
-// this order (an absent value writes no key, an unset one "none"):
+// RuleSerializer writes a Rule (DOMAIN_TYPE_RULE). Which keys each option
+// writes, in this order (an absent value writes no key, an unset one "none"):
 //
 //   key              DEFAULT  ALL  CREATE  UPDATE
 //   name               yes    yes   yes     yes

@@ -1,6 +1,6 @@
-// ScheduleSerializer writes a Schedule or a Timer (kinds 107 and 108). Which
-// keys each option writes, in this order (an absent value writes no key, an
-// unset one "none"):
+// ScheduleSerializer writes a Schedule or a Timer (DOMAIN_TYPE_SCHEDULE and
+// DOMAIN_TYPE_TIMER). Which keys each option writes, in this order (an absent
+// value writes no key, an unset one "none"):
 //
 //   key                        DEFAULT  ALL  CREATE  UPDATE
 //   name, description            yes    yes   yes     yes

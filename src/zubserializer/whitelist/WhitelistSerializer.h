@@ -1,4 +1,4 @@
-// WhitelistSerializer writes a WhitelistEntry (kind 101):
+// WhitelistSerializer writes a WhitelistEntry (DOMAIN_TYPE_WHITELIST_ENTRY):
 // - ALL (the stored snapshot): the whitelist member in the bridge's own form,
 //   a JSON object named by the user name with "last use date", "create date"
 //   (dates; "none" when unset, no key when absent) and "name" (the device

@@ -1,9 +1,11 @@
 // BridgeConnectionStateRemoteErrorHandler asks the portal what a failed
 // answer of a remote connection means, and turns the portal's code into the
-// state's verdict: a refreshed token (-619), a message the portal lost
-// (-621) or its gateway timing out (-622) make the request worth sending
-// again; an unknown token, the rate limit, a token for another bridge and a
-// required login become the state events of the remote tables.
+// state's verdict: a refreshed token
+// (RETURN_CODE_ACCESS_TOKEN_REFRESH_ATTEMPTED), a message the portal lost
+// (RETURN_CODE_BRIDGE_MESSAGE_LOST) or its gateway timing out
+// (RETURN_CODE_GATEWAY_TIMEOUT) make the request worth sending again; an
+// unknown token, the rate limit, a token for another bridge and a required
+// login become the state events of the remote tables.
 //
 // The connection is borrowed for the state's life. Threads: as the state's
 // handle_errors (an answer's thread); the portal authentication may refresh

@@ -52,8 +52,8 @@ class CompoundDevice : public virtual ICompoundDevice {
   // Hands software_update to every member.
   void set_device_software_update(const DeviceSoftwareUpdate* software_update) override;
 
-  // Not supported: callback gets -4 with get_bridge()'s answer on the
-  // caller's thread, whatever use_delta says; nothing is queued.
+  // Not supported: callback gets RETURN_CODE_NOT_SUPPORTED with get_bridge()'s
+  // answer on the caller's thread, whatever use_delta says; nothing is queued.
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                     IBridgeResponseCallback* callback, bool use_delta) override;
   void update_configuration(const IDeviceConfiguration* configuration, BridgeConnectionType connection_type,
@@ -83,16 +83,18 @@ class CompoundDevice : public virtual ICompoundDevice {
   // a pointer that is not a member changes nothing.
   void remove_device(IDevice* device);
   // Removes and deletes the member find_device finds and clears complete; 0,
-  // or -104 when none matches (nothing changes).
+  // or RETURN_CODE_ITEM_NOT_FOUND when none matches (nothing changes).
   ReturnCode remove_device(DomainType type, const clip::String* identifier);
 
   // The members themselves, in list order (see the ownership note above).
   zubsdk_lib::Vector<IDevice*> get_devices_internal() const;
 
-  // The concrete compound devices' merge: -103 for null (not -101) or an
-  // other that is not a CompoundDevice; otherwise the members become copies
-  // of other's (parented here) and complete, the known-count flag and the
-  // known count are taken over; 0. other may be the receiver itself.
+  // The concrete compound devices' merge:
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null (not
+  // RETURN_CODE_NULL_PARAMETER) or an other that is not a CompoundDevice;
+  // otherwise the members become copies of other's (parented here) and
+  // complete, the known-count flag and the known count are taken over; 0. other
+  // may be the receiver itself.
   ReturnCode update_internal(const IDomainObject* other);
 
  protected:

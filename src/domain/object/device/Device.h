@@ -53,22 +53,24 @@ class Device : public virtual IDevice, public DomainObject {
   // and software-update data on both sides and equal, or on neither.
   bool equals(const IDomainObject& other) const override;
 
-  // DomainObject's checks; -103 when other is not a Device; then other's
-  // identifier when it has one, and other's software-update data wholesale
-  // (none clears the receiver's). 0.
+  // DomainObject's checks; RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is
+  // not a Device; then other's identifier when it has one, and other's
+  // software-update data wholesale (none clears the receiver's). 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
-  // -103 for null or a non-Device; then update_internal, set_state with
-  // other's state and set_configuration with other's configuration, each
-  // failure returned at once (earlier steps stay done).
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null or a non-Device; then
+  // update_internal, set_state with other's state and set_configuration with
+  // other's configuration, each failure returned at once (earlier steps stay
+  // done).
   ReturnCode replace_internal(const IDomainObject* other) override;
 
   // The common path of device writes. Asks the device's bridge (through its
   // IDomainObjectOperator) to queue an update of object, which must not be
   // null; the queue item keeps its own copy. Refusals are answered on the
   // caller's thread with the result of get_bridge(): without a bridge (or one
-  // that is not a library bridge) -107 after logging "Device: device is not
-  // linked to a bridge"; an object that is not of expected_type -103.
+  // that is not a library bridge) RETURN_CODE_BRIDGE_NOT_SET after logging
+  // "Device: device is not linked to a bridge"; an object that is not of
+  // expected_type RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE.
   // unused_connection_type has no effect.
   void update_domain_object(const IDomainObject* object, DomainType expected_type,
                             BridgeConnectionType unused_connection_type, BridgeConnectionType connection_type,

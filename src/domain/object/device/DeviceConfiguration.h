@@ -1,7 +1,9 @@
 // DeviceConfiguration is the base implementation of IDeviceConfiguration: a
-// DomainObject of kind 400 (or the kind a concrete configuration gives: the
-// bridge's 401, a light's 402, a sensor's 403) holding five texts: name,
-// unique id, model id, manufacturer name and software version.
+// DomainObject of DOMAIN_TYPE_DEVICE_CONFIGURATION (or the kind a concrete
+// configuration gives: the bridge's DOMAIN_TYPE_BRIDGE_CONFIGURATION, a
+// light's DOMAIN_TYPE_LIGHT_CONFIGURATION, a sensor's
+// DOMAIN_TYPE_SENSOR_CONFIGURATION) holding five texts: name, unique id, model
+// id, manufacturer name and software version.
 //
 // Deltas, equality and merges follow the value-object pattern
 // (IDomainObject.h): equality compares through deltas in both directions and
@@ -23,15 +25,15 @@ namespace zubsdk {
 
 class DeviceConfiguration : public virtual IDeviceConfiguration, public DomainObject {
  public:
-  // Kind 400, all five texts null, no identifier.
+  // DOMAIN_TYPE_DEVICE_CONFIGURATION, all five texts null, no identifier.
   DeviceConfiguration();
-  // Kind 400 with copies of the five texts (null gives none). Note the
-  // order: the unique id comes after the model id here.
+  // DOMAIN_TYPE_DEVICE_CONFIGURATION with copies of the five texts (null gives
+  // none). Note the order: the unique id comes after the model id here.
   DeviceConfiguration(const clip::String* name, const clip::String* model_id, const clip::String* unique_id,
                       const clip::String* manufacturer_name, const clip::String* sw_version);
-  // Kind 400 with copies of other's five texts (none when other is null); the
-  // unique id goes through get_unique_id and set_unique_id. Neither the
-  // identifier nor the parent is taken.
+  // DOMAIN_TYPE_DEVICE_CONFIGURATION with copies of other's five texts (none
+  // when other is null); the unique id goes through get_unique_id and
+  // set_unique_id. Neither the identifier nor the parent is taken.
   explicit DeviceConfiguration(const DeviceConfiguration* other);
 
   ~DeviceConfiguration() override;
@@ -54,12 +56,12 @@ class DeviceConfiguration : public virtual IDeviceConfiguration, public DomainOb
   // 400, else DomainObject's answer.
   bool is_of_type(DomainType type) const override;
 
-  // A new DeviceConfiguration (kind 400) with copies of the five texts and
-  // the same parent; no identifier.
+  // A new DeviceConfiguration (DOMAIN_TYPE_DEVICE_CONFIGURATION) with copies of
+  // the five texts and the same parent; no identifier.
   DeviceConfiguration* clone() const override;
 
-  // A new DeviceConfiguration (kind 400). When other is a
-  // DeviceConfiguration: copies of other's identifier and texts wherever they
+  // A new DeviceConfiguration (DOMAIN_TYPE_DEVICE_CONFIGURATION). When other is
+  // a DeviceConfiguration: copies of other's identifier and texts wherever they
   // differ from the receiver's.
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;
 
@@ -71,10 +73,10 @@ class DeviceConfiguration : public virtual IDeviceConfiguration, public DomainOb
   // the same get_type.
   bool equals(const IDomainObject& other) const override;
 
-  // DomainObject's checks; -103 when other is not a DeviceConfiguration; then
-  // each text present in other replaces the receiver's, the unique id
-  // included (whatever set_unique_id of a subclass does). The identifier is
-  // not taken. 0.
+  // DomainObject's checks; RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is
+  // not a DeviceConfiguration; then each text present in other replaces the
+  // receiver's, the unique id included (whatever set_unique_id of a subclass
+  // does). The identifier is not taken. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

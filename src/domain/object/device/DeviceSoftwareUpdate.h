@@ -62,9 +62,9 @@ class DeviceSoftwareUpdate : public DomainObject {
   // False says nothing; compare through get_deltas then.
   bool has_same_values(const IDomainObject& other) const;
 
-  // DomainObject's checks; -103 when other is not a DeviceSoftwareUpdate;
-  // then each value present in other replaces the receiver's. The identifier
-  // is not taken.
+  // DomainObject's checks; RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is
+  // not a DeviceSoftwareUpdate; then each value present in other replaces the
+  // receiver's. The identifier is not taken.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

@@ -1,8 +1,9 @@
 // DeviceState is the base implementation of IDeviceState: a DomainObject of
-// kind 300 (or the kind a concrete state gives, a light state 302, a sensor
-// state 303) without fields of its own. It stays abstract: every concrete
-// state implements clone and get_deltas. Concrete states call end_fetch()
-// first in their destructors (see DomainObject.h). Not locked.
+// DOMAIN_TYPE_DEVICE_STATE (or the kind a concrete state gives, a light state
+// DOMAIN_TYPE_LIGHT_STATE, a sensor state DOMAIN_TYPE_SENSOR_STATE) without
+// fields of its own. It stays abstract: every concrete state implements clone
+// and get_deltas. Concrete states call end_fetch() first in their destructors
+// (see DomainObject.h). Not locked.
 #pragma once
 
 #include "src/domain/object/DomainObject.h"
@@ -27,7 +28,7 @@ class DeviceState : public virtual IDeviceState, public DomainObject {
   // update_internal is DomainObject's: its checks only.
 
  protected:
-  // Kind 300, no identifier.
+  // DOMAIN_TYPE_DEVICE_STATE, no identifier.
   DeviceState();
   // The given kind, no identifier.
   explicit DeviceState(DomainType type);

@@ -45,7 +45,8 @@ class IDevice : public virtual IDomainObject {
   // The stored state (not a copy), or null.
   virtual const IDeviceState* get_state() const = 0;
   // Stores a copy of state with the device as parent (null clears). A state of
-  // the wrong kind is refused (-103) by the concrete devices.
+  // the wrong kind is refused (RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE) by the
+  // concrete devices.
   virtual ReturnCode set_state(const IDeviceState* state) = 0;
 
   // The stored configuration (not a copy), or null.

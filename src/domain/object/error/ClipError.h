@@ -1,6 +1,7 @@
 // ClipError is one entry of the "error" list of a CLIP answer: the bridge's
 // numeric error type, the address it named and its description, each owned
-// and possibly absent (null). Kind 4. See Error.h for the shared contract.
+// and possibly absent (null). DOMAIN_TYPE_CLIP_ERROR. See Error.h for the
+// shared contract.
 #pragma once
 
 #include <memory>

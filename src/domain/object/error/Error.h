@@ -2,9 +2,11 @@
 // ReturnCode: ClipError, HttpError, HttpRequestError, PortalConnectionError
 // and SDKError. Errors are model objects (lists of them are cloned, compared
 // and logged like the rest of the model) but never change once built: every
-// kind refuses update_internal and replace_internal with -4, get_deltas
-// answers null and is_empty false. Read the kind with get_type(); a
-// PortalConnectionError answers 7 there and still is_of_type(5).
+// kind refuses update_internal and replace_internal with
+// RETURN_CODE_NOT_SUPPORTED, get_deltas answers null and is_empty false. Read
+// the kind with get_type(); a PortalConnectionError answers
+// DOMAIN_TYPE_PORTAL_CONNECTION_ERROR there and still
+// is_of_type(DOMAIN_TYPE_HTTP_ERROR).
 //
 // Lifetime: errors travel in a zubsdk_lib::UniqueVectorPtr<const Error> that
 // owns them; whoever keeps one beyond that list clones it. The parent, where
@@ -35,7 +37,7 @@ class Error : public DomainObject {
   // Always false.
   bool is_empty() const override;
 
-  // Always -4 (RETURN_CODE_NOT_SUPPORTED); nothing changes.
+  // Always RETURN_CODE_NOT_SUPPORTED; nothing changes.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

@@ -1,5 +1,5 @@
 // HttpError is an HTTP answer that reports a failure: the status code and the
-// answer's text. Kind 5. See Error.h for the shared contract.
+// answer's text. DOMAIN_TYPE_HTTP_ERROR. See Error.h for the shared contract.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,9 @@
 // zubsdk::HttpRequestError is a transport failure of an HTTP exchange (no
 // answer, time-out, certificate refused ...) as an error object: the code and
-// the message. Kind 6. Not to be confused with the support library's value
-// zubsdk_lib::HttpRequestError, which import() turns into one of these;
-// always qualify the name. See Error.h for the shared contract.
+// the message. DOMAIN_TYPE_HTTP_REQUEST_ERROR. Not to be confused with the
+// support library's value zubsdk_lib::HttpRequestError, which import() turns
+// into one of these; always qualify the name. See Error.h for the shared
+// contract.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SDKError is a failure the library itself reports: a ReturnCode and a
-// message ("Invalid method call!" for every refused operation). Kind 9. See
-// Error.h for the shared contract.
+// message ("Invalid method call!" for every refused operation).
+// DOMAIN_TYPE_SDK_ERROR. See Error.h for the shared contract.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // BridgeResource is the base implementation of IBridgeResource: a
-// DomainObject of kind 21 (or the kind of the concrete resource) with a name.
-// It stays abstract: every concrete resource implements clone and get_deltas.
+// DomainObject of DOMAIN_TYPE_RESOURCE (or the kind of the concrete resource)
+// with a name. It stays abstract: every concrete resource implements clone and
+// get_deltas.
 //
 // The pattern every concrete resource, and every small value object inside
 // one (group state, stream, light location, scene app data), follows:
@@ -20,9 +21,11 @@
 //   never enters the delta. A child is compared with equals and copied whole.
 // - is_empty: no identifier (resources: and no name) and no attribute.
 // - equals: other is of the class and both deltas are empty.
-// - update_internal: the base's checks first (value classes: -103 for null);
-//   -103 for another class; each value other holds replaces the receiver's.
-//   replace_internal is update_internal unless the class says otherwise.
+// - update_internal: the base's checks first (value classes:
+//   RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null);
+//   RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another class; each value other
+//   holds replaces the receiver's. replace_internal is update_internal unless
+//   the class says otherwise.
 // - The destructor calls end_fetch() first (see DomainObject.h).
 // The headers of the concrete classes say only where they depart from it.
 //
@@ -39,7 +42,7 @@ namespace zubsdk {
 
 class BridgeResource : public virtual IBridgeResource, public DomainObject {
  public:
-  // Kind 21; copies of identifier and name (null gives none).
+  // DOMAIN_TYPE_RESOURCE; copies of identifier and name (null gives none).
   explicit BridgeResource(const clip::String* identifier = nullptr, const clip::String* name = nullptr);
 
   ~BridgeResource() override;
@@ -70,9 +73,11 @@ class BridgeResource : public virtual IBridgeResource, public DomainObject {
   // Every concrete resource answers a deep copy.
   BridgeResource* clone() const override = 0;
 
-  // DomainObject's checks (-101 null, -103 another kind, receiver unchanged);
-  // -103 when other is not a BridgeResource; then other's name, when it has
-  // one, replaces the receiver's. The identifier is never taken. 0.
+  // DomainObject's checks (RETURN_CODE_NULL_PARAMETER null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE another kind, receiver unchanged);
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a BridgeResource;
+  // then other's name, when it has one, replaces the receiver's. The identifier
+  // is never taken. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

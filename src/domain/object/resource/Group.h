@@ -1,5 +1,5 @@
-// Group is a bridge's group of lights (kind 102): a light group, a light
-// source, a luminaire, a room or an entertainment area. It holds the
+// Group is a bridge's group of lights (DOMAIN_TYPE_GROUP): a light group, a
+// light source, a luminaire, a room or an entertainment area. It holds the
 // identifiers of its member lights, its type and class, the model and unique
 // id of a luminaire or light source, the recycle flag, the group state, the
 // positions of the lights of an entertainment area, the stream settings and
@@ -123,9 +123,9 @@ class Group : public BridgeResource {
   // Makes an empty list when there is none, then appends every identifier of
   // light. Null adds nothing.
   void add_light(const LightPoint* light);
-  // -104 when there is no list or has_light is false; otherwise removes every
-  // entry equal to an identifier of light, each with its location; 0. Null
-  // stands for no identifier: 0 and nothing removed.
+  // RETURN_CODE_ITEM_NOT_FOUND when there is no list or has_light is false;
+  // otherwise removes every entry equal to an identifier of light, each with
+  // its location; 0. Null stands for no identifier: 0 and nothing removed.
   ReturnCode remove_light(const LightPoint* light);
   // False without a list; otherwise whether every identifier of light is
   // listed (true for null, which stands for none).
@@ -162,8 +162,8 @@ class Group : public BridgeResource {
   // The same for each identifier of light. Null light or location: ignored.
   void add_light_location(const LightPoint* light, const GroupLightLocation* location);
   // Removes the location of each identifier that light_identifier stands
-  // for. -101 for null; -250 when any of them had none (the others are still
-  // removed); else 0.
+  // for. RETURN_CODE_NULL_PARAMETER for null; RETURN_CODE_DOES_NOT_EXIST when
+  // any of them had none (the others are still removed); else 0.
   ReturnCode remove_light_location(const clip::String* light_identifier, const IBridgeState* bridge_state);
   // The same for each identifier of light.
   ReturnCode remove_light_location(const LightPoint* light);
@@ -178,13 +178,15 @@ class Group : public BridgeResource {
   // not changed: the queue item gets a copy whose parent is this group. The
   // group must hang under a bridge state that hangs under a bridge.
   // Refusals reach callback at once, on the caller's thread, with
-  // get_bridge() (maybe null): null object -101 (logged "Group: action is
-  // null"); anything but a scene or a light state -4 (not logged); no bridge
-  // state -107 ("Group: group not linked to a bridge state"); no bridge (or
-  // one without queue) -107 ("Group: group is not linked to a bridge"); no
-  // queue item -4 ("Group: queue item for applying group state is null").
-  // Otherwise the item, allowed connection_type, is queued and the queue
-  // answers callback later. callback is borrowed until it has been called.
+  // get_bridge() (maybe null): null object RETURN_CODE_NULL_PARAMETER (logged
+  // "Group: action is null"); anything but a scene or a light state
+  // RETURN_CODE_NOT_SUPPORTED (not logged); no bridge state
+  // RETURN_CODE_BRIDGE_NOT_SET ("Group: group not linked to a bridge state");
+  // no bridge (or one without queue) RETURN_CODE_BRIDGE_NOT_SET ("Group: group
+  // is not linked to a bridge"); no queue item RETURN_CODE_NOT_SUPPORTED
+  // ("Group: queue item for applying group state is null"). Otherwise the item,
+  // allowed connection_type, is queued and the queue answers callback later.
+  // callback is borrowed until it has been called.
   void apply(const IDomainObject* object, BridgeConnectionType connection_type,
              IBridgeResponseCallback* callback) const;
 
@@ -202,13 +204,14 @@ class Group : public BridgeResource {
   bool is_empty() const override;
   // other is a Group and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // BridgeResource's merge (its failures returned at once), -103 for another
-  // class; then what other holds: type, class, model id, unique id, recycle,
-  // the state (a copy, whole), the light list (set_light_identifiers without
-  // bridge state), the locations light by light, the stream. 0.
+  // BridgeResource's merge (its failures returned at once),
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another class; then what other
+  // holds: type, class, model id, unique id, recycle, the state (a copy,
+  // whole), the light list (set_light_identifiers without bridge state), the
+  // locations light by light, the stream. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
-  // -103 for null or another class; drops the locations when other has some,
-  // then update_internal.
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null or another class; drops the
+  // locations when other has some, then update_internal.
   ReturnCode replace_internal(const IDomainObject* other) override;
 
   // The merge steps on their own: a null list or locations change nothing; a

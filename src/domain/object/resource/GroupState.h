@@ -1,9 +1,11 @@
-// GroupState says whether any or all lights of a group are on (kind 161). It
-// hangs inside a Group, which is its parent and replaces it whole.
+// GroupState says whether any or all lights of a group are on
+// (DOMAIN_TYPE_GROUP_STATE). It hangs inside a Group, which is its parent and
+// replaces it whole.
 //
 // Where it departs from the value pattern (BridgeResource.h):
-// - update_internal is DomainObject's: -101 for null, -103 for another kind,
-//   otherwise 0 and nothing copied. A group sets a new state instead.
+// - update_internal is DomainObject's: RETURN_CODE_NULL_PARAMETER for null,
+//   RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another kind, otherwise 0 and
+//   nothing copied. A group sets a new state instead.
 // - get_deltas compares the identifier too; clone carries none.
 //
 // Ownership: both values are owned; getters return the held pointers.
@@ -19,7 +21,7 @@ namespace zubsdk {
 
 class GroupState : public DomainObject {
  public:
-  // Kind 161, nothing held.
+  // DOMAIN_TYPE_GROUP_STATE, nothing held.
   GroupState();
   // Copies of both values (null gives none); no identifier.
   GroupState(const clip::Boolean* any_on, const clip::Boolean* all_on);

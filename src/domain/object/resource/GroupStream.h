@@ -11,7 +11,8 @@
 //
 // Where it departs from the value pattern (BridgeResource.h): get_deltas does
 // not compare the identifier (so neither does equals), and update_internal
-// answers -103 for null as for another kind. clone carries no identifier.
+// answers RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null as for another kind.
+// clone carries no identifier.
 //
 // Ownership: the four values are owned; getters return the held pointers.
 // Not locked; see IDomainObject.h.
@@ -73,9 +74,9 @@ class GroupStream : public DomainObject {
   // other is a GroupStream and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // -103 for null or an object that is not a GroupStream (receiver
-  // unchanged); otherwise each value other holds replaces the receiver's, as
-  // it is. 0.
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null or an object that is not a
+  // GroupStream (receiver unchanged); otherwise each value other holds replaces
+  // the receiver's, as it is. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

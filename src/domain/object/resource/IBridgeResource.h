@@ -35,9 +35,10 @@ class IBridgeResource : public virtual IDomainObject {
   // A deep copy with the same parent; the caller owns it.
   IBridgeResource* clone() const override = 0;
 
-  // Merges other into the resource: 0, or -101 for null and -103 for an
-  // object of another kind, either leaving the resource unchanged. A class
-  // may refuse merges altogether (see its header).
+  // Merges other into the resource: 0, or RETURN_CODE_NULL_PARAMETER for null
+  // and RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for an object of another kind,
+  // either leaving the resource unchanged. A class may refuse merges altogether
+  // (see its header).
   virtual ReturnCode update_internal(const IDomainObject* other) = 0;
 
  protected:

@@ -1,8 +1,8 @@
-// ResourceLink is one resource link of a bridge (kind 110): a named resource
-// that groups references to other model objects of the same bridge (lights,
-// sensors, groups, scenes, rules, schedules, other resource links), with a
-// type, a class id, an owner and the recycle flag. Links read from CLIP
-// paths carry only their identifier.
+// ResourceLink is one resource link of a bridge (DOMAIN_TYPE_RESOURCE_LINK): a
+// named resource that groups references to other model objects of the same
+// bridge (lights, sensors, groups, scenes, rules, schedules, other resource
+// links), with a type, a class id, an owner and the recycle flag. Links read
+// from CLIP paths carry only their identifier.
 //
 // Every element of the links list is an object of its own class, copied
 // through its own clone, and has the resource link as parent, given through
@@ -76,9 +76,10 @@ class ResourceLink : public BridgeResource {
   bool is_empty() const override;
   // other is a ResourceLink and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // BridgeResource's merge (its failures returned at once), -103 for another
-  // class; then each value other holds, its whole links list when it holds
-  // one; the held links re-parented. 0.
+  // BridgeResource's merge (its failures returned at once),
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another class; then each value
+  // other holds, its whole links list when it holds one; the held links
+  // re-parented. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

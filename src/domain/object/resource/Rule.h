@@ -1,4 +1,4 @@
-// Rule is one rule of a bridge (kind 104): a named resource holding an
+// Rule is one rule of a bridge (DOMAIN_TYPE_RULE): a named resource holding an
 // ordered list of conditions (ClipCondition) and an ordered list of commands
 // (ClipAction), a status and what the bridge reports about it (owner, when
 // it last triggered and how often, when it was created, the recycle flag).
@@ -99,9 +99,9 @@ class Rule : public BridgeResource {
   bool is_empty() const override;
   // other is a Rule and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // BridgeResource's merge (its failures returned at once), -103 for another
-  // class; then each value and list other holds; then, under a bridge state,
-  // resolves again. 0.
+  // BridgeResource's merge (its failures returned at once),
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another class; then each value
+  // and list other holds; then, under a bridge state, resolves again. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

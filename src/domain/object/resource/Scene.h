@@ -1,6 +1,6 @@
-// Scene is a scene stored on a bridge (kind 103): a named set of lights, each
-// optionally carrying the light state the scene gives it, plus the scene's
-// settings (active flag, transition time, owner, recycle, locked, last
+// Scene is a scene stored on a bridge (DOMAIN_TYPE_SCENE): a named set of
+// lights, each optionally carrying the light state the scene gives it, plus the
+// scene's settings (active flag, transition time, owner, recycle, locked, last
 // update, app data, picture, store-light-state flag, version). recall shows
 // the scene on the bridge by applying it to the bridge state's group "0".
 //
@@ -112,14 +112,15 @@ class Scene : public BridgeResource {
 
   // Adds a copy of light (of each member of a compound light) with the scene
   // as parent, replacing the lights of the same identifier. Refusals change
-  // nothing and are logged: null or a light without identifier -101 ("Scene:
-  // add_light_internal: light is null" / "... light identifier not set"), a
-  // light whose state is present but empty -102 ("Scene: set_light: light has
-  // empty light state"). Otherwise 0.
+  // nothing and are logged: null or a light without identifier
+  // RETURN_CODE_NULL_PARAMETER ("Scene: add_light_internal: light is null" /
+  // "... light identifier not set"), a light whose state is present but empty
+  // RETURN_CODE_WRONG_PARAMETER ("Scene: set_light: light has empty light
+  // state"). Otherwise 0.
   ReturnCode add_light(const LightPoint* light);
-  // -102 for null; -104 when there is no identifier list or has_light is
-  // false; otherwise removes every light whose identifier is one of light's
-  // (its members' for a compound light); 0.
+  // RETURN_CODE_WRONG_PARAMETER for null; RETURN_CODE_ITEM_NOT_FOUND when there
+  // is no identifier list or has_light is false; otherwise removes every light
+  // whose identifier is one of light's (its members' for a compound light); 0.
   ReturnCode remove_light(const LightPoint* light);
   // False without identifier list or for a light without identifier;
   // otherwise whether every identifier of light is listed.
@@ -131,14 +132,16 @@ class Scene : public BridgeResource {
   ReturnCode set_lights(const Lights* lights);
 
   // Gives every light light stands for the state (a copy; null removes it),
-  // adding a light of that identifier where the scene has none. -101 for a
-  // null light ("Scene: set_state_for_light: light is null"), -102 for a
-  // present but empty state ("Scene: set_state_for_light: light has empty
-  // light state"), nothing changed; otherwise 0.
+  // adding a light of that identifier where the scene has none.
+  // RETURN_CODE_NULL_PARAMETER for a null light ("Scene: set_state_for_light:
+  // light is null"), RETURN_CODE_WRONG_PARAMETER for a present but empty state
+  // ("Scene: set_state_for_light: light has empty light state"), nothing
+  // changed; otherwise 0.
   ReturnCode set_state_for_light(const LightPoint* light, const LightState* state);
-  // The same for the identifiers identifier stands for. -101 for a null
-  // identifier ("Scene: set_state_for_light_identifier: light identifier
-  // state null"), -102 for a present but empty state ("Scene:
+  // The same for the identifiers identifier stands for.
+  // RETURN_CODE_NULL_PARAMETER for a null identifier ("Scene:
+  // set_state_for_light_identifier: light identifier state null"),
+  // RETURN_CODE_WRONG_PARAMETER for a present but empty state ("Scene:
   // set_state_for_light_identifier: light has empty light state").
   ReturnCode set_state_for_light_identifier(const clip::String* identifier, const LightState* state,
                                             const IBridgeState* bridge_state);
@@ -157,8 +160,9 @@ class Scene : public BridgeResource {
   // an empty identifier list, then each identifier added with
   // add_light_identifier.
   void set_light_identifiers(const LightIdentifiers* identifiers, const IBridgeState* bridge_state);
-  // -104 without identifier list or when has_light_identifier is false;
-  // otherwise removes the lights of every identifier it stands for; 0.
+  // RETURN_CODE_ITEM_NOT_FOUND without identifier list or when
+  // has_light_identifier is false; otherwise removes the lights of every
+  // identifier it stands for; 0.
   ReturnCode remove_light_identifier(const clip::String* identifier, const IBridgeState* bridge_state);
 
   // ------------------------------------------------------------ recall
@@ -167,9 +171,9 @@ class Scene : public BridgeResource {
   // of the bridge state's group "0" (Group::apply), which queues it; the
   // queue answers callback later. Refusals reach callback at once, on the
   // caller's thread, with get_bridge() (maybe null): a parent that is not a
-  // bridge state -107 (not logged); a bridge state holding no group "0" -104;
-  // then Group::apply's own refusals. callback is borrowed until it has been
-  // called.
+  // bridge state RETURN_CODE_BRIDGE_NOT_SET (not logged); a bridge state
+  // holding no group "0" RETURN_CODE_ITEM_NOT_FOUND; then Group::apply's own
+  // refusals. callback is borrowed until it has been called.
   void recall(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) const;
 
   // ------------------------------------------------------------ model
@@ -186,9 +190,10 @@ class Scene : public BridgeResource {
   bool is_empty() const override;
   // other is a Scene and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // BridgeResource's merge (its failures returned at once), -103 for another
-  // class; then the lights light by light (when other has a list), the values
-  // other holds, the app data whole; never the store-light-state flag. 0.
+  // BridgeResource's merge (its failures returned at once),
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another class; then the lights
+  // light by light (when other has a list), the values other holds, the app
+  // data whole; never the store-light-state flag. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -1,9 +1,10 @@
-// SceneAppData is the application data of a scene (kind 109): a version
-// number and a text that applications store with a scene and read back.
+// SceneAppData is the application data of a scene (DOMAIN_TYPE_SCENE_APP_DATA):
+// a version number and a text that applications store with a scene and read
+// back.
 //
 // Where it departs from the value pattern (BridgeResource.h):
 // - clone copies version, data and the parent link, not the identifier;
-// - update_internal answers -4 (not supported) for every argument, null
+// - update_internal answers RETURN_CODE_NOT_SUPPORTED for every argument, null
 //   included, and changes nothing: a scene replaces its app data whole.
 //
 // Ownership: both values are owned; getters return the held pointers. Not
@@ -44,7 +45,7 @@ class SceneAppData : public DomainObject {
   bool is_empty() const override;
   // other is a SceneAppData and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // -4 always; nothing changes.
+  // RETURN_CODE_NOT_SUPPORTED always; nothing changes.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -1,5 +1,5 @@
-// Schedule is one schedule of a bridge (kind 107): a named resource that
-// sends one command (ClipAction) at a time given as a bridge time pattern,
+// Schedule is one schedule of a bridge (DOMAIN_TYPE_SCHEDULE): a named resource
+// that sends one command (ClipAction) at a time given as a bridge time pattern,
 // in UTC and in local time. Timer (Timer.h) is a schedule that also carries
 // the start time of a countdown.
 //
@@ -109,10 +109,10 @@ class Schedule : public BridgeResource {
   bool is_empty() const override;
   // other is a Schedule (a timer included) and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // BridgeResource's merge (its failures returned at once), -103 when other
-  // is not a Schedule; then each value other holds (the command copied with
-  // this schedule as parent), then, under a bridge state, the command is
-  // resolved again. 0.
+  // BridgeResource's merge (its failures returned at once),
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a Schedule; then
+  // each value other holds (the command copied with this schedule as parent),
+  // then, under a bridge state, the command is resolved again. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

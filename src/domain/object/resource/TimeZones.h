@@ -1,7 +1,7 @@
 // TimeZones is the list of time-zone names a bridge accepts for its
-// configuration. Every bridge state holds one (kind 111, identifier "0", no
-// name); a parsed answer is merged into it, and applications get copies. It
-// is never written to a bridge.
+// configuration. Every bridge state holds one (DOMAIN_TYPE_TIMEZONES,
+// identifier "0", no name); a parsed answer is merged into it, and applications
+// get copies. It is never written to a bridge.
 //
 // Where it departs from the resource pattern (BridgeResource.h):
 // - get_deltas answers null: no delta is made for time zones. A caller checks
@@ -24,7 +24,7 @@ namespace zubsdk {
 
 class TimeZones : public BridgeResource {
  public:
-  // Identifier "0", no name, no time zones; kind 111.
+  // Identifier "0", no name, no time zones; DOMAIN_TYPE_TIMEZONES.
   TimeZones();
   ~TimeZones() override;
 
@@ -51,9 +51,10 @@ class TimeZones : public BridgeResource {
   // and name are not compared.
   bool equals(const IDomainObject& other) const override;
 
-  // BridgeResource's checks and name merge (-101 null, -103 another kind);
-  // -103 when other is not a TimeZones; then other's names replace the held
-  // ones unless other holds none. 0.
+  // BridgeResource's checks and name merge (RETURN_CODE_NULL_PARAMETER null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE another kind);
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a TimeZones; then
+  // other's names replace the held ones unless other holds none. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -1,6 +1,7 @@
 // Timer is a schedule that also carries the start time the bridge reports
-// for its countdown (kind 108; is_of_type answers 108, then as Schedule).
-// The bridge state keeps a Timer where the bridge reported a start time.
+// for its countdown (DOMAIN_TYPE_TIMER; is_of_type answers for it, then as
+// Schedule). The bridge state keeps a Timer where the bridge reported a start
+// time.
 //
 // Where it departs from Schedule (Schedule.h):
 // - the full constructor takes the start time before the creation time;
@@ -49,9 +50,9 @@ class Timer : public Schedule {
   bool is_empty() const override;
   // other is a Timer and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for anything but a Schedule; otherwise other's name
-  // and schedule values as Schedule merges them, and a timer's start time
-  // when it holds one. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for anything but a Schedule; otherwise other's name and schedule values as
+  // Schedule merges them, and a timer's start time when it holds one. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -1,7 +1,8 @@
-// WhitelistEntry is one user of a bridge (kind 101): the user name the bridge
-// granted, which is the entry's identifier, the application and device it
-// was granted to, when it was created and when it was last used. Pairing
-// makes one without user name; the bridge's answer supplies it.
+// WhitelistEntry is one user of a bridge (DOMAIN_TYPE_WHITELIST_ENTRY): the
+// user name the bridge granted, which is the entry's identifier, the
+// application and device it was granted to, when it was created and when it was
+// last used. Pairing makes one without user name; the bridge's answer supplies
+// it.
 //
 // The user name is a secret: nothing here logs it, and callers must not
 // either.
@@ -10,7 +11,7 @@
 // - The resource name is not used: the constructors leave it absent and
 //   clone does not copy one set with set_name (deltas and equals still
 //   compare it).
-// - update_internal answers -4 (not supported) whatever it is given and
+// - update_internal answers RETURN_CODE_NOT_SUPPORTED whatever it is given and
 //   changes nothing; so does replace_internal. Entries are replaced whole.
 //
 // Ownership: the five values are owned; getters return the held pointers.
@@ -27,7 +28,7 @@ namespace zubsdk {
 
 class WhitelistEntry : public BridgeResource {
  public:
-  // Kind 101, nothing held.
+  // DOMAIN_TYPE_WHITELIST_ENTRY, nothing held.
   WhitelistEntry();
   // Copies of the values (null gives none); the user name becomes the
   // identifier; no resource name.
@@ -63,7 +64,7 @@ class WhitelistEntry : public BridgeResource {
   // other is a WhitelistEntry and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // Always -4 (not supported); nothing changes.
+  // Always RETURN_CODE_NOT_SUPPORTED; nothing changes.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -8,8 +8,9 @@
 // One search at a time (BridgeDiscoveryMethodBase). stop ends the collection
 // at the next check (the pre-check itself runs to its end, about one probe
 // deadline); the running checks end within a second of it; the bridges
-// collected so far are reported with -303. The search thread waits for
-// every check thread it started before it ends, so no check outlives it.
+// collected so far are reported with RETURN_CODE_STOPPED. The search thread
+// waits for every check thread it started before it ends, so no check outlives
+// it.
 //
 // Threads: the search thread (pre-check and collection); one thread per
 // reachable address; the HTTP client's threads; the delivery thread. The

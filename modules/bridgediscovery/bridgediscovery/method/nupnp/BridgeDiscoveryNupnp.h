@@ -5,10 +5,10 @@
 // tree on one task executor, so the method has no thread of its own.
 //
 // One search per object: a second search answers RETURN_CODE_BUSY at once.
-// The results arrive on a new detached thread: code 0, or -303 after stop
-// with what was confirmed until then. A service that cannot be reached or
-// answers nonsense gives an empty list and 0. However long the list, a
-// search ends within the list request's time-out plus four rounds of
+// The results arrive on a new detached thread: code 0, or RETURN_CODE_STOPPED
+// after stop with what was confirmed until then. A service that cannot be
+// reached or answers nonsense gives an empty list and 0. However long the list,
+// a search ends within the list request's time-out plus four rounds of
 // checks (at most 64 addresses are checked, 16 at a time; see
 // BridgeDiscoveryNupnpTask).
 //
@@ -37,7 +37,8 @@ class BridgeDiscoveryNupnp : public IBridgeDiscoveryMethod {
   // been called. A null callback starts nothing.
   void search(IBridgeDiscoveryCallback* callback) override;
   bool is_searching() override;
-  // Cancels the task tree; the callback gets what was confirmed, with -303.
+  // Cancels the task tree; the callback gets what was confirmed, with
+  // RETURN_CODE_STOPPED.
   void stop() override;
   int get_type() const override { return 2; }
 

@@ -1,4 +1,4 @@
-// Bridge is the library's IBridge: a device of kind 201 that owns the
+// Bridge is the library's IBridge: a device of DOMAIN_TYPE_BRIDGE that owns the
 // bridge's model (a BridgeState), its request queue, the updater of the
 // known-bridges list and its device search, and holds the connections (at
 // most one LOCAL and one REMOTE) through which the bridge is reached. It is
@@ -30,9 +30,9 @@
 //
 // Fetch: a fetched object's result reaches its callback on a new thread of
 // its own; the object itself is changed (replace_internal from the model's
-// copy) on the queue's callback thread before that. A refusal (-5 while a
-// fetch of the same object runs) arrives on the caller's thread. An object
-// may outlive its bridge: once the bridge's destruction has begun, its
+// copy) on the queue's callback thread before that. A refusal (RETURN_CODE_BUSY
+// while a fetch of the same object runs) arrives on the caller's thread. An
+// object may outlive its bridge: once the bridge's destruction has begun, its
 // objects' fetch records are detached and a late reply only reaches the
 // application's callback.
 //
@@ -115,15 +115,15 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   const clip::String* get_unique_id() const override;
   const clip::String* get_name() const override;
   IBridge* get_bridge() const override;
-  // 201, else Device's answer.
+  // DOMAIN_TYPE_BRIDGE, else Device's answer.
   bool is_of_type(DomainType type) const override;
   Bridge* clone() const override { return nullptr; }
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* /*other*/) const override { return nullptr; }
   bool is_empty() const override { return false; }
   bool equals(const IDomainObject& /*other*/) const override { return false; }
-  // Device's merge first (its failure returned); -103 when other is not a
-  // library bridge; then this bridge's model takes over other's model
-  // (REPLACE). 0.
+  // Device's merge first (its failure returned);
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a library bridge;
+  // then this bridge's model takes over other's model (REPLACE). 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
   // -------------------------------------------------------------- model
@@ -131,18 +131,18 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   const IDeviceState* get_state() const override;
   // A new copy of the model's configuration; the caller deletes it.
   const IDeviceConfiguration* get_configuration() const override;
-  // Not supported for a bridge: -4.
+  // Not supported for a bridge: RETURN_CODE_NOT_SUPPORTED.
   ReturnCode set_state(const IDeviceState* state) override;
   ReturnCode set_configuration(const IDeviceConfiguration* configuration) override;
-  // Not implemented for a bridge: -999.
+  // Not implemented for a bridge: RETURN_CODE_NOT_IMPLEMENTED.
   ReturnCode update_state_internal(const IDeviceState* state) override;
   ReturnCode update_configuration_internal(const IDeviceConfiguration* configuration) override;
 
   // -------------------------------------------------------- connections
-  // Attaches connection (called by the connection's set_bridge): -101 for
-  // null; -102 when it is linked to another bridge or the bridge already
-  // holds a connection of its type. A REMOTE connection takes the model's
-  // unique id into its options. 0.
+  // Attaches connection (called by the connection's set_bridge):
+  // RETURN_CODE_NULL_PARAMETER for null; RETURN_CODE_WRONG_PARAMETER when it is
+  // linked to another bridge or the bridge already holds a connection of its
+  // type. A REMOTE connection takes the model's unique id into its options. 0.
   ReturnCode add_bridge_connection(IBridgeConnection* connection);
   bool remove_bridge_connection(IBridgeConnection** connection) override;
   zubsdk_lib::Vector<IBridgeConnection*> get_bridge_connections() override;
@@ -162,8 +162,9 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   void on_connection_error(IBridgeConnection* connection, zubsdk_lib::UniqueVectorPtr<const Error> errors) override;
 
   // ------------------------------------------------------ device search
-  // No connection of connection_type: finished with -202; a search running
-  // on another connection: finished with -102 (both on the caller's
+  // No connection of connection_type: finished with
+  // RETURN_CODE_NO_CONNECTION_AVAILABLE; a search running on another
+  // connection: finished with RETURN_CODE_WRONG_PARAMETER (both on the caller's
   // thread).
   void find_new_devices(const zubsdk_lib::Vector<const char*>& serials, BridgeConnectionType connection_type,
                         IFoundDevicesCallback* callback) override;
@@ -180,17 +181,17 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
                        IBridgeResponseCallback* callback) override;
   void update_resource(const IBridgeResource* resource, BridgeConnectionType connection_type,
                        IBridgeResponseCallback* callback, bool use_delta) override;
-  // Group "0" (all lights) is not updated this way: -4.
+  // Group "0" (all lights) is not updated this way: RETURN_CODE_NOT_SUPPORTED.
   void update_resource(const IBridgeResource* resource, const IBridgeResource* reference,
                        BridgeConnectionType connection_type, IBridgeResponseCallback* callback,
                        bool use_delta) override;
   void delete_resource(const IBridgeResource* resource, BridgeConnectionType connection_type,
                        IBridgeResponseCallback* callback) override;
-  // Not supported for a bridge: -4 at once.
+  // Not supported for a bridge: RETURN_CODE_NOT_SUPPORTED at once.
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                     IBridgeResponseCallback* callback, bool use_delta) override;
-  // Only a BridgeConfiguration (else -103 at once); with use_delta only what
-  // differs from the model's configuration.
+  // Only a BridgeConfiguration (else RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE at
+  // once); with use_delta only what differs from the model's configuration.
   void update_configuration(const IDeviceConfiguration* configuration, BridgeConnectionType connection_type,
                             IBridgeResponseCallback* callback, bool use_delta) override;
 
@@ -200,16 +201,21 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   // thread, one at a time per bridge, over the LOCAL connection (LOCAL,
   // LOCAL_REMOTE and REMOTE_LOCAL all use it), at the HIGH security level:
   // no HTTP monitor sees them and no body is logged. Refusals arrive at once
-  // on the caller's thread: -5 while a task runs, -102 for a null file or one
-  // without bytes (no data, or a size of 0: there is no empty image, and a
-  // bridge answers an empty upload as a success), -203 for backup/restore
-  // over NONE or REMOTE, -202 without a LOCAL connection, -701/-802/-804
-  // without a user name, -803 for a restore with nothing stored. A task's result arrives on a new thread,
-  // without error objects: 0, or -701 (no "Upload OK" in a 2xx answer),
-  // -802, -804 (status other than 200), or -2 when the bridge's destruction
-  // cancelled it before an answer came. Backups are stored under the
-  // upper-cased unique id of the bridge's configuration; only a backup that
-  // ends with 0 replaces the stored data.
+  // on the caller's thread: RETURN_CODE_BUSY while a task runs,
+  // RETURN_CODE_WRONG_PARAMETER for a null file or one without bytes (no data,
+  // or a size of 0: there is no empty image, and a bridge answers an empty
+  // upload as a success), RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED for
+  // backup/restore over NONE or REMOTE, RETURN_CODE_NO_CONNECTION_AVAILABLE
+  // without a LOCAL connection, RETURN_CODE_FIRMWARE_UPLOADING_FAILED,
+  // RETURN_CODE_BACKUP_FAILED or RETURN_CODE_RESTORE_FAILED without a user
+  // name, RETURN_CODE_NO_BACKUP_DATA_FOUND for a restore with nothing stored. A
+  // task's result arrives on a new thread, without error objects: 0, or
+  // RETURN_CODE_FIRMWARE_UPLOADING_FAILED (no "Upload OK" in a 2xx answer),
+  // RETURN_CODE_BACKUP_FAILED, RETURN_CODE_RESTORE_FAILED (status other than
+  // 200), or RETURN_CODE_UNKNOWN when the bridge's destruction cancelled it
+  // before an answer came. Backups are stored under the upper-cased unique id
+  // of the bridge's configuration; only a backup that ends with 0 replaces the
+  // stored data.
   void update_firmware(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
   void update_firmware(const File* file, IBridgeResponseCallback* callback) override;
   void start_backup(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
@@ -218,16 +224,18 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
                IBridgeResponseCallback* callback) override;
 
   // -------------------------------------------------------------- queue
-  // -999: the queue kind is fixed.
+  // RETURN_CODE_NOT_IMPLEMENTED: the queue kind is fixed.
   ReturnCode set_queue_type(QueueType queue_type) override;
   ReturnCode set_queue_options(const QueueOptions& options) override;
   ReturnCode set_queue_options(BridgeConnectionType connection_type, const QueueOptions& options) override;
   IQueue* get_queue() override { return _queue.get(); }
 
   // ------------------------------------------------ IDomainObjectOperator
-  // Refusals in this order, each answered at once: null object -101 (logged),
-  // not valid for the operation -102, connection type NONE -203, no queue
-  // item for the object and operation -4.
+  // Refusals in this order, each answered at once: null object
+  // RETURN_CODE_NULL_PARAMETER (logged), not valid for the operation
+  // RETURN_CODE_WRONG_PARAMETER, connection type NONE
+  // RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED, no queue item for the object and
+  // operation RETURN_CODE_NOT_SUPPORTED.
   void perform_operation(OperationType operation, const IDomainObject* object, BridgeConnectionType connection_type,
                          IBridgeResponseCallback* callback, std::shared_ptr<IQueueItem>* queue_item) override;
   void fetch_internal(IDomainObject* object, BridgeConnectionType connection_type, IBridgeResponseCallback* callback,

@@ -78,24 +78,26 @@ class CompoundLight : public CompoundDevice, public LightPoint {
   // As LightPoint's, with the delta taken against get_state() (for a light
   // source its first member's state) and the compound light as the parent of
   // what is sent, so the queue makes a compound-light transaction that follows
-  // the update mode. Null logs "CompoundLight: state is null" (-101).
+  // the update mode. Null logs "CompoundLight: state is null"
+  // (RETURN_CODE_NULL_PARAMETER).
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                     IBridgeResponseCallback* callback, bool use_delta) override;
   // The same for a configuration ("CompoundLight: configuration is null").
   void update_configuration(const IDeviceConfiguration* configuration, BridgeConnectionType connection_type,
                             IBridgeResponseCallback* callback, bool use_delta) override;
 
-  // -101 for null, -102 for anything but a light configuration; otherwise the
-  // group (if any) and the light part's configuration take its name (when it
-  // has one); 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_WRONG_PARAMETER for
+  // anything but a light configuration; otherwise the group (if any) and the
+  // light part's configuration take its name (when it has one); 0.
   ReturnCode update_configuration_internal(const IDeviceConfiguration* configuration) override;
 
   // A changed backing group: the held copy (if any) merges group and the
-  // configuration takes group's name. -101 for null; else 0.
+  // configuration takes group's name. RETURN_CODE_NULL_PARAMETER for null; else
+  // 0.
   ReturnCode update_internal_group(const Group* group);
 
-  // Compound lights are not fetched: callback gets -4 at once, on the
-  // caller's thread.
+  // Compound lights are not fetched: callback gets RETURN_CODE_NOT_SUPPORTED at
+  // once, on the caller's thread.
   void fetch(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
   void fetch(IBridge* bridge, BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
 

@@ -1,7 +1,8 @@
-// LightConfiguration is the configuration of a light (kind 402), also used by
-// compound lights: the five texts of every device configuration (name, model
-// id, unique id, manufacturer name, software version) plus the unique id of
-// the multi-source luminaire the light belongs to.
+// LightConfiguration is the configuration of a light
+// (DOMAIN_TYPE_LIGHT_CONFIGURATION), also used by compound lights: the five
+// texts of every device configuration (name, model id, unique id, manufacturer
+// name, software version) plus the unique id of the multi-source luminaire the
+// light belongs to.
 //
 // Merges are exactly DeviceConfiguration's: the luminaire unique id is set
 // when the light is read and never merged.

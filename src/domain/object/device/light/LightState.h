@@ -1,9 +1,9 @@
-// LightState is the state of one light (kind 302): what the bridge reports
-// for it and what an application asks a light, a group or a scene to become.
-// The same class carries both directions: a state read from the bridge hangs
-// under its LightPoint, a state built by the application goes through
-// LightPoint::update_state, which reduces it to a delta against the stored
-// state before the bridge sends it.
+// LightState is the state of one light (DOMAIN_TYPE_LIGHT_STATE): what the
+// bridge reports for it and what an application asks a light, a group or a
+// scene to become. The same class carries both directions: a state read from
+// the bridge hangs under its LightPoint, a state built by the application goes
+// through LightPoint::update_state, which reduces it to a delta against the
+// stored state before the bridge sends it.
 //
 // Attributes, each an owned optional CLIP value (null: absent; present but
 // unset: the CLIP "none"): reachable, on, transition time, alert, brightness,
@@ -150,10 +150,11 @@ class LightState : public DeviceState {
   // False says nothing; compare through get_deltas then.
   bool has_same_values(const IDomainObject& other) const;
 
-  // -101 for null, -103 for anything but a light state; otherwise each of
-  // reachable, on, transition time, alert, brightness, effect, hue,
-  // saturation, xy, ct, colour mode and light mode that both states hold
-  // takes other's value. Increments are never taken. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for anything but a light state; otherwise each of reachable, on, transition
+  // time, alert, brightness, effect, hue, saturation, xy, ct, colour mode and
+  // light mode that both states hold takes other's value. Increments are never
+  // taken. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

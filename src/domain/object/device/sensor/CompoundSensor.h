@@ -5,23 +5,24 @@
 // own taken from its main member. The sensor-list grouping makes them; the
 // bridge state keeps them in place of their members.
 //
-// Kind 256 (any compound sensor) or 257 (the catalogue's presence, light-level
-// and temperature device). It is a CompoundDevice and a Sensor, one device
-// and one domain object: every operation both bases implement is answered
-// here, by the base named below. The Sensor part holds the identifier (the
-// members' hardware-address text) and nothing else: no type text, state or
-// configuration; its sub type stays -1.
+// DOMAIN_TYPE_COMPOUND_SENSOR (any compound sensor) or 257 (the catalogue's
+// presence, light-level and temperature device). It is a CompoundDevice and a
+// Sensor, one device and one domain object: every operation both bases
+// implement is answered here, by the base named below. The Sensor part holds
+// the identifier (the members' hardware-address text) and nothing else: no type
+// text, state or configuration; its sub type stays -1.
 //
 // - get_state: always null; set_state, set_configuration and the internal
-//   updates go to every member (CompoundDevice's); -102 for a state or
-//   configuration that is not a sensor's.
+//   updates go to every member (CompoundDevice's); RETURN_CODE_WRONG_PARAMETER
+//   for a state or configuration that is not a sensor's.
 // - get_configuration and get_name: the compound's own configuration, built
 //   once by the constructor from the main member; set_configuration does not
 //   change it.
 // - The software-update data is the first member's; setting it sets every
 //   member's.
-// - update_state, update_configuration and fetch are refused with -4 through
-//   the callback on the caller's thread: writes go to the members.
+// - update_state, update_configuration and fetch are refused with
+//   RETURN_CODE_NOT_SUPPORTED through the callback on the caller's thread:
+//   writes go to the members.
 // - update_internal is Sensor's (identifier, software-update data to every
 //   member); replace_internal also takes other's members.
 // - Equality and deltas look at identifier, kind and members only.
@@ -40,7 +41,8 @@ namespace zubsdk {
 
 class CompoundSensor : public CompoundDevice, public Sensor {
  public:
-  // Kind 256, no members, not complete, no known count, no configuration.
+  // DOMAIN_TYPE_COMPOUND_SENSOR, no members, not complete, no known count, no
+  // configuration.
   CompoundSensor();
   // Copies of members (each parented here), complete as given, no known
   // count; the identifier is name (none when null) and the kind type. The
@@ -77,7 +79,8 @@ class CompoundSensor : public CompoundDevice, public Sensor {
   // other is a compound sensor and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // Refused: -4 through the callback on the caller's thread.
+  // Refused: RETURN_CODE_NOT_SUPPORTED through the callback on the caller's
+  // thread.
   void fetch(BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
   void fetch(IBridge* bridge, BridgeConnectionType connection_type, IBridgeResponseCallback* callback) override;
 
@@ -86,8 +89,8 @@ class CompoundSensor : public CompoundDevice, public Sensor {
   const SensorState* get_state() const override { return nullptr; }
   const SensorConfiguration* get_configuration() const override { return _configuration.get(); }
 
-  // -102 for a state that is not a sensor's; otherwise every member gets a
-  // copy (null clears every member's); 0.
+  // RETURN_CODE_WRONG_PARAMETER for a state that is not a sensor's; otherwise
+  // every member gets a copy (null clears every member's); 0.
   ReturnCode set_state(const IDeviceState* state) override;
   // The same with configurations; the compound's own stays.
   ReturnCode set_configuration(const IDeviceConfiguration* configuration) override;
@@ -105,16 +108,18 @@ class CompoundSensor : public CompoundDevice, public Sensor {
   ReturnCode update_state_internal(const IDeviceState* state) override;
   ReturnCode update_configuration_internal(const IDeviceConfiguration* configuration) override;
 
-  // Sensor's merge: -101 null, -103 another kind; the identifier when other
-  // has one and other's software-update data to every member. Members, flags
-  // and configuration stay.
+  // Sensor's merge: RETURN_CODE_NULL_PARAMETER null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE another kind; the identifier when
+  // other has one and other's software-update data to every member. Members,
+  // flags and configuration stay.
   ReturnCode update_internal(const IDomainObject* other) override;
   // The merge above, then other's members, complete flag and known count
   // (copies); the members keep the states and configurations they come with.
   ReturnCode replace_internal(const IDomainObject* other) override;
 
   // Removes and deletes the sensor member with that identifier (or unique
-  // id) and clears complete; 0, or -104 when there is none.
+  // id) and clears complete; 0, or RETURN_CODE_ITEM_NOT_FOUND when there is
+  // none.
   ReturnCode remove_sensor(const clip::String* identifier);
 
  private:

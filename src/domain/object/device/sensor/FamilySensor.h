@@ -27,8 +27,9 @@
 //   update_state_internal and update_configuration_internal first type what
 //   they get: null stays null, a plain sensor state (configuration) becomes
 //   the family's through its conversion constructor, the family's own is
-//   copied, anything else is refused with -102 (update_state and
-//   update_configuration answer -102 through the callback and send nothing);
+//   copied, anything else is refused with RETURN_CODE_WRONG_PARAMETER
+//   (update_state and update_configuration answer RETURN_CODE_WRONG_PARAMETER
+//   through the callback and send nothing);
 // - clone and get_deltas answer the family's sensor; equals wants one.
 //
 // The families: environment/ (daylight, humidity, light level, temperature),

@@ -1,7 +1,7 @@
-// Sensor is one sensor of a bridge (kind 203): its identifier (the bridge's
-// sensor id), its CLIP type text (for example "CLIPGenericFlag") with the
-// sub type derived from it, its SensorState, its SensorConfiguration and its
-// software-update data. A plain Sensor stands for a sensor the model has no
+// Sensor is one sensor of a bridge (DOMAIN_TYPE_SENSOR): its identifier (the
+// bridge's sensor id), its CLIP type text (for example "CLIPGenericFlag") with
+// the sub type derived from it, its SensorState, its SensorConfiguration and
+// its software-update data. A plain Sensor stands for a sensor the model has no
 // family for; each family (FamilySensor.h) derives from it.
 //
 // The sub type follows the type text whenever a text is stored through
@@ -48,8 +48,8 @@ class Sensor : public Device {
   Sensor(const clip::String* identifier, const clip::String* type, const SensorState* state,
          const SensorConfiguration* configuration, const DeviceSoftwareUpdate* software_update);
   // Copies of other's identifier, type text (the sub type derived again),
-  // state, configuration and software-update data; kind 203. A null other
-  // gives an empty sensor without software-update data.
+  // state, configuration and software-update data; DOMAIN_TYPE_SENSOR. A null
+  // other gives an empty sensor without software-update data.
   explicit Sensor(const Sensor* other);
 
   ~Sensor() override;
@@ -73,7 +73,7 @@ class Sensor : public Device {
 
   // Stores a copy with the sensor as parent (null clears). Anything but a
   // sensor state logs "Sensor: state doesn't have the correct type" and
-  // answers -103, changing nothing.
+  // answers RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE, changing nothing.
   ReturnCode set_state(const IDeviceState* state) override;
   // The same for a sensor configuration ("Sensor: configuration doesn't have
   // the correct type").
@@ -82,8 +82,9 @@ class Sensor : public Device {
   // Asks the bridge to write state to the sensor: with use_delta and a held
   // state, only where the wish differs from it; otherwise the whole wish.
   // Refusals on the caller's thread: null logs "Sensor: state is null" and
-  // answers -101; no bridge -107; anything but a sensor state -103; then the
-  // bridge's own refusals. The queued item keeps its own copy. An empty
+  // answers RETURN_CODE_NULL_PARAMETER; no bridge RETURN_CODE_BRIDGE_NOT_SET;
+  // anything but a sensor state RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE; then
+  // the bridge's own refusals. The queued item keeps its own copy. An empty
   // delta is still handed on.
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                     IBridgeResponseCallback* callback, bool use_delta) override;
@@ -118,10 +119,11 @@ class Sensor : public Device {
   // other is a sensor and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // Device's merge (-101 null, -103 another kind; identifier, software-update
-  // data wholesale); then, when the sensor holds no type text, other's text
-  // (the sub type stays). State and configuration stay. A refused merge
-  // changes nothing.
+  // Device's merge (RETURN_CODE_NULL_PARAMETER null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE another kind; identifier,
+  // software-update data wholesale); then, when the sensor holds no type text,
+  // other's text (the sub type stays). State and configuration stay. A refused
+  // merge changes nothing.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:
@@ -138,7 +140,8 @@ class Sensor : public Device {
 
   // The typing of a family: given is null (out stays null, 0), of kind
   // base_type (out becomes a new Typed converted from it), of kind
-  // family_type (out becomes a copy), or anything else (-102, out null).
+  // family_type (out becomes a copy), or anything else
+  // (RETURN_CODE_WRONG_PARAMETER, out null).
   template <typename Typed, typename Base>
   static ReturnCode get_typed_domain_object(const IDomainObject* given, DomainType base_type,
                                             DomainType family_type, std::unique_ptr<Typed>& out) {

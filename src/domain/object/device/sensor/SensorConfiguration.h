@@ -1,9 +1,9 @@
-// SensorConfiguration is the configuration of a sensor (kind 403): the five
-// device texts (name, model id, unique id, manufacturer name, software
-// version) and nine values of its own, each an owned optional CLIP value:
-// on, reachable, battery, alert, usertest, url, recycle, pending and LED
-// indication. Each sensor family derives its own configuration class (its own
-// kind, kept in the type field get_type answers).
+// SensorConfiguration is the configuration of a sensor
+// (DOMAIN_TYPE_SENSOR_CONFIGURATION): the five device texts (name, model id,
+// unique id, manufacturer name, software version) and nine values of its own,
+// each an owned optional CLIP value: on, reachable, battery, alert, usertest,
+// url, recycle, pending and LED indication. Each sensor family derives its own
+// configuration class (its own kind, kept in the type field get_type answers).
 //
 // Follows the value-object pattern (DomainObject.h). Departures: the delta
 // carries no identifier; equals also requires the same kind. No setter checks
@@ -68,7 +68,7 @@ class SensorConfiguration : public DeviceConfiguration {
   // The kind in the type field, then 403, then DeviceConfiguration's answer.
   bool is_of_type(DomainType type) const override;
 
-  // Every value and the parent; kind 403.
+  // Every value and the parent; DOMAIN_TYPE_SENSOR_CONFIGURATION.
   SensorConfiguration* clone() const override;
 
   // A new SensorConfiguration; when other is one: other's texts and values
@@ -81,9 +81,11 @@ class SensorConfiguration : public DeviceConfiguration {
   // other is a SensorConfiguration of the same kind and both deltas empty.
   bool equals(const IDomainObject& other) const override;
 
-  // DeviceConfiguration's merge (-101 null, -103 another kind, then the texts
-  // other holds); -103 when other is not a SensorConfiguration; then each
-  // value other holds replaces the receiver's. 0.
+  // DeviceConfiguration's merge (RETURN_CODE_NULL_PARAMETER null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE another kind, then the texts other
+  // holds); RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a
+  // SensorConfiguration; then each value other holds replaces the receiver's.
+  // 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

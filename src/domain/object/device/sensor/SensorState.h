@@ -1,6 +1,7 @@
-// SensorState is the state of a sensor (kind 303): the time the bridge last
-// changed it. Each sensor family derives its own state class (its own kind,
-// kept in the type field get_type answers) and adds the values it reports.
+// SensorState is the state of a sensor (DOMAIN_TYPE_SENSOR_STATE): the time the
+// bridge last changed it. Each sensor family derives its own state class (its
+// own kind, kept in the type field get_type answers) and adds the values it
+// reports.
 //
 // Follows the value-object pattern (DomainObject.h). Departures:
 // - get_deltas compares the identifier and the last-updated time only;
@@ -44,7 +45,7 @@ class SensorState : public DeviceState {
   // DeviceState's answer.
   bool is_of_type(DomainType type) const override;
 
-  // The last-updated time and the parent; kind 303.
+  // The last-updated time and the parent; DOMAIN_TYPE_SENSOR_STATE.
   SensorState* clone() const override;
 
   // A new SensorState; when other is a SensorState, its identifier and its
@@ -57,8 +58,9 @@ class SensorState : public DeviceState {
   // other is a SensorState of the same kind and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // -101 for null; -103 when other is not a SensorState of the receiver's
-  // kind; otherwise other's last-updated time when it holds one. 0.
+  // RETURN_CODE_NULL_PARAMETER for null; RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // when other is not a SensorState of the receiver's kind; otherwise other's
+  // last-updated time when it holds one. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

@@ -2,8 +2,8 @@
 // BridgeResourceCapabilities (or derived) object per kind of resource, keyed
 // by the kind and ordered by it: lights (202), sensors (203), groups (102),
 // scenes (103), rules (104), schedules (107), resource links (110) and
-// whitelist entries (101). Kind 112, identifier always "0", no name. The
-// bridge state keeps one and merges each fresh answer into it.
+// whitelist entries (101). DOMAIN_TYPE_CAPABILITIES, identifier always "0", no
+// name. The bridge state keeps one and merges each fresh answer into it.
 //
 // A resource (BridgeResource.h), with these departures:
 // - get_deltas answers null for null or another class; otherwise a new
@@ -55,9 +55,10 @@ class BridgeCapabilities : public BridgeResource {
   bool is_empty() const override;
   bool equals(const IDomainObject& other) const override;
 
-  // BridgeResource's merge (-101 null, -103 another kind, the name); -103 for
-  // another class; then copies of other's entries replace the receiver's of
-  // the same kinds. 0.
+  // BridgeResource's merge (RETURN_CODE_NULL_PARAMETER null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE another kind, the name);
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another class; then copies of
+  // other's entries replace the receiver's of the same kinds. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -1,16 +1,17 @@
 // BridgeResourceCapabilities tells how many more objects of one kind (lights,
 // groups, rules, ...) a bridge still accepts, and when the bridge last said
-// so (kind 113). BridgeRuleCapabilities, BridgeSceneCapabilities and
-// BridgeSensorCapabilities add the counts of their kind. They have no
-// identifier, name or setters: values come in through the constructors and
-// update_internal. BridgeCapabilities holds one per kind.
+// so (DOMAIN_TYPE_RESOURCE_CAPABILITIES). BridgeRuleCapabilities,
+// BridgeSceneCapabilities and BridgeSensorCapabilities add the counts of their
+// kind. They have no identifier, name or setters: values come in through the
+// constructors and update_internal. BridgeCapabilities holds one per kind.
 //
 // A resource value object (BridgeResource.h), with these departures:
 // - get_deltas answers null for null or an object of another class (even a
 //   base or derived one): callers only compare objects of one kind;
 // - update_internal replaces every value, an absent one clearing the
-//   receiver's; it takes nothing from an object of another class (-103),
-//   and never touches identifier or name;
+//   receiver's; it takes nothing from an object of another class
+//   (RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE), and never touches identifier or
+//   name;
 // - is_empty and equals look at the counts and the time only.
 //
 // Ownership: every value is owned; getters return the held pointer. Not
@@ -56,9 +57,10 @@ class BridgeResourceCapabilities : public BridgeResource {
   // other is of this very class and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
 
-  // -101 for null, -103 when other is not of the receiver's class (a derived
-  // receiver) or not capabilities at all; otherwise both values replaced by
-  // copies of other's (absent clears). 0. Identifier and name stay.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // when other is not of the receiver's class (a derived receiver) or not
+  // capabilities at all; otherwise both values replaced by copies of other's
+  // (absent clears). 0. Identifier and name stay.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

@@ -1,6 +1,7 @@
 // BridgeRuleCapabilities: how many more rules, conditions and actions a bridge
-// accepts (kind 116). As BridgeResourceCapabilities.h, whose departures it
-// shares; its merge takes nothing from an object of another class.
+// accepts (DOMAIN_TYPE_RULE_CAPABILITIES). As BridgeResourceCapabilities.h,
+// whose departures it shares; its merge takes nothing from an object of another
+// class.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 // BridgeSceneCapabilities: how many more scenes and scene light states a
-// bridge accepts (kind 114). As BridgeResourceCapabilities.h, whose departures
-// it shares; its merge takes nothing from an object of another class.
+// bridge accepts (DOMAIN_TYPE_SCENE_CAPABILITIES). As
+// BridgeResourceCapabilities.h, whose departures it shares; its merge takes
+// nothing from an object of another class.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,9 @@
 // BridgeSensorCapabilities: how many more sensors a bridge accepts, in all
-// and per sensor sub type: CLIP (index 0), ZLL (1) and ZGP (2) (kind 115). As
-// BridgeResourceCapabilities.h, whose departures it shares; its delta takes
-// all three per-sub-type counts of the other as soon as one differs, and its
-// merge takes nothing from an object of another class.
+// and per sensor sub type: CLIP (index 0), ZLL (1) and ZGP (2)
+// (DOMAIN_TYPE_SENSOR_CAPABILITIES). As BridgeResourceCapabilities.h, whose
+// departures it shares; its delta takes all three per-sub-type counts of the
+// other as soon as one differs, and its merge takes nothing from an object of
+// another class.
 #pragma once
 
 #include <array>

@@ -17,7 +17,7 @@ namespace zubsdk {
 
 class BridgeBackup : public DomainObject {
  public:
-  // Kind 440, no identifier, both values absent.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION_BACKUP, no identifier, both values absent.
   BridgeBackup();
   // Copies of the arguments (null: absent).
   BridgeBackup(const clip::BridgeBackupStatus* status, const clip::BridgeBackupErrorCode* error_code);
@@ -44,8 +44,9 @@ class BridgeBackup : public DomainObject {
   bool is_empty() const override;
   // Another BridgeBackup with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise the values other holds
-  // (set or unset) replace the receiver's; the identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise the values other holds (set or unset) replace
+  // the receiver's; the identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

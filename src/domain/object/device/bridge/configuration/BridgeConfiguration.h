@@ -1,10 +1,11 @@
 // BridgeConfiguration is the configuration of the bridge itself: the device
-// configuration (kind 401) of the device a Bridge stands for, with eight
-// parts (software update, network, time, version, portal, backup,
-// home-automation attributes, internet services) and six plain values (link
-// button, reboot, factory new, replaced bridge id, touchlink, starter-kit id).
-// A bridge state holds one; connections and the known-bridges store read the
-// IP address of its network part, the parsers and serializers its version.
+// configuration (DOMAIN_TYPE_BRIDGE_CONFIGURATION) of the device a Bridge
+// stands for, with eight parts (software update, network, time, version,
+// portal, backup, home-automation attributes, internet services) and six plain
+// values (link button, reboot, factory new, replaced bridge id, touchlink,
+// starter-kit id). A bridge state holds one; connections and the known-bridges
+// store read the IP address of its network part, the parsers and serializers
+// its version.
 //
 // A value object under the model's contract (IDomainObject.h):
 // - Every part it holds hangs under it (constructors, setters, merges).
@@ -41,10 +42,11 @@ namespace zubsdk {
 
 class BridgeConfiguration : public DeviceConfiguration {
  public:
-  // Kind 401, no identifier, the five device texts, the version and the six
-  // values absent; a default software update (not empty: its bridge software
-  // update holds UNKNOWN) and empty network, time, portal (with an empty
-  // portal state), backup, home-automation and internet-services parts.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION, no identifier, the five device texts, the
+  // version and the six values absent; a default software update (not empty:
+  // its bridge software update holds UNKNOWN) and empty network, time, portal
+  // (with an empty portal state), backup, home-automation and internet-services
+  // parts.
   BridgeConfiguration();
 
   // Copies of every non-null argument, in this order; no manufacturer name.
@@ -131,11 +133,13 @@ class BridgeConfiguration : public DeviceConfiguration {
   // Another BridgeConfiguration with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
 
-  // DeviceConfiguration's merge first (-101 for null, -103 for another kind;
-  // the unique id included); -103 when other is not a BridgeConfiguration.
-  // Then each held part merges other's (unchanged when other lacks it), a
-  // missing part takes a copy of other's hung under this configuration; the
-  // values other holds (set or unset) replace the receiver's. 0.
+  // DeviceConfiguration's merge first (RETURN_CODE_NULL_PARAMETER for null,
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for another kind; the unique id
+  // included); RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a
+  // BridgeConfiguration. Then each held part merges other's (unchanged when
+  // other lacks it), a missing part takes a copy of other's hung under this
+  // configuration; the values other holds (set or unset) replace the
+  // receiver's. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -15,7 +15,8 @@ namespace zubsdk {
 
 class BridgeHomekitAttributes : public DomainObject {
  public:
-  // Kind 446, no identifier, reset pairing absent.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION_HOMEKIT, no identifier, reset pairing
+  // absent.
   BridgeHomekitAttributes();
   // A copy of reset_pairing (null: absent).
   explicit BridgeHomekitAttributes(const clip::Boolean* reset_pairing);
@@ -40,8 +41,9 @@ class BridgeHomekitAttributes : public DomainObject {
   bool is_empty() const override;
   // Another BridgeHomekitAttributes with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise a value other holds (set
-  // or unset) replaces the receiver's; the identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise a value other holds (set or unset) replaces the
+  // receiver's; the identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

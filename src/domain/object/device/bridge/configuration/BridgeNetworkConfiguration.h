@@ -18,7 +18,8 @@ namespace zubsdk {
 
 class BridgeNetworkConfiguration : public DomainObject {
  public:
-  // Kind 441, no identifier, the six values absent.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION_NETWORK, no identifier, the six values
+  // absent.
   BridgeNetworkConfiguration();
   // Copies of the arguments (null: absent).
   BridgeNetworkConfiguration(const clip::Integer* zigbee_channel, const clip::String* mac, const clip::Boolean* dhcp,
@@ -55,8 +56,9 @@ class BridgeNetworkConfiguration : public DomainObject {
   bool is_empty() const override;
   // Another BridgeNetworkConfiguration with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise the values other holds
-  // (set or unset) replace the receiver's; the identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise the values other holds (set or unset) replace
+  // the receiver's; the identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

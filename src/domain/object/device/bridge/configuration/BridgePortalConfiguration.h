@@ -20,8 +20,8 @@ namespace zubsdk {
 
 class BridgePortalConfiguration : public DomainObject {
  public:
-  // Kind 442, no identifier, services and connection absent, an empty portal
-  // state.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION_PORTAL, no identifier, services and
+  // connection absent, an empty portal state.
   BridgePortalConfiguration();
   // Copies of the arguments (null: absent).
   BridgePortalConfiguration(const clip::Boolean* portal_services, const clip::PortalConnectionState* portal_connection,
@@ -55,10 +55,11 @@ class BridgePortalConfiguration : public DomainObject {
   bool is_empty() const override;
   // Another BridgePortalConfiguration with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind. Otherwise the held state merges
-  // other's (which it refuses, unchanged, when other has none), or a missing
-  // state takes a copy of other's; then services and connection other holds
-  // (set or unset) replace the receiver's. The identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind. Otherwise the held state merges other's (which it
+  // refuses, unchanged, when other has none), or a missing state takes a copy
+  // of other's; then services and connection other holds (set or unset) replace
+  // the receiver's. The identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

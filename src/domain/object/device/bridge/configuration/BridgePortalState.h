@@ -54,8 +54,9 @@ class BridgePortalState : public DomainObject {
   // Another BridgePortalState with an equal identifier (clip::is_equal) and
   // is_equal values.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise the values other holds
-  // (set or unset) replace the receiver's; the identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise the values other holds (set or unset) replace
+  // the receiver's; the identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -17,7 +17,8 @@ namespace zubsdk {
 
 class BridgeTimeConfiguration : public DomainObject {
  public:
-  // Kind 444, no identifier, the three values absent.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION_TIME, no identifier, the three values
+  // absent.
   BridgeTimeConfiguration();
   // Copies of the arguments (patterns through their own clone; null: absent).
   BridgeTimeConfiguration(const AbsoluteTimePattern* utc, const AbsoluteTimePattern* local_time,
@@ -47,8 +48,9 @@ class BridgeTimeConfiguration : public DomainObject {
   bool is_empty() const override;
   // Another BridgeTimeConfiguration with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise the values other holds
-  // (time zone set or unset) replace the receiver's; the identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise the values other holds (time zone set or unset)
+  // replace the receiver's; the identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -22,7 +22,8 @@ namespace zubsdk {
 
 class BridgeVersion : public DomainObject {
  public:
-  // Kind 445, no identifier, the three texts absent.
+  // DOMAIN_TYPE_BRIDGE_CONFIGURATION_VERSION, no identifier, the three texts
+  // absent.
   BridgeVersion();
   // Copies of each argument (null: absent). Callers normally pass no
   // identifier.
@@ -63,8 +64,9 @@ class BridgeVersion : public DomainObject {
   bool is_empty() const override;
   // Another BridgeVersion with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise the identifier and every
-  // text other holds (set or unset) replace the receiver's. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise the identifier and every text other holds (set
+  // or unset) replace the receiver's. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

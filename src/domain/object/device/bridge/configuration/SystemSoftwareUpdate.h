@@ -77,10 +77,10 @@ class SystemSoftwareUpdate : public DomainObject {
   bool is_empty() const override;
   // Another SystemSoftwareUpdate with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind. Otherwise each held part merges
-  // other's (unchanged when other lacks it), a missing part takes a copy of
-  // other's; the values other holds (set or unset) replace the receiver's.
-  // The identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind. Otherwise each held part merges other's (unchanged when
+  // other lacks it), a missing part takes a copy of other's; the values other
+  // holds (set or unset) replace the receiver's. The identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

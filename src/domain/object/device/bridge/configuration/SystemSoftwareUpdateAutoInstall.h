@@ -62,9 +62,9 @@ class SystemSoftwareUpdateAutoInstall : public DomainObject {
   bool is_empty() const override;
   // Another SystemSoftwareUpdateAutoInstall with empty deltas both ways.
   bool equals(const IDomainObject& other) const override;
-  // -101 for null, -103 for another kind; otherwise the values other holds
-  // (is supported included, set or unset) replace the receiver's; the
-  // identifier stays. 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE
+  // for another kind; otherwise the values other holds (is supported included,
+  // set or unset) replace the receiver's; the identifier stays. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:

@@ -17,11 +17,13 @@
 // Events: duplicates dropped, order kept. The first update whose events
 // include FULL_CONFIG also raises INITIALIZED, after its last event, once in
 // the state's life, also while no callback is registered. Any FULL_CONFIG
-// counts, also one of a record of kind 239, 256 or 257 (whose change raises
-// FULL_CONFIG): a state built from stored objects that include such an
-// object is initialized by its own construction, so after a restore no
-// INITIALIZED is delivered. Every callback receives all events of one update
-// before the next callback receives any; delivery is on the state's
+// counts, also one of a record of DOMAIN_TYPE_LIGHT_LEVEL_SENSOR,
+// DOMAIN_TYPE_COMPOUND_SENSOR or
+// DOMAIN_TYPE_PRESENCE_LIGHT_LEVEL_TEMPERATURE_SENSOR (whose change raises
+// FULL_CONFIG): a state built from stored objects that
+// include such an object is initialized by its own construction, so after a
+// restore no INITIALIZED is delivered. Every callback receives all events of
+// one update before the next callback receives any; delivery is on the state's
 // dispatcher thread, never on the updating thread, with no state lock held.
 //
 // Snapshot: while persistence is enabled, every update writes the snapshot
@@ -93,8 +95,8 @@ class BridgeState : public IBridgeState, public DomainObject {
 
   // -------------------------------------------------------- domain object
 
-  // Only a bridge (kind 201) is accepted; it becomes the parent and the
-  // bridge handed to callbacks. Anything else (null included) is refused
+  // Only a bridge (DOMAIN_TYPE_BRIDGE) is accepted; it becomes the parent and
+  // the bridge handed to callbacks. Anything else (null included) is refused
   // with the error "BridgeState: set_parent: can only set a bridge as parent
   // object"; the parent stays.
   void set_parent(IDomainObject* parent) override;

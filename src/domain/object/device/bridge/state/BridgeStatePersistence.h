@@ -56,7 +56,7 @@ class BridgeStatePersistence {
   static std::unique_ptr<BridgeState> retrieve(const char* bridge_id);
   // Deletes the snapshot stored under bridge_id (the version entries stay
   // until the next persist overwrites them): 0, also when there was none, or
-  // -3.
+  // RETURN_CODE_INTERNAL.
   static ReturnCode remove(const char* bridge_id);
 
   // Writes the three version entries of key into db; true when the firmware

@@ -62,8 +62,8 @@ std::unique_ptr<T> get_and_clone_domain_object(const clip::String* identifier, D
 template <typename T>
 zubsdk_lib::UniqueVectorPtr<T> get_and_clone_domain_objects(const ObjectList& list, DomainType type);
 
-// Copies of every device (kind 22) whose catalogue info is present and
-// supports each named feature; an empty feature list gives an empty list.
+// Copies of every device (DOMAIN_TYPE_DEVICE) whose catalogue info is present
+// and supports each named feature; an empty feature list gives an empty list.
 zubsdk_lib::UniqueVectorPtr<IDevice> get_and_clone_domain_objects(const ObjectList& list,
                                                                   const zubsdk_lib::Vector<const char*>& features);
 

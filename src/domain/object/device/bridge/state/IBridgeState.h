@@ -47,7 +47,7 @@ class IBridgeState : public virtual IDeviceState {
  public:
   ~IBridgeState() override = default;
 
-  // Copies of every device (kind 22), in list order.
+  // Copies of every device (DOMAIN_TYPE_DEVICE), in list order.
   virtual zubsdk_lib::UniqueVectorPtr<IDevice> get_devices() const = 0;
   // Copies of every device that is of type.
   virtual zubsdk_lib::UniqueVectorPtr<IDevice> get_devices(DomainType type) const = 0;
@@ -59,7 +59,7 @@ class IBridgeState : public virtual IDeviceState {
   // A copy of the device the lookup finds, or null (none, or not a device).
   virtual std::unique_ptr<IDevice> get_device(DomainType type, const clip::String* identifier) const = 0;
 
-  // Copies of every bridge resource (kind 21), in list order.
+  // Copies of every bridge resource (DOMAIN_TYPE_RESOURCE), in list order.
   virtual zubsdk_lib::UniqueVectorPtr<IBridgeResource> get_resources() const = 0;
   // Copies of every resource that is of type.
   virtual zubsdk_lib::UniqueVectorPtr<IBridgeResource> get_resources(DomainType type) const = 0;
@@ -91,8 +91,9 @@ class IBridgeState : public virtual IDeviceState {
 
   // Asks the bridge's connection of connection_type to poll the part of the
   // model cache_type names; the objects arrive later through an update.
-  // -105 without a bridge, -203 without such a connection, -201 when it is
-  // not connected, else 0.
+  // RETURN_CODE_NO_PARENT_SET without a bridge,
+  // RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED without such a connection,
+  // RETURN_CODE_CONNECTION_FAILED when it is not connected, else 0.
   virtual ReturnCode refresh(BridgeStateCacheType cache_type, BridgeConnectionType connection_type) = 0;
 
   // A bridge state is not copied: implementations answer null.

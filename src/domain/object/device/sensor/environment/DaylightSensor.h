@@ -1,6 +1,6 @@
-// DaylightSensor is a daylight sensor (kind 238): the family sensor
-// (FamilySensor.h) of DaylightSensorState and DaylightSensorConfiguration. A new one has
-// type "Daylight".
+// DaylightSensor is a daylight sensor (DOMAIN_TYPE_DAYLIGHT_SENSOR): the family
+// sensor (FamilySensor.h) of DaylightSensorState and
+// DaylightSensorConfiguration. A new one has type "Daylight".
 // A new sensor has sub type 0. Every other constructor and clone leave
 // sub type -1 whatever the type text holds (the default software-update data
 // of the four-value constructor still follows the text's sub type); a later

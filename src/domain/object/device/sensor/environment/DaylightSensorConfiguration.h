@@ -1,5 +1,6 @@
-// DaylightSensorConfiguration is the configuration of a daylight sensor (kind 428): the
-// common sensor configuration values and its own values, each an owned optional CLIP value:
+// DaylightSensorConfiguration is the configuration of a daylight sensor
+// (DOMAIN_TYPE_DAYLIGHT_SENSOR_CONFIGURATION): the common sensor configuration
+// values and its own values, each an owned optional CLIP value:
 //   longitude: longitude, as the bridge's text;
 //   latitude: latitude, as the bridge's text;
 //   sunrise offset: sunrise offset;

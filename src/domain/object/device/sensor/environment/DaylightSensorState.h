@@ -1,5 +1,6 @@
-// DaylightSensorState is the state of a daylight sensor (kind 338): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// DaylightSensorState is the state of a daylight sensor
+// (DOMAIN_TYPE_DAYLIGHT_SENSOR_STATE): the last-updated time and the values the
+// bridge reports, each an owned optional CLIP value:
 //   daylight: the daylight flag;
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

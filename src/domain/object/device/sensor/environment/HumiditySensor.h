@@ -1,6 +1,6 @@
-// HumiditySensor is a humidity sensor (kind 237): the family sensor
-// (FamilySensor.h) of HumiditySensorState and HumiditySensorConfiguration. A new one has
-// type "CLIPHumidity".
+// HumiditySensor is a humidity sensor (DOMAIN_TYPE_HUMIDITY_SENSOR): the family
+// sensor (FamilySensor.h) of HumiditySensorState and
+// HumiditySensorConfiguration. A new one has type "CLIPHumidity".
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 #pragma once

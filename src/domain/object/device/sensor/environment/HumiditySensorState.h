@@ -1,5 +1,6 @@
-// HumiditySensorState is the state of a humidity sensor (kind 337): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// HumiditySensorState is the state of a humidity sensor
+// (DOMAIN_TYPE_HUMIDITY_SENSOR_STATE): the last-updated time and the values the
+// bridge reports, each an owned optional CLIP value:
 //   humidity: the humidity, in the bridge's units;
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

@@ -1,6 +1,6 @@
-// LightLevelSensor is a light-level sensor (kind 239): the family sensor
-// (FamilySensor.h) of LightLevelSensorState and LightLevelSensorConfiguration. A new one has
-// type "CLIPLightLevel".
+// LightLevelSensor is a light-level sensor (DOMAIN_TYPE_LIGHT_LEVEL_SENSOR):
+// the family sensor (FamilySensor.h) of LightLevelSensorState and
+// LightLevelSensorConfiguration. A new one has type "CLIPLightLevel".
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 #pragma once

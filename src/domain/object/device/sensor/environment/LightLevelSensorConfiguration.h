@@ -1,5 +1,6 @@
-// LightLevelSensorConfiguration is the configuration of a light-level sensor (kind 429): the
-// common sensor configuration values and its own values, each an owned optional CLIP value:
+// LightLevelSensorConfiguration is the configuration of a light-level sensor
+// (DOMAIN_TYPE_LIGHT_LEVEL_SENSOR_CONFIGURATION): the common sensor
+// configuration values and its own values, each an owned optional CLIP value:
 //   threshold dark: dark threshold;
 //   threshold offset: threshold offset;
 // Copies, deltas, equality, emptiness and merges follow the family pattern

@@ -1,5 +1,6 @@
-// LightLevelSensorState is the state of a light-level sensor (kind 339): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// LightLevelSensorState is the state of a light-level sensor
+// (DOMAIN_TYPE_LIGHT_LEVEL_SENSOR_STATE): the last-updated time and the values
+// the bridge reports, each an owned optional CLIP value:
 //   light level: the light level, in the bridge's units;
 //   daylight: the daylight flag;
 //   dark: the dark flag;

@@ -1,6 +1,6 @@
-// TemperatureSensor is a temperature sensor (kind 236): the family sensor
-// (FamilySensor.h) of TemperatureSensorState and TemperatureSensorConfiguration. A new one has
-// type "CLIPTemperature".
+// TemperatureSensor is a temperature sensor (DOMAIN_TYPE_TEMPERATURE_SENSOR):
+// the family sensor (FamilySensor.h) of TemperatureSensorState and
+// TemperatureSensorConfiguration. A new one has type "CLIPTemperature".
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 #pragma once

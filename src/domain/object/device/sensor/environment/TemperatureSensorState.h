@@ -1,5 +1,6 @@
-// TemperatureSensorState is the state of a temperature sensor (kind 336): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// TemperatureSensorState is the state of a temperature sensor
+// (DOMAIN_TYPE_TEMPERATURE_SENSOR_STATE): the last-updated time and the values
+// the bridge reports, each an owned optional CLIP value:
 //   temperature: the temperature, in the bridge's units;
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

@@ -1,6 +1,6 @@
-// GenericFlagSensor is a generic flag sensor (kind 232): the family sensor
-// (FamilySensor.h) of GenericFlagSensorState and GenericFlagSensorConfiguration. A new one has
-// type "CLIPGenericFlag".
+// GenericFlagSensor is a generic flag sensor (DOMAIN_TYPE_GENERIC_FLAG_SENSOR):
+// the family sensor (FamilySensor.h) of GenericFlagSensorState and
+// GenericFlagSensorConfiguration. A new one has type "CLIPGenericFlag".
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 #pragma once

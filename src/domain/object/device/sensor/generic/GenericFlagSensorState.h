@@ -1,5 +1,6 @@
-// GenericFlagSensorState is the state of a generic flag sensor (kind 332): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// GenericFlagSensorState is the state of a generic flag sensor
+// (DOMAIN_TYPE_GENERIC_FLAG_SENSOR_STATE): the last-updated time and the values
+// the bridge reports, each an owned optional CLIP value:
 //   flag: the flag;
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

@@ -1,8 +1,9 @@
-// GenericStatusSensor is a generic status sensor (kind 233): the family sensor
-// (FamilySensor.h) of GenericStatusSensorState and GenericStatusSensorConfiguration. A new one has
-// type "CLIPGenericStatus".
-// A new sensor has sub type 0; the other constructors, clones and deltas
-// derive it from the type text (-1 without one).
+// GenericStatusSensor is a generic status sensor
+// (DOMAIN_TYPE_GENERIC_STATUS_SENSOR): the family sensor (FamilySensor.h) of
+// GenericStatusSensorState and GenericStatusSensorConfiguration. A new one has
+// type "CLIPGenericStatus". A new sensor has sub type 0; the other
+// constructors, clones and deltas derive it from the type text (-1 without
+// one).
 #pragma once
 
 #include "src/domain/object/device/sensor/FamilySensor.h"

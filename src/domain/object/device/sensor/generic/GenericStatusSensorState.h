@@ -1,5 +1,6 @@
-// GenericStatusSensorState is the state of a generic status sensor (kind 333): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// GenericStatusSensorState is the state of a generic status sensor
+// (DOMAIN_TYPE_GENERIC_STATUS_SENSOR_STATE): the last-updated time and the
+// values the bridge reports, each an owned optional CLIP value:
 //   status: the status number (any value);
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

@@ -1,6 +1,6 @@
-// OpenCloseSensor is an open/close sensor (kind 231): the family sensor
-// (FamilySensor.h) of OpenCloseSensorState and OpenCloseSensorConfiguration. A new one has
-// type "CLIPOpenClose".
+// OpenCloseSensor is an open/close sensor (DOMAIN_TYPE_OPEN_CLOSE_SENSOR): the
+// family sensor (FamilySensor.h) of OpenCloseSensorState and
+// OpenCloseSensorConfiguration. A new one has type "CLIPOpenClose".
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 #pragma once

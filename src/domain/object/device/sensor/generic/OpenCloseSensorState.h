@@ -1,5 +1,6 @@
-// OpenCloseSensorState is the state of an open/close sensor (kind 331): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// OpenCloseSensorState is the state of an open/close sensor
+// (DOMAIN_TYPE_OPEN_CLOSE_SENSOR_STATE): the last-updated time and the values
+// the bridge reports, each an owned optional CLIP value:
 //   open: open (true) or closed (false);
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

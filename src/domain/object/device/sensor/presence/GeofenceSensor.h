@@ -1,6 +1,6 @@
-// GeofenceSensor is a geofence sensor (kind 235): the family sensor
-// (FamilySensor.h) of GeofenceSensorState and GeofenceSensorConfiguration. A new one has
-// type "Geofence".
+// GeofenceSensor is a geofence sensor (DOMAIN_TYPE_GEOFENCE_SENSOR): the family
+// sensor (FamilySensor.h) of GeofenceSensorState and
+// GeofenceSensorConfiguration. A new one has type "Geofence".
 // A new sensor, one made from values and a clone have sub type -1 whatever
 // the type text holds (the default software-update data of the four-value
 // constructor still follows the text's sub type); one made from another

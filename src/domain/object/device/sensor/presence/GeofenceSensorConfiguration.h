@@ -1,5 +1,6 @@
-// GeofenceSensorConfiguration is the configuration of a geofence sensor (kind 425): the
-// common sensor configuration values and its own values, each an owned optional CLIP value:
+// GeofenceSensorConfiguration is the configuration of a geofence sensor
+// (DOMAIN_TYPE_GEOFENCE_SENSOR_CONFIGURATION): the common sensor configuration
+// values and its own values, each an owned optional CLIP value:
 //   radius: radius, as the bridge gives it (any value);
 //   device: the device the geofence refers to (not interpreted);
 // Copies, deltas, equality, emptiness and merges follow the family pattern

@@ -1,5 +1,6 @@
-// GeofenceSensorState is the state of a geofence sensor (kind 335): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// GeofenceSensorState is the state of a geofence sensor
+// (DOMAIN_TYPE_GEOFENCE_SENSOR_STATE): the last-updated time and the values the
+// bridge reports, each an owned optional CLIP value:
 //   presence: presence detected (true) or not;
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

@@ -1,6 +1,6 @@
-// PresenceSensor is a presence sensor (kind 234): the family sensor
-// (FamilySensor.h) of PresenceSensorState and PresenceSensorConfiguration. A new one has
-// type "CLIPPresence".
+// PresenceSensor is a presence sensor (DOMAIN_TYPE_PRESENCE_SENSOR): the family
+// sensor (FamilySensor.h) of PresenceSensorState and
+// PresenceSensorConfiguration. A new one has type "CLIPPresence".
 // A new sensor has sub type 0; the other constructors, clones and deltas
 // derive it from the type text (-1 without one).
 #pragma once

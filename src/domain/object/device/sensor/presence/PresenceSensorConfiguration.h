@@ -1,5 +1,6 @@
-// PresenceSensorConfiguration is the configuration of a presence sensor (kind 434): the
-// common sensor configuration values and its own values, each an owned optional CLIP value:
+// PresenceSensorConfiguration is the configuration of a presence sensor
+// (DOMAIN_TYPE_PRESENCE_SENSOR_CONFIGURATION): the common sensor configuration
+// values and its own values, each an owned optional CLIP value:
 //   sensitivity: sensitivity (any value);
 //   maximum sensitivity: highest sensitivity, as the bridge reports it; read only;
 // Copies, deltas, equality, emptiness and merges follow the family pattern

@@ -1,5 +1,6 @@
-// PresenceSensorState is the state of a presence sensor (kind 334): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// PresenceSensorState is the state of a presence sensor
+// (DOMAIN_TYPE_PRESENCE_SENSOR_STATE): the last-updated time and the values the
+// bridge reports, each an owned optional CLIP value:
 //   presence: presence detected (true) or not;
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer

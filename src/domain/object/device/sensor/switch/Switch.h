@@ -1,4 +1,4 @@
-// Switch is a switch (kind 204): the family sensor
+// Switch is a switch (DOMAIN_TYPE_SWITCH): the family sensor
 // (FamilySensor.h) of SwitchState and SwitchConfiguration. A new one has
 // type "CLIPSwitch".
 // A new sensor has sub type 0; the other constructors, clones and deltas

@@ -1,9 +1,9 @@
-// SwitchConfiguration is the configuration of a switch (kind 404): the
-// common sensor configuration values and nothing of its own. Copies,
-// equality, emptiness and merges follow the family pattern
-// (SensorFamilyPart.h). Departure: get_deltas converts SensorConfiguration's
-// delta without a class check, so against any sensor configuration it
-// reports the common values that differ.
+// SwitchConfiguration is the configuration of a switch
+// (DOMAIN_TYPE_SWITCH_CONFIGURATION): the common sensor configuration values
+// and nothing of its own. Copies, equality, emptiness and merges follow the
+// family pattern (SensorFamilyPart.h). Departure: get_deltas converts
+// SensorConfiguration's delta without a class check, so against any sensor
+// configuration it reports the common values that differ.
 // The full constructor takes neither pending list nor LED indication
 // (their setters set them).
 //

@@ -1,5 +1,6 @@
-// SwitchState is the state of a switch (kind 304): the last-updated
-// time and the values the bridge reports, each an owned optional CLIP value:
+// SwitchState is the state of a switch (DOMAIN_TYPE_SWITCH_STATE): the
+// last-updated time and the values the bridge reports, each an owned optional
+// CLIP value:
 //   button event: the last button event (any code, also one ButtonEventType does not name);
 // Copies, deltas, equality, emptiness and merges follow the family pattern
 // (SensorFamilyPart.h). Setters store a copy (null clears; the held pointer
