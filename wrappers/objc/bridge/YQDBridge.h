@@ -16,7 +16,8 @@
 // call has returned (a nil block: the operation runs, nothing is delivered).
 // The short forms use connection types 3 (local, then remote). Operations
 // with a code hand on the core's code. A wrapper without a core bridge (a
-// bare init) answers -101, nil or NO and delivers -101 to blocks.
+// bare init) answers RETURN_CODE_NULL_PARAMETER, nil or NO and delivers
+// RETURN_CODE_NULL_PARAMETER to blocks.
 //
 // Connections: bridgeConnections is the live array of connection wrappers,
 // one per core connection. removeBridgeConnection: and the wrapper's end
@@ -78,7 +79,7 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)disconnectWithConnectionTypes:(YQDBridgeConnectionType)connectionTypes;
 - (BOOL)isConnected;
 
-// nil is refused with -101 (delivered to the handler).
+// nil is refused with RETURN_CODE_NULL_PARAMETER (delivered to the handler).
 - (void)createDevice:(YQDDevice*)device
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(nullable YQDCompletionHandler)handler;
@@ -88,7 +89,7 @@ NS_ASSUME_NONNULL_BEGIN
          completionHandler:(nullable YQDCompletionHandler)handler;
 - (void)deleteDevice:(YQDDevice*)device completionHandler:(nullable YQDCompletionHandler)handler;
 
-// nil is refused with -101 (delivered to the handler).
+// nil is refused with RETURN_CODE_NULL_PARAMETER (delivered to the handler).
 - (void)createResource:(YQDBridgeResource*)resource
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(nullable YQDCompletionHandler)handler;
@@ -116,7 +117,7 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)findNewDevicesWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
                                     callback:(nullable id<YQDFindNewDevicesCallback>)callback;
 - (void)findNewDevices:(nullable id<YQDFindNewDevicesCallback>)callback;
-// -106 before a search was started.
+// RETURN_CODE_NOT_ALLOWED before a search was started.
 - (int)extendFindNewDevices:(nullable NSArray*)serialNumbers;
 - (int)extendFindNewDevices;
 
@@ -148,9 +149,10 @@ NS_ASSUME_NONNULL_BEGIN
 // The first listed wrapper whose options have that connection type; nil.
 - (nullable YQDBridgeConnection*)getBridgeConnection:(YQDBridgeConnectionType)connectionType;
 
-// -999: the queue kind cannot be changed.
+// RETURN_CODE_NOT_IMPLEMENTED: the queue kind cannot be changed.
 - (int)setQueueType:(int)queueType;
-// 0, -4 without a queue, -101 for nil options.
+// 0, RETURN_CODE_NOT_SUPPORTED without a queue, RETURN_CODE_NULL_PARAMETER for
+// nil options.
 - (int)setQueueOptions:(YQDQueueOptions*)options;
 - (int)setQueueOptions:(YQDBridgeConnectionType)connectionType options:(YQDQueueOptions*)options;
 

@@ -25,8 +25,9 @@ zubsdk::BridgeConnectionType yqd_bridge_types(int connectionTypes) {
   return static_cast<zubsdk::BridgeConnectionType>(connectionTypes);
 }
 
-// The refusal of an operation of a wrapper without a core bridge: -101 with
-// one SDK error, through the adapter, so it arrives as the core's own do.
+// The refusal of an operation of a wrapper without a core bridge:
+// RETURN_CODE_NULL_PARAMETER with one SDK error, through the adapter, so it
+// arrives as the core's own do.
 void yqd_bridge_refuse_without_core(YQDCompletionHandler handler) {
   zubsdk_ios::BridgeResponseCallbackCompletionHandler* adapter = zubsdk_ios::make_completion_adapter(handler);
   if (adapter == nullptr) {

@@ -6,7 +6,8 @@
 // with this state as parent, so they keep the core bridge alive); nothing
 // answered follows later changes. Single objects are nil when the core has
 // none, lists empty; elements without a wrapper class are left out. A
-// wrapper without a core state answers nil, empty lists, NO and -101.
+// wrapper without a core state answers nil, empty lists, NO and
+// RETURN_CODE_NULL_PARAMETER.
 //
 // Observers: addStateUpdateObserver: registers a new adapter with the core
 // state for the observer (held weakly), so adding twice delivers twice.
@@ -76,8 +77,9 @@ struct YQDBridgeStateImpl;
 // The model as JSON text. It holds the bridge's user names: never log it.
 - (nullable NSString*)jsonString;
 // Asks the bridge's connection of connectionType to poll cacheType now: 0,
-// -105 without a bridge, -203 without such a connection, -201 when it is not
-// connected.
+// RETURN_CODE_NO_PARENT_SET without a bridge,
+// RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED without such a connection,
+// RETURN_CODE_CONNECTION_FAILED when it is not connected.
 - (int)refresh:(YQDBridgeStateCacheType)cacheType withConnectionType:(YQDBridgeConnectionType)connectionType;
 
 - (void)addStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;

@@ -2,7 +2,7 @@
 // YQDBridgeConnectionProvider and YQDDigestFunction: their headers reach a
 // 'try' and do not compile in Objective-C++. Plain C++, stateless; the
 // threads are those of the core calls. Null connections and bridges answer
-// an empty text, -101 or null and call nothing.
+// an empty text, RETURN_CODE_NULL_PARAMETER or null and call nothing.
 #pragma once
 
 #include <string>

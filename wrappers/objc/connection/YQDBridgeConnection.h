@@ -13,7 +13,7 @@
 //
 // When the bridge object lets a connection go (removeBridgeConnection:, its
 // own end), it empties the wrapper first: from then on every call answers
-// nil, NO, 0 or -101 and touches nothing.
+// nil, NO, 0 or RETURN_CODE_NULL_PARAMETER and touches nothing.
 //
 // bridge is weak: a wrapper kept after its bridge object answers nil there,
 // while cppBridge still keeps the core bridge.
@@ -51,9 +51,9 @@ NS_ASSUME_NONNULL_BEGIN
 @protocol YQDPortalConnection <NSObject>
 // The portal's sign-in page for this application; a copy of the core's text.
 - (nullable NSString*)getLoginURL;
-// Completes a sign-in from the redirect URL. The core's code (-102 for nil);
-// errors of the token call also reach the observer's
-// bridgeConnection:handleErrors:.
+// Completes a sign-in from the redirect URL. The core's code
+// (RETURN_CODE_WRONG_PARAMETER for nil); errors of the token call also reach
+// the observer's bridgeConnection:handleErrors:.
 - (int)setAuthorizationUrl:(NSString*)url;
 // Hands the connection a copy of the tokens; nil hands an empty pair.
 - (void)setAccessTokens:(nullable YQDOAuthTokenPair*)tokens;
@@ -83,7 +83,7 @@ struct YQDBridgeConnectionImpl;
 // nothing and makes the next read wrap the connection's options again.
 @property(nonatomic, retain, nullable) YQDBridgeConnectionOptions* bridgeConnectionOptions;
 
-// The core's return code; -101 for an empty wrapper.
+// The core's return code; RETURN_CODE_NULL_PARAMETER for an empty wrapper.
 - (int)connect;
 - (void)disconnect;
 // The connection state number (0 disconnected ... 6 restoring).

@@ -25,15 +25,16 @@
 // all its light sources, 252 with its light sources, and nil for any other
 // kind.
 //
-// Updates of a compound sensor are never sent: the core answers -4 with one
-// error "Invalid method call!", delivered to the block on the main queue
-// after the call returned. The forms without connection types use 3 (local,
-// then remote); unlike the forms inherited from YQDDevice, every form of the
-// compound sensor's without sendDeltasOnly: sends only the differences.
+// Updates of a compound sensor are never sent: the core answers
+// RETURN_CODE_NOT_SUPPORTED with one error "Invalid method call!", delivered to
+// the block on the main queue after the call returned. The forms without
+// connection types use 3 (local, then remote); unlike the forms inherited from
+// YQDDevice, every form of the compound sensor's without sendDeltasOnly: sends
+// only the differences.
 //
 // A compound wrapper without its core object (the bare inherited init)
 // answers nil for one member, @[] for member lists, NO for isComplete, and
-// -101 to update blocks.
+// RETURN_CODE_NULL_PARAMETER to update blocks.
 //
 // Used on one thread at a time, normally the main thread.
 #pragma once

@@ -16,8 +16,8 @@ namespace {
 // The connection types of the forms without them: local, then remote.
 constexpr YQDBridgeConnectionType YQD_COMPOUND_DEFAULT_CONNECTION_TYPES = YQDBridgeConnectionTypeLocalRemote;
 
-// Delivers -101 with one error to handler (may be nil), for a compound
-// wrapper that holds no core object.
+// Delivers RETURN_CODE_NULL_PARAMETER with one error to handler (may be nil),
+// for a compound wrapper that holds no core object.
 void yqd_compound_refuse(YQDCompletionHandler handler) {
   zubsdk_ios::BridgeResponseCallbackCompletionHandler* adapter = zubsdk_ios::make_completion_adapter(handler);
   if (adapter == nullptr) {

@@ -16,8 +16,9 @@
 // operations hand the given state or configuration to the core device, which
 // checks it and queues the request on its bridge; the binding checks nothing
 // itself. Their completion block (may be nil) runs once on the main queue,
-// also for a refusal (-101 for a nil state, -103 for one of another kind,
-// -107 for a device without bridge).
+// also for a refusal (RETURN_CODE_NULL_PARAMETER for a nil state,
+// RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for one of another kind,
+// RETURN_CODE_BRIDGE_NOT_SET for a device without bridge).
 //
 // Used on one thread at a time, normally the main thread.
 #pragma once
@@ -70,15 +71,16 @@ NS_ASSUME_NONNULL_BEGIN
 // state's core object (nil removes the state, and the cache is cleared) and
 // caches a view of the state the device then holds: the new one, or the old
 // one when the core refused the argument. The argument itself is not cached.
-// Answers the core's return code: 0, or for example -103 for a state of
-// another kind.
+// Answers the core's return code: 0, or for example
+// RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for a state of another kind.
 - (int)setDeviceState:(nullable YQDDeviceState*)state;
 
-// nil is refused (-101 delivered to the handler). The plain forms send the
-// whole given object; with sendDeltasOnly YES a light or sensor sends only
-// what differs from the state or configuration it holds. Note that a
-// device's own cached deviceState is a view of the state it holds: sending an
-// edit of it as a delta compares the state with itself, so nothing differs.
+// nil is refused (RETURN_CODE_NULL_PARAMETER delivered to the handler). The
+// plain forms send the whole given object; with sendDeltasOnly YES a light or
+// sensor sends only what differs from the state or configuration it holds. Note
+// that a device's own cached deviceState is a view of the state it holds:
+// sending an edit of it as a delta compares the state with itself, so nothing
+// differs.
 - (void)updateState:(YQDDeviceState*)state
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(nullable YQDCompletionHandler)handler;

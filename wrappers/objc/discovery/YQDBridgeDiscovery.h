@@ -1,7 +1,7 @@
 // Searches the network for bridges with the core's discovery and hands the
 // bridges found, keyed by unique id, to a completion handler on the main
 // queue. A search already running answers a new caller at once, on the
-// caller's thread, with an empty dictionary and -5.
+// caller's thread, with an empty dictionary and RETURN_CODE_BUSY.
 //
 // Lifetime: a search's callback holds this object weakly and a copy of the
 // handler; it lives until its own report has run, whatever later searches
@@ -37,7 +37,8 @@ typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int r
 - (void)search:(int)options withCompletionHandler:(nullable YQDBridgeDiscoveryCompletionHandler)handler;
 // YES when the core searches or `searching` is set.
 - (BOOL)isSearching;
-// Ends the running search; its handler gets -303 with what was found so far.
+// Ends the running search; its handler gets RETURN_CODE_STOPPED with what was
+// found so far.
 - (void)stop;
 @end
 

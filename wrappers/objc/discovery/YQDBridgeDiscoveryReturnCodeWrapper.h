@@ -1,5 +1,7 @@
-// Discovery return codes cross unchanged: 0 success, -5 busy, -303 stopped,
-// -401 no discovery method, -402 no callback, and the other ReturnCodes.
+// Discovery return codes cross unchanged: 0 success, RETURN_CODE_BUSY busy,
+// RETURN_CODE_STOPPED stopped, RETURN_CODE_MISSING_DISCOVERY_METHODS no
+// discovery method, RETURN_CODE_MISSING_CALLBACK no callback, and the other
+// ReturnCodes.
 #pragma once
 
 #import <Foundation/Foundation.h>

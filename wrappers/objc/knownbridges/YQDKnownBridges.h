@@ -2,7 +2,7 @@
 // class methods that forward to the core's KnownBridges. Return codes are the
 // core's, unchanged. Ids may be given in either case for the per-bridge
 // stores. A nil id makes no core call: the retrievals answer nil and the
-// removals -101.
+// removals RETURN_CODE_NULL_PARAMETER.
 //
 // retrieveWhitelistEntry: answers the stored user name, which is the
 // bridge's credential: an application must never log or show it.
@@ -25,9 +25,10 @@ NS_ASSUME_NONNULL_BEGIN
 
 // YQDKnownBridge objects, in stored order; empty when none is stored.
 + (NSArray*)getAll;
-// 0; -102 for a nil or empty id; else the first failure of removing the list
-// entry (-250 when the list has none of this id), the stored state and the
-// stored user name, each removal done whatever the others gave.
+// 0; RETURN_CODE_WRONG_PARAMETER for a nil or empty id; else the first failure
+// of removing the list entry (RETURN_CODE_DOES_NOT_EXIST when the list has none
+// of this id), the stored state and the stored user name, each removal done
+// whatever the others gave.
 + (int)forgetBridge:(NSString*)bridgeId;
 // 0, or -1 when forgetting any listed bridge failed.
 + (int)forgetAllBridges;
@@ -35,7 +36,8 @@ NS_ASSUME_NONNULL_BEGIN
 + (nullable NSString*)retrieveWhitelistEntry:(NSString*)bridgeId;
 // The model stored for the bridge, restored into a new core state that the
 // answered wrapper owns (no parent bridge wrapper: its observers hear
-// nothing, and refresh: answers -105); nil when none is stored.
+// nothing, and refresh: answers RETURN_CODE_NO_PARENT_SET); nil when none is
+// stored.
 + (nullable YQDBridgeState*)retrieveBridgeState:(NSString*)bridgeId;
 // 0 also when nothing was stored.
 + (int)removeBridgeState:(NSString*)bridgeId;

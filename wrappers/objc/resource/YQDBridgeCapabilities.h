@@ -1,6 +1,6 @@
 // How many resources of each kind a bridge can still hold. YQDBridgeCapabilities
-// wraps the bridge's capabilities resource (core kind 112), with one entry
-// per resource kind the bridge reported: YQDBridgeSensorCapabilities for
+// wraps the bridge's capabilities resource (DOMAIN_TYPE_CAPABILITIES), with one
+// entry per resource kind the bridge reported: YQDBridgeSensorCapabilities for
 // sensors (203), YQDBridgeSceneCapabilities for scenes (103),
 // YQDBridgeRuleCapabilities for rules (104) and a plain
 // YQDBridgeResourceCapabilities for lights (202), groups (102), schedules

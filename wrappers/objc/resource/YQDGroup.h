@@ -13,10 +13,10 @@
 // private copy), so a wrapper the application kept stays valid and keeps its
 // old values; the mutator then loads the cache afresh.
 //
-// A group made by init belongs to no bridge state: apply answers -107. Groups
-// taken from a bridge state belong to it. Used on one thread at a time,
-// normally the main thread; apply's block runs on the main queue, refusals
-// included.
+// A group made by init belongs to no bridge state: apply answers
+// RETURN_CODE_BRIDGE_NOT_SET. Groups taken from a bridge state belong to it.
+// Used on one thread at a time, normally the main thread; apply's block runs on
+// the main queue, refusals included.
 #pragma once
 
 #import <Foundation/Foundation.h>
@@ -87,9 +87,10 @@ NS_ASSUME_NONNULL_BEGIN
 
 // Applies a YQDLightState or a YQDScene to every light of the group on the
 // bridge, through the request queue, allowing connectionTypes. The block
-// (may be nil) runs once on the main queue: -101 for nil, -4 for any other
-// kind of object, -107 for a group outside a bridge state, else the bridge's
-// answer.
+// (may be nil) runs once on the main queue: RETURN_CODE_NULL_PARAMETER for nil,
+// RETURN_CODE_NOT_SUPPORTED for any other kind of object,
+// RETURN_CODE_BRIDGE_NOT_SET for a group outside a bridge state, else the
+// bridge's answer.
 - (void)apply:(YQDDomainObject*)object
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(nullable YQDCompletionHandler)handler;

@@ -14,10 +14,10 @@
 // lightState: scene.lights[0].lightState stays valid after the scene wrapper
 // and the light wrapper are gone.
 //
-// A scene made by init belongs to no bridge state: recall answers -107.
-// Scenes taken from a bridge state belong to it. Used on one thread at a
-// time, normally the main thread; recall's block runs on the main queue,
-// refusals included.
+// A scene made by init belongs to no bridge state: recall answers
+// RETURN_CODE_BRIDGE_NOT_SET. Scenes taken from a bridge state belong to it.
+// Used on one thread at a time, normally the main thread; recall's block runs
+// on the main queue, refusals included.
 #pragma once
 
 #import <Foundation/Foundation.h>
@@ -71,16 +71,16 @@ NS_ASSUME_NONNULL_BEGIN
 // light the scene does not wholly hold.
 - (BOOL)removeLight:(nullable YQDLightPoint*)light;
 // Gives the light of that identifier (added when missing) a copy of state.
-// 0; -101 when either argument is nil; -102 for a state with no value set
-// (nothing changed).
+// 0; RETURN_CODE_NULL_PARAMETER when either argument is nil;
+// RETURN_CODE_WRONG_PARAMETER for a state with no value set (nothing changed).
 - (int)setLightState:(YQDLightState*)state forLightIdentifier:(NSString*)identifier;
 // The same for the identifiers of light.
 - (int)setLightState:(YQDLightState*)state forLight:(YQDLightPoint*)light;
 
 // Recalls the scene on the bridge (applies it to the bridge state's group
 // "0", through the request queue), allowing connectionTypes. The block (may
-// be nil) runs once on the main queue: -107 for a scene outside a bridge
-// state, else the bridge's answer.
+// be nil) runs once on the main queue: RETURN_CODE_BRIDGE_NOT_SET for a scene
+// outside a bridge state, else the bridge's answer.
 - (void)recallSceneWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
                         completionHandler:(nullable YQDCompletionHandler)handler;
 @end

@@ -53,7 +53,8 @@ NS_ASSUME_NONNULL_BEGIN
 // caller's array); nil removes the list and empties the cache.
 @property(nonatomic, retain, nullable) NSArray* pending;
 
-// A new configuration of no kind, every value absent (domain type 403).
+// A new configuration of no kind, every value absent
+// (DOMAIN_TYPE_SENSOR_CONFIGURATION).
 - (id)init;
 // Reloads the pending cache from the core; leaves it when the core has none.
 - (void)loadPending;

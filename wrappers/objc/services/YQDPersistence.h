@@ -16,8 +16,9 @@ NS_ASSUME_NONNULL_BEGIN
 // The directory set; "" before one is set.
 + (nullable NSString*)storageLocation;
 
-// 0 the first time; -101 when either argument is nil (or the directory is
-// empty); -106 on every later call, the first location kept.
+// 0 the first time; RETURN_CODE_NULL_PARAMETER when either argument is nil (or
+// the directory is empty); RETURN_CODE_NOT_ALLOWED on every later call, the
+// first location kept.
 + (int)setStorageLocation:(NSString*)storageLocation andDeviceId:(NSString*)deviceId;
 @end
 

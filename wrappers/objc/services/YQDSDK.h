@@ -1,8 +1,8 @@
 // The SDK settings for Objective-C: the version, the base URLs of the cloud
 // portal and of the cloud bridge list, and the HTTP proxy. Class methods over
-// the process-wide core settings; the return codes are the core's (0, -101).
-// Texts cross as UTF-8; nil where the core expects a text is refused with
-// -101 and the core's error line.
+// the process-wide core settings; the return codes are the core's (0,
+// RETURN_CODE_NULL_PARAMETER). Texts cross as UTF-8; nil where the core expects
+// a text is refused with RETURN_CODE_NULL_PARAMETER and the core's error line.
 //
 // Threads: the proxy may be set and read from any thread (the core guards
 // it). The two URLs are plain settings: set them before discovery or remote
@@ -24,18 +24,20 @@ NS_ASSUME_NONNULL_BEGIN
 + (NSString*)version;
 
 + (nullable NSString*)remoteAPIURL;
-// 0; nil gives -101 and "Sdk: remote api url is null", the URL unchanged.
+// 0; nil gives RETURN_CODE_NULL_PARAMETER and "Sdk: remote api url is null",
+// the URL unchanged.
 + (int)setRemoteAPIURL:(NSString*)url;
 
 + (nullable NSString*)bridgeDiscoveryURL;
-// 0; nil gives -101 and "Sdk: bridge discovery url is null".
+// 0; nil gives RETURN_CODE_NULL_PARAMETER and "Sdk: bridge discovery url is
+// null".
 + (int)setBridgeDiscoveryURL:(NSString*)url;
 
 // "" and 0 while no proxy is set.
 + (nullable NSString*)proxyAddress;
 + (unsigned int)proxyPort;
-// 0, the proxy also handed to discovery; a nil address gives -101 and
-// "Sdk: proxy address is null", nothing changed.
+// 0, the proxy also handed to discovery; a nil address gives
+// RETURN_CODE_NULL_PARAMETER and "Sdk: proxy address is null", nothing changed.
 + (int)setProxyAddress:(NSString*)address port:(unsigned int)port;
 + (BOOL)proxyIsSet;
 // Address "", port 0, flag off, here and in discovery.

@@ -93,8 +93,9 @@ jobject bridge_native_connection_object(JNIEnv* env, zubsdk::IBridgeConnection* 
 }
 
 // The steps the maintenance operations share: a session with a bridge, or
-// the refusal answered (-101 without a session, -3 without a bridge, both
-// without a Java bridge). Null when refused.
+// the refusal answered (RETURN_CODE_NULL_PARAMETER without a session,
+// RETURN_CODE_INTERNAL without a bridge, both without a Java bridge). Null when
+// refused.
 zubsdk::IBridge* bridge_native_maintenance_bridge(const BridgeSessionPtr& session, jobject callback) {
   if (!session) {
     log_bridge_native_line(zubsdk_lib::log::LOG_TYPE_ERROR, kBridgeSearchNoSession);

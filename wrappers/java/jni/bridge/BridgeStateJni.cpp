@@ -1,6 +1,7 @@
 // The natives of the Java bridge state. Each finds the bridge session by the
 // receiver's session key and works on the native state of its bridge;
-// without a session or a bridge each logs and answers -104 or null.
+// without a session or a bridge each logs and answers
+// RETURN_CODE_ITEM_NOT_FOUND or null.
 #include <jni.h>
 
 #include <memory>

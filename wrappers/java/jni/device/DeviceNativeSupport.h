@@ -23,11 +23,13 @@ namespace jni {
 void log_device_native_error(const char* tag, const char* text);
 
 // The receiver's bridge session. None: logs "Connect first before getting a
-// bridge", answers the callback -202 and gives null.
+// bridge", answers the callback RETURN_CODE_NO_CONNECTION_AVAILABLE and gives
+// null.
 std::shared_ptr<BridgeSession> device_native_session(jobject receiver, jobject callback, const char* tag);
 
 // Whether the session has a bridge. Without one: logs "No Connection, cannot
-// complete request", answers the callback -201 and gives false.
+// complete request", answers the callback RETURN_CODE_CONNECTION_FAILED and
+// gives false.
 bool device_native_has_bridge(const BridgeSession& session, jobject callback, const char* tag);
 
 // Answers the callback (may be null) at once on this thread with code.
@@ -42,11 +44,12 @@ void run_with_device_callback(JNIEnv* env, BridgeSession& session, jobject callb
 
 // Fetches copy, the receiver converted to native (a device or resource,
 // taken over; may be null), through the receiver's bridge session. No copy
-// or no identifier answers -101; no session ("Connect first before getting
-// a bridge") or no bridge ("Bridge was null, cannot register callback")
-// answers -202. Otherwise the copy goes to a fetch callback session, with or without a Java callback,
-// so it lives until the answer has refreshed receiver (and the Java
-// callback, when there is one, has run).
+// or no identifier answers RETURN_CODE_NULL_PARAMETER; no session ("Connect
+// first before getting a bridge") or no bridge ("Bridge was null, cannot
+// register callback") answers RETURN_CODE_NO_CONNECTION_AVAILABLE. Otherwise
+// the copy goes to a fetch callback session, with or without a Java callback,
+// so it lives until the answer has refreshed receiver (and the Java callback,
+// when there is one, has run).
 void fetch_device_copy(JNIEnv* env, jobject receiver, jint connection_type, jobject callback, IDomainObject* copy,
                        const char* tag);
 

@@ -1,7 +1,7 @@
 // The natives of KnownBridges: the stored list of known bridges and the
 // per-bridge stores (model and user name) by unique id. A null id reaches
-// no store: the removals answer -101 and the retrievals null. The stored
-// user name is handed to Java by design and never logged here.
+// no store: the removals answer RETURN_CODE_NULL_PARAMETER and the retrievals
+// null. The stored user name is handed to Java by design and never logged here.
 #include <jni.h>
 
 #include <memory>
@@ -31,7 +31,7 @@ std::unique_ptr<char[]> known_bridges_take_id(JNIEnv* env, jstring id) {
   return text;
 }
 
-// Runs operation on the id's text; -101 without one.
+// Runs operation on the id's text; RETURN_CODE_NULL_PARAMETER without one.
 template <typename Operation>
 jint known_bridges_code_for_id(JNIEnv* env, jstring id, Operation operation) {
   std::unique_ptr<char[]> text = known_bridges_take_id(env, id);

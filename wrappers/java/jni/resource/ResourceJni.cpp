@@ -113,7 +113,7 @@ void fetch_resource_native(JNIEnv* env, jobject receiver, jint type, jobject cal
 }
 
 // The fetch of a resource the bridge holds once (time zones, capabilities):
-// refusals answer -104.
+// refusals answer RETURN_CODE_ITEM_NOT_FOUND.
 template <typename Copy>
 void fetch_singleton_native(JNIEnv* env, jobject receiver, jint type, jobject callback, const char* tag,
                             const char* debug_line, const char* no_bridge, const char* missing, Copy copy) {
