@@ -6,9 +6,9 @@
 // bridge is reported by its address only.
 //
 // One search at a time (BridgeDiscoveryMethodBase). A search ends at the
-// end of its window (code 0) or on stop (code -303, with what the answers
-// received so far give); either way the answers have been read by then, so
-// a stop never waits for the reading of what a peer sent.
+// end of its window (code 0) or on stop (code RETURN_CODE_STOPPED, with what
+// the answers received so far give); either way the answers have been read by
+// then, so a stop never waits for the reading of what a peer sent.
 //
 // Any host of the LAN may answer, as often as it likes: the socket asks
 // for a large receive buffer and the answers are taken from it one after

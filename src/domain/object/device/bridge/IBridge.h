@@ -1,6 +1,6 @@
 // IBridge is the application's handle on one physical bridge: a device of the
-// model (kind 201) that owns the bridge's model (its IBridgeState), its
-// request queue and the connections (at most one local and one remote)
+// model (DOMAIN_TYPE_BRIDGE) that owns the bridge's model (its IBridgeState),
+// its request queue and the connections (at most one local and one remote)
 // through which the bridge is reached. Bridge implements it.
 //
 // Results: operations that take an IBridgeResponseCallback (or an
@@ -69,12 +69,13 @@ class IBridge : public virtual IDevice {
   virtual void find_new_devices(const zubsdk_lib::Vector<const char*>& serials,
                                 BridgeConnectionType connection_type, IFoundDevicesCallback* callback) = 0;
   virtual void find_new_devices(BridgeConnectionType connection_type, IFoundDevicesCallback* callback) = 0;
-  // Extends the running search; -106 when no search has been started.
+  // Extends the running search; RETURN_CODE_NOT_ALLOWED when no search has been
+  // started.
   virtual ReturnCode extend_find_new_devices(const zubsdk_lib::Vector<const char*>& serials) = 0;
   virtual ReturnCode extend_find_new_devices() = 0;
 
   // Queue a create or delete of a device or resource. A null object is
-  // answered with -101.
+  // answered with RETURN_CODE_NULL_PARAMETER.
   virtual void create_device(const IDevice* device, BridgeConnectionType connection_type,
                              IBridgeResponseCallback* callback) = 0;
   virtual void delete_device(const IDevice* device, BridgeConnectionType connection_type,
@@ -115,7 +116,7 @@ class IBridge : public virtual IDevice {
   // the bridge), or null.
   virtual IBridgeConnection* get_bridge_connection(BridgeConnectionType connection_type) = 0;
 
-  // The queue kind cannot be changed: always -999.
+  // The queue kind cannot be changed: always RETURN_CODE_NOT_IMPLEMENTED.
   virtual ReturnCode set_queue_type(QueueType queue_type) = 0;
   // Passed on to the queue; 0, or -4 without a queue.
   virtual ReturnCode set_queue_options(const QueueOptions& options) = 0;

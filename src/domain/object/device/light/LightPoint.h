@@ -1,4 +1,4 @@
-// LightPoint is one light of a bridge (kind 202): its identifier (the
+// LightPoint is one light of a bridge (DOMAIN_TYPE_LIGHT): its identifier (the
 // bridge's light id), a copy of its model's catalogue entry (LightInfo), its
 // LightState, its LightConfiguration and its software-update data. The
 // bridge state keeps one per light; applications read copies and ask them to
@@ -65,7 +65,7 @@ class LightPoint : public Device {
 
   // Stores a copy with the light as parent (null clears). Anything but a
   // light state logs "LightPoint: state doesn't have the correct type" and
-  // answers -103, changing nothing.
+  // answers RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE, changing nothing.
   ReturnCode set_state(const IDeviceState* state) override;
   // The same for a light configuration ("LightPoint: configuration doesn't
   // have the correct type").
@@ -80,9 +80,10 @@ class LightPoint : public Device {
   // Asks the bridge to write state to the light: with use_delta and a held
   // state, only where the wish differs from it; otherwise the whole wish.
   // Refusals on the caller's thread: null logs "LightPoint: state is null"
-  // and answers -101; no bridge -107; a wish that is not a light state -103;
-  // then the bridge's own refusals. The queued item keeps its own copy. An
-  // empty delta is still handed on.
+  // and answers RETURN_CODE_NULL_PARAMETER; no bridge
+  // RETURN_CODE_BRIDGE_NOT_SET; a wish that is not a light state
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE; then the bridge's own refusals. The
+  // queued item keeps its own copy. An empty delta is still handed on.
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
                     IBridgeResponseCallback* callback, bool use_delta) override;
   // The same for a configuration ("LightPoint: config is null").
@@ -90,9 +91,9 @@ class LightPoint : public Device {
                             IBridgeResponseCallback* callback, bool use_delta) override;
 
   // Merges a confirmed state into the held one (LightState::update_internal:
-  // only what the held state has). -101 for null, -102 for anything but a
-  // light state; otherwise 0, also when the light holds no state (nothing
-  // changes then).
+  // only what the held state has). RETURN_CODE_NULL_PARAMETER for null,
+  // RETURN_CODE_WRONG_PARAMETER for anything but a light state; otherwise 0,
+  // also when the light holds no state (nothing changes then).
   ReturnCode update_state_internal(const IDeviceState* state) override;
   // The same for a configuration (DeviceConfiguration's merge).
   ReturnCode update_configuration_internal(const IDeviceConfiguration* configuration) override;
@@ -124,9 +125,9 @@ class LightPoint : public Device {
   // False says nothing; compare through get_deltas then.
   bool has_same_values(const IDomainObject& other) const;
 
-  // Device's merge (identifier, software-update data), -103 when other is not
-  // a light, then other's info (none clears). State, configuration and light
-  // type stay. 0.
+  // Device's merge (identifier, software-update data),
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE when other is not a light, then
+  // other's info (none clears). State, configuration and light type stay. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
  protected:

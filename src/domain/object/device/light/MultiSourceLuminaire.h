@@ -15,8 +15,9 @@
 // Where it departs from the value pattern: get_deltas compares the complete
 // flag, the group and the members (position by position when the counts
 // match, else the members of this luminaire or, without any, of other's);
-// update_internal refuses null and another class with -103 and an other
-// without group with -102, each leaving the luminaire unchanged.
+// update_internal refuses null and another class with
+// RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE and an other without group with
+// RETURN_CODE_WRONG_PARAMETER, each leaving the luminaire unchanged.
 //
 // Ownership and threads as CompoundLight.
 #pragma once
@@ -50,23 +51,25 @@ class MultiSourceLuminaire : public CompoundLight {
 
   // The state of the first light of the first light source, or null.
   const LightState* get_state() const override;
-  // -102 for anything but a light state; otherwise every light source gets a
-  // copy (null clears); 0.
+  // RETURN_CODE_WRONG_PARAMETER for anything but a light state; otherwise every
+  // light source gets a copy (null clears); 0.
   ReturnCode set_state(const IDeviceState* state) override;
   // Not supported (-4): the configuration follows group and members.
   ReturnCode set_configuration(const IDeviceConfiguration* configuration) override;
-  // -101 for null, -102 for anything but a light state; otherwise every light
-  // source merges it; 0.
+  // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_WRONG_PARAMETER for
+  // anything but a light state; otherwise every light source merges it; 0.
   ReturnCode update_state_internal(const IDeviceState* state) override;
 
   // 252 removes that light source (by identifier or unique id); 202 is
-  // delete_light; -104 for other kinds and for what is not there.
+  // delete_light; RETURN_CODE_ITEM_NOT_FOUND for other kinds and for what is
+  // not there.
   ReturnCode delete_device(DomainType type, const clip::String* identifier);
   // The first light source holding a light of that identifier deletes it; a
   // light source left without lights is removed (logged at debug level). 0,
-  // or -104 when no light source holds it.
+  // or RETURN_CODE_ITEM_NOT_FOUND when no light source holds it.
   ReturnCode delete_light(const clip::String* identifier);
-  // Removes that light source (by identifier or unique id); 0 or -104.
+  // Removes that light source (by identifier or unique id); 0 or
+  // RETURN_CODE_ITEM_NOT_FOUND.
   ReturnCode delete_light_source(const clip::String* identifier);
 
   // Copies of the light sources.
@@ -89,11 +92,12 @@ class MultiSourceLuminaire : public CompoundLight {
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;
   // other is a luminaire and both deltas are empty.
   bool equals(const IDomainObject& other) const override;
-  // -103 for null or another class, -102 for an other without group (the
-  // luminaire unchanged either way); otherwise members (copies) and known
-  // count, the light type, the group (a copy), the configuration's name and
-  // model id from the group, the identifier "MSL_" + its identifier, and
-  // other's is_complete; 0.
+  // RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for null or another class,
+  // RETURN_CODE_WRONG_PARAMETER for an other without group (the luminaire
+  // unchanged either way); otherwise members (copies) and known count, the
+  // light type, the group (a copy), the configuration's name and model id from
+  // the group, the identifier "MSL_" + its identifier, and other's is_complete;
+  // 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 };
 

@@ -27,7 +27,8 @@
 //   differ);
 // - is_empty: Base empty and every family value absent;
 // - equals: other is a Derived and both deltas are empty;
-// - update_internal: -101 for null, -103 for anything but a Derived (the
+// - update_internal: RETURN_CODE_NULL_PARAMETER for null,
+//   RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE for anything but a Derived (the
 //   receiver unchanged); then Base's merge and every family value other
 //   holds replaces the receiver's; 0.
 //

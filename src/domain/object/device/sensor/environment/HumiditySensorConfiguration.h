@@ -1,6 +1,6 @@
-// HumiditySensorConfiguration is the configuration of a humidity sensor (kind 427):
-// the common sensor configuration values and nothing of its own
-// (PlainSensorConfiguration.h).
+// HumiditySensorConfiguration is the configuration of a humidity sensor
+// (DOMAIN_TYPE_HUMIDITY_SENSOR_CONFIGURATION): the common sensor configuration
+// values and nothing of its own (PlainSensorConfiguration.h).
 #pragma once
 
 #include "src/domain/object/device/sensor/PlainSensorConfiguration.h"

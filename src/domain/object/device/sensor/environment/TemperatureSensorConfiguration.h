@@ -1,6 +1,6 @@
-// TemperatureSensorConfiguration is the configuration of a temperature sensor (kind 426):
-// the common sensor configuration values and nothing of its own
-// (PlainSensorConfiguration.h).
+// TemperatureSensorConfiguration is the configuration of a temperature sensor
+// (DOMAIN_TYPE_TEMPERATURE_SENSOR_CONFIGURATION): the common sensor
+// configuration values and nothing of its own (PlainSensorConfiguration.h).
 #pragma once
 
 #include "src/domain/object/device/sensor/PlainSensorConfiguration.h"

@@ -1,6 +1,6 @@
-// GenericFlagSensorConfiguration is the configuration of a generic flag sensor (kind 422):
-// the common sensor configuration values and nothing of its own
-// (PlainSensorConfiguration.h).
+// GenericFlagSensorConfiguration is the configuration of a generic flag sensor
+// (DOMAIN_TYPE_GENERIC_FLAG_SENSOR_CONFIGURATION): the common sensor
+// configuration values and nothing of its own (PlainSensorConfiguration.h).
 #pragma once
 
 #include "src/domain/object/device/sensor/PlainSensorConfiguration.h"

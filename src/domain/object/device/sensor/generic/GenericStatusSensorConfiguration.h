@@ -1,6 +1,6 @@
-// GenericStatusSensorConfiguration is the configuration of a generic status sensor (kind 423):
-// the common sensor configuration values and nothing of its own
-// (PlainSensorConfiguration.h).
+// GenericStatusSensorConfiguration is the configuration of a generic status
+// sensor (DOMAIN_TYPE_GENERIC_STATUS_SENSOR_CONFIGURATION): the common sensor
+// configuration values and nothing of its own (PlainSensorConfiguration.h).
 #pragma once
 
 #include "src/domain/object/device/sensor/PlainSensorConfiguration.h"

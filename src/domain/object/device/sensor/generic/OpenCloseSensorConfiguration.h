@@ -1,6 +1,6 @@
-// OpenCloseSensorConfiguration is the configuration of an open/close sensor (kind 421):
-// the common sensor configuration values and nothing of its own
-// (PlainSensorConfiguration.h).
+// OpenCloseSensorConfiguration is the configuration of an open/close sensor
+// (DOMAIN_TYPE_OPEN_CLOSE_SENSOR_CONFIGURATION): the common sensor
+// configuration values and nothing of its own (PlainSensorConfiguration.h).
 #pragma once
 
 #include "src/domain/object/device/sensor/PlainSensorConfiguration.h"
