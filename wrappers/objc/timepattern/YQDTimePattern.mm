@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #import "wrappers/objc/core/YQDClipTypesWrapper+Private.h"
@@ -29,37 +30,50 @@ struct YQDTimePatternDeleter {
   }
 };
 
-// One field of a core record: its component name, how to read it from
-// NSDateComponents, the range its field of the bridge text holds, and where it
-// goes in the record.
+// One field of a core record: its component name, how to read it from and
+// write it to NSDateComponents, the range its field of the bridge text holds,
+// and where it goes in the record.
 template <typename Record>
 struct YQDPatternComponentRow {
   const char* name;
   NSInteger (*read)(NSDateComponents* components);
+  void (*write)(NSDateComponents* components, NSInteger value);
   NSInteger min;
   NSInteger max;
   uint32_t Record::*field;
 };
 
+// A row of RECORD: the component's getter (also its name) and setter of
+// NSDateComponents, its range, and the record's field.
+#define YQD_PATTERN_COMPONENT_ROW(RECORD, component, SETTER, MIN, MAX, FIELD)      \
+  {#component, [](NSDateComponents* c) { return [c component]; },                  \
+   [](NSDateComponents* c, NSInteger value) { [c SETTER:value]; }, MIN, MAX,       \
+   &zubsdk::RECORD::FIELD}
+
 const YQDPatternComponentRow<zubsdk::TimePatternDate> kYqdPatternDateRows[] = {
-    {"year", [](NSDateComponents* c) { return [c year]; }, 0, 9999, &zubsdk::TimePatternDate::year},
-    {"month", [](NSDateComponents* c) { return [c month]; }, 1, 12, &zubsdk::TimePatternDate::month},
-    {"day", [](NSDateComponents* c) { return [c day]; }, 1, 31, &zubsdk::TimePatternDate::day},
-    {"hour", [](NSDateComponents* c) { return [c hour]; }, 0, 23, &zubsdk::TimePatternDate::hour},
-    {"minute", [](NSDateComponents* c) { return [c minute]; }, 0, 59, &zubsdk::TimePatternDate::minute},
-    {"second", [](NSDateComponents* c) { return [c second]; }, 0, 59, &zubsdk::TimePatternDate::seconds},
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDate, year, setYear, 0, 9999, year),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDate, month, setMonth, 1, 12, month),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDate, day, setDay, 1, 31, day),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDate, hour, setHour, 0, 23, hour),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDate, minute, setMinute, 0, 59, minute),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDate, second, setSecond, 0, 59, seconds),
 };
 
 const YQDPatternComponentRow<zubsdk::TimePatternTime> kYqdPatternTimeRows[] = {
-    {"hour", [](NSDateComponents* c) { return [c hour]; }, 0, 23, &zubsdk::TimePatternTime::hour},
-    {"minute", [](NSDateComponents* c) { return [c minute]; }, 0, 59, &zubsdk::TimePatternTime::minute},
-    {"second", [](NSDateComponents* c) { return [c second]; }, 0, 59, &zubsdk::TimePatternTime::seconds},
+    YQD_PATTERN_COMPONENT_ROW(TimePatternTime, hour, setHour, 0, 23, hour),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternTime, minute, setMinute, 0, 59, minute),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternTime, second, setSecond, 0, 59, seconds),
 };
 
 const YQDPatternComponentRow<zubsdk::TimePatternDay> kYqdPatternDayRows[] = {
-    {"month", [](NSDateComponents* c) { return [c month]; }, 1, 12, &zubsdk::TimePatternDay::month},
-    {"day", [](NSDateComponents* c) { return [c day]; }, 1, 31, &zubsdk::TimePatternDay::day},
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDay, month, setMonth, 1, 12, month),
+    YQD_PATTERN_COMPONENT_ROW(TimePatternDay, day, setDay, 1, 31, day),
 };
+
+// The rows of each record, chosen by the record's type.
+const auto& yqd_pattern_rows(const zubsdk::TimePatternDate& /*record*/) { return kYqdPatternDateRows; }
+const auto& yqd_pattern_rows(const zubsdk::TimePatternTime& /*record*/) { return kYqdPatternTimeRows; }
+const auto& yqd_pattern_rows(const zubsdk::TimePatternDay& /*record*/) { return kYqdPatternDayRows; }
 
 // The weekday bit set (seven days) and the two-digit repetition count.
 constexpr int kYqdPatternMaxRecurringDays = 127;
@@ -88,12 +102,11 @@ bool yqd_pattern_value_fits(id owner, const char* property, const char* componen
 }
 
 // Reads the record's fields; with owner set, refuses (and logs) a value
-// outside its field's range and answers false.
-template <typename Record, std::size_t N>
-bool yqd_pattern_read_record(const YQDPatternComponentRow<Record> (&rows)[N], NSDateComponents* components, id owner,
-                             const char* property, Record* record) {
+// outside its field's range and answers false, leaving *record unchanged.
+template <typename Record>
+bool yqd_pattern_record(NSDateComponents* components, id owner, const char* property, Record* record) {
   Record read{};
-  for (const auto& row : rows) {
+  for (const auto& row : yqd_pattern_rows(read)) {
     const NSInteger value = yqd_pattern_component_value(row.read(components));
     if (owner != nil && !yqd_pattern_value_fits(owner, property, row.name, value, row.min, row.max)) {
       return false;
@@ -104,27 +117,73 @@ bool yqd_pattern_read_record(const YQDPatternComponentRow<Record> (&rows)[N], NS
   return true;
 }
 
-bool yqd_checked_pattern_date(id owner, const char* property, NSDateComponents* components,
-                              zubsdk::TimePatternDate* date) {
-  return yqd_pattern_read_record(kYqdPatternDateRows, components, owner, property, date);
+// New autoreleased components carrying exactly the record's fields.
+template <typename Record>
+NSDateComponents* yqd_pattern_components(const Record& record) {
+  NSDateComponents* components = [[[NSDateComponents alloc] init] autorelease];
+  for (const auto& row : yqd_pattern_rows(record)) {
+    row.write(components, static_cast<NSInteger>(record.*(row.field)));
+  }
+  return components;
 }
 
-bool yqd_checked_pattern_time(id owner, const char* property, NSDateComponents* components,
-                              zubsdk::TimePatternTime* time) {
-  return yqd_pattern_read_record(kYqdPatternTimeRows, components, owner, property, time);
+// The arguments of a creator, in the core constructor's order: a record read
+// from NSDateComponents, or a count (weekday bits, repetitions).
+template <typename Record>
+struct YQDPatternRecordArgument {
+  using Value = Record;
+  const char* property;
+  NSDateComponents* components;
+  bool read(id owner, Record* value) const { return yqd_pattern_record(components, owner, property, value); }
+};
+
+struct YQDPatternCountArgument {
+  using Value = uint32_t;
+  const char* property;
+  int count;
+  int max;
+  bool read(id owner, uint32_t* value) const {
+    if (!yqd_pattern_value_fits(owner, property, "", count, 0, max)) {
+      return false;
+    }
+    *value = static_cast<uint32_t>(count);
+    return true;
+  }
+};
+
+YQDPatternRecordArgument<zubsdk::TimePatternDate> yqd_date_argument(const char* property,
+                                                                    NSDateComponents* components) {
+  return {property, components};
 }
 
-bool yqd_checked_pattern_day(id owner, const char* property, NSDateComponents* components,
-                             zubsdk::TimePatternDay* day) {
-  return yqd_pattern_read_record(kYqdPatternDayRows, components, owner, property, day);
+YQDPatternRecordArgument<zubsdk::TimePatternTime> yqd_time_argument(const char* property,
+                                                                    NSDateComponents* components) {
+  return {property, components};
 }
 
-bool yqd_checked_pattern_days(id owner, int days) {
-  return yqd_pattern_value_fits(owner, "recurringDays", "", days, 0, kYqdPatternMaxRecurringDays);
+YQDPatternRecordArgument<zubsdk::TimePatternDay> yqd_day_argument(const char* property,
+                                                                  NSDateComponents* components) {
+  return {property, components};
 }
 
-bool yqd_checked_pattern_times(id owner, int times) {
-  return yqd_pattern_value_fits(owner, "recurringTimes", "", times, 0, kYqdPatternMaxRecurringTimes);
+YQDPatternCountArgument yqd_days_argument(int days) {
+  return {"recurringDays", days, kYqdPatternMaxRecurringDays};
+}
+
+YQDPatternCountArgument yqd_times_argument(int times) {
+  return {"recurringTimes", times, kYqdPatternMaxRecurringTimes};
+}
+
+// A new Core made of the arguments' values, or null when one is refused
+// (read in order: only the first refusal is logged).
+template <typename Core, typename... Arguments>
+std::shared_ptr<zubsdk::ITimePattern> yqd_pattern_made_of(id owner, const Arguments&... arguments) {
+  std::tuple<typename Arguments::Value...> values;
+  const bool fit = std::apply([&](auto&... value) { return (arguments.read(owner, &value) && ...); }, values);
+  if (!fit) {
+    return nullptr;
+  }
+  return std::apply([](const auto&... value) { return std::make_shared<Core>(value...); }, values);
 }
 
 }  // namespace
@@ -152,10 +211,61 @@ bool yqd_checked_pattern_times(id owner, int times) {
     return [[[YQD##Core alloc] initWithCpp##Core:shared withParent:parent andRoot:root] autorelease];          \
   }
 
+// A property of NSDateComponents that reads and writes a record of the core
+// pattern (Core's GET_CORE and SET_CORE): nil without a core pattern; the
+// setter leaves the pattern unchanged when a component does not fit.
+#define YQD_TIME_PATTERN_RECORD_PROPERTY(Core, getter, SETTER, GET_CORE, SET_CORE)      \
+  -(NSDateComponents*)getter {                                                         \
+    std::shared_ptr<zubsdk::Core> pattern = [self cpp##Core];                           \
+    return pattern == nullptr ? nil : yqd_pattern_components(pattern->GET_CORE());     \
+  }                                                                                     \
+  -(void)SETTER : (NSDateComponents*)components {                                      \
+    std::shared_ptr<zubsdk::Core> pattern = [self cpp##Core];                           \
+    decltype(pattern->GET_CORE()) record;                                              \
+    if (pattern != nullptr && yqd_pattern_record(components, self, #getter, &record)) { \
+      pattern->SET_CORE(record);                                                        \
+    }                                                                                   \
+  }
+
+// An int property that reads and writes a count of the core pattern (the
+// argument ARGUMENT says its name and range): 0 without a core pattern; the
+// setter leaves the pattern unchanged when the count does not fit.
+#define YQD_TIME_PATTERN_COUNT_PROPERTY(Core, getter, SETTER, GET_CORE, SET_CORE, ARGUMENT) \
+  -(int)getter {                                                                           \
+    std::shared_ptr<zubsdk::Core> pattern = [self cpp##Core];                              \
+    return pattern == nullptr ? 0 : static_cast<int>(pattern->GET_CORE());                 \
+  }                                                                                        \
+  -(void)SETTER : (int)count {                                                             \
+    std::shared_ptr<zubsdk::Core> pattern = [self cpp##Core];                              \
+    uint32_t value = 0;                                                                    \
+    if (pattern != nullptr && ARGUMENT(count).read(self, &value)) {                        \
+      pattern->SET_CORE(value);                                                            \
+    }                                                                                      \
+  }
+
+// The description: the superclass's keys followed by the given ones.
+#define YQD_TIME_PATTERN_DESCRIPTION(...)                    \
+  -(NSMutableArray*)propertiesForDescription {               \
+    NSMutableArray* keys = [super propertiesForDescription]; \
+    [keys addObjectsFromArray:@[ __VA_ARGS__ ]];             \
+    return keys;                                             \
+  }
+
+// A row of the wrap dispatch: the class of one core pattern class.
+#define YQD_TIME_PATTERN_WRAP_ROW(Core)                                                               \
+  [](zubsdk::ITimePattern* pattern, YQDDomainObject* parent, YQDDomainObject* root,                   \
+     BOOL disposable) -> YQDTimePattern* {                                                            \
+    return [YQD##Core wrap##Core:static_cast<zubsdk::Core*>(pattern)                                  \
+                      withParent:parent                                                               \
+                         andRoot:root                                                                 \
+                      disposable:disposable];                                                         \
+  }
+
 @interface YQDTimePattern ()
-// Ends an initialiser whose arguments were refused: the object is made
-// empty (so the live count stays balanced) and released.
-- (id)refusedCreation;
+// Ends a creator's initialiser: wraps the new pattern, or, for null (an
+// argument was refused), makes the object empty (so the live count stays
+// balanced), releases it and answers nil.
+- (id)initWithMadePattern:(std::shared_ptr<zubsdk::ITimePattern>)pattern;
 @end
 
 @implementation YQDTimePattern
@@ -179,10 +289,13 @@ bool yqd_checked_pattern_times(id owner, int times) {
   return self;
 }
 
-- (id)refusedCreation {
-  self = [self initWithCppTimePattern:nullptr withParent:nil andRoot:nil];
-  [self release];
-  return nil;
+- (id)initWithMadePattern:(std::shared_ptr<zubsdk::ITimePattern>)pattern {
+  if (pattern == nullptr) {
+    self = [self initWithCppTimePattern:nullptr withParent:nil andRoot:nil];
+    [self release];
+    return nil;
+  }
+  return [self initWithCppTimePattern:std::move(pattern) withParent:nil andRoot:nil];
 }
 
 - (void)dealloc {
@@ -252,83 +365,18 @@ bool yqd_checked_pattern_times(id owner, int times) {
   using Wrap = YQDTimePattern* (*)(zubsdk::ITimePattern*, YQDDomainObject*, YQDDomainObject*, BOOL);
   // Indexed by the type number.
   static const Wrap rows[] = {
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDAbsoluteTimePattern wrapAbsoluteTimePattern:static_cast<zubsdk::AbsoluteTimePattern*>(p)
-                                                    withParent:pa
-                                                       andRoot:ro
-                                                    disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDTruncatedTimePattern wrapTruncatedTimePattern:static_cast<zubsdk::TruncatedTimePattern*>(p)
-                                                      withParent:pa
-                                                         andRoot:ro
-                                                      disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRandomizedTimePattern
-            wrapRandomizedTimePattern:static_cast<zubsdk::RandomizedTimePattern*>(p)
-                           withParent:pa
-                              andRoot:ro
-                           disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRecurringTimePattern wrapRecurringTimePattern:static_cast<zubsdk::RecurringTimePattern*>(p)
-                                                      withParent:pa
-                                                         andRoot:ro
-                                                      disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRecurringRandomizedTimePattern
-            wrapRecurringRandomizedTimePattern:static_cast<zubsdk::RecurringRandomizedTimePattern*>(p)
-                                    withParent:pa
-                                       andRoot:ro
-                                    disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDTimeIntervalPattern wrapTimeIntervalPattern:static_cast<zubsdk::TimeIntervalPattern*>(p)
-                                                    withParent:pa
-                                                       andRoot:ro
-                                                    disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRecurringTimeIntervalPattern
-            wrapRecurringTimeIntervalPattern:static_cast<zubsdk::RecurringTimeIntervalPattern*>(p)
-                                  withParent:pa
-                                     andRoot:ro
-                                  disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDDayIntervalPattern wrapDayIntervalPattern:static_cast<zubsdk::DayIntervalPattern*>(p)
-                                                  withParent:pa
-                                                     andRoot:ro
-                                                  disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDTimerPattern wrapTimerPattern:static_cast<zubsdk::TimerPattern*>(p)
-                                      withParent:pa
-                                         andRoot:ro
-                                      disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRandomizedTimerPattern
-            wrapRandomizedTimerPattern:static_cast<zubsdk::RandomizedTimerPattern*>(p)
-                            withParent:pa
-                               andRoot:ro
-                            disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRecurringTimerPattern wrapRecurringTimerPattern:static_cast<zubsdk::RecurringTimerPattern*>(p)
-                                                        withParent:pa
-                                                           andRoot:ro
-                                                        disposable:d];
-      },
-      [](zubsdk::ITimePattern* p, YQDDomainObject* pa, YQDDomainObject* ro, BOOL d) -> YQDTimePattern* {
-        return [YQDRecurringRandomizedTimerPattern
-            wrapRecurringRandomizedTimerPattern:static_cast<zubsdk::RecurringRandomizedTimerPattern*>(p)
-                                     withParent:pa
-                                        andRoot:ro
-                                     disposable:d];
-      },
+      YQD_TIME_PATTERN_WRAP_ROW(AbsoluteTimePattern),
+      YQD_TIME_PATTERN_WRAP_ROW(TruncatedTimePattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RandomizedTimePattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RecurringTimePattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RecurringRandomizedTimePattern),
+      YQD_TIME_PATTERN_WRAP_ROW(TimeIntervalPattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RecurringTimeIntervalPattern),
+      YQD_TIME_PATTERN_WRAP_ROW(DayIntervalPattern),
+      YQD_TIME_PATTERN_WRAP_ROW(TimerPattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RandomizedTimerPattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RecurringTimerPattern),
+      YQD_TIME_PATTERN_WRAP_ROW(RecurringRandomizedTimerPattern),
   };
   const int type = static_cast<int>(pattern->get_type());
   if (type < 0 || static_cast<std::size_t>(type) >= sizeof(rows) / sizeof(rows[0])) {
@@ -338,33 +386,22 @@ bool yqd_checked_pattern_times(id owner, int times) {
 }
 
 + (NSDateComponents*)wrapTimePatternDate:(zubsdk::TimePatternDate)date {
-  NSDateComponents* components = [[[NSDateComponents alloc] init] autorelease];
-  [components setDay:date.day];
-  [components setMonth:date.month];
-  [components setYear:date.year];
-  [components setHour:date.hour];
-  [components setMinute:date.minute];
-  [components setSecond:date.seconds];
-  return components;
+  return yqd_pattern_components(date);
 }
 
 + (zubsdk::TimePatternDate)unwrapTimePatternDate:(NSDateComponents*)components {
   zubsdk::TimePatternDate date;
-  yqd_checked_pattern_date(nil, "", components, &date);
+  yqd_pattern_record(components, nil, "", &date);
   return date;
 }
 
 + (NSDateComponents*)wrapTimePatternTime:(zubsdk::TimePatternTime)time {
-  NSDateComponents* components = [[[NSDateComponents alloc] init] autorelease];
-  [components setHour:time.hour];
-  [components setMinute:time.minute];
-  [components setSecond:time.seconds];
-  return components;
+  return yqd_pattern_components(time);
 }
 
 + (zubsdk::TimePatternTime)unwrapTimePatternTime:(NSDateComponents*)components {
   zubsdk::TimePatternTime time;
-  yqd_checked_pattern_time(nil, "", components, &time);
+  yqd_pattern_record(components, nil, "", &time);
   return time;
 }
 
@@ -385,43 +422,24 @@ bool yqd_checked_pattern_times(id owner, int times) {
 
 @end
 
+// The subclasses: their core members, properties and description keys as
+// rows, then the creators, each one read of its arguments.
+
 @implementation YQDAbsoluteTimePattern
 
 @dynamic startDateTime;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(AbsoluteTimePattern, TimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(AbsoluteTimePattern, startDateTime, setStartDateTime, get_start_date, set_start_date)
+YQD_TIME_PATTERN_DESCRIPTION(@"startDateTime")
 
 - (id)initWithStartDateTime:(NSDateComponents*)startDateTime {
-  zubsdk::TimePatternDate date;
-  if (!yqd_checked_pattern_date(self, "startDateTime", startDateTime, &date)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppAbsoluteTimePattern:std::make_shared<zubsdk::AbsoluteTimePattern>(date)
-                                   withParent:nil
-                                      andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::AbsoluteTimePattern>(
+                                       self, yqd_date_argument("startDateTime", startDateTime))];
 }
 
 + (YQDAbsoluteTimePattern*)patternWithStartDateTime:(NSDateComponents*)startDateTime {
   return [[[self alloc] initWithStartDateTime:startDateTime] autorelease];
-}
-
-- (NSDateComponents*)startDateTime {
-  std::shared_ptr<zubsdk::AbsoluteTimePattern> pattern = [self cppAbsoluteTimePattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternDate:pattern->get_start_date()];
-}
-
-- (void)setStartDateTime:(NSDateComponents*)startDateTime {
-  std::shared_ptr<zubsdk::AbsoluteTimePattern> pattern = [self cppAbsoluteTimePattern];
-  zubsdk::TimePatternDate date;
-  if (pattern != nullptr && yqd_checked_pattern_date(self, "startDateTime", startDateTime, &date)) {
-    pattern->set_start_date(date);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"startDateTime"];
-  return keys;
 }
 
 @end
@@ -431,38 +449,16 @@ YQD_TIME_PATTERN_CORE_MEMBERS(AbsoluteTimePattern, TimePattern)
 @dynamic startTime;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(TruncatedTimePattern, TimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(TruncatedTimePattern, startTime, setStartTime, get_start_time, set_start_time)
+YQD_TIME_PATTERN_DESCRIPTION(@"startTime")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime {
-  zubsdk::TimePatternTime time;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppTruncatedTimePattern:std::make_shared<zubsdk::TruncatedTimePattern>(time)
-                                    withParent:nil
-                                       andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::TruncatedTimePattern>(
+                                       self, yqd_time_argument("startTime", startTime))];
 }
 
 + (YQDTruncatedTimePattern*)patternWithStartTime:(NSDateComponents*)startTime {
   return [[[self alloc] initWithStartTime:startTime] autorelease];
-}
-
-- (NSDateComponents*)startTime {
-  std::shared_ptr<zubsdk::TruncatedTimePattern> pattern = [self cppTruncatedTimePattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_start_time()];
-}
-
-- (void)setStartTime:(NSDateComponents*)startTime {
-  std::shared_ptr<zubsdk::TruncatedTimePattern> pattern = [self cppTruncatedTimePattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "startTime", startTime, &time)) {
-    pattern->set_start_time(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"startTime"];
-  return keys;
 }
 
 @end
@@ -472,45 +468,23 @@ YQD_TIME_PATTERN_CORE_MEMBERS(TruncatedTimePattern, TimePattern)
 @dynamic randomElement;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RandomizedTimePattern, AbsoluteTimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(RandomizedTimePattern, randomElement, setRandomElement, get_random_element,
+                                 set_random_element)
+YQD_TIME_PATTERN_DESCRIPTION(@"randomElement")
 
 - (id)initWithStartDateTime:(NSDateComponents*)startDateTime {
   return [self initWithStartDateTime:startDateTime randomElement:nil];
 }
 
 - (id)initWithStartDateTime:(NSDateComponents*)startDateTime randomElement:(NSDateComponents*)randomElement {
-  zubsdk::TimePatternDate date;
-  zubsdk::TimePatternTime random;
-  if (!yqd_checked_pattern_date(self, "startDateTime", startDateTime, &date) ||
-      !yqd_checked_pattern_time(self, "randomElement", randomElement, &random)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppRandomizedTimePattern:std::make_shared<zubsdk::RandomizedTimePattern>(date, random)
-                                     withParent:nil
-                                        andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RandomizedTimePattern>(
+                                       self, yqd_date_argument("startDateTime", startDateTime),
+                                       yqd_time_argument("randomElement", randomElement))];
 }
 
 + (YQDRandomizedTimePattern*)patternWithStartDateTime:(NSDateComponents*)startDateTime
                                         randomElement:(NSDateComponents*)randomElement {
   return [[[self alloc] initWithStartDateTime:startDateTime randomElement:randomElement] autorelease];
-}
-
-- (NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RandomizedTimePattern> pattern = [self cppRandomizedTimePattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_random_element()];
-}
-
-- (void)setRandomElement:(NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RandomizedTimePattern> pattern = [self cppRandomizedTimePattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "randomElement", randomElement, &time)) {
-    pattern->set_random_element(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"randomElement"];
-  return keys;
 }
 
 @end
@@ -520,43 +494,22 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RandomizedTimePattern, AbsoluteTimePattern)
 @dynamic recurringDays;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimePattern, TruncatedTimePattern)
+YQD_TIME_PATTERN_COUNT_PROPERTY(RecurringTimePattern, recurringDays, setRecurringDays, get_recurring_days,
+                                set_recurring_days, yqd_days_argument)
+YQD_TIME_PATTERN_DESCRIPTION(@"recurringDays")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime {
   return [self initWithStartTime:startTime recurringDays:0];
 }
 
 - (id)initWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays {
-  zubsdk::TimePatternTime time;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time) ||
-      !yqd_checked_pattern_days(self, recurringDays)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppRecurringTimePattern:std::make_shared<zubsdk::RecurringTimePattern>(
-                                                   time, static_cast<uint32_t>(recurringDays))
-                                    withParent:nil
-                                       andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RecurringTimePattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_days_argument(recurringDays))];
 }
 
 + (YQDRecurringTimePattern*)patternWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays {
   return [[[self alloc] initWithStartTime:startTime recurringDays:recurringDays] autorelease];
-}
-
-- (int)recurringDays {
-  std::shared_ptr<zubsdk::RecurringTimePattern> pattern = [self cppRecurringTimePattern];
-  return pattern == nullptr ? 0 : static_cast<int>(pattern->get_recurring_days());
-}
-
-- (void)setRecurringDays:(int)recurringDays {
-  std::shared_ptr<zubsdk::RecurringTimePattern> pattern = [self cppRecurringTimePattern];
-  if (pattern != nullptr && yqd_checked_pattern_days(self, recurringDays)) {
-    pattern->set_recurring_days(static_cast<uint32_t>(recurringDays));
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"recurringDays"];
-  return keys;
 }
 
 @end
@@ -566,6 +519,9 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimePattern, TruncatedTimePattern)
 @dynamic randomElement;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimePattern, RecurringTimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(RecurringRandomizedTimePattern, randomElement, setRandomElement,
+                                 get_random_element, set_random_element)
+YQD_TIME_PATTERN_DESCRIPTION(@"randomElement")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime recurringDays:(int)recurringDays {
   return [self initWithStartTime:startTime recurringDays:recurringDays randomElement:nil];
@@ -574,17 +530,10 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimePattern, RecurringTimePatte
 - (id)initWithStartTime:(NSDateComponents*)startTime
           recurringDays:(int)recurringDays
           randomElement:(NSDateComponents*)randomElement {
-  zubsdk::TimePatternTime time;
-  zubsdk::TimePatternTime random;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time) ||
-      !yqd_checked_pattern_days(self, recurringDays) ||
-      !yqd_checked_pattern_time(self, "randomElement", randomElement, &random)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppRecurringRandomizedTimePattern:std::make_shared<zubsdk::RecurringRandomizedTimePattern>(
-                                                             time, static_cast<uint32_t>(recurringDays), random)
-                                              withParent:nil
-                                                 andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RecurringRandomizedTimePattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_days_argument(recurringDays),
+                                       yqd_time_argument("randomElement", randomElement))];
 }
 
 + (YQDRecurringRandomizedTimePattern*)patternWithStartTime:(NSDateComponents*)startTime
@@ -592,25 +541,6 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimePattern, RecurringTimePatte
                                              randomElement:(NSDateComponents*)randomElement {
   return [[[self alloc] initWithStartTime:startTime recurringDays:recurringDays randomElement:randomElement]
       autorelease];
-}
-
-- (NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RecurringRandomizedTimePattern> pattern = [self cppRecurringRandomizedTimePattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_random_element()];
-}
-
-- (void)setRandomElement:(NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RecurringRandomizedTimePattern> pattern = [self cppRecurringRandomizedTimePattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "randomElement", randomElement, &time)) {
-    pattern->set_random_element(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"randomElement"];
-  return keys;
 }
 
 @end
@@ -621,54 +551,18 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimePattern, RecurringTimePatte
 @dynamic endTime;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(TimeIntervalPattern, TimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(TimeIntervalPattern, startTime, setStartTime, get_start_time, set_start_time)
+YQD_TIME_PATTERN_RECORD_PROPERTY(TimeIntervalPattern, endTime, setEndTime, get_end_time, set_end_time)
+YQD_TIME_PATTERN_DESCRIPTION(@"startTime", @"endTime")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime {
-  zubsdk::TimePatternTime start;
-  zubsdk::TimePatternTime end;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &start) ||
-      !yqd_checked_pattern_time(self, "endTime", endTime, &end)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppTimeIntervalPattern:std::make_shared<zubsdk::TimeIntervalPattern>(start, end)
-                                   withParent:nil
-                                      andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::TimeIntervalPattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_time_argument("endTime", endTime))];
 }
 
 + (YQDTimeIntervalPattern*)patternWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime {
   return [[[self alloc] initWithStartTime:startTime endTime:endTime] autorelease];
-}
-
-- (NSDateComponents*)startTime {
-  std::shared_ptr<zubsdk::TimeIntervalPattern> pattern = [self cppTimeIntervalPattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_start_time()];
-}
-
-- (void)setStartTime:(NSDateComponents*)startTime {
-  std::shared_ptr<zubsdk::TimeIntervalPattern> pattern = [self cppTimeIntervalPattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "startTime", startTime, &time)) {
-    pattern->set_start_time(time);
-  }
-}
-
-- (NSDateComponents*)endTime {
-  std::shared_ptr<zubsdk::TimeIntervalPattern> pattern = [self cppTimeIntervalPattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_end_time()];
-}
-
-- (void)setEndTime:(NSDateComponents*)endTime {
-  std::shared_ptr<zubsdk::TimeIntervalPattern> pattern = [self cppTimeIntervalPattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "endTime", endTime, &time)) {
-    pattern->set_end_time(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"startTime"];
-  [keys addObject:@"endTime"];
-  return keys;
 }
 
 @end
@@ -678,6 +572,9 @@ YQD_TIME_PATTERN_CORE_MEMBERS(TimeIntervalPattern, TimePattern)
 @dynamic recurringDays;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimeIntervalPattern, TimeIntervalPattern)
+YQD_TIME_PATTERN_COUNT_PROPERTY(RecurringTimeIntervalPattern, recurringDays, setRecurringDays, get_recurring_days,
+                                set_recurring_days, yqd_days_argument)
+YQD_TIME_PATTERN_DESCRIPTION(@"recurringDays")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime endTime:(NSDateComponents*)endTime {
   return [self initWithStartTime:startTime endTime:endTime recurringDays:0];
@@ -686,40 +583,15 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimeIntervalPattern, TimeIntervalPattern)
 - (id)initWithStartTime:(NSDateComponents*)startTime
                 endTime:(NSDateComponents*)endTime
           recurringDays:(int)recurringDays {
-  zubsdk::TimePatternTime start;
-  zubsdk::TimePatternTime end;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &start) ||
-      !yqd_checked_pattern_time(self, "endTime", endTime, &end) || !yqd_checked_pattern_days(self, recurringDays)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppRecurringTimeIntervalPattern:std::make_shared<zubsdk::RecurringTimeIntervalPattern>(
-                                                           start, end, static_cast<uint32_t>(recurringDays))
-                                            withParent:nil
-                                               andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RecurringTimeIntervalPattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_time_argument("endTime", endTime), yqd_days_argument(recurringDays))];
 }
 
 + (YQDRecurringTimeIntervalPattern*)patternWithStartTime:(NSDateComponents*)startTime
                                                  endTime:(NSDateComponents*)endTime
                                            recurringDays:(int)recurringDays {
   return [[[self alloc] initWithStartTime:startTime endTime:endTime recurringDays:recurringDays] autorelease];
-}
-
-- (int)recurringDays {
-  std::shared_ptr<zubsdk::RecurringTimeIntervalPattern> pattern = [self cppRecurringTimeIntervalPattern];
-  return pattern == nullptr ? 0 : static_cast<int>(pattern->get_recurring_days());
-}
-
-- (void)setRecurringDays:(int)recurringDays {
-  std::shared_ptr<zubsdk::RecurringTimeIntervalPattern> pattern = [self cppRecurringTimeIntervalPattern];
-  if (pattern != nullptr && yqd_checked_pattern_days(self, recurringDays)) {
-    pattern->set_recurring_days(static_cast<uint32_t>(recurringDays));
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"recurringDays"];
-  return keys;
 }
 
 @end
@@ -731,20 +603,18 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimeIntervalPattern, TimeIntervalPattern)
 @dynamic recurringDays;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(DayIntervalPattern, TimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(DayIntervalPattern, startDay, setStartDay, get_start_day, set_start_day)
+YQD_TIME_PATTERN_RECORD_PROPERTY(DayIntervalPattern, endDay, setEndDay, get_end_day, set_end_day)
+YQD_TIME_PATTERN_COUNT_PROPERTY(DayIntervalPattern, recurringDays, setRecurringDays, get_recurring_days,
+                                set_recurring_days, yqd_days_argument)
+YQD_TIME_PATTERN_DESCRIPTION(@"startDay", @"endDay")
 
 - (id)initWithStartDay:(NSDateComponents*)startDay
                 endDay:(NSDateComponents*)endDay
          recurringDays:(int)recurringDays {
-  zubsdk::TimePatternDay start;
-  zubsdk::TimePatternDay end;
-  if (!yqd_checked_pattern_day(self, "startDay", startDay, &start) ||
-      !yqd_checked_pattern_day(self, "endDay", endDay, &end) || !yqd_checked_pattern_days(self, recurringDays)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppDayIntervalPattern:std::make_shared<zubsdk::DayIntervalPattern>(
-                                                 start, end, static_cast<uint32_t>(recurringDays))
-                                  withParent:nil
-                                     andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::DayIntervalPattern>(
+                                       self, yqd_day_argument("startDay", startDay),
+                                       yqd_day_argument("endDay", endDay), yqd_days_argument(recurringDays))];
 }
 
 + (YQDDayIntervalPattern*)patternWithStartDay:(NSDateComponents*)startDay
@@ -754,61 +624,13 @@ YQD_TIME_PATTERN_CORE_MEMBERS(DayIntervalPattern, TimePattern)
 }
 
 + (NSDateComponents*)wrapTimePatternDay:(zubsdk::TimePatternDay)day {
-  NSDateComponents* components = [[[NSDateComponents alloc] init] autorelease];
-  [components setDay:day.day];
-  [components setMonth:day.month];
-  return components;
+  return yqd_pattern_components(day);
 }
 
 + (zubsdk::TimePatternDay)unwrapTimePatternDay:(NSDateComponents*)components {
   zubsdk::TimePatternDay day;
-  yqd_checked_pattern_day(nil, "", components, &day);
+  yqd_pattern_record(components, nil, "", &day);
   return day;
-}
-
-- (NSDateComponents*)startDay {
-  std::shared_ptr<zubsdk::DayIntervalPattern> pattern = [self cppDayIntervalPattern];
-  return pattern == nullptr ? nil : [YQDDayIntervalPattern wrapTimePatternDay:pattern->get_start_day()];
-}
-
-- (void)setStartDay:(NSDateComponents*)startDay {
-  std::shared_ptr<zubsdk::DayIntervalPattern> pattern = [self cppDayIntervalPattern];
-  zubsdk::TimePatternDay day;
-  if (pattern != nullptr && yqd_checked_pattern_day(self, "startDay", startDay, &day)) {
-    pattern->set_start_day(day);
-  }
-}
-
-- (NSDateComponents*)endDay {
-  std::shared_ptr<zubsdk::DayIntervalPattern> pattern = [self cppDayIntervalPattern];
-  return pattern == nullptr ? nil : [YQDDayIntervalPattern wrapTimePatternDay:pattern->get_end_day()];
-}
-
-- (void)setEndDay:(NSDateComponents*)endDay {
-  std::shared_ptr<zubsdk::DayIntervalPattern> pattern = [self cppDayIntervalPattern];
-  zubsdk::TimePatternDay day;
-  if (pattern != nullptr && yqd_checked_pattern_day(self, "endDay", endDay, &day)) {
-    pattern->set_end_day(day);
-  }
-}
-
-- (int)recurringDays {
-  std::shared_ptr<zubsdk::DayIntervalPattern> pattern = [self cppDayIntervalPattern];
-  return pattern == nullptr ? 0 : static_cast<int>(pattern->get_recurring_days());
-}
-
-- (void)setRecurringDays:(int)recurringDays {
-  std::shared_ptr<zubsdk::DayIntervalPattern> pattern = [self cppDayIntervalPattern];
-  if (pattern != nullptr && yqd_checked_pattern_days(self, recurringDays)) {
-    pattern->set_recurring_days(static_cast<uint32_t>(recurringDays));
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"startDay"];
-  [keys addObject:@"endDay"];
-  return keys;
 }
 
 @end
@@ -818,36 +640,16 @@ YQD_TIME_PATTERN_CORE_MEMBERS(DayIntervalPattern, TimePattern)
 @dynamic startTime;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(TimerPattern, TimePattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(TimerPattern, startTime, setStartTime, get_start_time, set_start_time)
+YQD_TIME_PATTERN_DESCRIPTION(@"startTime")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime {
-  zubsdk::TimePatternTime time;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppTimerPattern:std::make_shared<zubsdk::TimerPattern>(time) withParent:nil andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::TimerPattern>(
+                                       self, yqd_time_argument("startTime", startTime))];
 }
 
 + (YQDTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime {
   return [[[self alloc] initWithStartTime:startTime] autorelease];
-}
-
-- (NSDateComponents*)startTime {
-  std::shared_ptr<zubsdk::TimerPattern> pattern = [self cppTimerPattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_start_time()];
-}
-
-- (void)setStartTime:(NSDateComponents*)startTime {
-  std::shared_ptr<zubsdk::TimerPattern> pattern = [self cppTimerPattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "startTime", startTime, &time)) {
-    pattern->set_start_time(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"startTime"];
-  return keys;
 }
 
 @end
@@ -857,45 +659,23 @@ YQD_TIME_PATTERN_CORE_MEMBERS(TimerPattern, TimePattern)
 @dynamic randomElement;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RandomizedTimerPattern, TimerPattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(RandomizedTimerPattern, randomElement, setRandomElement, get_random_element,
+                                 set_random_element)
+YQD_TIME_PATTERN_DESCRIPTION(@"randomElement")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime {
   return [self initWithStartTime:startTime randomElement:nil];
 }
 
 - (id)initWithStartTime:(NSDateComponents*)startTime randomElement:(NSDateComponents*)randomElement {
-  zubsdk::TimePatternTime time;
-  zubsdk::TimePatternTime random;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time) ||
-      !yqd_checked_pattern_time(self, "randomElement", randomElement, &random)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppRandomizedTimerPattern:std::make_shared<zubsdk::RandomizedTimerPattern>(time, random)
-                                      withParent:nil
-                                         andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RandomizedTimerPattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_time_argument("randomElement", randomElement))];
 }
 
 + (YQDRandomizedTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime
                                      randomElement:(NSDateComponents*)randomElement {
   return [[[self alloc] initWithStartTime:startTime randomElement:randomElement] autorelease];
-}
-
-- (NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RandomizedTimerPattern> pattern = [self cppRandomizedTimerPattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_random_element()];
-}
-
-- (void)setRandomElement:(NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RandomizedTimerPattern> pattern = [self cppRandomizedTimerPattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "randomElement", randomElement, &time)) {
-    pattern->set_random_element(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"randomElement"];
-  return keys;
 }
 
 @end
@@ -905,43 +685,22 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RandomizedTimerPattern, TimerPattern)
 @dynamic recurringTimes;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimerPattern, TimerPattern)
+YQD_TIME_PATTERN_COUNT_PROPERTY(RecurringTimerPattern, recurringTimes, setRecurringTimes, get_recurring_times,
+                                set_recurring_times, yqd_times_argument)
+YQD_TIME_PATTERN_DESCRIPTION(@"recurringTimes")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime {
   return [self initWithStartTime:startTime recurringTimes:0];
 }
 
 - (id)initWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes {
-  zubsdk::TimePatternTime time;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time) ||
-      !yqd_checked_pattern_times(self, recurringTimes)) {
-    return [self refusedCreation];
-  }
-  return [self initWithCppRecurringTimerPattern:std::make_shared<zubsdk::RecurringTimerPattern>(
-                                                    time, static_cast<uint32_t>(recurringTimes))
-                                     withParent:nil
-                                        andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RecurringTimerPattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_times_argument(recurringTimes))];
 }
 
 + (YQDRecurringTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes {
   return [[[self alloc] initWithStartTime:startTime recurringTimes:recurringTimes] autorelease];
-}
-
-- (int)recurringTimes {
-  std::shared_ptr<zubsdk::RecurringTimerPattern> pattern = [self cppRecurringTimerPattern];
-  return pattern == nullptr ? 0 : static_cast<int>(pattern->get_recurring_times());
-}
-
-- (void)setRecurringTimes:(int)recurringTimes {
-  std::shared_ptr<zubsdk::RecurringTimerPattern> pattern = [self cppRecurringTimerPattern];
-  if (pattern != nullptr && yqd_checked_pattern_times(self, recurringTimes)) {
-    pattern->set_recurring_times(static_cast<uint32_t>(recurringTimes));
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"recurringTimes"];
-  return keys;
 }
 
 @end
@@ -951,6 +710,9 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringTimerPattern, TimerPattern)
 @dynamic randomElement;
 
 YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimerPattern, RecurringTimerPattern)
+YQD_TIME_PATTERN_RECORD_PROPERTY(RecurringRandomizedTimerPattern, randomElement, setRandomElement,
+                                 get_random_element, set_random_element)
+YQD_TIME_PATTERN_DESCRIPTION(@"randomElement")
 
 - (id)initWithStartTime:(NSDateComponents*)startTime recurringTimes:(int)recurringTimes {
   return [self initWithStartTime:startTime recurringTimes:recurringTimes randomElement:nil];
@@ -959,18 +721,10 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimerPattern, RecurringTimerPat
 - (id)initWithStartTime:(NSDateComponents*)startTime
          recurringTimes:(int)recurringTimes
           randomElement:(NSDateComponents*)randomElement {
-  zubsdk::TimePatternTime time;
-  zubsdk::TimePatternTime random;
-  if (!yqd_checked_pattern_time(self, "startTime", startTime, &time) ||
-      !yqd_checked_pattern_times(self, recurringTimes) ||
-      !yqd_checked_pattern_time(self, "randomElement", randomElement, &random)) {
-    return [self refusedCreation];
-  }
-  return [self
-      initWithCppRecurringRandomizedTimerPattern:std::make_shared<zubsdk::RecurringRandomizedTimerPattern>(
-                                                     time, static_cast<uint32_t>(recurringTimes), random)
-                                      withParent:nil
-                                         andRoot:nil];
+  return [self initWithMadePattern:yqd_pattern_made_of<zubsdk::RecurringRandomizedTimerPattern>(
+                                       self, yqd_time_argument("startTime", startTime),
+                                       yqd_times_argument(recurringTimes),
+                                       yqd_time_argument("randomElement", randomElement))];
 }
 
 + (YQDRecurringRandomizedTimerPattern*)patternWithStartTime:(NSDateComponents*)startTime
@@ -978,25 +732,6 @@ YQD_TIME_PATTERN_CORE_MEMBERS(RecurringRandomizedTimerPattern, RecurringTimerPat
                                               randomElement:(NSDateComponents*)randomElement {
   return [[[self alloc] initWithStartTime:startTime recurringTimes:recurringTimes randomElement:randomElement]
       autorelease];
-}
-
-- (NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RecurringRandomizedTimerPattern> pattern = [self cppRecurringRandomizedTimerPattern];
-  return pattern == nullptr ? nil : [YQDTimePattern wrapTimePatternTime:pattern->get_random_element()];
-}
-
-- (void)setRandomElement:(NSDateComponents*)randomElement {
-  std::shared_ptr<zubsdk::RecurringRandomizedTimerPattern> pattern = [self cppRecurringRandomizedTimerPattern];
-  zubsdk::TimePatternTime time;
-  if (pattern != nullptr && yqd_checked_pattern_time(self, "randomElement", randomElement, &time)) {
-    pattern->set_random_element(time);
-  }
-}
-
-- (NSMutableArray*)propertiesForDescription {
-  NSMutableArray* keys = [super propertiesForDescription];
-  [keys addObject:@"randomElement"];
-  return keys;
 }
 
 @end
