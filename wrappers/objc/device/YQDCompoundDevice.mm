@@ -1,6 +1,7 @@
 #import "wrappers/objc/device/YQDCompoundDevice+Private.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #import "wrappers/objc/core/BridgeResponseCallbackCompletionHandler.h"
@@ -55,7 +56,77 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
   return [YQDDevice wrapDeviceCollectionAndClone:members.get() withParent:parent disposable:YES];
 }
 
+// What both compound classes do with their core compound device (null for a
+// wrapper without one): the compound's own class answers each call.
+
+NSArray* yqd_compound_all_members(const zubsdk::CompoundDevice* compound, YQDDomainObject* parent) {
+  return compound == nullptr ? @[] : yqd_compound_members(compound->get_devices(), parent);
+}
+
+NSArray* yqd_compound_members_of_type(const zubsdk::CompoundDevice* compound, YQDDomainType type,
+                                      YQDDomainObject* parent) {
+  return compound == nullptr
+             ? @[]
+             : yqd_compound_members(compound->get_devices(static_cast<zubsdk::DomainType>(type)), parent);
+}
+
+// Sends a state or a configuration through the compound's update (its
+// class's override), or refuses the update of a wrapper without one.
+template <typename CoreArgument>
+void yqd_compound_update(zubsdk::CompoundDevice* compound,
+                         void (zubsdk::CompoundDevice::*update)(const CoreArgument*, zubsdk::BridgeConnectionType,
+                                                                zubsdk::IBridgeResponseCallback*, bool),
+                         const std::common_type_t<CoreArgument>* argument, YQDBridgeConnectionType connectionTypes,
+                         YQDCompletionHandler handler, BOOL useDelta) {
+  if (compound == nullptr) {
+    yqd_compound_refuse(handler);
+    return;
+  }
+  (compound->*update)(argument, static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
+                      zubsdk_ios::make_completion_adapter(handler), useDelta == YES);
+}
+
 }  // namespace
+
+// The members of YQDCompoundDevice that both compound classes answer alike,
+// over the core compound device CORE answers: the member lookups, the
+// configuration updates (only the differences unless sendDeltasOnly: says
+// otherwise; the forms without connection types use local, then remote) and
+// isComplete.
+#define YQD_COMPOUND_DEVICE_MEMBERS(CORE)                                                                        \
+  -(YQDDevice*)getDeviceOfType : (YQDDomainType)type withIdentifier : (NSString*)identifier {                   \
+    return yqd_compound_member([self CORE].get(), type, identifier, self);                                     \
+  }                                                                                                            \
+  -(NSArray*)getDevicesOfType : (YQDDomainType)type {                                                          \
+    return yqd_compound_members_of_type([self CORE].get(), type, self);                                        \
+  }                                                                                                            \
+  -(NSArray*)getDevices {                                                                                      \
+    return yqd_compound_all_members([self CORE].get(), self);                                                  \
+  }                                                                                                            \
+  -(void)updateConfiguration : (YQDDeviceConfiguration*)configuration allowedConnectionTypes                   \
+      : (YQDBridgeConnectionType)connectionTypes completionHandler : (YQDCompletionHandler)handler {            \
+    [self updateConfiguration:configuration                                                                    \
+        allowedConnectionTypes:connectionTypes                                                                 \
+             completionHandler:handler                                                                         \
+                sendDeltasOnly:YES];                                                                           \
+  }                                                                                                            \
+  -(void)updateConfiguration : (YQDDeviceConfiguration*)configuration allowedConnectionTypes                   \
+      : (YQDBridgeConnectionType)connectionTypes completionHandler : (YQDCompletionHandler)handler sendDeltasOnly \
+      : (BOOL)sendDeltasOnly {                                                                                 \
+    yqd_compound_update([self CORE].get(), &zubsdk::CompoundDevice::update_configuration,                      \
+                        [configuration cppDeviceConfiguration].get(), connectionTypes, handler, sendDeltasOnly); \
+  }                                                                                                            \
+  -(void)updateConfiguration : (YQDDeviceConfiguration*)configuration completionHandler                        \
+      : (YQDCompletionHandler)handler {                                                                        \
+    [self updateConfiguration:configuration                                                                    \
+        allowedConnectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES                                           \
+             completionHandler:handler                                                                         \
+                sendDeltasOnly:YES];                                                                           \
+  }                                                                                                            \
+  -(BOOL)isComplete {                                                                                          \
+    std::shared_ptr<zubsdk::CompoundDevice> compound = [self CORE];                                            \
+    return compound != nullptr && compound->is_complete() ? YES : NO;                                          \
+  }
 
 @implementation YQDCompoundLight
 
@@ -112,39 +183,15 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
   return _group;
 }
 
-- (YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
-  return yqd_compound_member([self cppCompoundLight].get(), type, identifier, self);
-}
-
-- (NSArray*)getDevicesOfType:(YQDDomainType)type {
-  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
-  if (compound == nullptr) {
-    return @[];
-  }
-  return yqd_compound_members(compound->get_devices(static_cast<zubsdk::DomainType>(type)), self);
-}
-
-- (NSArray*)getDevices {
-  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
-  if (compound == nullptr) {
-    return @[];
-  }
-  return yqd_compound_members(compound->get_devices(), self);
-}
+YQD_COMPOUND_DEVICE_MEMBERS(cppCompoundLight)
 
 // The compound light's own update: with use-delta as given.
 - (void)sendCompoundState:(YQDDeviceState*)state
           connectionTypes:(YQDBridgeConnectionType)connectionTypes
                   handler:(YQDCompletionHandler)handler
                  useDelta:(BOOL)useDelta {
-  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
-  if (compound == nullptr) {
-    yqd_compound_refuse(handler);
-    return;
-  }
-  std::shared_ptr<zubsdk::IDeviceState> core_state = [state cppDeviceState];
-  compound->update_state(core_state.get(), static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
-                         zubsdk_ios::make_completion_adapter(handler), useDelta == YES);
+  yqd_compound_update([self cppCompoundLight].get(), &zubsdk::CompoundDevice::update_state,
+                      [state cppDeviceState].get(), connectionTypes, handler, useDelta);
 }
 
 - (void)updateState:(YQDDeviceState*)state
@@ -182,41 +229,6 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
 
 - (void)updateState:(YQDDeviceState*)state updateMode:(int)updateMode {
   [self updateState:state updateMode:updateMode completionHandler:nil];
-}
-
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler {
-  [self updateConfiguration:configuration
-      allowedConnectionTypes:connectionTypes
-           completionHandler:handler
-              sendDeltasOnly:YES];
-}
-
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler
-             sendDeltasOnly:(BOOL)sendDeltasOnly {
-  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
-  if (compound == nullptr) {
-    yqd_compound_refuse(handler);
-    return;
-  }
-  std::shared_ptr<zubsdk::DeviceConfiguration> core_configuration = [configuration cppDeviceConfiguration];
-  compound->update_configuration(core_configuration.get(), static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
-                                 zubsdk_ios::make_completion_adapter(handler), sendDeltasOnly == YES);
-}
-
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration completionHandler:(YQDCompletionHandler)handler {
-  [self updateConfiguration:configuration
-      allowedConnectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES
-           completionHandler:handler
-              sendDeltasOnly:YES];
-}
-
-- (BOOL)isComplete {
-  std::shared_ptr<zubsdk::CompoundLight> compound = [self cppCompoundLight];
-  return compound != nullptr && compound->is_complete() ? YES : NO;
 }
 
 @end
@@ -286,25 +298,7 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
   return [[[YQDCompoundSensor alloc] initWithCppCompoundSensor:held withParent:parent] autorelease];
 }
 
-- (YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(NSString*)identifier {
-  return yqd_compound_member([self cppCompoundSensor].get(), type, identifier, self);
-}
-
-- (NSArray*)getDevicesOfType:(YQDDomainType)type {
-  std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
-  if (compound == nullptr) {
-    return @[];
-  }
-  return yqd_compound_members(compound->get_devices(static_cast<zubsdk::DomainType>(type)), self);
-}
-
-- (NSArray*)getDevices {
-  std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
-  if (compound == nullptr) {
-    return @[];
-  }
-  return yqd_compound_members(compound->get_devices(), self);
-}
+YQD_COMPOUND_DEVICE_MEMBERS(cppCompoundSensor)
 
 - (void)updateState:(YQDDeviceState*)state
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
@@ -316,14 +310,8 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(YQDCompletionHandler)handler
             sendDeltasOnly:(BOOL)sendDeltasOnly {
-  std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
-  if (compound == nullptr) {
-    yqd_compound_refuse(handler);
-    return;
-  }
-  std::shared_ptr<zubsdk::IDeviceState> core_state = [state cppDeviceState];
-  compound->update_state(core_state.get(), static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
-                         zubsdk_ios::make_completion_adapter(handler), sendDeltasOnly == YES);
+  yqd_compound_update([self cppCompoundSensor].get(), &zubsdk::CompoundDevice::update_state,
+                      [state cppDeviceState].get(), connectionTypes, handler, sendDeltasOnly);
 }
 
 - (void)updateState:(YQDDeviceState*)state completionHandler:(YQDCompletionHandler)handler {
@@ -331,41 +319,6 @@ NSArray* yqd_compound_members(std::unique_ptr<zubsdk::clip::Array<zubsdk::IDevic
       allowedConnectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES
            completionHandler:handler
               sendDeltasOnly:YES];
-}
-
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler {
-  [self updateConfiguration:configuration
-      allowedConnectionTypes:connectionTypes
-           completionHandler:handler
-              sendDeltasOnly:YES];
-}
-
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration
-     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
-          completionHandler:(YQDCompletionHandler)handler
-             sendDeltasOnly:(BOOL)sendDeltasOnly {
-  std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
-  if (compound == nullptr) {
-    yqd_compound_refuse(handler);
-    return;
-  }
-  std::shared_ptr<zubsdk::DeviceConfiguration> core_configuration = [configuration cppDeviceConfiguration];
-  compound->update_configuration(core_configuration.get(), static_cast<zubsdk::BridgeConnectionType>(connectionTypes),
-                                 zubsdk_ios::make_completion_adapter(handler), sendDeltasOnly == YES);
-}
-
-- (void)updateConfiguration:(YQDDeviceConfiguration*)configuration completionHandler:(YQDCompletionHandler)handler {
-  [self updateConfiguration:configuration
-      allowedConnectionTypes:YQD_COMPOUND_DEFAULT_CONNECTION_TYPES
-           completionHandler:handler
-              sendDeltasOnly:YES];
-}
-
-- (BOOL)isComplete {
-  std::shared_ptr<zubsdk::CompoundSensor> compound = [self cppCompoundSensor];
-  return compound != nullptr && compound->is_complete() ? YES : NO;
 }
 
 @end
