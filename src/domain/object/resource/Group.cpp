@@ -23,6 +23,7 @@ namespace zubsdk {
 namespace log = zubsdk_lib::log;
 
 using value_copy::copy_of;
+using value_copy::copy_with_parent;
 using value_copy::store;
 using value_copy::take_differing;
 
@@ -30,16 +31,6 @@ namespace {
 
 void log_group_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
-}
-
-// A copy of child with parent as its parent, or null.
-template <typename C>
-std::unique_ptr<C> group_child_copy(const C* child, IDomainObject* parent) {
-  std::unique_ptr<C> copy = copy_of(child);
-  if (copy != nullptr) {
-    copy->set_parent(parent);
-  }
-  return copy;
 }
 
 std::atomic<std::uint64_t> group_light_entries_examined{0};
@@ -111,9 +102,9 @@ Group::Group(const clip::String* identifier, const clip::String* name, const cli
       _model_id(copy_of(model_id)),
       _unique_id(copy_of(unique_id)),
       _recycle(copy_of(recycle)),
-      _group_state(group_child_copy(group_state, this)),
+      _group_state(copy_with_parent(group_state, this)),
       _light_locations(copy_of(light_locations)),
-      _stream(group_child_copy(stream, this)),
+      _stream(copy_with_parent(stream, this)),
       _is_complete(copy_of(is_complete)) {}
 
 Group::Group(const clip::String* identifier, const clip::String* name, const clip::GroupType* group_type,
@@ -143,13 +134,13 @@ void Group::set_recycle(const clip::Boolean* recycle) { store(_recycle, recycle)
 
 void Group::set_group_state(const GroupState* group_state) {
   if (group_state != _group_state.get()) {
-    _group_state = group_child_copy(group_state, this);
+    _group_state = copy_with_parent(group_state, this);
   }
 }
 
 void Group::set_stream(const GroupStream* stream) {
   if (stream != _stream.get()) {
-    _stream = group_child_copy(stream, this);
+    _stream = copy_with_parent(stream, this);
   }
 }
 

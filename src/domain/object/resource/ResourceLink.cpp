@@ -9,6 +9,7 @@ namespace zubsdk {
 using value_copy::copy_of;
 using value_copy::store;
 using value_copy::take_differing;
+using value_copy::take_held;
 
 namespace {
 
@@ -108,11 +109,6 @@ ReturnCode ResourceLink::update_internal(const IDomainObject* other) {
   if (link == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  const auto take_held = [](auto& field, const auto& theirs) {
-    if (theirs != nullptr && field.get() != theirs.get()) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_held(_description, link->_description);
   take_held(_type, link->_type);
   take_held(_class_id, link->_class_id);

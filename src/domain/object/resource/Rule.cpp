@@ -9,6 +9,7 @@ namespace zubsdk {
 using value_copy::copy_of;
 using value_copy::store;
 using value_copy::take_differing;
+using value_copy::take_held;
 
 Rule::Rule() : BridgeResource(DOMAIN_TYPE_RULE, nullptr, nullptr) {}
 
@@ -110,11 +111,6 @@ ReturnCode Rule::update_internal(const IDomainObject* other) {
   if (rule == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  const auto take_held = [](auto& field, const auto& theirs) {
-    if (theirs != nullptr && field.get() != theirs.get()) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_held(_owner, rule->_owner);
   take_held(_status, rule->_status);
   take_held(_last_triggered, rule->_last_triggered);

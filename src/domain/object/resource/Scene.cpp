@@ -19,23 +19,15 @@ namespace zubsdk {
 namespace log = zubsdk_lib::log;
 
 using value_copy::copy_of;
+using value_copy::copy_with_parent;
 using value_copy::store;
 using value_copy::take_differing;
+using value_copy::take_held;
 
 namespace {
 
 void log_scene_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
-}
-
-// A copy of child with parent as its parent, or null.
-template <typename C>
-std::unique_ptr<C> scene_child_copy(const C* child, IDomainObject* parent) {
-  std::unique_ptr<C> copy = copy_of(child);
-  if (copy != nullptr) {
-    copy->set_parent(parent);
-  }
-  return copy;
 }
 
 bool is_compound_light(const LightPoint* light) {
@@ -130,7 +122,7 @@ Scene::Scene(const clip::String* identifier, const clip::String* name, const Lig
       _recycle(copy_of(recycle)),
       _locked(copy_of(locked)),
       _last_updated(copy_of(last_updated)),
-      _app_data(scene_child_copy(app_data, this)),
+      _app_data(copy_with_parent(app_data, this)),
       _picture(copy_of(picture)),
       _store_light_state(copy_of(store_light_state)),
       _version(copy_of(version)) {
@@ -145,7 +137,7 @@ Scene::Scene(CopyTag, const Scene& other)
       _recycle(copy_of(other._recycle.get())),
       _locked(copy_of(other._locked.get())),
       _last_updated(copy_of(other._last_updated.get())),
-      _app_data(scene_child_copy(other._app_data.get(), this)),
+      _app_data(copy_with_parent(other._app_data.get(), this)),
       _picture(copy_of(other._picture.get())),
       _store_light_state(copy_of(other._store_light_state.get())),
       _version(copy_of(other._version.get())) {
@@ -169,7 +161,7 @@ void Scene::set_version(const clip::Integer* version) { store(_version, version)
 
 void Scene::set_scene_app_data(const SceneAppData* app_data) {
   if (app_data != _app_data.get()) {
-    _app_data = scene_child_copy(app_data, this);
+    _app_data = copy_with_parent(app_data, this);
   }
 }
 
@@ -609,11 +601,6 @@ ReturnCode Scene::update_internal(const IDomainObject* other) {
   if (scene->_lights != nullptr) {
     update_lights_internal(*scene->_lights);
   }
-  const auto take_held = [](auto& field, const auto& theirs) {
-    if (theirs != nullptr) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_held(_is_active, scene->_is_active);
   take_held(_transition_time, scene->_transition_time);
   take_held(_owner, scene->_owner);

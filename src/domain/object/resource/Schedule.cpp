@@ -11,6 +11,7 @@ namespace zubsdk {
 using value_copy::copy_of;
 using value_copy::store;
 using value_copy::take_differing;
+using value_copy::take_held;
 
 namespace {
 
@@ -160,11 +161,6 @@ bool Schedule::equals(const IDomainObject& other) const {
 }
 
 void Schedule::merge_schedule_values(const Schedule& other) {
-  const auto take_held = [](auto& field, const auto& theirs) {
-    if (theirs != nullptr && field.get() != theirs.get()) {
-      field = copy_of(theirs.get());
-    }
-  };
   take_held(_description, other._description);
   if (other._utc_time != nullptr) {
     set_utc_time(other._utc_time.get());

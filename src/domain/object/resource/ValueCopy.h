@@ -6,6 +6,9 @@
 #include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
+
+class IDomainObject;
+
 namespace value_copy {
 
 // A new copy of value (of value's own class), or null for null.
@@ -20,6 +23,25 @@ template <typename V>
 void store(std::unique_ptr<V>& field, const V* value) {
   if (value != field.get()) {
     field = copy_of(value);
+  }
+}
+
+// A copy of child (as copy_of) with parent as its parent, or null.
+template <typename C>
+std::unique_ptr<C> copy_with_parent(const C* child, IDomainObject* parent) {
+  std::unique_ptr<C> copy = copy_of(child);
+  if (copy != nullptr) {
+    copy->set_parent(parent);
+  }
+  return copy;
+}
+
+// One step of a merge: field takes a copy of theirs when theirs holds a
+// value, and is left alone when it holds none (or holds field's own).
+template <typename V>
+void take_held(std::unique_ptr<V>& field, const std::unique_ptr<V>& theirs) {
+  if (theirs != nullptr) {
+    store(field, theirs.get());
   }
 }
 

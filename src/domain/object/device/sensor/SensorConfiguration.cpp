@@ -133,11 +133,7 @@ ReturnCode SensorConfiguration::update_internal(const IDomainObject* other) {
   }
   const auto& configuration = dynamic_cast<const SensorConfiguration&>(*other);
   for_each_value(
-      [](auto& mine, const auto& theirs) {
-        if (theirs != nullptr) {
-          value_copy::store(mine, theirs.get());
-        }
-      },
+      [](auto& mine, const auto& theirs) { value_copy::take_held(mine, theirs); },
       *this, configuration);
   return RETURN_CODE_SUCCESS;
 }

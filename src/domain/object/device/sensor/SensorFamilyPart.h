@@ -99,11 +99,7 @@ class SensorFamilyPart : public Base {
       return base;
     }
     visit_values(
-        [](auto& mine, const auto& theirs) {
-          if (theirs != nullptr) {
-            value_copy::store(mine, theirs.get());
-          }
-        },
+        [](auto& mine, const auto& theirs) { value_copy::take_held(mine, theirs); },
         _values, part_of(*family)._values);
     return RETURN_CODE_SUCCESS;
   }
