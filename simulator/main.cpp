@@ -3,11 +3,16 @@
 #include <signal.h>
 
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "simulator/core/BridgeSimulator.h"
 #include "simulator/core/DeviceDescription.h"
@@ -20,7 +25,8 @@ constexpr const char* HELP = R"(Usage: zubsdk-bridge-sim [options]
 A stand-in bridge that answers the CLIP requests of the SDK from a model held
 in memory. It listens on 127.0.0.1 only, on a free port unless --port is
 given, and prints "zubsdk-bridge-sim listening on http://<address>:<port>" as
-its first line. It runs until SIGINT or SIGTERM, then prints its statistics.
+its first line. It runs until SIGINT or SIGTERM, then ends every connection
+and prints its statistics, within a second whatever its clients are doing.
 
 Options:
   --port=N                 listen on port N (default: a free port)
@@ -62,10 +68,18 @@ loopback-only: where the SDK is not on loopback to the simulator, start it
 with --link-button=pressed.
 
 Pairing: POST /api with {"devicetype":"app#device"} while the link button is
-pressed answers a new user name; otherwise CLIP error 101.
+pressed answers a new user name (and a "clientkey" when the body also holds
+"generateclientkey":true); otherwise CLIP error 101. The whitelist lists the
+user under its devicetype.
 
-Address check: GET /api/nouser/config answers the public configuration (name,
-bridge id, MAC, API version) to anyone; GET /description.xml answers the
+Clients: a connection may idle for a second between requests; a request must
+arrive whole, and its answer be taken, within ten seconds each. Texts are
+stored up to the lengths the API allows (names 32 characters); longer ones get
+CLIP error 7.
+
+Address check: GET /api/config (and /api/<name>/config for a name that is not
+whitelisted) answers the public configuration (name, bridge id, MAC, API
+version) to anyone; GET /description.xml answers the
 device description (XML) whose serial number is the bridge id without its
 "fffe" infix (or the MAC without colons when the bridge reports no id).
 With --legacy-config the public configuration tells no id, and
@@ -98,6 +112,11 @@ Example:
 // How many requests the log keeps in a long run.
 constexpr std::size_t REQUEST_LOG_LIMIT = 10000;
 
+// How long the simulator may take to stop after SIGINT or SIGTERM. Stopping
+// ends every connection at once; only a route under way is waited for, and
+// past this the process ends without it.
+constexpr std::chrono::milliseconds STOP_TIME(900);
+
 struct Options {
   std::string address = "127.0.0.1";
   int port = 0;
@@ -129,6 +148,32 @@ std::string mac_of_bridge_id(const std::string& id) {
     mac += static_cast<char>(std::tolower(static_cast<unsigned char>(digits[i])));
   }
   return mac;
+}
+
+// Stops the simulator; false when that takes longer than STOP_TIME (the
+// stop then goes on on a thread of its own, which the caller must not wait
+// for).
+bool stop_in_time(zubsim::BridgeSimulator& simulator) {
+  struct Stop {
+    std::mutex mutex;  // guards done
+    std::condition_variable ended;
+    bool done = false;
+  };
+  auto stop = std::make_shared<Stop>();
+  std::thread stopper([&simulator, stop] {
+    simulator.stop();
+    std::lock_guard<std::mutex> lock(stop->mutex);
+    stop->done = true;
+    stop->ended.notify_all();
+  });
+  std::unique_lock<std::mutex> lock(stop->mutex);
+  if (!stop->ended.wait_for(lock, STOP_TIME, [&stop] { return stop->done; })) {
+    stopper.detach();
+    return false;
+  }
+  lock.unlock();
+  stopper.join();
+  return true;
 }
 
 bool is_loopback(const std::string& address) {
@@ -266,7 +311,12 @@ int main(int argc, char** argv) {
   int received = 0;
   sigwait(&signals, &received);
   if (ssdp) ssdp->stop();
-  simulator.stop();
+  if (!stop_in_time(simulator)) {
+    // The statistics would wait for that route too.
+    std::printf("zubsdk-bridge-sim: stopped with a request still under way\n");
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
   const zubsim::SimStats stats = simulator.get_stats();
   std::printf("zubsdk-bridge-sim: %zu requests, rate-window peaks %d unicast and %d group messages, %zu violations\n",
               stats.requests, stats.unicast_peak, stats.group_peak, stats.violations.size());

@@ -1,6 +1,7 @@
 #include "simulator/core/BridgeSimulator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "simulator/core/ClipRoutes.h"
@@ -43,9 +44,15 @@ SimRequest from_http(const httplib::Request& request) {
 
 }  // namespace
 
-BridgeSimulator::BridgeSimulator(BridgeModel model) : _model(std::move(model)) {}
+BridgeSimulator::BridgeSimulator(BridgeModel model)
+    : _server_limits(std::make_unique<SimServerLimits>()), _model(std::move(model)) {}
 
 BridgeSimulator::~BridgeSimulator() { stop(); }
+
+void BridgeSimulator::set_server_limits(const SimServerLimits& limits) {
+  std::lock_guard<std::mutex> server_lock(_server_mutex);
+  *_server_limits = limits;
+}
 
 bool BridgeSimulator::start(const std::string& address, int port, std::string* error) {
   std::lock_guard<std::mutex> server_lock(_server_mutex);
@@ -57,11 +64,13 @@ bool BridgeSimulator::start(const std::string& address, int port, std::string* e
     if (_port > 0) wanted = _port;
     _address = address;
   }
-  auto server = std::make_unique<SimServer>([this](const httplib::Request& request, httplib::Response& response) {
-    const SimAnswer answer = handle(from_http(request));
-    response.status = answer.status;
-    if (!answer.body.empty() || answer.status == 200) response.set_content(answer.body, answer.content_type);
-  });
+  auto server = std::make_unique<SimServer>(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        const SimAnswer answer = handle(from_http(request));
+        response.status = answer.status;
+        if (!answer.body.empty() || answer.status == 200) response.set_content(answer.body, answer.content_type);
+      },
+      *_server_limits);
   const int bound = server->start(address, wanted, error);
   if (bound <= 0) return false;
   std::lock_guard<std::mutex> lock(_mutex);
@@ -161,8 +170,18 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
     return route(request);
   } catch (const std::exception& error) {
     // A value the model holds that a route did not expect (one changed
-    // through the controls): the client gets an error, the bridge serves on.
-    return clip_error(901, request.path, std::string("Internal error, ") + error.what(), 500);
+    // through the controls). The client gets an error of the resource, with
+    // the status of every CLIP answer: never the bridge's busy error, which
+    // clients retry, nor the library's text. The cause is for the developer.
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      ++_route_failures;
+    }
+    std::fprintf(stderr, "zubsdk-bridge-sim: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
+                 error.what());
+    const std::string address = rest_of(normalised(request.path));
+    return clip_error(3, address.empty() ? "/" : address,
+                      "resource, " + (address.empty() ? std::string("/") : address) + ", not available");
   }
 }
 
@@ -342,6 +361,7 @@ SimStats BridgeSimulator::get_stats() const {
   std::lock_guard<std::mutex> lock(_mutex);
   SimStats stats;
   stats.requests = _request_count;
+  stats.route_failures = _route_failures;
   stats.unicast_peak = _rate_guard.unicast_peak();
   stats.group_peak = _rate_guard.group_peak();
   stats.violations = _rate_guard.violations();

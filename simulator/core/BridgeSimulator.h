@@ -43,6 +43,7 @@
 namespace zubsim {
 
 class SimServer;
+struct SimServerLimits;
 
 // A fault for the next requests, in place of their answers.
 enum class Fault {
@@ -53,6 +54,7 @@ enum class Fault {
 
 struct SimStats {
   std::size_t requests = 0;  // logged so far (clearing the log keeps the count)
+  std::size_t route_failures = 0;  // requests whose route failed (each answered with a CLIP error, and logged)
   int unicast_peak = 0;      // most unicast messages in one window
   int group_peak = 0;
   std::vector<RateViolation> violations;
@@ -67,11 +69,17 @@ class BridgeSimulator {
   BridgeSimulator(const BridgeSimulator&) = delete;
   BridgeSimulator& operator=(const BridgeSimulator&) = delete;
 
+  // How the server treats its clients from the next start on (the defaults
+  // otherwise): see SimServerLimits.
+  void set_server_limits(const SimServerLimits& limits);
+
   // Listens on address (127.0.0.1 unless told otherwise): the first start on
   // port (0: a free one), a start after stop on the same port as before.
   // False with the reason in *error when it cannot listen.
   bool start(const std::string& address = "127.0.0.1", int port = 0, std::string* error = nullptr);
   // Ends delays and holds, stops serving; connections are refused until start.
+  // Open connections end at once, idle or in the middle of a request; a
+  // route under way finishes first.
   void stop();
   // Stops listening now and listens again on the same port after down
   // (on a thread of the simulator's; stop or the destructor end the wait).
@@ -152,6 +160,7 @@ class BridgeSimulator {
   std::string host_locked() const;
 
   std::unique_ptr<SimServer> _server;       // touched by start and stop only
+  std::unique_ptr<SimServerLimits> _server_limits;  // guarded by _server_mutex
   std::mutex _server_mutex;                 // serialises starting and stopping the server
   // Lock order: _restart_mutex, then _server_mutex, then _mutex.
   mutable std::mutex _mutex;                // guards every member below
@@ -167,6 +176,7 @@ class BridgeSimulator {
   std::vector<SimRequest> _requests;
   std::size_t _request_log_limit = 0;
   std::size_t _request_count = 0;
+  std::size_t _route_failures = 0;
   std::deque<std::pair<Fault, int>> _faults;  // kind and status, oldest first
   std::optional<std::chrono::steady_clock::time_point> _link_button_until;
   RateGuard _rate_guard;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,16 +21,17 @@ constexpr std::chrono::seconds START_TIMEOUT(120);
 }  // namespace
 
 // The server's task queue: one task per accepted connection, which runs
-// until the connection ends. It starts with a fixed number of threads and
-// adds one whenever a task arrives while none is idle, up to a maximum, so a
-// connection held open by a slow client never keeps another waiting. Added
-// threads stay until shutdown, which finishes the queued tasks and joins
-// every thread.
+// until the connection ends. It starts with the base number of threads and
+// adds one whenever a task arrives while none is idle, up to the maximum, so
+// a connection held open by a slow client never keeps another waiting. A
+// thread above the base that finds no task for the idle time ends; the next
+// one to end (or shutdown) joins it. Shutdown finishes the queued tasks and
+// joins every thread.
 class ServingThreadTaskQueue : public httplib::TaskQueue {
  public:
-  ServingThreadTaskQueue(size_t initial, size_t maximum) : _maximum(maximum) {
+  explicit ServingThreadTaskQueue(const ServingThreadLimits& limits) : _limits(limits) {
     std::lock_guard<std::mutex> lock(_mutex);
-    for (size_t i = 0; i < initial; ++i) add_thread_locked();
+    for (size_t i = 0; i < _limits.base; ++i) add_thread_locked();
   }
   ~ServingThreadTaskQueue() override { shutdown(); }
 
@@ -37,39 +39,50 @@ class ServingThreadTaskQueue : public httplib::TaskQueue {
     std::lock_guard<std::mutex> lock(_mutex);
     if (_stopping) return;
     _tasks.push_back(std::move(task));
-    if (_idle < _tasks.size() && _threads.size() < _maximum) add_thread_locked();
+    if (_idle < _tasks.size() && _threads.size() < _limits.max) add_thread_locked();
     _wake.notify_one();
   }
 
   void shutdown() override {
+    std::vector<std::thread> threads;
     {
       std::lock_guard<std::mutex> lock(_mutex);
-      if (_stopping && _threads.empty()) return;
       _stopping = true;
+      // Threads end themselves only while not stopping: once the list is
+      // taken no thread touches it again.
+      for (auto& entry : _threads) threads.push_back(std::move(entry.second));
+      _threads.clear();
+      if (_ended.joinable()) threads.push_back(std::move(_ended));
     }
     _wake.notify_all();
-    // No thread is added once stopping is set: the list is stable.
-    for (std::thread& thread : _threads) {
-      if (thread.joinable()) thread.join();
-    }
-    std::lock_guard<std::mutex> lock(_mutex);
-    _threads.clear();
+    for (std::thread& thread : threads) thread.join();
   }
 
  private:
   void add_thread_locked() {
-    _threads.emplace_back([this] { work(); });
+    const size_t id = _next_id++;
+    _threads.emplace(id, std::thread([this, id] { work(id); }));
   }
 
-  void work() {
+  void work(size_t id) {
     // Named, so tests that count a process's threads can leave the
     // simulator's own out: the pool grows with the load.
     pthread_setname_np(pthread_self(), ServingThread::THREAD_NAME);
     std::unique_lock<std::mutex> lock(_mutex);
+    const auto has_work = [this] { return _stopping || !_tasks.empty(); };
     for (;;) {
       ++_idle;
-      _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+      bool woken = true;
+      if (_threads.size() > _limits.base) {
+        woken = _wake.wait_for(lock, _limits.idle, has_work);
+      } else {
+        _wake.wait(lock, has_work);
+      }
       --_idle;
+      if (!woken) {
+        if (_threads.size() > _limits.base) return end_locked(id, lock);
+        continue;
+      }
       if (_tasks.empty()) return;  // stopping, nothing left
       std::function<void()> task = std::move(_tasks.front());
       _tasks.pop_front();
@@ -79,11 +92,24 @@ class ServingThreadTaskQueue : public httplib::TaskQueue {
     }
   }
 
-  const size_t _maximum;
-  std::mutex _mutex;  // guards _tasks, _threads, _idle and _stopping
+  // The calling thread leaves the pool: it takes its own place as the
+  // thread that ended last and joins the one before it.
+  void end_locked(size_t id, std::unique_lock<std::mutex>& lock) {
+    auto self = _threads.find(id);
+    std::thread previous = std::move(_ended);
+    _ended = std::move(self->second);
+    _threads.erase(self);
+    lock.unlock();
+    if (previous.joinable()) previous.join();
+  }
+
+  const ServingThreadLimits _limits;
+  std::mutex _mutex;  // guards every member below
   std::condition_variable _wake;
   std::deque<std::function<void()>> _tasks;
-  std::vector<std::thread> _threads;
+  std::map<size_t, std::thread> _threads;  // by id, in the pool now
+  std::thread _ended;                      // the last to leave the pool, not yet joined
+  size_t _next_id = 0;
   size_t _idle = 0;
   bool _stopping = false;
 };
@@ -91,7 +117,7 @@ class ServingThreadTaskQueue : public httplib::TaskQueue {
 ServingThread::~ServingThread() { stop(); }
 
 int ServingThread::start(httplib::Server& server, const std::string& address, int port, std::string* error,
-                         time_t read_timeout_seconds) {
+                         time_t read_timeout_seconds, ServingThreadLimits threads) {
   stop();
   // A connection left open by a client holds a server thread this long at
   // most, which bounds how long stop() can take.
@@ -115,8 +141,8 @@ int ServingThread::start(httplib::Server& server, const std::string& address, in
     std::lock_guard<std::mutex> lock(_ready_mutex);
     _threads_ready = false;
   }
-  server.new_task_queue = [this] {
-    auto* pool = new ServingThreadTaskQueue(SERVER_THREADS, MAX_SERVER_THREADS);
+  server.new_task_queue = [this, threads] {
+    auto* pool = new ServingThreadTaskQueue(threads);
     std::lock_guard<std::mutex> lock(_ready_mutex);
     _threads_ready = true;
     _ready.notify_all();

@@ -9,8 +9,11 @@
 // lasts. A connection idle between requests ends after the keep-alive
 // time-out, and one that sends nothing for the read time-out in the middle of
 // a request ends too; a client that trickles its request keeps only its own
-// thread, so it cannot starve the others. Threads are added while every
-// thread is busy, up to MAX_SERVER_THREADS; past that, connections wait.
+// thread, so it cannot starve the others (a BoundedServer also bounds how
+// long that takes). Threads are added while every thread is busy, up to the
+// limit's maximum; past that, connections wait. A thread above the base
+// number ends once it has had no connection to serve for the idle time, so
+// a burst leaves no crowd of threads behind.
 //
 // Ownership: the server is borrowed from start() until stop() returns; it
 // must outlive the serving.
@@ -21,20 +24,28 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
 
 namespace zubsim {
 
+// The handler threads of one server.
+struct ServingThreadLimits {
+  // Made at start; a connection kept alive holds one for up to a second
+  // after its last request.
+  std::size_t base = 32;
+  // The most the server grows to while connections wait.
+  std::size_t max = 1024;
+  // How long a thread above the base waits for a connection before it ends.
+  std::chrono::milliseconds idle{10000};
+};
+
 class ServingThread {
  public:
-  // Handler threads made at start; a connection kept alive holds one for up
-  // to a second after its last request.
-  static constexpr size_t SERVER_THREADS = 32;
-  // The most handler threads the server grows to while connections wait.
-  static constexpr size_t MAX_SERVER_THREADS = 1024;
   // The name of every handler thread (as the kernel shows it).
   static constexpr const char* THREAD_NAME = "zubsim-serve";
   // How long a connection may send nothing in the middle of a request.
@@ -50,8 +61,9 @@ class ServingThread {
   // *error when error is not null) when it cannot bind or does not start.
   // read_timeout_seconds: how long a connection may send nothing in the
   // middle of a request or of a TLS handshake.
+  // threads: how many handler threads serve, as above.
   int start(httplib::Server& server, const std::string& address, int port, std::string* error,
-            time_t read_timeout_seconds = READ_TIMEOUT_SECONDS);
+            time_t read_timeout_seconds = READ_TIMEOUT_SECONDS, ServingThreadLimits threads = ServingThreadLimits());
   // Stops serving and joins the serving thread; open connections end. Does
   // nothing when not serving.
   void stop();

@@ -4,13 +4,13 @@
 
 namespace zubsim {
 
-SimServer::SimServer(Handler handler) : _handler(std::move(handler)) {}
+SimServer::SimServer(Handler handler, SimServerLimits limits) : _handler(std::move(handler)), _limits(limits) {}
 
 SimServer::~SimServer() { stop(); }
 
 int SimServer::start(const std::string& address, int port, std::string* error) {
   stop();
-  _server = std::make_unique<httplib::Server>();
+  _server = std::make_unique<BoundedServer>(_limits.connections);
   // A request with neither a length nor a chunked body has no body. The
   // library would read one until the client closes and answer 400 when its
   // read times out, which is what a plain `curl -X POST` of a control met:
@@ -30,7 +30,7 @@ int SimServer::start(const std::string& address, int port, std::string* error) {
   _server->Options(".*", _handler);
   // Bodies beyond this are refused by the server itself.
   _server->set_payload_max_length(16 * 1024 * 1024);
-  const int bound = _serving.start(*_server, address, port, error);
+  const int bound = _serving.start(*_server, address, port, error, ServingThread::READ_TIMEOUT_SECONDS, _limits.threads);
   if (bound < 0) {
     _server.reset();
   }
@@ -38,6 +38,9 @@ int SimServer::start(const std::string& address, int port, std::string* error) {
 }
 
 void SimServer::stop() {
+  // Before the server stops accepting: a connection it accepts meanwhile is
+  // closed unserved.
+  if (_server != nullptr) _server->stop_connections();
   _serving.stop();
   _server.reset();
 }

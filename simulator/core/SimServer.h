@@ -13,15 +13,23 @@
 #include <memory>
 #include <string>
 
+#include "simulator/core/BoundedServer.h"
 #include "simulator/core/ServingThread.h"
 
 namespace zubsim {
+
+// How the server treats its clients: the handler threads, and how long a
+// connection may idle or take over one request (see BoundedServer).
+struct SimServerLimits {
+  ServingThreadLimits threads;
+  BoundedServer::Limits connections;
+};
 
 class SimServer {
  public:
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-  explicit SimServer(Handler handler);
+  explicit SimServer(Handler handler, SimServerLimits limits = SimServerLimits());
   ~SimServer();
   SimServer(const SimServer&) = delete;
   SimServer& operator=(const SimServer&) = delete;
@@ -29,12 +37,14 @@ class SimServer {
   // Binds address on port (0: a free one) and serves until stop. Returns the
   // bound port, or -1 (with the reason in *error) when it cannot bind.
   int start(const std::string& address, int port, std::string* error);
-  // Stops serving and joins the server thread; open connections end.
+  // Stops serving and joins the server thread; open connections end at once,
+  // idle ones and those in the middle of a request alike.
   void stop();
 
  private:
   Handler _handler;
-  std::unique_ptr<httplib::Server> _server;
+  const SimServerLimits _limits;
+  std::unique_ptr<BoundedServer> _server;
   ServingThread _serving;  // declared after the server it serves: stops first
 };
 

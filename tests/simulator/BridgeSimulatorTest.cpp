@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "simulator/core/Json.h"
+#include "simulator/SimTestSupport.h"
 #include "test_support/Subprocess.h"
 
 namespace {
@@ -30,6 +31,10 @@ using zubsim::BridgeConfig;
 using zubsim::BridgeModel;
 using zubsim::BridgeSimulator;
 using zubsim::Json;
+using zubsim_test::error_type;
+using zubsim_test::RawAnswer;
+using zubsim_test::raw_request_without_length;
+using zubsim_test::SlowClients;
 
 constexpr const char* USER = "sim-test-user-7f3e";
 
@@ -63,49 +68,6 @@ class BridgeSimulatorTest : public ::testing::Test {
   BridgeSimulator simulator{BridgeModel::small()};
   std::unique_ptr<httplib::Client> client;
 };
-
-// One request written by hand on a fresh loopback connection, without a
-// Content-Length header (as `curl -X POST` sends a control without data):
-// the answer's status (0 when none came) and body. Reads until the server
-// closes, at most 20 s.
-struct RawAnswer {
-  int status = 0;
-  std::string body;
-};
-RawAnswer raw_request_without_length(int port, const std::string& method, const std::string& path) {
-  RawAnswer answer;
-  const int socket_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (socket_fd < 0) return answer;
-  timeval timeout{20, 0};
-  ::setsockopt(socket_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string received;
-  if (::connect(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
-    const std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                                "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
-    if (::send(socket_fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-      char buffer[4096];
-      ssize_t got = 0;
-      while ((got = ::recv(socket_fd, buffer, sizeof(buffer), 0)) > 0) received.append(buffer, static_cast<size_t>(got));
-    }
-  }
-  ::close(socket_fd);
-  static const std::regex STATUS_LINE(R"(^HTTP/1\.[01] (\d{3}))");
-  std::smatch match;
-  if (std::regex_search(received, match, STATUS_LINE)) answer.status = std::stoi(match[1]);
-  const size_t body_start = received.find("\r\n\r\n");
-  if (body_start != std::string::npos) answer.body = received.substr(body_start + 4);
-  return answer;
-}
-
-// The error type of a one-entry CLIP error answer, 0 for anything else.
-int error_type(const Json& answer) {
-  if (!answer.is_array() || answer.empty() || !answer[0].contains("error")) return 0;
-  return answer[0]["error"].value("type", 0);
-}
 
 TEST_F(BridgeSimulatorTest, MalformedRequestsGetClipErrorsAndTheBridgeKeepsServing) {
   struct Case {
@@ -212,52 +174,6 @@ TEST(BridgeSimulatorBodyDepthTest, CountsBracketsOutsideStringsOnly) {
     EXPECT_EQ(zubsim::body_nests_too_deep(row.text, row.limit), row.too_deep) << row.text;
   }
 }
-
-// Connections to the simulator that send a request one byte at a time, each
-// byte well within the read time-out, for as long as they are held.
-class SlowClients {
- public:
-  SlowClients(int port, int count) {
-    for (int i = 0; i < count; ++i) {
-      const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in address{};
-      address.sin_family = AF_INET;
-      address.sin_port = htons(static_cast<uint16_t>(port));
-      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      if (descriptor >= 0 && ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        const std::string start = "GET /api/nouser/config HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-        (void)::send(descriptor, start.data(), start.size(), MSG_NOSIGNAL);
-        _descriptors.push_back(descriptor);
-      } else if (descriptor >= 0) {
-        ::close(descriptor);
-      }
-    }
-    _trickle = std::thread([this] {
-      std::unique_lock<std::mutex> lock(_mutex);
-      while (!_stop) {
-        for (int descriptor : _descriptors) (void)::send(descriptor, "x", 1, MSG_NOSIGNAL);
-        _stopped.wait_for(lock, std::chrono::milliseconds(300), [this] { return _stop; });
-      }
-    });
-  }
-  ~SlowClients() {
-    {
-      std::lock_guard<std::mutex> lock(_mutex);
-      _stop = true;
-    }
-    _stopped.notify_all();
-    _trickle.join();
-    for (int descriptor : _descriptors) ::close(descriptor);
-  }
-  size_t connected() const { return _descriptors.size(); }
-
- private:
-  std::vector<int> _descriptors;
-  std::mutex _mutex;  // guards _stop
-  std::condition_variable _stopped;
-  bool _stop = false;
-  std::thread _trickle;
-};
 
 // 200 clients holding connections open with requests they trickle in do not
 // keep a well-behaved client waiting: it is answered while they are all

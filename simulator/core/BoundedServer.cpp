@@ -1,0 +1,169 @@
+#include "simulator/core/BoundedServer.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace zubsim {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The library's view of one connection, with the exchange deadlines kept
+// here. Reads are buffered: the library reads a request line and its header
+// one byte at a time.
+class ConnectionStream : public httplib::Stream {
+ public:
+  ConnectionStream(socket_t socket, const BoundedServer::Limits& limits) : _socket(socket), _limits(limits) {}
+
+  // Waits up to timeout for the next request to begin; false when none
+  // comes (or the connection is shut down, which the read then finds).
+  bool wait_for_request(milliseconds timeout) const {
+    return buffered() > 0 || ready(POLLIN, timeout, std::nullopt);
+  }
+
+  // A request begins: it must be read whole within the exchange time.
+  void begin_exchange() {
+    _read_deadline = Clock::now() + _limits.exchange;
+    _write_deadline.reset();
+  }
+
+  bool is_readable() const override { return buffered() > 0 || ready(POLLIN, _limits.read_timeout, _read_deadline); }
+
+  bool is_writable() const override { return ready(POLLOUT, _limits.write_timeout, _write_deadline); }
+
+  ssize_t read(char* ptr, size_t size) override {
+    if (buffered() == 0) {
+      if (size >= _buffer.size()) return receive(ptr, size);
+      const ssize_t got = receive(_buffer.data(), _buffer.size());
+      if (got <= 0) return got;
+      _begin = 0;
+      _end = static_cast<size_t>(got);
+    }
+    const size_t taken = std::min(size, buffered());
+    std::memcpy(ptr, _buffer.data() + _begin, taken);
+    _begin += taken;
+    return static_cast<ssize_t>(taken);
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    // An answer (or an interim answer before the body is read) begins: the
+    // time the handler took is not the client's.
+    if (!_write_deadline) _write_deadline = Clock::now() + _limits.exchange;
+    for (;;) {
+      if (!ready(POLLOUT, _limits.write_timeout, _write_deadline)) return -1;
+      const ssize_t sent = ::send(_socket, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent >= 0) return sent;
+      if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+    }
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { name_of(::getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { name_of(::getsockname, ip, port); }
+  socket_t socket() const override { return _socket; }
+
+ private:
+  size_t buffered() const { return _end - _begin; }
+
+  ssize_t receive(char* to, size_t size) {
+    for (;;) {
+      if (!ready(POLLIN, _limits.read_timeout, _read_deadline)) return -1;
+      const ssize_t got = ::recv(_socket, to, size, MSG_DONTWAIT);
+      if (got >= 0) {
+        // A read after an interim answer: the answer proper starts afresh.
+        _write_deadline.reset();
+        return got;
+      }
+      if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+    }
+  }
+
+  // Whether the connection is ready for events within timeout and before
+  // deadline (none: no deadline).
+  bool ready(short events, milliseconds timeout, std::optional<Clock::time_point> deadline) const {
+    milliseconds wait = timeout;
+    if (deadline) {
+      const auto left = std::chrono::ceil<milliseconds>(*deadline - Clock::now());
+      if (left.count() <= 0) return false;
+      wait = std::min(wait, left);
+    }
+    pollfd entry{_socket, events, 0};
+    for (;;) {
+      const int found = ::poll(&entry, 1, static_cast<int>(wait.count()));
+      if (found >= 0) return found > 0;
+      if (errno != EINTR) return false;
+    }
+  }
+
+  template <typename Getter>
+  void name_of(Getter getter, std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (getter(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+    char host[NI_MAXHOST];
+    char service[NI_MAXSERV];
+    if (::getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof(host), service, sizeof(service),
+                      NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+      return;
+    }
+    ip = host;
+    port = std::atoi(service);
+  }
+
+  const socket_t _socket;
+  const BoundedServer::Limits& _limits;
+  std::optional<Clock::time_point> _read_deadline;   // none between requests
+  std::optional<Clock::time_point> _write_deadline;  // none until an answer begins
+  std::array<char, 4096> _buffer{};
+  size_t _begin = 0;
+  size_t _end = 0;
+};
+
+}  // namespace
+
+BoundedServer::BoundedServer(const Limits& limits) : _limits(limits) {}
+
+void BoundedServer::stop_connections() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _stopping = true;
+  // A connection leaves _open before it is closed, so every descriptor here
+  // is still its own.
+  for (const socket_t open : _open) ::shutdown(open, SHUT_RDWR);
+}
+
+bool BoundedServer::process_and_close_socket(socket_t sock) {
+  bool admitted = false;
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    admitted = !_stopping;
+    if (admitted) _open.insert(sock);
+  }
+  bool served = false;
+  if (admitted) {
+    ConnectionStream stream(sock, _limits);
+    while (stream.wait_for_request(_limits.keep_alive)) {
+      stream.begin_exchange();
+      bool closed = false;
+      served = process_request(stream, false, closed, nullptr);
+      if (!served || closed) break;
+    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _open.erase(sock);
+  }
+  ::shutdown(sock, SHUT_RDWR);
+  ::close(sock);
+  return served;
+}
+
+}  // namespace zubsim

@@ -1,0 +1,88 @@
+// How the simulator's server treats clients that hold on: the threads a
+// burst made go again, and a client trickling a request holds a thread only
+// for a bounded time.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "simulator/SimTestSupport.h"
+#include "simulator/core/BridgeSimulator.h"
+#include "simulator/core/Json.h"
+#include "simulator/core/ServingThread.h"
+#include "simulator/core/SimServer.h"
+#include "test_support/ThreadProbe.h"
+#include "test_support/WaitUntil.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using zubsim::BridgeModel;
+using zubsim::BridgeSimulator;
+using zubsim_test::connect_loopback;
+using zubsim_test::ended_by_peer;
+using zubsim_test::round_trip;
+
+const std::string GET_CONFIG = "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+// The serving threads of this process.
+size_t serving_threads() {
+  size_t count = 0;
+  for (const auto& [id, name] : zub_test::process_threads()) count += name == zubsim::ServingThread::THREAD_NAME;
+  return count;
+}
+
+TEST(SimServerTest, ThreadsAboveTheBaseEndOnceIdle) {
+  BridgeSimulator simulator(BridgeModel::small());
+  zubsim::SimServerLimits limits;
+  limits.threads.base = 2;
+  limits.threads.idle = milliseconds(200);
+  limits.connections.keep_alive = seconds(60);
+  simulator.set_server_limits(limits);
+  ASSERT_TRUE(simulator.start());
+  ASSERT_TRUE(zub_test::wait_until([] { return serving_threads() == 2; }, seconds(20)));
+  // Twelve connections kept alive after an answer each hold a thread.
+  std::vector<int> connections;
+  for (int i = 0; i < 12; ++i) {
+    connections.push_back(connect_loopback(simulator.get_port()));
+    ASSERT_NE(round_trip(connections.back(), GET_CONFIG).find(" 200 "), std::string::npos);
+  }
+  EXPECT_GE(serving_threads(), 12u);
+  // Once they are gone the pool shrinks back to its base.
+  for (int connection : connections) ::close(connection);
+  EXPECT_TRUE(zub_test::wait_until([] { return serving_threads() == 2; }, seconds(30))) << serving_threads();
+  // And grows again when needed.
+  const int again = connect_loopback(simulator.get_port());
+  EXPECT_NE(round_trip(again, GET_CONFIG).find(" 200 "), std::string::npos);
+  ::close(again);
+  simulator.stop();
+  EXPECT_EQ(serving_threads(), 0u);
+}
+
+// More clients trickling requests than the server has threads: each is cut
+// off once its request has taken the exchange time, so a client that asks
+// properly is answered (before its own generous time-out) and every trickler
+// ends, though none ever stops sending.
+TEST(SimServerTest, ClientsTricklingRequestsHoldAThreadForABoundedTimeOnly) {
+  BridgeSimulator simulator(BridgeModel::small());
+  zubsim::SimServerLimits limits;
+  limits.threads.base = 2;
+  limits.threads.max = 4;
+  limits.connections.exchange = seconds(2);
+  simulator.set_server_limits(limits);
+  ASSERT_TRUE(simulator.start());
+  zubsim_test::SlowClients slow(simulator.get_port(), 8);
+  ASSERT_EQ(slow.connected(), 8u);
+  httplib::Client healthy("127.0.0.1", simulator.get_port());
+  healthy.set_connection_timeout(seconds(60));
+  healthy.set_read_timeout(seconds(60));
+  const httplib::Result answer = healthy.Get("/api/config");
+  ASSERT_TRUE(answer) << "not answered while tricklers held every thread";
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_TRUE(slow.wait_ended(8, seconds(60))) << slow.ended() << " of 8 tricklers cut off";
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// Clients of the simulator's tests, written by hand on loopback sockets
+// where an HTTP client library would hide what is under test (a request
+// without a length, a connection kept idle, a request trickled in), and the
+// simulator program run as a child process.
+#pragma once
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "simulator/core/Json.h"
+
+extern char** environ;
+
+namespace zubsim_test {
+
+// The error type of a one-entry CLIP error answer, 0 for anything else.
+inline int error_type(const zubsim::Json& answer) {
+  if (!answer.is_array() || answer.empty() || !answer[0].is_object() || !answer[0].contains("error")) return 0;
+  return answer[0]["error"].value("type", 0);
+}
+
+// A TCP connection to 127.0.0.1:port; -1 when it cannot connect.
+inline int connect_loopback(int port) {
+  const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (descriptor < 0) return -1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// Whether the peer has ended the connection (end of stream or a reset)
+// within timeout; false while it is still open. What the peer sent before
+// is read and dropped; *answered (when given) is set when there was any.
+inline bool ended_by_peer(int descriptor, std::chrono::milliseconds timeout, bool* answered = nullptr) {
+  pollfd entry{descriptor, POLLIN, 0};
+  if (::poll(&entry, 1, static_cast<int>(timeout.count())) <= 0) return false;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::recv(descriptor, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (got == 0) return true;
+    if (got < 0) return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    if (answered != nullptr) *answered = true;
+  }
+}
+
+// Sends request on the connection and reads one whole answer (header and
+// the body of its Content-Length), waiting at most 20 s; the answer's text,
+// empty when none came.
+inline std::string round_trip(int descriptor, const std::string& request) {
+  if (::send(descriptor, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+    return std::string();
+  }
+  std::string received;
+  static const std::regex LENGTH(R"(Content-Length: (\d+))", std::regex::icase);
+  for (;;) {
+    const size_t head_end = received.find("\r\n\r\n");
+    if (head_end != std::string::npos) {
+      std::smatch match;
+      const std::string head = received.substr(0, head_end);
+      const size_t length = std::regex_search(head, match, LENGTH) ? std::stoul(match[1]) : 0;
+      if (received.size() >= head_end + 4 + length) return received;
+    }
+    pollfd entry{descriptor, POLLIN, 0};
+    if (::poll(&entry, 1, 20000) <= 0) return std::string();
+    char buffer[4096];
+    const ssize_t got = ::recv(descriptor, buffer, sizeof(buffer), 0);
+    if (got <= 0) return std::string();
+    received.append(buffer, static_cast<size_t>(got));
+  }
+}
+
+// One request written by hand on a fresh loopback connection, without a
+// Content-Length header (as `curl -X POST` sends a control without data):
+// the answer's status (0 when none came) and body. Reads until the server
+// closes, at most 20 s.
+struct RawAnswer {
+  int status = 0;
+  std::string body;
+};
+inline RawAnswer raw_request_without_length(int port, const std::string& method, const std::string& path) {
+  RawAnswer answer;
+  const int socket_fd = connect_loopback(port);
+  if (socket_fd < 0) return answer;
+  timeval timeout{20, 0};
+  ::setsockopt(socket_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+  std::string received;
+  const std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                              "\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+  if (::send(socket_fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::recv(socket_fd, buffer, sizeof(buffer), 0)) > 0) received.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(socket_fd);
+  static const std::regex STATUS_LINE(R"(^HTTP/1\.[01] (\d{3}))");
+  std::smatch match;
+  if (std::regex_search(received, match, STATUS_LINE)) answer.status = std::stoi(match[1]);
+  const size_t body_start = received.find("\r\n\r\n");
+  if (body_start != std::string::npos) answer.body = received.substr(body_start + 4);
+  return answer;
+}
+
+// Connections to the simulator that send a request one byte at a time, each
+// byte well within the read time-out, for as long as they are held (or until
+// the server ends them, which they count, with those it answered first).
+class SlowClients {
+ public:
+  SlowClients(int port, int count) {
+    for (int i = 0; i < count; ++i) {
+      const int descriptor = connect_loopback(port);
+      if (descriptor < 0) continue;
+      const std::string start = "GET /api/nouser/config HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+      (void)::send(descriptor, start.data(), start.size(), MSG_NOSIGNAL);
+      _descriptors.push_back(descriptor);
+    }
+    _trickle = std::thread([this] {
+      std::unique_lock<std::mutex> lock(_mutex);
+      while (!_stop) {
+        for (int descriptor : _descriptors) {
+          if (_ended.count(descriptor) != 0) continue;
+          bool answered = false;
+          const bool ended = ended_by_peer(descriptor, std::chrono::milliseconds(0), &answered);
+          if (answered) _answered.insert(descriptor);
+          if (ended) {
+            _ended.insert(descriptor);
+            _changed.notify_all();
+          } else {
+            (void)::send(descriptor, "x", 1, MSG_NOSIGNAL);
+          }
+        }
+        _changed.wait_for(lock, std::chrono::milliseconds(300), [this] { return _stop; });
+      }
+    });
+  }
+  ~SlowClients() {
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      _stop = true;
+    }
+    _changed.notify_all();
+    _trickle.join();
+    for (int descriptor : _descriptors) ::close(descriptor);
+  }
+  SlowClients(const SlowClients&) = delete;
+  SlowClients& operator=(const SlowClients&) = delete;
+
+  size_t connected() const { return _descriptors.size(); }
+  // Waits until count of them were ended by the server; false on time-out.
+  bool wait_ended(size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, timeout, [&] { return _ended.size() >= count; });
+  }
+  size_t ended() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _ended.size();
+  }
+  // How many got an answer (an error: their requests never end) before
+  // their end.
+  size_t answered() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _answered.size();
+  }
+
+ private:
+  std::vector<int> _descriptors;
+  std::mutex _mutex;  // guards _stop, _ended and _answered
+  std::condition_variable _changed;
+  bool _stop = false;
+  std::set<int> _ended;     // connections the server ended
+  std::set<int> _answered;  // connections the server sent something
+  std::thread _trickle;
+};
+
+// The simulator program run as a child with its standard output read here.
+// The destructor kills it if it still runs.
+class SimProgram {
+ public:
+  explicit SimProgram(std::vector<std::string> arguments) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_ends[1]);
+    _output = pipe_ends[0];
+    if (_pid > 0) {
+      _waiter = std::thread([this] {
+        int status = 0;
+        const pid_t ended = ::waitpid(_pid, &status, 0);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _status = ended == _pid ? status : -1;
+        _ended = true;
+        _changed.notify_all();
+      });
+    }
+  }
+  ~SimProgram() {
+    if (_pid > 0 && !wait_for_end(std::chrono::milliseconds(0))) ::kill(_pid, SIGKILL);
+    if (_waiter.joinable()) _waiter.join();
+    if (_output >= 0) ::close(_output);
+  }
+  SimProgram(const SimProgram&) = delete;
+  SimProgram& operator=(const SimProgram&) = delete;
+
+  // The next line of its output, waiting at most timeout; empty on time-out
+  // or at its end.
+  std::string read_line(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      const size_t end = _buffer.find('\n');
+      if (end != std::string::npos) {
+        const std::string line = _buffer.substr(0, end);
+        _buffer.erase(0, end + 1);
+        return line;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd entry{_output, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) <= 0) return std::string();
+      char chunk[512];
+      const ssize_t got = ::read(_output, chunk, sizeof(chunk));
+      if (got <= 0) return std::string();
+      _buffer.append(chunk, static_cast<size_t>(got));
+    }
+  }
+  // The port of its first line ("... listening on http://127.0.0.1:<port>"),
+  // 0 when it does not say.
+  int read_port() {
+    const std::string line = read_line(std::chrono::seconds(60));
+    const size_t colon = line.rfind(':');
+    return colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
+  }
+  void signal(int number) {
+    if (_pid > 0) ::kill(_pid, number);
+  }
+  // True once it has ended (within timeout).
+  bool wait_for_end(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, timeout, [this] { return _ended; });
+  }
+  // Its exit status; -1 unless it exited.
+  int exit_code() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _ended && WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
+  }
+
+ private:
+  pid_t _pid = -1;
+  int _output = -1;
+  std::string _buffer;  // output read and not yet handed out
+  std::mutex _mutex;    // guards _ended and _status
+  std::condition_variable _changed;
+  bool _ended = false;
+  int _status = 0;
+  std::thread _waiter;
+};
+
+}  // namespace zubsim_test
