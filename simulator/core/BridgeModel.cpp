@@ -5,6 +5,19 @@
 
 namespace zubsim {
 
+namespace {
+
+// Values a bridge reports that the simulator has no use for: neutral ones,
+// the same every time, so that polls of an unchanged bridge read the same.
+constexpr int ZIGBEE_CHANNEL = 20;
+constexpr const char* NETMASK = "255.255.255.0";
+constexpr const char* GATEWAY = "192.0.2.1";
+constexpr const char* TIME_ZONE = "Etc/UTC";
+constexpr const char* DATASTORE_VERSION = "90";
+constexpr const char* UPDATE_TIME = "T14:00:00";
+
+}  // namespace
+
 const std::vector<std::string>& BridgeModel::collections() {
   static const std::vector<std::string> NAMES = {"lights", "groups",  "schedules", "scenes",
                                                  "rules",  "sensors", "resourcelinks"};
@@ -46,34 +59,73 @@ std::optional<BridgeModel> BridgeModel::named(const std::string& name) {
 
 Json BridgeModel::config_json(bool full, const std::string& address) const {
   Json json = Json::object();
+  const Json sw_version = config.sw_version.has_value() ? Json(*config.sw_version) : Json(nullptr);
   json["name"] = config.name;
   if (config.legacy_config && !full) {
-    json["swversion"] = config.sw_version.has_value() ? Json(*config.sw_version) : Json(nullptr);
+    json["swversion"] = sw_version;
     return json;
   }
-  json["datastoreversion"] = "90";
-  json["swversion"] = config.sw_version.has_value() ? Json(*config.sw_version) : Json(nullptr);
-  json["apiversion"] = config.api_version.has_value() ? Json(*config.api_version) : Json(nullptr);
-  json["mac"] = config.mac;
+  if (!full) {
+    // The public configuration: what identifies the bridge and its firmware.
+    json["datastoreversion"] = DATASTORE_VERSION;
+    json["swversion"] = sw_version;
+    json["apiversion"] = config.api_version.has_value() ? Json(*config.api_version) : Json(nullptr);
+    json["mac"] = config.mac;
+    if (config.bridge_id.has_value()) json["bridgeid"] = *config.bridge_id;
+    json["factorynew"] = false;
+    json["replacesbridgeid"] = nullptr;
+    json["modelid"] = config.model_id;
+    json["starterkitid"] = "";
+    return json;
+  }
+  json["zigbeechannel"] = ZIGBEE_CHANNEL;
   if (config.bridge_id.has_value()) json["bridgeid"] = *config.bridge_id;
+  json["mac"] = config.mac;
+  json["dhcp"] = true;
+  json["ipaddress"] = config.ip_address.empty() ? address : config.ip_address;
+  json["netmask"] = NETMASK;
+  json["gateway"] = GATEWAY;
+  json["proxyaddress"] = "none";
+  json["proxyport"] = 0;
+  if (!config.utc.empty()) {
+    json["UTC"] = config.utc;
+    json["localtime"] = config.utc;
+  }
+  json["timezone"] = TIME_ZONE;
+  json["modelid"] = config.model_id;
+  json["datastoreversion"] = DATASTORE_VERSION;
+  json["swversion"] = sw_version;
+  json["apiversion"] = config.api_version.has_value() ? Json(*config.api_version) : Json(nullptr);
+  json["swupdate2"] = {{"checkforupdate", false},
+                       {"lastchange", now()},
+                       {"bridge", {{"state", "noupdates"}, {"lastinstall", now()}}},
+                       {"state", "noupdates"},
+                       {"autoinstall", {{"updatetime", UPDATE_TIME}, {"on", false}}}};
+  json["linkbutton"] = config.link_button;
+  // The simulator reaches no portal.
+  json["portalservices"] = false;
+  json["portalconnection"] = "disconnected";
+  json["portalstate"] = {
+      {"signedon", false}, {"incoming", false}, {"outgoing", false}, {"communication", "disconnected"}};
+  json["internetservices"] = {{"internet", "disconnected"},
+                              {"remoteaccess", "disconnected"},
+                              {"time", "disconnected"},
+                              {"swupdate", "disconnected"}};
   json["factorynew"] = false;
   json["replacesbridgeid"] = nullptr;
-  json["modelid"] = config.model_id;
-  if (full) {
-    json["ipaddress"] = config.ip_address.empty() ? address : config.ip_address;
-    json["netmask"] = "255.255.255.0";
-    json["linkbutton"] = config.link_button;
-    if (!config.utc.empty()) json["UTC"] = config.utc;
-    Json whitelist = Json::object();
-    for (size_t i = 0; i < config.users.size(); ++i) {
-      whitelist[config.users[i]] = {{"last use date", "2026-01-01T00:00:00"},
-                                    {"create date", "2026-01-01T00:00:00"},
-                                    {"name", "app#device " + std::to_string(i)}};
-    }
-    json["whitelist"] = std::move(whitelist);
+  json["backup"] = {{"status", "idle"}, {"errorcode", 0}};
+  json["starterkitid"] = "";
+  Json whitelist = Json::object();
+  for (size_t i = 0; i < config.users.size(); ++i) {
+    const auto named = config.user_names.find(config.users[i]);
+    const std::string name = named != config.user_names.end() ? named->second : "app#device " + std::to_string(i);
+    whitelist[config.users[i]] = {{"last use date", now()}, {"create date", now()}, {"name", name}};
   }
+  json["whitelist"] = std::move(whitelist);
   return json;
 }
+
+std::string BridgeModel::now() const { return config.utc.empty() ? BridgeConfig().utc : config.utc; }
 
 Json BridgeModel::full_state(const std::string& address) const {
   Json json = Json::object();

@@ -6,6 +6,8 @@
 // Not thread-safe: the simulator guards its model with its own mutex.
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,15 +28,29 @@ struct BridgeConfig {
   std::string mac = "00:aa:11:bb:22:cc";
   // Reported as "ipaddress"; empty: the address the bridge listens on.
   std::string ip_address;
-  // Reported as "UTC" in the full configuration; empty: not reported.
+  // Reported as "UTC" (and, the bridge keeping UTC as its time zone, as
+  // "localtime") in the full configuration; empty: not reported. The
+  // bridge's clock stands still at this time: what it stamps (a new scene, a
+  // new user, a device search) carries it.
   std::string utc = "2026-01-01T12:00:00";
   std::vector<std::string> users;
+  // The whitelist entry's name of a user that paired (the "devicetype" it
+  // sent); a user added otherwise is listed as "app#device <n>".
+  std::map<std::string, std::string> user_names;
   bool link_button = false;
   // Answers as a bridge of older firmware does: the public configuration
   // holds only "name" and "swversion", and there is no device description.
   bool legacy_config = false;
   // What GET "/backup" answers: binary, NUL bytes included.
   std::string backup_data = std::string("ZBK\0\x01\0backup-of-test-bridge", 27);
+};
+
+// A search for new devices of one kind ("lights" or "sensors").
+struct DeviceScan {
+  // The last scan's time, or "none"; reported while no search runs.
+  std::string last_scan = "none";
+  // When the running search ends; none while no search runs.
+  std::optional<std::chrono::steady_clock::time_point> until;
 };
 
 struct BridgeModel {
@@ -59,13 +75,21 @@ struct BridgeModel {
   Json config_json(bool full, const std::string& address) const;
   // GET "/api/<user>": every collection and the full configuration.
   Json full_state(const std::string& address) const;
+  // The bridge's time now ("%Y-%m-%dT%H:%M:%S", UTC): config.utc.
+  std::string now() const;
 
   BridgeConfig config;
   Json resources = Json::object();  // collection name -> {id -> resource}
   Json capabilities;                // null when the model has none
   Json timezones;                   // null when the model has none
-  // Changes to a resource the model does not hold answer error type 3.
+  // Changes to a resource the model does not hold answer error type 3; new
+  // sensors and scenes are made as a bridge makes them.
   bool strict = false;
+  // Searches for new lights and sensors, and how long one runs (it finds
+  // nothing).
+  DeviceScan light_scan;
+  DeviceScan sensor_scan;
+  std::chrono::milliseconds search_time{1000};
   int next_user = 0;
   int next_resource = 0;
 };

@@ -11,46 +11,9 @@ namespace zubsim {
 
 namespace {
 
-// One error entry of a CLIP answer list.
-Json error_entry(int type, const std::string& address, const std::string& description) {
-  return {{"error", {{"type", type}, {"address", address}, {"description", description}}}};
-}
-
-// The entries of a state or action change for an attribute the device
-// lacks (6) and for a value out of its range (7).
+// The entry of a change for an attribute the device lacks (6).
 Json not_available_entry(const std::string& address, const std::string& name) {
   return error_entry(6, address, "parameter, " + name + ", not available");
-}
-
-Json invalid_value_entry(const std::string& address, const Json& value, const std::string& name) {
-  return error_entry(7, address, "invalid value, " + value.dump() + ", for parameter, " + name);
-}
-
-bool known_user(const BridgeModel& model, const std::string& user) {
-  return std::find(model.config.users.begin(), model.config.users.end(), user) != model.config.users.end();
-}
-
-// The body as a JSON object; nullopt (and *error filled) when it is not one.
-std::optional<Json> object_body(const RouteContext& context, SimAnswer* error) {
-  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
-                                                       : Json::parse(context.request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
-    *error = clip_error(2, context.rest.empty() ? "/" : context.rest, "body contains invalid json");
-    return std::nullopt;
-  }
-  return body;
-}
-
-Json* find_resource(BridgeModel& model, const std::string& collection, const std::string& id) {
-  auto found = model.resources.find(collection);
-  if (found == model.resources.end() || !found->is_object()) return nullptr;
-  auto resource = found->find(id);
-  return resource == found->end() ? nullptr : &*resource;
-}
-
-SimAnswer not_available(RouteContext& context) {
-  const std::string address = context.rest.empty() ? "/" : context.rest;
-  return clip_error(3, address, "resource, " + address + ", not available");
 }
 
 // One success entry per member of body, addressed "<base>/<name>" and
@@ -237,17 +200,13 @@ SimAnswer change_group_action(RouteContext& context, const Json& body) {
 
 // --- handlers ---------------------------------------------------------------------
 
-SimAnswer create_user(RouteContext& context) {
-  if (!context.model.config.link_button) return clip_error(101, "", "link button not pressed");
-  const std::string user = "sim-user-" + std::to_string(++context.model.next_user) + "-0f3c9a";
-  context.model.config.users.push_back(user);
-  return json_answer(Json::array({{{"success", {{"username", user}}}}}));
-}
-
 // Any client reads the short configuration; a whitelisted user the full one.
 SimAnswer get_config(RouteContext& context) {
   return json_answer(context.model.config_json(known_user(context.model, context.params["user"]), context.host));
 }
+
+// "/api/config", without a user name: the short configuration.
+SimAnswer get_public_config(RouteContext& context) { return json_answer(context.model.config_json(false, context.host)); }
 
 SimAnswer get_full_state(RouteContext& context) { return json_answer(context.model.full_state(context.host)); }
 
@@ -279,9 +238,21 @@ SimAnswer get_resource(RouteContext& context) {
   return json_answer(*resource);
 }
 
+// The body of a change as a JSON object whose texts all fit; nullopt (and
+// *error filled) otherwise.
+std::optional<Json> change_body(const RouteContext& context, SimAnswer* error) {
+  std::optional<Json> body = object_body(context, error);
+  if (!body) return std::nullopt;
+  if (std::optional<SimAnswer> refused = refuse_long_texts(context.rest, *body)) {
+    *error = *refused;
+    return std::nullopt;
+  }
+  return body;
+}
+
 SimAnswer put_config(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = object_body(context, &error);
+  const std::optional<Json> body = change_body(context, &error);
   if (!body) return error;
   if (body->contains("name") && (*body)["name"].is_string()) {
     context.model.config.name = (*body)["name"].get<std::string>();
@@ -289,11 +260,33 @@ SimAnswer put_config(RouteContext& context) {
   return change_members("/config", *body, nullptr);
 }
 
+// The parts of a resource that take a PUT of their own; every other member
+// of a resource changes only through a PUT of the resource itself.
+struct WritablePart {
+  const char* collection;
+  const char* part;
+};
+constexpr WritablePart WRITABLE_PARTS[] = {
+    {"lights", "state"},
+    {"groups", "action"},
+    {"sensors", "state"},
+    {"sensors", "config"},
+};
+
+bool is_writable_part(const std::string& collection, const std::string& part) {
+  for (const WritablePart& writable : WRITABLE_PARTS) {
+    if (collection == writable.collection && part == writable.part) return true;
+  }
+  return false;
+}
+
 // PUT on "<resource>/<part>" ("state" of a light or sensor, "action" of a
-// group, "config" of a sensor): the members change that part.
+// group, "config" of a sensor): the members change that part. Any other
+// member of a resource is refused as a bridge refuses it, and nothing
+// changes: error 8 for a member the resource has, 6 for one it lacks.
 SimAnswer put_resource_part(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = object_body(context, &error);
+  const std::optional<Json> body = change_body(context, &error);
   if (!body) return error;
   const std::string& collection = context.params["collection"];
   const std::string& part_name = context.params["part"];
@@ -302,16 +295,21 @@ SimAnswer put_resource_part(RouteContext& context) {
   }
   Json* resource = find_resource(context.model, collection, context.params["id"]);
   if (resource == nullptr && context.model.strict) return not_available(context);
-  if (resource != nullptr && context.model.strict && collection == "lights" && part_name == "state") {
+  if (resource == nullptr) return change_members(context.rest, *body, nullptr);
+  const bool held = resource->is_object() && resource->contains(part_name);
+  if (!is_writable_part(collection, part_name) || (held && !(*resource)[part_name].is_object())) {
+    if (held) return clip_error(8, context.rest, "parameter, " + part_name + ", not modifiable");
+    return clip_error(6, context.rest, "parameter, " + part_name + ", not available");
+  }
+  if (context.model.strict && collection == "lights" && part_name == "state") {
     return change_light_state(context.rest, *body, resource);
   }
-  Json* part = resource != nullptr ? &(*resource)[part_name] : nullptr;
-  return change_members(context.rest, *body, part);
+  return change_members(context.rest, *body, &(*resource)[part_name]);
 }
 
 SimAnswer put_resource(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = object_body(context, &error);
+  const std::optional<Json> body = change_body(context, &error);
   if (!body) return error;
   Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
   if (resource == nullptr && context.model.strict) return not_available(context);
@@ -321,7 +319,7 @@ SimAnswer put_resource(RouteContext& context) {
 // A stored light state of a scene.
 SimAnswer put_scene_light_state(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = object_body(context, &error);
+  const std::optional<Json> body = change_body(context, &error);
   if (!body) return error;
   Json* scene = find_resource(context.model, "scenes", context.params["id"]);
   if (scene == nullptr && context.model.strict) return not_available(context);
@@ -334,29 +332,9 @@ SimAnswer put_scene_light_state(RouteContext& context) {
 SimAnswer put_other(RouteContext& context) {
   if (context.model.strict) return not_available(context);
   SimAnswer error;
-  const std::optional<Json> body = object_body(context, &error);
+  const std::optional<Json> body = change_body(context, &error);
   if (!body) return error;
   return change_members(context.rest, *body, nullptr);
-}
-
-SimAnswer create_resource(RouteContext& context) {
-  const std::string& collection = context.params["collection"];
-  auto found = context.model.resources.find(collection);
-  if (found == context.model.resources.end() && context.model.strict) return not_available(context);
-  if (context.model.strict && (collection == "lights" || collection == "sensors")) {
-    // A device search: the command is taken, nothing is found.
-    return json_answer(Json::array({{{"success", {{"/" + collection, "Searching for new devices"}}}}}));
-  }
-  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
-                                                       : Json::parse(context.request.body, nullptr, false);
-  const bool object = !body.is_discarded() && body.is_object();
-  // An empty model answers every create (its tests send any body).
-  if (!object && context.model.strict) return clip_error(2, context.rest, "body contains invalid json");
-  const std::string id = std::to_string(++context.model.next_resource);
-  // A POST to the device collections is a search command, never a new device.
-  const bool device = collection == "lights" || collection == "sensors";
-  if (found != context.model.resources.end() && object && !device) (*found)[id] = body;
-  return json_answer(Json::array({{{"success", {{"id", id}}}}}));
 }
 
 SimAnswer delete_user(RouteContext& context) {
@@ -418,6 +396,95 @@ SimAnswer no_such_method(RouteContext& context) {
 
 }  // namespace
 
+Json error_entry(int type, const std::string& address, const std::string& description) {
+  return {{"error", {{"type", type}, {"address", address}, {"description", description}}}};
+}
+
+Json invalid_value_entry(const std::string& address, const Json& value, const std::string& name) {
+  return error_entry(7, address,
+                     "invalid value, " + value.dump(-1, ' ', false, Json::error_handler_t::replace) +
+                         ", for parameter, " + name);
+}
+
+SimAnswer not_available(RouteContext& context) {
+  const std::string address = context.rest.empty() ? "/" : context.rest;
+  return clip_error(3, address, "resource, " + address + ", not available");
+}
+
+std::optional<Json> object_body(const RouteContext& context, SimAnswer* error) {
+  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
+                                                       : Json::parse(context.request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    *error = clip_error(2, context.rest.empty() ? "/" : context.rest, "body contains invalid json");
+    return std::nullopt;
+  }
+  return body;
+}
+
+Json* find_resource(BridgeModel& model, const std::string& collection, const std::string& id) {
+  auto found = model.resources.find(collection);
+  if (found == model.resources.end() || !found->is_object()) return nullptr;
+  auto resource = found->find(id);
+  return resource == found->end() ? nullptr : &*resource;
+}
+
+bool known_user(const BridgeModel& model, const std::string& user) {
+  return std::find(model.config.users.begin(), model.config.users.end(), user) != model.config.users.end();
+}
+
+namespace {
+
+// The longest text a member of each name may hold.
+struct TextLimit {
+  const char* member;
+  size_t length;
+};
+constexpr TextLimit TEXT_LIMITS[] = {
+    {"name", 32},     {"description", 64}, {"devicetype", 40},       {"modelid", 32},
+    {"swversion", 16}, {"uniqueid", 32},   {"manufacturername", 32},
+};
+constexpr size_t OTHER_TEXT_LIMIT = 256;
+// How much of a text too long an error shows.
+constexpr size_t SHOWN_TEXT = 32;
+
+size_t text_limit(const std::string& member) {
+  for (const TextLimit& limit : TEXT_LIMITS) {
+    if (member == limit.member) return limit.length;
+  }
+  return OTHER_TEXT_LIMIT;
+}
+
+// The first text too long in value, a member named member at address.
+std::optional<SimAnswer> first_long_text(const std::string& address, const std::string& member, const Json& value) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    const size_t limit = text_limit(member);
+    if (text.size() <= limit) return std::nullopt;
+    // The value is named cut short: a long text is not echoed back whole.
+    const Json shown = text.substr(0, SHOWN_TEXT) + "...";
+    return json_answer(Json::array({invalid_value_entry(address, shown, member)}));
+  }
+  if (value.is_object()) {
+    for (auto child = value.begin(); child != value.end(); ++child) {
+      if (auto refused = first_long_text(address + "/" + child.key(), child.key(), child.value())) return refused;
+    }
+  } else if (value.is_array()) {
+    for (const Json& element : value) {
+      if (auto refused = first_long_text(address, member, element)) return refused;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SimAnswer> refuse_long_texts(const std::string& base, const Json& body) {
+  for (auto member = body.begin(); member != body.end(); ++member) {
+    if (auto refused = first_long_text(base + "/" + member.key(), member.key(), member.value())) return refused;
+  }
+  return std::nullopt;
+}
+
 const std::vector<Route>& clip_routes() {
   static const std::vector<Route> ROUTES = {
       // Pairing: the SDK's relative path "/" arrives as "/api/".
@@ -426,9 +493,12 @@ const std::vector<Route>& clip_routes() {
       {"GET", "/backup", false, get_backup},
       {"POST", "/backup", false, restore_backup},
       {"GET", "/description.xml", false, get_description},
+      {"GET", "/api/config", false, get_public_config},
       {"GET", "/api/:user/config", false, get_config},
       {"GET", "/api/:user", true, get_full_state},
       {"GET", "/api/:user/info/timezones", true, get_timezones},
+      {"GET", "/api/:user/lights/new", true, get_new_devices},
+      {"GET", "/api/:user/sensors/new", true, get_new_devices},
       {"GET", "/api/:user/:collection", true, get_collection},
       {"GET", "/api/:user/:collection/:id", true, get_resource},
       {"PUT", "/api/:user/config", true, put_config},

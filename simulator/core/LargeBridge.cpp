@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "simulator/core/LightControl.h"
+
 namespace zubsim {
 
 namespace {
@@ -524,6 +526,7 @@ Json LargeBridge::lights(const LargeBridgeSize& size) {
       light.push_back(Node("luminaireuniqueid", device_address(0x4c, i / LIGHTS_PER_FIXTURE)));
     }
     Node capabilities = object_named("capabilities");
+    capabilities.push_back(Node("control", light_control(model.type_text, model.model_id)));
     Node streaming = object_named("streaming");
     streaming.push_back(Node("renderer", model.renderer));
     streaming.push_back(Node("proxy", model.proxy));

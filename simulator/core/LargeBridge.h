@@ -12,10 +12,10 @@
 //
 // Each section has its own generator, so the work on one resource kind grows
 // its section here instead of copying the document: lights (every catalogue
-// light type, software update, streaming capabilities), groups (rooms, light
-// groups, an entertainment area with locations and stream, and multi-source
-// luminaires as one "Luminaire" group plus "LightSource" groups per fixture,
-// whose lights carry the luminaire's unique id), scenes (owner, app data,
+// light type, software update, control and streaming capabilities), groups
+// (rooms, light groups, an entertainment area with locations and stream, and
+// multi-source luminaires as one "Luminaire" group plus "LightSource" groups
+// per fixture, whose lights carry the luminaire's unique id), scenes (owner, app data,
 // light states of their lights), rules (conditions on sensors and the
 // bridge's time, actions on groups, lights and sensors), schedules (recurring
 // and absolute ones, and every fourth a timer with its start time; commands

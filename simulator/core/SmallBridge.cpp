@@ -1,6 +1,7 @@
 #include "simulator/core/SmallBridge.h"
 
 #include "simulator/core/BridgeModel.h"
+#include "simulator/core/LightControl.h"
 
 namespace zubsim {
 
@@ -113,6 +114,11 @@ void SmallBridge::fill(BridgeModel* model) {
   const Json resources = Json::parse(RESOURCES);
   for (auto collection = resources.begin(); collection != resources.end(); ++collection) {
     model->resources[collection.key()] = collection.value();
+  }
+  for (Json& light : model->resources["lights"]) {
+    Json capabilities = {{"control", light_control(light["type"], light["modelid"])}};
+    capabilities["streaming"] = light["capabilities"]["streaming"];
+    light["capabilities"] = std::move(capabilities);
   }
   model->capabilities = Json::parse(CAPABILITIES);
   model->timezones = model->capabilities["timezones"]["values"];
