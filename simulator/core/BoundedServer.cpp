@@ -134,12 +134,27 @@ class ConnectionStream : public httplib::Stream {
 
 BoundedServer::BoundedServer(const Limits& limits) : _limits(limits) {}
 
-void BoundedServer::stop_connections() {
+void BoundedServer::stop_connections(bool cut_requests) {
   std::lock_guard<std::mutex> lock(_mutex);
   _stopping = true;
   // A connection leaves _open before it is closed, so every descriptor here
   // is still its own.
-  for (const socket_t open : _open) ::shutdown(open, SHUT_RDWR);
+  for (const auto& [open, busy] : _open) {
+    if (cut_requests || !busy) ::shutdown(open, SHUT_RDWR);
+  }
+}
+
+bool BoundedServer::begin_request(socket_t sock) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  if (_stopping) return false;
+  _open[sock] = true;
+  return true;
+}
+
+bool BoundedServer::end_request(socket_t sock) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _open[sock] = false;
+  return !_stopping;
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
@@ -147,16 +162,17 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
   {
     std::lock_guard<std::mutex> lock(_mutex);
     admitted = !_stopping;
-    if (admitted) _open.insert(sock);
+    if (admitted) _open.emplace(sock, false);
   }
   bool served = false;
   if (admitted) {
     ConnectionStream stream(sock, _limits);
-    while (stream.wait_for_request(_limits.keep_alive)) {
+    while (stream.wait_for_request(_limits.keep_alive) && begin_request(sock)) {
       stream.begin_exchange();
       bool closed = false;
       served = process_request(stream, false, closed, nullptr);
-      if (!served || closed) break;
+      const bool more = end_request(sock);
+      if (!served || closed || !more) break;
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _open.erase(sock);

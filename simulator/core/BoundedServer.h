@@ -9,9 +9,11 @@
 //   begins, and its answer must be taken within the exchange time, however
 //   steadily the client trickles (the library bounds only each single read
 //   and write, so one byte a second held a thread for ever);
-// - stop_connections() shuts every open connection down: reads and writes
-//   under way fail at once, and a connection accepted afterwards is closed
-//   unserved.
+// - stop_connections() shuts every idle connection down at once, and with
+//   cut_requests every other one too (reads and writes under way fail at
+//   once); without it a request under way is answered first. Either way a
+//   connection ends before its next request, and one accepted afterwards is
+//   closed unserved.
 // Requests are read, routed and answered by the library as usual; the time a
 // handler takes is not counted.
 //
@@ -22,8 +24,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <map>
 #include <mutex>
-#include <set>
 
 namespace zubsim {
 
@@ -42,18 +44,25 @@ class BoundedServer : public httplib::Server {
 
   explicit BoundedServer(const Limits& limits);
 
-  // Shuts every open connection down and closes each one accepted from now
-  // on; the server serves no more requests.
-  void stop_connections();
+  // Ends every connection (those with a request under way at once only with
+  // cut_requests, else after its answer) and closes each one accepted from
+  // now on; the server serves no more requests.
+  void stop_connections(bool cut_requests);
 
  private:
   // Serves one accepted connection until it ends, then closes it (the
   // library calls it on a pool thread for each connection it accepts).
   bool process_and_close_socket(socket_t sock) override;
+  // A request begins on sock: false (and nothing marked) when stopping.
+  bool begin_request(socket_t sock);
+  // The request on sock is answered: false when stopping.
+  bool end_request(socket_t sock);
 
   const Limits _limits;
-  std::mutex _mutex;      // guards _open and _stopping
-  std::set<socket_t> _open;  // connections being served; closed only once out of this set
+  std::mutex _mutex;  // guards _open and _stopping
+  // The connections being served, each with whether a request is under way
+  // on it; a connection is closed only once out of this map.
+  std::map<socket_t, bool> _open;
   bool _stopping = false;
 };
 

@@ -106,11 +106,13 @@ void BridgeSimulator::restart_listening(std::chrono::milliseconds down) {
   _changed.notify_all();
   if (_restarter.joinable()) _restarter.join();
   // Not on the caller's thread: a control request runs on the server's pool,
-  // which stopping the server joins.
+  // which stopping the server joins. Idle connections end at once; requests
+  // under way are answered (the control's own among them), those that reach
+  // the routes with 503.
   _restarter = std::thread([this, down] {
     {
       std::lock_guard<std::mutex> server_lock(_server_mutex);
-      if (_server != nullptr) _server->stop();
+      if (_server != nullptr) _server->stop(false);
     }
     std::unique_lock<std::mutex> lock(_mutex);
     _changed.wait_for(lock, down, [this] { return _stopping; });

@@ -81,7 +81,8 @@ class BridgeSimulator {
   // Open connections end at once, idle or in the middle of a request; a
   // route under way finishes first.
   void stop();
-  // Stops listening now and listens again on the same port after down
+  // Stops listening now (idle connections end, requests under way get their
+  // answer, 503 from the routes) and listens again on the same port after down
   // (on a thread of the simulator's; stop or the destructor end the wait).
   void restart_listening(std::chrono::milliseconds down);
   // True once no restart is under way (listening again, or stopped);

@@ -37,10 +37,10 @@ int SimServer::start(const std::string& address, int port, std::string* error) {
   return bound;
 }
 
-void SimServer::stop() {
+void SimServer::stop(bool cut_requests) {
   // Before the server stops accepting: a connection it accepts meanwhile is
   // closed unserved.
-  if (_server != nullptr) _server->stop_connections();
+  if (_server != nullptr) _server->stop_connections(cut_requests);
   _serving.stop();
   _server.reset();
 }

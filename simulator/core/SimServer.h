@@ -37,9 +37,10 @@ class SimServer {
   // Binds address on port (0: a free one) and serves until stop. Returns the
   // bound port, or -1 (with the reason in *error) when it cannot bind.
   int start(const std::string& address, int port, std::string* error);
-  // Stops serving and joins the server thread; open connections end at once,
-  // idle ones and those in the middle of a request alike.
-  void stop();
+  // Stops serving and joins the server thread. Idle connections end at
+  // once, and with cut_requests those in the middle of a request too;
+  // without it each request under way is answered first.
+  void stop(bool cut_requests = true);
 
  private:
   Handler _handler;

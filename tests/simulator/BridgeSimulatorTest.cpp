@@ -24,6 +24,7 @@
 #include "simulator/core/Json.h"
 #include "simulator/SimTestSupport.h"
 #include "test_support/Subprocess.h"
+#include "test_support/WaitUntil.h"
 
 namespace {
 
@@ -51,16 +52,9 @@ class BridgeSimulatorTest : public ::testing::Test {
     simulator.stop();
   }
 
-  // The answer's body as JSON (null when there is no answer).
   Json send(const std::string& method, const std::string& path, const std::string& body = "",
             int* status = nullptr) {
-    httplib::Result result = method == "GET"    ? client->Get(path)
-                             : method == "PUT"  ? client->Put(path, body, "application/json")
-                             : method == "POST" ? client->Post(path, body, "application/json")
-                                                : client->Delete(path, body, "application/json");
-    if (!result) return Json();
-    if (status != nullptr) *status = result->status;
-    return Json::parse(result->body, nullptr, false);
+    return zubsim_test::send_json(*client, method, path, body, status);
   }
   std::string api(const std::string& rest) { return std::string("/api/") + USER + rest; }
   Json light_state(const std::string& id) { return send("GET", api("/lights/" + id))["state"]; }
@@ -446,6 +440,36 @@ TEST_F(BridgeSimulatorTest, RestartStopsListeningAndComesBackOnThePort) {
   }
   EXPECT_TRUE(back);
   EXPECT_EQ(simulator.get_port(), port);
+}
+
+// Stopping to listen for a while ends idle connections, but a request under
+// way is answered first (the restart control's own answer among them; the
+// others are refused with 503 while the bridge is down): here one whose body
+// the client sends only after listening stopped. The server has begun the
+// request once it asks for the body ("100 Continue").
+TEST_F(BridgeSimulatorTest, ARequestUnderWayWhenListeningStopsIsAnswered) {
+  const int port = simulator.get_port();
+  const int under_way = zubsim_test::connect_loopback(port);
+  const std::string body = R"({"on":true})";
+  const std::string head = "PUT " + api("/lights/1/state") + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                           std::to_string(body.size()) + "\r\nExpect: 100-continue\r\n\r\n";
+  ASSERT_EQ(::send(under_way, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+  char interim[64] = {};
+  ASSERT_TRUE(zubsim_test::wait_readable(under_way, std::chrono::seconds(20)));
+  ASSERT_GT(::recv(under_way, interim, sizeof(interim) - 1, 0), 0);
+  ASSERT_NE(std::string(interim).find(" 100 "), std::string::npos) << interim;
+  simulator.restart_listening(std::chrono::milliseconds(500));
+  // Listening has stopped once a new connection is refused.
+  ASSERT_TRUE(zub_test::wait_until(
+      [&] {
+        const int probe = zubsim_test::connect_loopback(port);
+        if (probe >= 0) ::close(probe);
+        return probe < 0;
+      },
+      std::chrono::seconds(20)));
+  EXPECT_EQ(zubsim_test::round_trip(under_way, body).rfind("HTTP/1.1 503 ", 0), 0u);
+  ::close(under_way);
+  EXPECT_TRUE(simulator.wait_until_restarted(std::chrono::seconds(20)));
 }
 
 TEST(BridgeSimulatorProgramTest, OptionsAndExitStatuses) {

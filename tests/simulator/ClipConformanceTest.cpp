@@ -45,16 +45,8 @@ class ClipConformanceTest : public ::testing::Test {
     simulator.stop();
   }
 
-  // The answer's body as JSON (discarded when not JSON, null when there is
-  // no answer); its status in *status.
   Json send(const std::string& method, const std::string& path, const std::string& body, int* status = nullptr) {
-    httplib::Result result = method == "GET"    ? client->Get(path)
-                             : method == "PUT"  ? client->Put(path, body, "application/json")
-                             : method == "POST" ? client->Post(path, body, "application/json")
-                                                : client->Delete(path, body, "application/json");
-    if (!result) return Json();
-    if (status != nullptr) *status = result->status;
-    return Json::parse(result->body, nullptr, false);
+    return zubsim_test::send_json(*client, method, path, body, status);
   }
   Json get(const std::string& rest) { return send("GET", api(rest), ""); }
   static std::string api(const std::string& rest) { return std::string("/api/") + USER + rest; }
@@ -187,8 +179,7 @@ TEST_F(ClipConformanceTest, EachRequestIsAnsweredAsTheApiDocuments) {
        [&](const Json&) {
          const int idle = zubsim_test::connect_loopback(simulator.get_port());
          ASSERT_GE(idle, 0);
-         EXPECT_NE(zubsim_test::round_trip(idle, "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").find(" 200 "),
-                   std::string::npos);
+         EXPECT_NE(zubsim_test::round_trip(idle, zubsim_test::GET_PUBLIC_CONFIG).find(" 200 "), std::string::npos);
          // The connection now waits, kept alive, for its next request for up
          // to a minute; the stop does not wait that out.
          const auto before = std::chrono::steady_clock::now();

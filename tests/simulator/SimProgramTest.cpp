@@ -17,9 +17,8 @@ using std::chrono::seconds;
 using zubsim::Json;
 using zubsim_test::connect_loopback;
 using zubsim_test::ended_by_peer;
+using zubsim_test::GET_PUBLIC_CONFIG;
 using zubsim_test::round_trip;
-
-const std::string GET_CONFIG = "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 // The program, with a connection kept idle, a request held by a ten-minute
 // delay and four requests being trickled in, ends at SIGTERM with its
@@ -32,7 +31,7 @@ TEST(SimServerProgramTest, SigtermStopsTheProgramWhateverIsInFlight) {
   const int port = program.read_port();
   ASSERT_GT(port, 0);
   const int idle = connect_loopback(port);
-  ASSERT_NE(round_trip(idle, GET_CONFIG).find(" 200 "), std::string::npos);
+  ASSERT_NE(round_trip(idle, GET_PUBLIC_CONFIG).find(" 200 "), std::string::npos);
   const int control = connect_loopback(port);
   const std::string delay = R"({"ms":600000})";
   ASSERT_NE(round_trip(control, "PUT /sim/delay HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
@@ -40,7 +39,8 @@ TEST(SimServerProgramTest, SigtermStopsTheProgramWhateverIsInFlight) {
                 .find(" 200 "),
             std::string::npos);
   const int held = connect_loopback(port);
-  ASSERT_EQ(::send(held, GET_CONFIG.data(), GET_CONFIG.size(), MSG_NOSIGNAL), static_cast<ssize_t>(GET_CONFIG.size()));
+  ASSERT_EQ(::send(held, GET_PUBLIC_CONFIG.data(), GET_PUBLIC_CONFIG.size(), MSG_NOSIGNAL),
+            static_cast<ssize_t>(GET_PUBLIC_CONFIG.size()));
   // The held request has arrived (the controls are never delayed).
   ASSERT_TRUE(zub_test::wait_until(
       [&] {

@@ -24,9 +24,8 @@ using zubsim::BridgeModel;
 using zubsim::BridgeSimulator;
 using zubsim_test::connect_loopback;
 using zubsim_test::ended_by_peer;
+using zubsim_test::GET_PUBLIC_CONFIG;
 using zubsim_test::round_trip;
-
-const std::string GET_CONFIG = "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 // The serving threads of this process.
 size_t serving_threads() {
@@ -48,7 +47,7 @@ TEST(SimServerTest, ThreadsAboveTheBaseEndOnceIdle) {
   std::vector<int> connections;
   for (int i = 0; i < 12; ++i) {
     connections.push_back(connect_loopback(simulator.get_port()));
-    ASSERT_NE(round_trip(connections.back(), GET_CONFIG).find(" 200 "), std::string::npos);
+    ASSERT_NE(round_trip(connections.back(), GET_PUBLIC_CONFIG).find(" 200 "), std::string::npos);
   }
   EXPECT_GE(serving_threads(), 12u);
   // Once they are gone the pool shrinks back to its base.
@@ -56,7 +55,7 @@ TEST(SimServerTest, ThreadsAboveTheBaseEndOnceIdle) {
   EXPECT_TRUE(zub_test::wait_until([] { return serving_threads() == 2; }, seconds(30))) << serving_threads();
   // And grows again when needed.
   const int again = connect_loopback(simulator.get_port());
-  EXPECT_NE(round_trip(again, GET_CONFIG).find(" 200 "), std::string::npos);
+  EXPECT_NE(round_trip(again, GET_PUBLIC_CONFIG).find(" 200 "), std::string::npos);
   ::close(again);
   simulator.stop();
   EXPECT_EQ(serving_threads(), 0u);

@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -39,6 +41,23 @@ inline int error_type(const zubsim::Json& answer) {
   return answer[0]["error"].value("type", 0);
 }
 
+// One request of method (GET, PUT, POST or DELETE) through client: the
+// answer's body as JSON (discarded when it is not JSON, null when no answer
+// came), its status in *status when given.
+inline zubsim::Json send_json(httplib::Client& client, const std::string& method, const std::string& path,
+                              const std::string& body, int* status = nullptr) {
+  httplib::Result result = method == "GET"    ? client.Get(path)
+                           : method == "PUT"  ? client.Put(path, body, "application/json")
+                           : method == "POST" ? client.Post(path, body, "application/json")
+                                              : client.Delete(path, body, "application/json");
+  if (!result) return zubsim::Json();
+  if (status != nullptr) *status = result->status;
+  return zubsim::Json::parse(result->body, nullptr, false);
+}
+
+// A request for the public configuration, as sent on a raw connection.
+inline const std::string GET_PUBLIC_CONFIG = "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
 // A TCP connection to 127.0.0.1:port; -1 when it cannot connect.
 inline int connect_loopback(int port) {
   const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -52,6 +71,13 @@ inline int connect_loopback(int port) {
     return -1;
   }
   return descriptor;
+}
+
+// Whether the connection has something to read (or has ended) within
+// timeout.
+inline bool wait_readable(int descriptor, std::chrono::milliseconds timeout) {
+  pollfd entry{descriptor, POLLIN, 0};
+  return ::poll(&entry, 1, static_cast<int>(timeout.count())) > 0;
 }
 
 // Whether the peer has ended the connection (end of stream or a reset)
