@@ -69,6 +69,9 @@ class ConnectionStream : public httplib::Stream {
     }
   }
 
+  // Whether a request or an answer ran out of its exchange time.
+  bool expired() const { return _expired; }
+
   void get_remote_ip_and_port(std::string& ip, int& port) const override { name_of(::getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { name_of(::getsockname, ip, port); }
   socket_t socket() const override { return _socket; }
@@ -90,20 +93,21 @@ class ConnectionStream : public httplib::Stream {
   }
 
   // Whether the connection is ready for events within timeout and before
-  // deadline (none: no deadline).
+  // deadline (none: no deadline); a deadline that passes marks the stream
+  // expired.
   bool ready(short events, milliseconds timeout, std::optional<Clock::time_point> deadline) const {
     milliseconds wait = timeout;
-    if (deadline) {
-      const auto left = std::chrono::ceil<milliseconds>(*deadline - Clock::now());
-      if (left.count() <= 0) return false;
-      wait = std::min(wait, left);
+    if (deadline) wait = std::min(wait, std::chrono::ceil<milliseconds>(*deadline - Clock::now()));
+    if (wait.count() >= 0) {
+      pollfd entry{_socket, events, 0};
+      for (;;) {
+        const int found = ::poll(&entry, 1, static_cast<int>(wait.count()));
+        if (found > 0) return true;
+        if (found == 0 || errno != EINTR) break;
+      }
     }
-    pollfd entry{_socket, events, 0};
-    for (;;) {
-      const int found = ::poll(&entry, 1, static_cast<int>(wait.count()));
-      if (found >= 0) return found > 0;
-      if (errno != EINTR) return false;
-    }
+    if (deadline && Clock::now() >= *deadline) _expired = true;
+    return false;
   }
 
   template <typename Getter>
@@ -125,6 +129,7 @@ class ConnectionStream : public httplib::Stream {
   const BoundedServer::Limits& _limits;
   std::optional<Clock::time_point> _read_deadline;   // none between requests
   std::optional<Clock::time_point> _write_deadline;  // none until an answer begins
+  mutable bool _expired = false;
   std::array<char, 4096> _buffer{};
   size_t _begin = 0;
   size_t _end = 0;
@@ -172,7 +177,8 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
       bool closed = false;
       served = process_request(stream, false, closed, nullptr);
       const bool more = end_request(sock);
-      if (!served || closed || !more) break;
+      // A client that ran out of time (the library answers it 400) is done.
+      if (!served || closed || !more || stream.expired()) break;
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _open.erase(sock);
