@@ -1,5 +1,5 @@
 // GNUstep base's class-cluster placeholders, made before main with leak
-// checking off, in AddressSanitizer builds.
+// checking off, in an executable that runs under LeakSanitizer.
 //
 // The first alloc of NSArray (and of NSString and NSValue, the other class
 // clusters whose alloc answers a shared placeholder) makes a placeholder
@@ -12,26 +12,28 @@
 //
 // Runs as a constructor, before this unit's selectors are registered: it
 // reaches the classes and their alloc through the runtime's functions alone.
-// Nothing in other builds.
+// Whether leak checking runs is asked of the executable, not of this file's
+// build: the checker's interface is referred to weakly, so the shim of an SDK
+// built without sanitizers does the same in an application that runs under
+// LeakSanitizer, and nothing in one that does not.
 #import <Foundation/Foundation.h>
 
 #include <objc/message.h>
 #include <objc/runtime.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZUB_PLACEHOLDERS_WITH_LSAN 1
-#include <sanitizer/lsan_interface.h>
-#endif
-#endif
-
 // Referred to by the link option that pulls this member out of the shim.
 const int zub_objc_gnustep_placeholders = 1;
 
-#ifdef ZUB_PLACEHOLDERS_WITH_LSAN
+// LeakSanitizer's interface (sanitizer/lsan_interface.h); null without it.
+extern void __lsan_disable(void) __attribute__((weak));
+extern void __lsan_enable(void) __attribute__((weak));
+
 static void zub_make_gnustep_placeholders(void) __attribute__((constructor));
 
 static void zub_make_gnustep_placeholders(void) {
+  if (__lsan_disable == NULL || __lsan_enable == NULL) {
+    return;
+  }
   static const char* const clusters[] = {"NSArray", "NSString", "NSValue"};
   SEL alloc = sel_registerName("alloc");
   __lsan_disable();
@@ -44,4 +46,3 @@ static void zub_make_gnustep_placeholders(void) {
   }
   __lsan_enable();
 }
-#endif
