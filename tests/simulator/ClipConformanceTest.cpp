@@ -184,7 +184,9 @@ TEST_F(ClipConformanceTest, EachRequestIsAnsweredAsTheApiDocuments) {
          // to a minute; the stop does not wait that out.
          const auto before = std::chrono::steady_clock::now();
          simulator.stop();
-         EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30));
+         const auto took =
+             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+         EXPECT_LT(took.count(), 30000) << "the stop took " << took.count() << " ms";
          EXPECT_TRUE(zubsim_test::ended_by_peer(idle, std::chrono::seconds(0)));
          ::close(idle);
        }},
