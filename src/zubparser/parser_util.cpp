@@ -147,6 +147,22 @@ std::string quote_for_log(std::string_view text) {
   return out;
 }
 
+void TableField::add_to(KeyTable* object_table, ResponseKeyTable* answer_table) const {
+  if (_object_entry) {
+    object_table->emplace(_key, *_object_entry);
+  }
+  if (_answer_entry) {
+    answer_table->emplace(_key, *_answer_entry);
+  }
+}
+
+void add_table_fields(KeyTable* object_table, ResponseKeyTable* answer_table,
+                      std::initializer_list<TableField> fields) {
+  for (const TableField& field : fields) {
+    field.add_to(object_table, answer_table);
+  }
+}
+
 void parse(const KeyTable& table, const JSONNode& node) {
   if (!node.is_object()) {
     return;

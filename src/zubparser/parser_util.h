@@ -20,10 +20,13 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/types/clip/Array.h"
@@ -147,6 +150,38 @@ class SetterFunctionWithClipStorageReturnResponse {
 // names.
 using KeyTable = std::map<std::string, SetterFunctionWithClipStorage, std::less<>>;
 using ResponseKeyTable = std::map<std::string, SetterFunctionWithClipStorageReturnResponse, std::less<>>;
+
+// One field of a parser that reads both objects and change answers: its key,
+// the setter of the object table, the setter of the answer table and the
+// storage both fill. A null setter leaves the field out of that table (the
+// bridge sends it on one side only). The storage is borrowed as in the
+// tables.
+class TableField {
+ public:
+  template <typename T>
+  TableField(const char* key, typename std::common_type<Setter<T>>::type setter,
+             typename std::common_type<ResponseSetter<T>>::type response_setter, Storage<T>* storage)
+      : _key(key) {
+    if (setter != nullptr) {
+      _object_entry.emplace(setter, storage);
+    }
+    if (response_setter != nullptr) {
+      _answer_entry.emplace(response_setter, storage);
+    }
+  }
+
+  // Files the field in the tables it has a setter for.
+  void add_to(KeyTable* object_table, ResponseKeyTable* answer_table) const;
+
+ private:
+  const char* _key;
+  std::optional<SetterFunctionWithClipStorage> _object_entry;
+  std::optional<SetterFunctionWithClipStorageReturnResponse> _answer_entry;
+};
+
+// Builds a parser's two tables from one row per field.
+void add_table_fields(KeyTable* object_table, ResponseKeyTable* answer_table,
+                      std::initializer_list<TableField> fields);
 
 // The walk: for each key of table in order, the node's first member of that
 // name (case matters), when there is one, goes to the entry's setter. Other

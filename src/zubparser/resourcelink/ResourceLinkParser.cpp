@@ -16,6 +16,9 @@ namespace zubsdk {
 
 namespace {
 
+using A = clip::Constants::Attribute;
+namespace pu = parser_util;
+
 // The key of a success entry is its address after "/resourcelinks/<id>".
 constexpr int ANSWER_KEY_DEPTH = 2;
 
@@ -73,21 +76,19 @@ void log_unknown_link(std::string_view path, const clip::String* link_identifier
 
 }  // namespace
 
-ResourceLinkParser::ResourceLinkParser(BridgeConnectionType connection_type, const BridgeVersion* version)
-    : _object_table{
-          {clip::Constants::Attribute::NAME, {parser_util::set_string, &_name}},
-          {clip::Constants::Attribute::DESCRIPTION, {parser_util::set_string, &_description}},
-          {clip::Constants::Attribute::TYPE, {parser_util::set_resource_link_type, &_type}},
-          {clip::Constants::Attribute::CLASS_ID, {parser_util::set_integer, &_class_id}},
-          {clip::Constants::Attribute::OWNER, {parser_util::set_string, &_owner}},
-          {clip::Constants::Attribute::RECYCLE, {parser_util::set_boolean, &_recycle}},
-          {clip::Constants::Attribute::LINKS, {parser_util::set_string_array, &_links}},
-      },
-      _answer_table{
-          {clip::Constants::Attribute::NAME, {parser_util::set_string_get_response, &_name}},
-          {clip::Constants::Attribute::DESCRIPTION, {parser_util::set_string_get_response, &_description}},
-          {clip::Constants::Attribute::LINKS, {parser_util::set_string_array_get_response, &_links}},
-      } {
+ResourceLinkParser::ResourceLinkParser(BridgeConnectionType connection_type, const BridgeVersion* version) {
+  // One row per field: the object setter, the answer setter (null where the
+  // bridge sends the field on one side only) and the storage both fill.
+  pu::add_table_fields(&_object_table, &_answer_table,
+                       {
+                           {A::NAME, pu::set_string, pu::set_string_get_response, &_name},
+                           {A::DESCRIPTION, pu::set_string, pu::set_string_get_response, &_description},
+                           {A::TYPE, pu::set_resource_link_type, nullptr, &_type},
+                           {A::CLASS_ID, pu::set_integer, nullptr, &_class_id},
+                           {A::OWNER, pu::set_string, nullptr, &_owner},
+                           {A::RECYCLE, pu::set_boolean, nullptr, &_recycle},
+                           {A::LINKS, pu::set_string_array, pu::set_string_array_get_response, &_links},
+                       });
   create_error_parser(connection_type, version);
 }
 

@@ -10,6 +10,9 @@ namespace zubsdk {
 
 namespace {
 
+using A = clip::Constants::Attribute;
+namespace pu = parser_util;
+
 // The key of a success entry is its address after "/rules/<id>".
 constexpr int RULE_PARSER_ANSWER_KEY_DEPTH = 2;
 
@@ -57,27 +60,21 @@ std::unique_ptr<clip::Array<T>> parse_member_list(const zubsdk_lib::JSONNode& no
 
 RuleParser::RuleParser(BridgeConnectionType connection_type, const BridgeVersion* version)
     : _action_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CLIP_ACTION, connection_type, version)),
-      _condition_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CLIP_CONDITION, connection_type, version)),
-      _object_table{
-          {clip::Constants::Attribute::NAME, {parser_util::set_string, &_name}},
-          {clip::Constants::Attribute::OWNER, {parser_util::set_string, &_owner}},
-          {clip::Constants::Attribute::LAST_TRIGGERED, {parser_util::set_date, &_last_triggered}},
-          {clip::Constants::Attribute::CREATED, {parser_util::set_date, &_created}},
-          {clip::Constants::Attribute::TIMES_TRIGGERED, {parser_util::set_integer, &_times_triggered}},
-          {clip::Constants::Attribute::STATUS, {parser_util::set_rule_status, &_status}},
-          {clip::Constants::Attribute::RECYCLE, {parser_util::set_boolean, &_recycle}},
-      },
-      _answer_table{
-          {clip::Constants::Attribute::NAME, {parser_util::set_string_get_response, &_name}},
-          {clip::Constants::Attribute::OWNER, {parser_util::set_string_get_response, &_owner}},
-          {clip::Constants::Attribute::ACTIONS, {parser_util::set_json_string_get_response, &_actions}},
-          {clip::Constants::Attribute::CONDITIONS, {parser_util::set_json_string_get_response, &_conditions}},
-          {clip::Constants::Attribute::LAST_TRIGGERED, {parser_util::set_date_get_response, &_last_triggered}},
-          {clip::Constants::Attribute::CREATED, {parser_util::set_date_get_response, &_created}},
-          {clip::Constants::Attribute::TIMES_TRIGGERED, {parser_util::set_integer_get_response, &_times_triggered}},
-          {clip::Constants::Attribute::STATUS, {parser_util::set_rule_status_get_response, &_status}},
-          {clip::Constants::Attribute::RECYCLE, {parser_util::set_boolean_get_response, &_recycle}},
-      } {
+      _condition_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CLIP_CONDITION, connection_type, version)) {
+  // One row per field: the object setter, the answer setter (null where the
+  // bridge sends the field on one side only) and the storage both fill.
+  pu::add_table_fields(&_object_table, &_answer_table,
+                       {
+                           {A::NAME, pu::set_string, pu::set_string_get_response, &_name},
+                           {A::OWNER, pu::set_string, pu::set_string_get_response, &_owner},
+                           {A::LAST_TRIGGERED, pu::set_date, pu::set_date_get_response, &_last_triggered},
+                           {A::CREATED, pu::set_date, pu::set_date_get_response, &_created},
+                           {A::TIMES_TRIGGERED, pu::set_integer, pu::set_integer_get_response, &_times_triggered},
+                           {A::STATUS, pu::set_rule_status, pu::set_rule_status_get_response, &_status},
+                           {A::RECYCLE, pu::set_boolean, pu::set_boolean_get_response, &_recycle},
+                           {A::ACTIONS, nullptr, pu::set_json_string_get_response, &_actions},
+                           {A::CONDITIONS, nullptr, pu::set_json_string_get_response, &_conditions},
+                       });
   create_error_parser(connection_type, version);
 }
 

@@ -14,6 +14,9 @@ namespace zubsdk {
 
 namespace {
 
+using A = clip::Constants::Attribute;
+namespace pu = parser_util;
+
 // The key of a success entry is its address after "/schedules/<id>".
 constexpr int SCHEDULE_ANSWER_KEY_DEPTH = 2;
 
@@ -43,29 +46,22 @@ void add_errors(ParseResult&& source, ParseResult* target) {
 }  // namespace
 
 ScheduleParser::ScheduleParser(BridgeConnectionType connection_type, const BridgeVersion* version)
-    : _action_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CLIP_ACTION, connection_type, version)),
-      _object_table{
-          {clip::Constants::Attribute::NAME, {parser_util::set_string, &_name}},
-          {clip::Constants::Attribute::DESCRIPTION, {parser_util::set_string, &_description}},
-          {clip::Constants::Attribute::COMMAND, {parser_util::set_json_string, &_command}},
-          {clip::Constants::Attribute::TIME, {parser_util::set_string, &_utc_time}},
-          {clip::Constants::Attribute::LOCAL_TIME, {parser_util::set_string, &_local_time}},
-          {clip::Constants::Attribute::CREATED, {parser_util::set_date, &_creation_time}},
-          {clip::Constants::Attribute::START_TIME, {parser_util::set_date, &_start_time}},
-          {clip::Constants::Attribute::AUTO_DELETE, {parser_util::set_boolean, &_auto_delete}},
-          {clip::Constants::Attribute::STATUS, {parser_util::set_schedule_status, &_status}},
-          {clip::Constants::Attribute::RECYCLE, {parser_util::set_boolean, &_recycle}},
-      },
-      _answer_table{
-          {clip::Constants::Attribute::NAME, {parser_util::set_string_get_response, &_name}},
-          {clip::Constants::Attribute::DESCRIPTION, {parser_util::set_string_get_response, &_description}},
-          {clip::Constants::Attribute::COMMAND, {parser_util::set_json_string_get_response, &_command}},
-          {clip::Constants::Attribute::TIME, {parser_util::set_string_get_response, &_utc_time}},
-          {clip::Constants::Attribute::LOCAL_TIME, {parser_util::set_string_get_response, &_local_time}},
-          {clip::Constants::Attribute::AUTO_DELETE, {parser_util::set_boolean_get_response, &_auto_delete}},
-          {clip::Constants::Attribute::STATUS, {parser_util::set_schedule_status_get_response, &_status}},
-          {clip::Constants::Attribute::RECYCLE, {parser_util::set_boolean_get_response, &_recycle}},
-      } {
+    : _action_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_CLIP_ACTION, connection_type, version)) {
+  // One row per field: the object setter, the answer setter (null where the
+  // bridge sends the field on one side only) and the storage both fill.
+  pu::add_table_fields(&_object_table, &_answer_table,
+                       {
+                           {A::NAME, pu::set_string, pu::set_string_get_response, &_name},
+                           {A::DESCRIPTION, pu::set_string, pu::set_string_get_response, &_description},
+                           {A::COMMAND, pu::set_json_string, pu::set_json_string_get_response, &_command},
+                           {A::TIME, pu::set_string, pu::set_string_get_response, &_utc_time},
+                           {A::LOCAL_TIME, pu::set_string, pu::set_string_get_response, &_local_time},
+                           {A::CREATED, pu::set_date, nullptr, &_creation_time},
+                           {A::START_TIME, pu::set_date, nullptr, &_start_time},
+                           {A::AUTO_DELETE, pu::set_boolean, pu::set_boolean_get_response, &_auto_delete},
+                           {A::STATUS, pu::set_schedule_status, pu::set_schedule_status_get_response, &_status},
+                           {A::RECYCLE, pu::set_boolean, pu::set_boolean_get_response, &_recycle},
+                       });
   create_error_parser(connection_type, version);
 }
 
