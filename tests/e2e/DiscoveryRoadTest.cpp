@@ -193,7 +193,7 @@ TEST_F(DiscoveryRoadLabTest, TheBridgeOnlyTheScanFindsIsPairedWithAndUsedAtItsDi
   zubsim::BridgeSimulator& scanned = *road_lan().scanned;
   scanned.clear_requests();
   scanned.press_link_button();
-  zubsdk_lib::Persistence::set_storage_location(zub_test::make_temp_dir("discovery-road"));
+  zub_test::use_temp_storage_location("discovery-road");
   zubsdk::LocalBridgeConnectionOptions options(address.c_str(), "app", "device");
   options.set_all_timeouts(2, 2, 2);
   zubsdk::ConnectionTimings timings;

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/persistence/Persistence.h"
+
 namespace zub_test {
 
 std::string make_temp_dir(const std::string& prefix) {
@@ -21,6 +23,10 @@ std::string make_temp_dir(const std::string& prefix) {
     throw std::runtime_error("mkdtemp failed for " + pattern);
   }
   return std::string(buffer.data());
+}
+
+void use_temp_storage_location(const std::string& prefix) {
+  zubsdk_lib::Persistence::set_storage_location(make_temp_dir(prefix));
 }
 
 std::string read_fixture(const std::string& relative_path) {

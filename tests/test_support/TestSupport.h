@@ -10,6 +10,11 @@ namespace zub_test {
 // returns its path. The directory is not removed: test runs are short-lived.
 std::string make_temp_dir(const std::string& prefix);
 
+// Points the process's storage (bridge states, user names, tokens) at a
+// fresh folder made by make_temp_dir(prefix), so a test stores nothing where
+// another run or test stored before.
+void use_temp_storage_location(const std::string& prefix);
+
 // The text of a file below tests/fixtures (for example "clip/answers.json");
 // a test failure and "" when it cannot be read.
 std::string read_fixture(const std::string& relative_path);

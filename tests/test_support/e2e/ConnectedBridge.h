@@ -39,7 +39,7 @@ class ConnectedBridge : public ::testing::Test {
   static constexpr std::chrono::milliseconds WAIT{10000};
 
   void SetUp() override {
-    zubsdk_lib::Persistence::set_storage_location(make_temp_dir("e2e-road"));
+    use_temp_storage_location("e2e-road");
     ASSERT_TRUE(simulator.start());
     simulator.add_user(USER);
     options = road_connection_options(simulator.get_host(), USER);

@@ -77,7 +77,7 @@ class LocalBridgeConnectionRoadsTest : public ::testing::Test {
     connection = nullptr;
     fake = std::make_unique<FakeBridge>();
     listener = std::make_unique<ConnectionEventRecorder>();
-    zubsdk_lib::Persistence::set_storage_location(make_temp_dir("connection-roads"));
+    use_temp_storage_location("connection-roads");
     fake->start();
     options = std::make_unique<zubsdk::LocalBridgeConnectionOptions>(fake->get_ip_address().c_str(), "app", "device");
     options->set_all_timeouts(1, 1, 1);

@@ -118,7 +118,7 @@ class TransitionChecker {
 
 class LocalBridgeConnectionStressTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { zubsdk_lib::Persistence::set_storage_location(make_temp_dir("connection-stress")); }
+  static void SetUpTestSuite() { use_temp_storage_location("connection-stress"); }
 
   void SetUp() override {
     fake.start();

@@ -25,7 +25,7 @@ constexpr const char* BRIDGE_ID = "02005EFFFE0000B7";
 class BridgeSnapshotTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    zubsdk_lib::Persistence::set_storage_location(zub_test::make_temp_dir("bridge-snapshot"));
+    zub_test::use_temp_storage_location("bridge-snapshot");
   }
 
   static std::unique_ptr<Bridge> bridge(const char* id) {

@@ -42,7 +42,7 @@ constexpr char STORED_ID[] = "00AA11FFFEBB22CC";
 class BridgeTransfersTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    zubsdk_lib::Persistence::set_storage_location(zub_test::make_temp_dir("bridge-transfers"));
+    zub_test::use_temp_storage_location("bridge-transfers");
   }
 
   void SetUp() override {

@@ -27,7 +27,7 @@ constexpr const char* USER_NAME = "old-bridge-user-7f3a";
 
 class BridgeStateOldBridgeTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { zubsdk_lib::Persistence::set_storage_location(make_temp_dir("old-bridge")); }
+  static void SetUpTestSuite() { use_temp_storage_location("old-bridge"); }
 
   // The configuration a full-configuration poll brings: the bridge's unique
   // id and its address.

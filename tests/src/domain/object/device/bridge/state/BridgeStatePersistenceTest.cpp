@@ -40,7 +40,7 @@ const BridgeVersion* bridge_version() {
 
 class BridgeStatePersistenceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { zubsdk_lib::Persistence::set_storage_location(make_temp_dir("bridge-states")); }
+  static void SetUpTestSuite() { use_temp_storage_location("bridge-states"); }
 
   void SetUp() override {
     db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME);

@@ -36,7 +36,7 @@ std::string around_difference(const std::string& first, const std::string& secon
 class BridgeStateSnapshotFuzzTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    zubsdk_lib::Persistence::set_storage_location(make_temp_dir("snapshot-fuzz"));
+    use_temp_storage_location("snapshot-fuzz");
     zubsdk_lib::log::Log::instance().set_console_log(zubsdk_lib::log::LOG_LEVEL_OFF, 0);
   }
   static void TearDownTestSuite() {

@@ -51,7 +51,7 @@ std::unique_ptr<BridgeState> bridge_state(int bridge) {
 
 class BridgeStateSnapshotThreadsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { zubsdk_lib::Persistence::set_storage_location(make_temp_dir("snapshot-threads")); }
+  static void SetUpTestSuite() { use_temp_storage_location("snapshot-threads"); }
 };
 
 TEST_F(BridgeStateSnapshotThreadsTest, PersistRetrieveAndRemoveOfSeveralBridges) {
