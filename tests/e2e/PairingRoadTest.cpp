@@ -54,7 +54,7 @@ TEST_F(PairingRoadTest, PairsOnceTheLinkButtonIsPressedAndAFastConnectAsksNothin
   });
   ASSERT_NE(known.end(), recorded);
   EXPECT_EQ(simulator.get_host(), recorded->get_ip_address());
-  TearDown();  // disconnects and lets the first bridge object go
+  disconnect_and_release_bridge();  // the first bridge object goes
 
   // A second bridge object of the same id in fast mode.
   simulator.clear_requests();

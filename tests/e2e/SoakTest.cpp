@@ -197,7 +197,7 @@ TEST_F(SoakTest, RoundsOfConnectPollChangeAndTeardown) {
       if (dropped) {
         EXPECT_TRUE(heard_lost_then_back(events_before)) << "round " << round;
       }
-      TearDown();
+      disconnect_and_release_bridge();
     } else if (round % 4 == 3) {
       // The connection goes first, with changes still in flight; the bridge after.
       zubsdk::IBridgeConnection* removed = connection;
@@ -376,7 +376,7 @@ TEST_F(SoakTest, SearchesStoppedOrDestroyedAtRandomMomentsWhileABridgeKeepsWorki
   // a listener call outlasts the dispatcher's wait, which then adds a worker)
   // and keep their idle threads as long as they exist: the bridge goes
   // first, and its threads with it.
-  TearDown();
+  disconnect_and_release_bridge();
   // No search holds a transfer or sits in a completion: the transport's
   // delivery threads are all idle.
   expect_no_transfer_open();

@@ -62,8 +62,12 @@ class ConnectedBridge : public ::testing::Test {
     made->set_timings(timings);
     return made;
   }
-  // An application disconnects before it lets its bridge go.
-  void TearDown() override {
+  void TearDown() override { disconnect_and_release_bridge(); }
+
+  // An application disconnects before it lets its bridge go. Tests that need
+  // the bridge gone before their last checks call it themselves; a second
+  // call (the TearDown after them) finds no bridge and does nothing.
+  void disconnect_and_release_bridge() {
     if (bridge != nullptr && connection != nullptr) {
       bridge->disconnect(connection->get_connection_type());
       EXPECT_EQ(zubsdk::RETURN_CODE_SUCCESS, connection->wait_for_state(zubsdk::IBridgeConnection::DISCONNECTED, 10000));
