@@ -13,14 +13,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 
 #include "support/json/JSONNode.h"
 #include "support/json/JSONValidator.h"
 #include "support/json/JSONWorker.h"
+#include "test_support/PeakMemory.h"
 
 namespace {
 
@@ -222,32 +222,19 @@ const std::string& zeros_document() {
   return text;
 }
 
-// A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), or -1.
-long status_kib(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, std::strlen(field), field) == 0) return std::stol(line.substr(std::strlen(field)));
-  }
-  return -1;
-}
-
 // The growth of the resident set while parse() runs and its result lives,
 // in MiB; -1 where the high-water mark cannot be reset.
 template <typename Parse>
 double peak_mib(Parse parse) {
   malloc_trim(0);
-  {
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5";  // the high-water mark starts again from the current size
-    if (!reset.flush()) return -1;
-  }
-  const long before = status_kib("VmRSS:");
-  long peak = 0;
+  // The high-water mark starts again from the current size.
+  if (!zub_test::reset_peak_resident_memory()) return -1;
+  const int64_t before = zub_test::read_memory_status_kib("VmRSS");
+  int64_t peak = 0;
   {
     auto tree = parse();
     benchmark::DoNotOptimize(tree);
-    peak = status_kib("VmHWM:");
+    peak = zub_test::read_memory_status_kib("VmHWM");
   }
   malloc_trim(0);
   return (peak - before) / 1024.0;

@@ -58,6 +58,7 @@
 #include "src/domain/types/BridgeStateCacheType.h"
 #include "src/domain/types/ConnectionEvent.h"
 #include "src/domain/types/DomainType.h"
+#include "test_support/PeakMemory.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeState+Private.h"
@@ -203,13 +204,8 @@ std::chrono::seconds objc_soak_length() {
 }
 
 int64_t objc_soak_resident_bytes() {
-  long pages_total = 0;
-  long pages_resident = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (statm == nullptr) return 0;
-  const int read = std::fscanf(statm, "%ld %ld", &pages_total, &pages_resident);
-  std::fclose(statm);
-  return read == 2 ? static_cast<int64_t>(pages_resident) * sysconf(_SC_PAGESIZE) : 0;
+  const int64_t kib = zub_test::read_memory_status_kib("VmRSS");
+  return kib > 0 ? kib * 1024 : 0;
 }
 
 // What the growth bound is checked on: the resident size, or under a
