@@ -77,6 +77,11 @@ namespace {
 using zub_test::ObjcBridgeSimulator;
 using zub_test::ObjcFakePortal;
 
+// The application at the portal: its client, and the start of every token
+// the portal issues (so that a search for them finds no other text).
+constexpr const char* CLIENT_ID = "objc-client-4e2d";
+constexpr const char* CLIENT_SECRET = "objc-secret-b71f";
+constexpr const char* TOKEN_PREFIX = "tok-c93a-";
 // The application's device id at the portal.
 constexpr const char* PORTAL_DEVICE_ID = "device-7a2c";
 
@@ -137,7 +142,7 @@ class PortalConnectionTest : public zub_test::ObjcTest {
     ObjcTest::SetUp();
     ASSERT_TRUE(simulator.start());
     const std::string host = simulator.host();
-    portal.start(ObjcBridgeSimulator::BRIDGE_ID, std::atoi(host.substr(host.rfind(':') + 1).c_str()));
+    portal.start(std::atoi(host.substr(host.rfind(':') + 1).c_str()), ObjcBridgeSimulator::BRIDGE_ID);
     guid = std::string("guid-") + testing::UnitTest::GetInstance()->current_test_info()->name();
   }
 
@@ -163,8 +168,8 @@ class PortalConnectionTest : public zub_test::ObjcTest {
                                                       appName:@"app"
                                                      deviceId:portal_ns(PORTAL_DEVICE_ID)
                                                    deviceName:@"Tablet"
-                                                     clientId:portal_ns(ObjcFakePortal::CLIENT_ID)
-                                                 clientSecret:portal_ns(ObjcFakePortal::CLIENT_SECRET)];
+                                                     clientId:portal_ns(CLIENT_ID)
+                                                 clientSecret:portal_ns(CLIENT_SECRET)];
     [options setUserName:portal_ns(ObjcBridgeSimulator::USER)];
     zub_test::shorten_connection_timings([options cppBridgeConnectionOptions].get());
     return options;
@@ -185,7 +190,7 @@ class PortalConnectionTest : public zub_test::ObjcTest {
   }
 
   ObjcBridgeSimulator simulator;
-  ObjcFakePortal portal;
+  ObjcFakePortal portal{CLIENT_ID, CLIENT_SECRET, TOKEN_PREFIX};
   std::string guid;
 };
 
@@ -222,7 +227,7 @@ TEST_F(PortalConnectionTest, TheProviderAnswersTheListedWrapperAndAddsNoSecond) 
     EXPECT_NE([derived cppBridgeConnection], [remote cppBridgeConnection]);
     EXPECT_EQ([derived bridge], other);
     EXPECT_EQ(portal_text([(YQDRemoteBridgeConnectionOptions*)[derived bridgeConnectionOptions] clientId]),
-              ObjcFakePortal::CLIENT_ID);
+              CLIENT_ID);
     EXPECT_EQ([YQDBridgeConnectionProvider getBridgeConnectionFromPortalConnection:remote forBridge:other], derived);
     EXPECT_EQ([[other bridgeConnections] count], other_listed + 1);
   }
@@ -261,7 +266,7 @@ TEST_F(PortalConnectionTest, TheLoginUrlAndAnAuthorizationCodeSignIn) {
 
     EXPECT_EQ(sign_in_with_code(remote, "code-77b2"), 0);
     EXPECT_EQ(portal.authorization_codes(), std::vector<std::string>{"code-77b2"});
-    EXPECT_EQ(portal.access_token(), std::string(ObjcFakePortal::TOKEN_PREFIX) + "A1");
+    EXPECT_EQ(portal.access_token(), std::string(TOKEN_PREFIX) + "A1");
 
     EXPECT_EQ([remote invalidateAuthorization], 0);
     // Nothing stored any more.
@@ -361,7 +366,7 @@ TEST_F(PortalConnectionTest, TheInstalledDigestFunctionSignsTheTokenCallsWithThe
       PortalDigestCalls& calls = portal_digest_calls();
       std::lock_guard<std::mutex> lock(calls.mutex);
       ASSERT_EQ(calls.calls.size(), 1u);
-      EXPECT_EQ(calls.calls[0], std::string(ObjcFakePortal::CLIENT_ID) + " " + ObjcFakePortal::CLIENT_SECRET +
+      EXPECT_EQ(calls.calls[0], std::string(CLIENT_ID) + " " + CLIENT_SECRET +
                                     " oauth2-client@portal.example.com POST /oauth2/token");
       calls.calls.clear();
     }
@@ -381,7 +386,7 @@ TEST_F(PortalConnectionTest, TheInstalledDigestFunctionSignsTheTokenCallsWithThe
 
 TEST_F(PortalConnectionTest, NoTokenCodeSecretUserNameOrDeviceIdReachesTheLogOrADescription) {
   const std::string code = "code-6f0e-private";
-  const std::vector<std::string> secrets = {ObjcFakePortal::CLIENT_SECRET, ObjcFakePortal::TOKEN_PREFIX, code,
+  const std::vector<std::string> secrets = {CLIENT_SECRET, TOKEN_PREFIX, code,
                                             ObjcBridgeSimulator::USER, PORTAL_DEVICE_ID};
   std::vector<std::string> texts;
   std::vector<std::string> lines;

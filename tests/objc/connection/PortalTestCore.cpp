@@ -8,65 +8,9 @@
 #include "support/crypto/HTTPDigestMD5.h"
 #include "support/network/http/HttpRequest.h"
 #include "test_support/Gate.h"
-#include "test_support/LogCapture.h"
 #include "test_support/connection/TestBridgeConnection.h"
-#include "test_support/portal/FakePortal.h"
 
 namespace zub_test {
-
-struct ObjcFakePortal::Impl {
-  FakePortal portal{CLIENT_ID, CLIENT_SECRET};
-};
-
-ObjcFakePortal::ObjcFakePortal() : _impl(std::make_unique<Impl>()) {}
-
-ObjcFakePortal::~ObjcFakePortal() = default;
-
-void ObjcFakePortal::start(const std::string& bridge_id, int bridge_port) {
-  _impl->portal.set_token_prefix(TOKEN_PREFIX);
-  _impl->portal.start();
-  _impl->portal.use_as_remote_api();
-  _impl->portal.set_bridge_list("[{\"id\":\"" + bridge_id + "\"}]");
-  _impl->portal.forward_bridge_requests(bridge_port);
-}
-
-std::string ObjcFakePortal::base_url() const { return _impl->portal.get_base_url(); }
-
-std::pair<std::string, std::string> ObjcFakePortal::issue_pair() { return _impl->portal.issue_pair(); }
-
-std::string ObjcFakePortal::access_token() const { return _impl->portal.get_access_token(); }
-
-std::string ObjcFakePortal::refresh_token() const { return _impl->portal.get_refresh_token(); }
-
-std::vector<std::string> ObjcFakePortal::authorization_codes() const {
-  return _impl->portal.get_authorization_codes();
-}
-
-std::vector<std::string> ObjcFakePortal::requests() const {
-  std::vector<std::string> lines;
-  for (const FakePortalRequest& request : _impl->portal.get_requests()) {
-    lines.push_back(request.method + " " + request.path + " " + request.header("Authorization"));
-  }
-  return lines;
-}
-
-bool ObjcFakePortal::wait_for_requests(std::size_t count) const { return _impl->portal.wait_for_requests(count); }
-
-void ObjcFakePortal::clear_requests() { _impl->portal.clear_requests(); }
-
-void ObjcFakePortal::fail_next_token_call(int status, const std::string& error_code) {
-  _impl->portal.inject_fault(FakePortal::TOKEN_PATH, FakePortalAnswer::fault(status, error_code));
-}
-
-struct ObjcLogCapture::Impl {
-  LogCapture capture{zubsdk_lib::log::LOG_LEVEL_DEBUG, zubsdk_lib::log::LOG_COMPONENT_ALL};
-};
-
-ObjcLogCapture::ObjcLogCapture() : _impl(std::make_unique<Impl>()) {}
-
-ObjcLogCapture::~ObjcLogCapture() = default;
-
-std::vector<std::string> ObjcLogCapture::messages() { return _impl->capture.messages(); }
 
 long builtin_portal_digest(const char* user_name, const char* password, const char* realm, const char* method,
                            const char* uri, const char* nonce, char* output, unsigned long output_length) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "src/domain/types/ConnectionEvent.h"
 #import "objc/e2e/ObjcRoad.h"
 #include "objc/e2e/RemoteRoadCore.h"
+#include "objc/support/ObjcFakePortal.h"
 #import "objc/support/RecordedCompletion.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
@@ -27,7 +30,11 @@
 namespace {
 
 using zub_test::ObjcBridgeSimulator;
-using zub_test::ObjcRemoteRoad;
+using zub_test::ObjcFakePortal;
+
+// The application at the portal.
+constexpr const char* CLIENT_ID = "objc-road-client-5d2";
+constexpr const char* CLIENT_SECRET = "objc-road-secret-8e4";
 
 constexpr YQDBridgeConnectionType ROAD_REMOTE = YQDBridgeConnectionTypeRemote;
 
@@ -39,11 +46,28 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
  protected:
   void SetUp() override {
     ObjcRoad::SetUp();
-    ASSERT_TRUE(remote.start(simulator.host()));
+    // The portal in front of the simulator, as the remote API; the console
+    // log captured (debug, every component) from here on.
+    const std::string host = simulator.host();
+    const size_t colon = host.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << host;
+    zub_test::shorten_token_call_timeouts();
+    remote.start(std::atoi(host.c_str() + colon + 1));
+    capture.emplace();
   }
   void TearDown() override {
     ObjcRoad::TearDown();
+    capture.reset();
     remote.stop();
+  }
+
+  // Ends the capture: every captured log message, one per line.
+  std::string captured_log() {
+    std::string text;
+    if (capture.has_value()) {
+      for (const std::string& message : capture->messages()) text += message + "\n";
+    }
+    return text;
   }
 
   // Builds the bridge object with its remote connection, signs in and
@@ -61,8 +85,8 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
                          withDeviceID:@"device-1"
                       withAccountGUID:@"objc-road-account"
                       withcallbackURL:@"zubapp://login"
-                         withclientID:road_string(ObjcRemoteRoad::CLIENT_ID)
-                     withClientSecret:road_string(ObjcRemoteRoad::CLIENT_SECRET)];
+                         withclientID:road_string(CLIENT_ID)
+                     withClientSecret:road_string(CLIENT_SECRET)];
         [builder setBridgeConnectionObserver:told];
         [builder addStateUpdateObserver:state_told];
       }
@@ -101,7 +125,8 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
            "/lights/1/state";
   }
 
-  ObjcRemoteRoad remote;
+  ObjcFakePortal remote{CLIENT_ID, CLIENT_SECRET};
+  std::optional<zub_test::ObjcLogCapture> capture;
 };
 
 TEST_F(RemoteRoadTest, ALightChangeGoesThroughThePortalAndSurvivesOneTokenRefresh) {
@@ -146,9 +171,9 @@ TEST_F(RemoteRoadTest, ALightChangeGoesThroughThePortalAndSurvivesOneTokenRefres
                           road_text([[connection bridgeConnectionOptions] description]);
   let_bridge_go();
   zubsdk_ios::drain_main();
-  const std::string text = remote.captured_log() + described;
+  const std::string text = captured_log() + described;
   const std::string secrets[] = {first_access, first_refresh, new_access, remote.refresh_token(),
-                                 ObjcRemoteRoad::CLIENT_SECRET, ObjcBridgeSimulator::USER};
+                                 CLIENT_SECRET, ObjcBridgeSimulator::USER};
   for (const std::string& secret : secrets) {
     EXPECT_FALSE(zub_test::holds_word(text, secret)) << secret;
   }

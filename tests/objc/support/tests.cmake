@@ -26,6 +26,7 @@ if(ZUB_OBJC)
   add_library(zub_objc_test_cores STATIC
     ${PROJECT_SOURCE_DIR}/tests/objc/bridge/BridgeTestCore.cpp
     ${PROJECT_SOURCE_DIR}/tests/objc/connection/PortalTestCore.cpp
+    ${PROJECT_SOURCE_DIR}/tests/objc/support/ObjcFakePortal.cpp
     ${PROJECT_SOURCE_DIR}/tests/objc/device/CoreBridgeDevice.cpp
     ${PROJECT_SOURCE_DIR}/tests/objc/e2e/ObjcRoad.mm)
   target_link_libraries(zub_objc_test_cores PUBLIC zub_objc_test_support zubsim_core)
