@@ -19,7 +19,45 @@ void log_jni_utilities_line(log::LogType type, const std::string& text) {
   log::log << type << log::LOG_COMPONENT_TYPE_WRAPPER << "JNI_UTILITIES - " << text << log::endl;
 }
 
+// Detaches its thread from the VM it was attached to when the thread ends
+// (thread-local destructors run while the thread can still call the VM). A
+// thread someone else has detached meanwhile, or a VM that is gone, is left
+// alone: the VM then no longer counts the thread as attached.
+class ThreadAttachment {
+ public:
+  ThreadAttachment() = default;
+  ThreadAttachment(const ThreadAttachment&) = delete;
+  ThreadAttachment& operator=(const ThreadAttachment&) = delete;
+  ~ThreadAttachment() {
+    if (_vm == nullptr) {
+      return;
+    }
+    JNIEnv* env = nullptr;
+    if (_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) {
+      _vm->DetachCurrentThread();
+    }
+  }
+  void attached_to(JavaVM* vm) { _vm = vm; }
+
+ private:
+  JavaVM* _vm = nullptr;  // the VM attachCurrentThreadUntilExit attached this thread to
+};
+
+thread_local ThreadAttachment t_thread_attachment;
+
 }  // namespace
+
+JNIEnv* attachCurrentThreadUntilExit(JavaVM* vm) {
+  if (vm == nullptr) {
+    return nullptr;
+  }
+  JNIEnv* env = nullptr;
+  if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+    return nullptr;
+  }
+  t_thread_attachment.attached_to(vm);
+  return env;
+}
 
 void init(JavaVM* vm) {
   g_vm = vm;
@@ -35,7 +73,7 @@ void init(JavaVM* vm) {
   env->DeleteLocalRef(tools);
 }
 
-JNIEnv* getJNIEnv(bool* attached) {
+JNIEnv* getJNIEnv(bool* /*attached*/) {
   if (g_vm == nullptr) {
     return nullptr;
   }
@@ -45,12 +83,9 @@ JNIEnv* getJNIEnv(bool* attached) {
     case JNI_OK:
       return env;
     case JNI_EDETACHED:
-      if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+      env = attachCurrentThreadUntilExit(g_vm);
+      if (env == nullptr) {
         log_jni_utilities_line(log::LOG_TYPE_ERROR, "Could not attach thread to vm!");
-        return nullptr;
-      }
-      if (attached != nullptr) {
-        *attached = true;
       }
       return env;
     case JNI_EVERSION:

@@ -5,6 +5,11 @@
 // init runs once, from the binding's load on the VM's loading thread; the
 // VM pointer and the class reference are plain globals written there and
 // only read afterwards (no lock). getJNIEnv may be called from any thread.
+//
+// Threads the library attaches stay attached: an attach and a detach cost
+// some thousand times a call on an attached thread, and SDK threads deliver
+// many times. Such a thread is a daemon thread of the VM (it never holds the
+// VM's exit back) and is detached by a thread-exit hook when it ends.
 #pragma once
 
 #include <jni.h>
@@ -24,11 +29,17 @@ extern jclass g_cls_ref_tools;
 // calling thread. Leaves any exception of the lookup pending for the caller.
 void init(JavaVM* vm);
 
-// The calling thread's environment, attaching the thread when the VM does
-// not know it yet; *attached (when given) is set to true only when this call
-// attached. Null (with an error line) when the VM cannot give one. Unlike the
-// binding's own accessor it does not test for a missing VM.
+// The calling thread's environment, attaching the thread (until it ends)
+// when the VM does not know it yet; *attached (when given) is left alone: no
+// caller detaches. Null (with an error line) when the VM cannot give one.
+// Unlike the binding's own accessor it does not test for a missing VM.
 JNIEnv* getJNIEnv(bool* attached = nullptr);
+
+// Attaches the calling thread to vm as a daemon thread and registers the
+// thread-exit hook that detaches it when the thread ends (while the VM still
+// counts it as attached). Null when the VM refuses; nothing is registered
+// then. For a thread the VM does not know yet.
+JNIEnv* attachCurrentThreadUntilExit(JavaVM* vm);
 
 JavaVM* getJavaVM();
 

@@ -7,6 +7,7 @@
 #include <jni.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "src/connection/RemoteBridgeConnectionOptions.h"
 #include "src/connection/portalconnection/PortalConnectionOptions.h"
 #include "support/logging/Logger.h"
+#include "test_support/Gate.h"
 #include "test_support/LogCapture.h"
 #include "test_support/WaitUntil.h"
+#include "test_support/Watchdog.h"
 #include "test_support/java/JavaBridgeFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
@@ -878,6 +881,115 @@ TEST_F(BridgeNatives, ListenerRulesForEventsWithoutCallbacksAfterDestroyAndFromT
   zubsdk::jni::waitForSessionCleanup();
   EXPECT_EQ(nullptr, zubsdk::jni::findSessionByKey(key));
   bridge = nullptr;
+}
+
+// A listener that sets its session's listener (itself or another) from
+// inside its own call: the call returns, and the next event reaches the new
+// listener only. The listener calls hold the session's callback mutex, which
+// setting a listener used to wait for: the library hung its host.
+TEST_F(BridgeNatives, AListenerReplacedFromInsideItsOwnCallHangsNothing) {
+  bridge = make_bridge("00AA11FFFEBB2209");
+  const jlong key = key_of(bridge);
+  std::shared_ptr<zubsdk::jni::BridgeSession> session = zubsdk::jni::getSessionByKey<zubsdk::jni::BridgeSession>(key);
+  ASSERT_NE(nullptr, session);
+  call_void(bridge, "sync", "()V");
+  jobject state = call_object(bridge, "getState", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
+  ASSERT_NE(nullptr, state);
+  jobject connection_object = make(kConnectionPackage + "LocalBridgeConnection", "(J)V", key);
+  struct Case {
+    const char* what;
+    jobject first;
+    jobject next;
+    std::function<void()> fire;
+    const char* heard;
+  };
+  const jobject first_states = state_recorder();
+  const jobject next_states = state_recorder();
+  const jobject first_events = connection_recorder();
+  const jobject next_events = connection_recorder();
+  set_state_callback(bridge, first_states);
+  call_void(first_states, "replaceOnFirstEvent",
+            "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;Lcom/tarnell/lighting/zub/sdk/wrapper/"
+            "connection/BridgeStateUpdatedCallback;)V",
+            state, next_states);
+  set_connection_callback(connection_object, first_events);
+  call_void(first_events, "replaceOnFirstEvent",
+            "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeConnection;Lcom/tarnell/lighting/zub/sdk/"
+            "wrapper/connection/BridgeConnectionInternalCallback;)V",
+            connection_object, next_events);
+  const std::vector<Case> cases = {
+      {"state listener", first_states, next_states,
+       [&] { session->on_bridge_state_updated(session->getBridge(), zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES); },
+       "SCENES"},
+      {"connection listener", first_events, next_events,
+       [&] { session->on_connection_event(nullptr, zubsdk::CONNECTION_EVENT_CONNECTED); }, "CONNECTED"},
+  };
+  for (const Case& c : cases) {
+    {
+      zub_test::Watchdog watchdog(std::string("a ") + c.what + " replaced inside its own call");
+      std::thread(c.fire).join();
+      std::thread(c.fire).join();
+    }
+    EXPECT_TRUE(call_bool(c.first, "replaced", "()Z")) << c.what;
+    EXPECT_EQ(1, call_int(c.first, "size", "()I")) << c.what;
+    EXPECT_EQ(1, call_int(c.next, "size", "()I")) << c.what;
+    EXPECT_EQ(1, count_event(c.next, c.heard)) << c.what;
+  }
+  session.reset();
+}
+
+// A native thread the library attached for its first delivery stays
+// attached (the same Java thread hears every later one), and each delivery
+// releases its local references with its frame: after 10,000 deliveries the
+// thread holds no more than after its first (one left per delivery would be
+// 10,000 more, and -Xcheck:jni would warn past the frame's capacity).
+TEST_F(BridgeNatives, AThreadThatDelivered10000EventsHoldsNoMoreLocalReferencesThanAfterItsFirst) {
+  bridge = make_bridge("00AA11FFFEBB220A");
+  const jlong key = key_of(bridge);
+  std::shared_ptr<zubsdk::jni::BridgeSession> session = zubsdk::jni::getSessionByKey<zubsdk::jni::BridgeSession>(key);
+  ASSERT_NE(nullptr, session);
+  call_void(bridge, "sync", "()V");
+  states = state_recorder();
+  set_state_callback(bridge, states);
+  events = connection_recorder();
+  set_connection_callback(make(kConnectionPackage + "LocalBridgeConnection", "(J)V", key), events);
+  struct Case {
+    const char* what;
+    jobject recorder;
+    std::function<void()> deliver;
+  };
+  const std::vector<Case> cases = {
+      {"connection events", events,
+       [&] { session->on_connection_event(nullptr, zubsdk::CONNECTION_EVENT_CONNECTION_LOST); }},
+      {"bridge-state events", states,
+       [&] { session->on_bridge_state_updated(session->getBridge(), zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES); }},
+  };
+  const int kDeliveries = 10000;
+  for (const Case& c : cases) {
+    zub_test::Gate first_delivered, first_counted, all_delivered, all_counted;
+    std::thread deliverer([&] {
+      c.deliver();
+      first_delivered.open();
+      first_counted.wait(std::chrono::seconds(60));
+      for (int i = 1; i < kDeliveries; ++i) c.deliver();
+      all_delivered.open();
+      all_counted.wait(std::chrono::seconds(60));
+    });
+    ASSERT_TRUE(first_delivered.wait(std::chrono::seconds(60))) << c.what;
+    jobject thread = call_object(c.recorder, "lastCallingThread", "()Ljava/lang/Thread;");
+    const long after_first = zub_test::count_jni_local_refs(zub_test::host_jvm(), thread);
+    first_counted.open();
+    const bool delivered = all_delivered.wait(std::chrono::seconds(600));
+    const long after_all = zub_test::count_jni_local_refs(zub_test::host_jvm(), thread);
+    all_counted.open();
+    deliverer.join();
+    ASSERT_TRUE(delivered) << c.what;
+    EXPECT_EQ(kDeliveries, call_int(c.recorder, "size", "()I")) << c.what;
+    EXPECT_EQ(1, call_int(c.recorder, "callingThreadCount", "()I")) << c.what;
+    ASSERT_GE(after_first, 0) << c.what;
+    EXPECT_LE(after_all, after_first) << c.what;
+  }
+  session.reset();
 }
 
 TEST_F(BridgeNatives, ABridgeClosedInsideItsOwnListenerGoesOnTheCleanupThread) {

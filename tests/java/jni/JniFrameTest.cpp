@@ -43,27 +43,48 @@ jstring java_string_of(JNIEnv* env, const std::string& bytes) {
   return text;
 }
 
-TEST(JniEnvironment, NativeThreadIsAttachedForTheScopeOnly) {
+TEST(JniEnvironment, NativeThreadStaysAttachedUntilItEnds) {
+  // Attaching costs far more than a call, so a thread the library attaches
+  // stays attached past the scope, as a daemon, and is detached when it ends.
   JavaVM* vm = zub_test::host_jvm();
   ASSERT_NE(nullptr, vm);
-  bool attached_in_scope = false;
-  jint inside = JNI_ERR;
-  jint after = JNI_OK;
+  bool flag_set = true;
+  jint after_scope = JNI_ERR;
+  jobject java_thread = nullptr;  // global
   std::thread native([&] {
     {
       zubsdk::jni::ZubJNIEnv scope;
       JNIEnv* env = getJNIEnv(&scope.attached);
-      attached_in_scope = scope.attached && env != nullptr;
-      JNIEnv* current = nullptr;
-      inside = vm->GetEnv(reinterpret_cast<void**>(&current), JNI_VERSION_1_6);
+      flag_set = scope.attached || env == nullptr;
     }
     JNIEnv* current = nullptr;
-    after = vm->GetEnv(reinterpret_cast<void**>(&current), JNI_VERSION_1_6);
+    after_scope = vm->GetEnv(reinterpret_cast<void**>(&current), JNI_VERSION_1_6);
+    if (after_scope == JNI_OK) {
+      jclass thread_class = current->FindClass("java/lang/Thread");
+      jobject me = current->CallStaticObjectMethod(
+          thread_class, current->GetStaticMethodID(thread_class, "currentThread", "()Ljava/lang/Thread;"));
+      if (!current->ExceptionCheck()) {
+        java_thread = current->NewGlobalRef(me);
+      }
+      current->DeleteLocalRef(me);
+      current->DeleteLocalRef(thread_class);
+    }
   });
   native.join();
-  EXPECT_TRUE(attached_in_scope);
-  EXPECT_EQ(JNI_OK, inside);
-  EXPECT_EQ(JNI_EDETACHED, after);
+  EXPECT_FALSE(flag_set);
+  ASSERT_EQ(JNI_OK, after_scope);
+  ASSERT_NE(nullptr, java_thread);
+  JNIEnv* env = zub_test::host_env();
+  jclass thread_class = env->GetObjectClass(java_thread);
+  const bool daemon = env->CallBooleanMethod(java_thread, env->GetMethodID(thread_class, "isDaemon", "()Z")) == JNI_TRUE;
+  EXPECT_FALSE(env->ExceptionCheck());
+  // The thread's end detached it: its Java thread has terminated.
+  const bool alive = env->CallBooleanMethod(java_thread, env->GetMethodID(thread_class, "isAlive", "()Z")) == JNI_TRUE;
+  EXPECT_FALSE(env->ExceptionCheck());
+  EXPECT_TRUE(daemon);
+  EXPECT_FALSE(alive);
+  env->DeleteLocalRef(thread_class);
+  env->DeleteGlobalRef(java_thread);
 }
 
 TEST(JniEnvironment, KnownThreadKeepsTheFlagUntouched) {

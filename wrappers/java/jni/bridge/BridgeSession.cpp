@@ -65,18 +65,6 @@ jobject bridge_session_enum_value(JNIEnv* env, jclass cls, const char* signature
   return constant;
 }
 
-// The listener behind a weak reference as a local reference; null (logged
-// with gone_text) when the listener was collected. The weak reference itself
-// stays valid until the session deletes it, so only its object can be gone
-// (and the VM refuses to type a weak reference whose object is gone).
-jobject bridge_session_listener(JNIEnv* env, const ZubJNIWeakRef& weak, const std::string& gone_text) {
-  jobject listener = weak.lock(env);
-  if (listener == nullptr) {
-    log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR, gone_text);
-  }
-  return listener;
-}
-
 }  // namespace
 
 BridgeSession::BridgeSession(int64_t key, ZubJNIWeakRef java_bridge, std::unique_ptr<IBridge> bridge)
@@ -114,7 +102,9 @@ void BridgeSession::setBridgeStateUpdatedCallback(JNIEnv* env, jobject callback)
   keep_listener_in_java_bridge(env, kStateListenerField, kStateListenerSig, callback);
   ZubJNIWeakRef made(env, callback);
   ZubJNIWeakRef replaced;  // deleted when this scope ends, outside the lock
-  std::lock_guard<std::mutex> lock(_callback_mutex);
+  // Not the callback mutex: a listener call under way holds that one, and
+  // may itself be what sets the listener.
+  std::lock_guard<std::mutex> lock(_listener_mutex);
   replaced = std::move(_state_callback);
   _state_callback = std::move(made);
   _state_callback_set = callback != nullptr;
@@ -124,10 +114,24 @@ void BridgeSession::setBridgeConnectionCallback(JNIEnv* env, jobject callback) {
   keep_listener_in_java_bridge(env, kConnectionListenerField, kConnectionListenerSig, callback);
   ZubJNIWeakRef made(env, callback);
   ZubJNIWeakRef replaced;  // deleted when this scope ends, outside the lock
-  std::lock_guard<std::mutex> lock(_callback_mutex);
+  std::lock_guard<std::mutex> lock(_listener_mutex);
   replaced = std::move(_connection_callback);
   _connection_callback = std::move(made);
   _connection_callback_set = callback != nullptr;
+}
+
+jobject BridgeSession::getBridgeConnectionCallback(JNIEnv* env) const {
+  std::lock_guard<std::mutex> lock(_listener_mutex);
+  return _connection_callback.lock(env);
+}
+
+bool BridgeSession::listener_of(JNIEnv* env, const ZubJNIWeakRef& weak, const bool& set, jobject* listener) const {
+  std::lock_guard<std::mutex> lock(_listener_mutex);
+  // The weak reference stays valid until the session replaces or deletes it,
+  // so only its object can be gone (and the VM refuses to type a weak
+  // reference whose object is gone).
+  *listener = set ? weak.lock(env) : nullptr;
+  return set;
 }
 
 void BridgeSession::keepRemovedConnection(IBridgeConnection* connection) {
@@ -156,24 +160,27 @@ void BridgeSession::on_connection_event(IBridgeConnection* connection, Connectio
   log_bridge_session_line("onConnectionEvent");
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   const char* event_name = bridge_session_name_or_null(EnumNames::lookup(event));
   const long long key = static_cast<long long>(_key.load());
-  if (!_connection_callback_set) {
+  jobject found = nullptr;
+  if (!listener_of(env, _connection_callback, _connection_callback_set, &found)) {
     log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_INFO,
                              zubsdk_lib::jni::string_format(
                                  "Callback not set for connection events and errors on session %lli - unhandled event %s",
                                  key, event_name));
     return;
   }
-  ZubJNILocalRef<jobject> listener(bridge_session_listener(
-      env, _connection_callback,
-      zubsdk_lib::jni::string_format(
-          "Callback for connection events and errors does not exist anymore on session %lli - unhandled event %s", key,
-          event_name)));
+  ZubJNILocalRef<jobject> listener(found);
   if (!listener) {
+    log_bridge_session_typed(
+        zubsdk_lib::log::LOG_TYPE_ERROR,
+        zubsdk_lib::jni::string_format(
+            "Callback for connection events and errors does not exist anymore on session %lli - unhandled event %s", key,
+            event_name));
     return;
   }
   jmethodID method =
@@ -209,22 +216,25 @@ void BridgeSession::on_connection_error(IBridgeConnection* connection,
   log_bridge_session_line("onConnectionError");
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   const long long key = static_cast<long long>(_key.load());
-  if (!_connection_callback_set) {
+  jobject found = nullptr;
+  if (!listener_of(env, _connection_callback, _connection_callback_set, &found)) {
     log_bridge_session_typed(
         zubsdk_lib::log::LOG_TYPE_INFO,
         zubsdk_lib::jni::string_format("Callback not set for connection events and errors on session %lli - unhandled error",
                                        key));
     return;
   }
-  ZubJNILocalRef<jobject> listener(bridge_session_listener(
-      env, _connection_callback,
-      zubsdk_lib::jni::string_format(
-          "Callback for connection events and errors does not exist anymore on session %lli - unhandled error", key)));
+  ZubJNILocalRef<jobject> listener(found);
   if (!listener) {
+    log_bridge_session_typed(
+        zubsdk_lib::log::LOG_TYPE_ERROR,
+        zubsdk_lib::jni::string_format(
+            "Callback for connection events and errors does not exist anymore on session %lli - unhandled error", key));
     return;
   }
   jmethodID method =
@@ -262,7 +272,8 @@ void BridgeSession::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedE
   log_bridge_session_line(zubsdk_lib::jni::string_format("onBridgeStateUpdatedEvent %s", event_name));
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   ZubJNIGlobalRef<jobject> java_bridge;
@@ -273,19 +284,21 @@ void BridgeSession::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedE
     }
   }
   const long long key = static_cast<long long>(_key.load());
-  if (!_state_callback_set) {
+  jobject found = nullptr;
+  if (!listener_of(env, _state_callback, _state_callback_set, &found)) {
     log_bridge_session_typed(
         zubsdk_lib::log::LOG_TYPE_ERROR,
         zubsdk_lib::jni::string_format("Java callback is not set (bridge state update) on session %lli, for event %s",
                                        key, event_name));
     return;
   }
-  ZubJNILocalRef<jobject> listener(bridge_session_listener(
-      env, _state_callback,
-      zubsdk_lib::jni::string_format(
-          "Callback for bridge state update does not exist anymore on session %lli - unhandled event %s", key,
-          event_name)));
+  ZubJNILocalRef<jobject> listener(found);
   if (!listener) {
+    log_bridge_session_typed(
+        zubsdk_lib::log::LOG_TYPE_ERROR,
+        zubsdk_lib::jni::string_format(
+            "Callback for bridge state update does not exist anymore on session %lli - unhandled event %s", key,
+            event_name));
     return;
   }
   jmethodID method = cachedMethodIdOf(env, listener.get(), "onInternalBridgeStateUpdated", kStateEventSig);
@@ -324,7 +337,7 @@ void BridgeSession::destroy() {
   ZubJNIWeakRef state_callback;
   ZubJNIWeakRef connection_callback;
   {
-    std::lock_guard<std::mutex> lock(_callback_mutex);
+    std::lock_guard<std::mutex> lock(_listener_mutex);
     state_callback = std::move(_state_callback);
     _state_callback_set = false;
     connection_callback = std::move(_connection_callback);

@@ -13,9 +13,12 @@
 //
 // Threads: natives run on application threads, listener calls on SDK
 // threads, destroy on the registry's cleanup thread. Lock order: the
-// callback mutex, then the bridge mutex; the bridge-connection mutex is
-// never held with another. The bridge mutex guards the weak reference (every
-// refresh of the Java bridge holds it).
+// callback mutex, then the bridge mutex or the listener mutex (never both);
+// the bridge-connection mutex is never held with another. The bridge mutex
+// guards the weak reference (every refresh of the Java bridge holds it); the
+// listener mutex guards the listeners and is held only to read or replace
+// them, never across a call into Java, so a listener may be replaced from
+// inside a listener call of the same session.
 //
 // Listener: the session is the bridge's connection callback and its state
 // listener. Its three listener operations run one at a time per session
@@ -76,8 +79,8 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   // the session keeps a weak reference, replacing the one it held.
   void setBridgeStateUpdatedCallback(JNIEnv* env, jobject callback);
   void setBridgeConnectionCallback(JNIEnv* env, jobject callback);
-  // The weak reference to the connection listener, or null.
-  jweak getBridgeConnectionCallback() const { return _connection_callback.get(); }
+  // The connection listener as a new local reference of env, or null.
+  jobject getBridgeConnectionCallback(JNIEnv* env) const;
 
   // Listener operations, called by the core on its event threads.
   void on_connection_event(IBridgeConnection* connection, ConnectionEvent event) override;
@@ -100,16 +103,20 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   // Writes callback into the Java bridge's field of that name (its strong
   // owner), when the Java bridge is still there. Takes the bridge mutex.
   void keep_listener_in_java_bridge(JNIEnv* env, const char* field, const char* signature, jobject callback);
+  // Whether the listener is set, and (when it is) the listener as a new
+  // local reference (null: collected). Takes the listener mutex.
+  bool listener_of(JNIEnv* env, const ZubJNIWeakRef& weak, const bool& set, jobject* listener) const;
 
   std::atomic<int64_t> _key;
   std::atomic<bool> _cleanable{false};
   std::unique_ptr<IBridge> _bridge;
   ZubJNIWeakRef _java_bridge;               // guarded by *_bridge_mutex
-  ZubJNIWeakRef _state_callback;            // guarded by _callback_mutex
-  bool _state_callback_set = false;         // guarded by _callback_mutex
-  ZubJNIWeakRef _connection_callback;       // guarded by _callback_mutex
-  bool _connection_callback_set = false;    // guarded by _callback_mutex
+  ZubJNIWeakRef _state_callback;            // guarded by _listener_mutex
+  bool _state_callback_set = false;         // guarded by _listener_mutex
+  ZubJNIWeakRef _connection_callback;       // guarded by _listener_mutex
+  bool _connection_callback_set = false;    // guarded by _listener_mutex
   std::mutex _callback_mutex;                 // serialises the listener calls
+  mutable std::mutex _listener_mutex;         // guards the four listener members above
   std::shared_ptr<std::mutex> _bridge_mutex;  // guards the Java bridge's refresh
   std::shared_ptr<std::mutex> _bridge_connection_mutex;  // guards walks of the bridge's connections
   std::vector<std::unique_ptr<IBridgeConnection>> _removed_connections;  // guarded by *_bridge_connection_mutex

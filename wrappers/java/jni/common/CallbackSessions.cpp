@@ -175,7 +175,8 @@ void BridgeResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode
                                                      const zubsdk_lib::Vector<const Error*>& errors) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   ZubJNIGlobalRef<jobject> java_bridge = refresh_java_bridge(env, bridge);
@@ -185,7 +186,8 @@ void BridgeResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode
 void BridgeResponseCallbackSession::dispatch(jobject callback, jobject java_bridge, ReturnCode code) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   // A temporary session: its global references go when it does, here.
@@ -199,7 +201,8 @@ void BridgeResponseCallbackSession::dispatch(jobject callback, ReturnCode code) 
 void BridgeResponseCallbackSession::dispatch(ReturnCode code) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   zubsdk_lib::Vector<const ClipResponse*> no_responses;
@@ -228,7 +231,8 @@ void FetchResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode 
                                                     const zubsdk_lib::Vector<const Error*>& errors) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag, "Enter callback");
@@ -295,7 +299,8 @@ void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk
                                                    const zubsdk_lib::UniqueVectorPtr<Error>& errors) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   ZubJNIGlobalRef<jobject> java_bridge;
@@ -359,7 +364,8 @@ void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
                                                             const zubsdk_lib::UniqueVectorPtr<Error>& errors) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   ZubJNIGlobalRef<jobject> java_bridge;
@@ -424,7 +430,8 @@ void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Er
                                                const zubsdk_lib::IHttpResponse& response) {
   ZubJNIEnv scope;
   JNIEnv* env = getJNIEnv(&scope.attached);
-  if (env == nullptr) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
     return;
   }
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "Enter callback");

@@ -59,9 +59,9 @@ void log_session_registry_line(zubsdk_lib::log::LogType type, const std::string&
 void run_session_cleanup_worker(std::shared_ptr<bool> stop) {
   SessionRegistryState& state = session_registry_state();
   JavaVM* vm = getJavaVM();
+  JNIEnv* env = nullptr;
   bool attached = false;
   if (vm != nullptr) {
-    JNIEnv* env = nullptr;
     attached = vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) == JNI_OK;
   }
   std::unique_lock<std::mutex> lock(state.cleanup_mutex);
@@ -76,6 +76,9 @@ void run_session_cleanup_worker(std::shared_ptr<bool> stop) {
     ++state.destroying;
     lock.unlock();
     try {
+      // The thread lives on after this destroy: what it makes locally goes
+      // with the frame.
+      ZubJNILocalFrame frame(attached ? env : nullptr);
       session->destroy();
     } catch (...) {
       log_session_registry_line(zubsdk_lib::log::LOG_TYPE_ERROR, "destroy of a session threw");

@@ -12,7 +12,8 @@ jobject LookUpEnumConstant(jclass cls, const char* class_name, const std::string
     return nullptr;
   }
   // A thread of the VM gets its own environment back; any other thread is
-  // attached for this lookup only, so the answer is only of use on VM threads.
+  // attached until it ends. The answer is a local reference of the calling
+  // thread.
   JNIEnvFactory::Handle env = JNIEnvFactory::Create();
   if (!env) {
     return nullptr;

@@ -86,10 +86,12 @@ JNIEnvFactory::Handle JNIEnvFactory::Create() {
   if (status == JNI_OK) {
     return Handle(env, Detacher{false});
   }
-  if (status != JNI_EDETACHED || JVM->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+  if (status != JNI_EDETACHED) {
     return Handle(nullptr, Detacher{});
   }
-  return Handle(env, Detacher{true});
+  // Attached until the thread ends, as every thread the library attaches.
+  env = zubsdk_lib::jni::attachCurrentThreadUntilExit(JVM);
+  return Handle(env, Detacher{false});
 }
 
 jint Init(JavaVM* vm, void*, std::string* first_missing) {

@@ -83,9 +83,10 @@ class JNIEnvFactory {
   };
   using Handle = std::unique_ptr<JNIEnv, Detacher>;
 
-  // The calling thread's environment; the handle detaches the thread when
-  // Create attached it. Empty when there is no VM, when the VM answers
-  // anything but "detached", or when attaching fails.
+  // The calling thread's environment; a thread the VM does not know is
+  // attached until it ends (the handle detaches nothing). Empty when there is
+  // no VM, when the VM answers anything but "detached", or when attaching
+  // fails.
   static Handle Create();
 
   static JavaVM* JVM;

@@ -77,6 +77,25 @@ void ZubJNIWeakRef::reset() {
   _ref = nullptr;
 }
 
+ZubJNILocalFrame::ZubJNILocalFrame(JNIEnv* env, jint capacity) : _env(env) {
+  if (_env == nullptr) {
+    return;
+  }
+  if (_env->PushLocalFrame(capacity) != 0) {
+    if (_env->ExceptionCheck()) {
+      _env->ExceptionDescribe();
+      _env->ExceptionClear();
+    }
+    _env = nullptr;
+  }
+}
+
+ZubJNILocalFrame::~ZubJNILocalFrame() {
+  if (_env != nullptr) {
+    _env->PopLocalFrame(nullptr);
+  }
+}
+
 ZubJavaDelivery::ZubJavaDelivery() { ++t_java_delivery_depth; }
 
 ZubJavaDelivery::~ZubJavaDelivery() { --t_java_delivery_depth; }

@@ -1,8 +1,12 @@
-// Scoped holders of the binding: an environment scope that detaches the
-// thread it attached, owners of one global, weak global or local reference,
-// and the mark of a call into Java code of the application. Each holder is a
-// value for one scope of one thread, never shared, unless its comment says
-// otherwise.
+// Scoped holders of the binding: an environment scope, a local frame,
+// owners of one global, weak global or local reference, and the mark of a
+// call into Java code of the application. Each holder is a value for one
+// scope of one thread, never shared, unless its comment says otherwise.
+//
+// A thread the binding attaches stays attached until it ends (getJNIEnv), so
+// a local reference nobody deletes would live as long as the thread: every
+// delivery on a library thread runs inside a ZubJNILocalFrame, which releases
+// whatever its work left behind.
 //
 // The binding counts the global and weak global references it makes and
 // deletes through these helpers, process-wide, so tests can show that
@@ -31,7 +35,8 @@ void deleteCountedWeakGlobalRef(JNIEnv* env, jweak weak);
 
 // Whether this scope attached the calling thread: pass &attached to
 // getJNIEnv. The destructor detaches the thread from the VM of getJavaVM when
-// the flag is set (so an SDK thread is attached for one scope only).
+// the flag is set; getJNIEnv never sets it (a thread it attaches stays
+// attached until it ends), so a scope of it detaches nothing.
 class ZubJNIEnv {
  public:
   ZubJNIEnv() = default;
@@ -42,11 +47,34 @@ class ZubJNIEnv {
   bool attached = false;
 };
 
+// A local frame of env for one delivery or another unit of work on a thread
+// that stays attached: every local reference made while it lasts is
+// released when it ends (PopLocalFrame). Declare it before the scope's
+// ZubJNILocalRef holders, so they are deleted first. When the frame cannot be
+// pushed (the VM is out of memory) its exception is cleared and the holder
+// is false: the caller then does nothing that would make references.
+class ZubJNILocalFrame {
+ public:
+  // The references one delivery holds at once, its converters' own frames
+  // aside; -Xcheck:jni warns when a frame holds far more than it was made for.
+  static constexpr jint kDeliveryCapacity = 64;
+
+  explicit ZubJNILocalFrame(JNIEnv* env, jint capacity = kDeliveryCapacity);
+  ~ZubJNILocalFrame();
+  ZubJNILocalFrame(const ZubJNILocalFrame&) = delete;
+  ZubJNILocalFrame& operator=(const ZubJNILocalFrame&) = delete;
+
+  explicit operator bool() const { return _env != nullptr; }
+
+ private:
+  JNIEnv* _env;  // null when no frame was pushed
+};
+
 // Owns one global reference. From a local reference it makes a new global
 // one (the local stays the caller's); a global reference is taken over as
 // it is; anything else (null, weak, invalid) leaves it empty. The destructor
 // deletes the reference, with an environment of the calling thread
-// (attaching for the call when needed).
+// (attaching the thread, until it ends, when needed).
 template <typename T>
 class ZubJNIGlobalRef {
  public:
@@ -84,9 +112,9 @@ class ZubJNIGlobalRef {
 
 // Owns one weak global reference (counted): made from any reference (null
 // stays empty), deleted by the destructor with an environment of the
-// calling thread (attaching for the call when needed). A session may keep
-// one for its whole life and read it from several threads; its owner then
-// says what guards it.
+// calling thread (attaching the thread, until it ends, when needed). A
+// session may keep one for its whole life and read it from several threads;
+// its owner then says what guards it.
 class ZubJNIWeakRef {
  public:
   ZubJNIWeakRef() = default;

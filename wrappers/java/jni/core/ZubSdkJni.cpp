@@ -71,7 +71,7 @@ std::string fill_zubsdk_class_cache(JNIEnv* env) {
 
 }  // namespace
 
-JNIEnv* getJNIEnv(bool* attached) {
+JNIEnv* getJNIEnv(bool* /*attached*/) {
   if (g_vm == nullptr) {
     log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_WARNING, "Unknown JavaVM instance");
     return nullptr;
@@ -82,12 +82,11 @@ JNIEnv* getJNIEnv(bool* attached) {
     case JNI_OK:
       return env;
     case JNI_EDETACHED:
-      if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+      // Attached until the thread ends: deliveries bound their local
+      // references with frames of their own (ZubJNILocalFrame).
+      env = zubsdk_lib::jni::attachCurrentThreadUntilExit(g_vm);
+      if (env == nullptr) {
         log_zubsdk_jni_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Could not attach thread to vm!");
-        return nullptr;
-      }
-      if (attached != nullptr) {
-        *attached = true;
       }
       return env;
     case JNI_EVERSION:

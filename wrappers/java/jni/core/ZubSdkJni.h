@@ -3,9 +3,10 @@
 // and the environment of the calling thread.
 //
 // JNI_OnLoad and JNI_OnUnload run on the VM's loading thread. getJNIEnv may
-// be called from any thread, SDK threads included: a thread it attaches stays
-// attached until the caller's ZubJNIEnv scope ends. After unload it answers
-// null, so callbacks that arrive late deliver nothing.
+// be called from any thread, SDK threads included: a thread it attaches
+// becomes a daemon thread of the VM and stays attached until it ends, when a
+// thread-exit hook detaches it. After unload it answers null, so callbacks
+// that arrive late deliver nothing.
 #pragma once
 
 #include <jni.h>
@@ -15,9 +16,9 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void* reserved);
 }
 
-// The calling thread's environment, or null (with a log line). When this
-// call attached the thread, *attached (when given) is set to true; on a
-// thread the VM knows it is left alone.
+// The calling thread's environment, or null (with a log line). *attached
+// (when given) is left alone: no caller's scope detaches the thread, which
+// stays attached until it ends.
 JNIEnv* getJNIEnv(bool* attached);
 
 // The VM the library was loaded by; null before load and after unload.

@@ -68,44 +68,52 @@ jobject bridge_discovery_results_to_java(JNIEnv* env, const zubsdk_lib::UniqueVe
   return list;
 }
 
+// The Java side of one report: the results as a list and the code, to the
+// session's Java callback, inside a frame that releases every local
+// reference the conversion made (the thread stays attached after it).
+void call_bridge_discovery_callback(JNIEnv* env, BridgeDiscoverySession* session,
+                                    const zubsdk_lib::UniqueVectorPtr<const BridgeDiscoveryResult>& results,
+                                    BridgeDiscoveryReturnCode code) {
+  ZubJNILocalFrame frame(env);
+  if (!frame) {
+    return;
+  }
+  jobject list = bridge_discovery_results_to_java(env, results);
+  jobject java_code = nullptr;
+  if (zubsdk_lib::jni::g_cls_ref_tools != nullptr) {
+    jmethodID resolve = zubsdk::jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
+                                                          "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;");
+    if (!clearPendingException(env, kBridgeDiscoveryTag, "resolveReturnCode") && resolve != nullptr) {
+      java_code = env->CallStaticObjectMethod(zubsdk_lib::jni::g_cls_ref_tools, resolve, static_cast<jint>(code));
+      clearPendingException(env, kBridgeDiscoveryTag, "resolveReturnCode");
+    }
+  }
+  jobject callback = session->getJNICallback();
+  if (callback != nullptr) {
+    // A throwing callback is described and cleared: nothing may stay
+    // pending on this thread.
+    ZubJavaDelivery delivery;
+    callVoidMethod(env, callback, "onInternalFinished",
+                   "(Ljava/util/List;Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;)V", kBridgeDiscoveryTag,
+                   list, java_code);
+  }
+}
+
 // The report of one search, on a thread of the core discovery. The session
 // lives until this marks it cleanable, which is the last thing done here.
 void deliver_bridge_discovery(BridgeDiscoverySession* session,
                               zubsdk_lib::UniqueVectorPtr<const BridgeDiscoveryResult> results,
                               BridgeDiscoveryReturnCode code) {
   log_bridge_discovery_debug("Executing BridgeDiscoveryCallbackLambda");
-  {
-    ZubJNIEnv scope;
-    JNIEnv* env = getJNIEnv(&scope.attached);
-    if (env != nullptr) {
-      env->PushLocalFrame(16);
-      jobject list = bridge_discovery_results_to_java(env, results);
-      jobject java_code = nullptr;
-      if (zubsdk_lib::jni::g_cls_ref_tools != nullptr) {
-        jmethodID resolve =
-            zubsdk::jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "resolveReturnCode",
-                                   "(I)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;");
-        if (!clearPendingException(env, kBridgeDiscoveryTag, "resolveReturnCode") && resolve != nullptr) {
-          java_code = env->CallStaticObjectMethod(zubsdk_lib::jni::g_cls_ref_tools, resolve, static_cast<jint>(code));
-          clearPendingException(env, kBridgeDiscoveryTag, "resolveReturnCode");
-        }
-      }
-      jobject callback = session->getJNICallback();
-      if (callback != nullptr) {
-        // A throwing callback is described and cleared: nothing may stay
-        // pending on this thread.
-        ZubJavaDelivery delivery;
-        callVoidMethod(env, callback, "onInternalFinished",
-                       "(Ljava/util/List;Lcom/tarnell/lighting/zub/sdk/wrapper/domain/ReturnCode;)V",
-                       kBridgeDiscoveryTag, list, java_code);
-      }
-      env->PopLocalFrame(nullptr);
-      deleteCountedGlobalRef(env, session->getJNICallback());
-      session->setJNICallback(nullptr);
-      deleteCountedGlobalRef(env, session->getJNIInstance());
-      session->setJNIInstance(nullptr);
-    }
-  }  // detaches a thread this report attached
+  ZubJNIEnv scope;
+  JNIEnv* env = getJNIEnv(&scope.attached);
+  if (env != nullptr) {
+    call_bridge_discovery_callback(env, session, results, code);
+    deleteCountedGlobalRef(env, session->getJNICallback());
+    session->setJNICallback(nullptr);
+    deleteCountedGlobalRef(env, session->getJNIInstance());
+    session->setJNIInstance(nullptr);
+  }
   session->setCleanable(true);
 }
 

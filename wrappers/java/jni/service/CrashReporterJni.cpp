@@ -61,7 +61,8 @@ void CrashReporter::callback_java(const char* path) {
   JNIEnv* env = getJNIEnv(&attached);
   ZubJNIEnv holder;
   holder.attached = attached;
-  if (env == nullptr || !_java_class) {
+  ZubJNILocalFrame frame(env);
+  if (!frame || !_java_class) {
     return;
   }
   jfieldID field = zubsdk::jni::cachedStaticFieldId(env, _java_class.get(), "callbackInstance",
@@ -86,8 +87,8 @@ void CrashReporter::callback_java(const char* path) {
   } else {
     log_crash_reporter_line(zubsdk_lib::log::LOG_TYPE_ERROR, "Crash occurred - No callback found, throwing exception");
     env->ThrowNew(g_cls_ref_exception_runtime, (std::string("Zub SDK crashed, dump stored at ") + path).c_str());
-    // The thread is the library's own and is detached next: the exception
-    // has no Java caller to reach, so it is described where it was raised.
+    // The thread is the library's own: the exception has no Java caller to
+    // reach, so it is described where it was raised.
     crash_reporter_exception_cleared(env);
   }
   log_crash_reporter_line(zubsdk_lib::log::LOG_TYPE_DEBUG, "Finished Java callback");

@@ -66,7 +66,8 @@ class ConcreteHttpMonitorObserver final : public zubsdk_lib::HttpMonitorObserver
     JNIEnv* env = getJNIEnv(&attached);
     ZubJNIEnv holder;
     holder.attached = attached;
-    if (env == nullptr || !_callback) {
+    ZubJNILocalFrame frame(env);
+    if (!frame || !_callback) {
       return;
     }
     const std::string url = request.get_url();
@@ -97,7 +98,8 @@ class ConcreteHttpMonitorObserver final : public zubsdk_lib::HttpMonitorObserver
     JNIEnv* env = getJNIEnv(&attached);
     ZubJNIEnv holder;
     holder.attached = attached;
-    if (env == nullptr || !_callback) {
+    ZubJNILocalFrame frame(env);
+    if (!frame || !_callback) {
       return;
     }
     const char* body = response.get_body();

@@ -2,6 +2,8 @@ package com.tarnell.lighting.zub.sdk.wrapper.testsupport;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.BooleanSupplier;
@@ -9,8 +11,8 @@ import java.util.function.Function;
 import java.util.function.Supplier;
 
 /**
- * What a recording listener heard, in order, with timed waits (30 s unless given) for them, and the most
- * listener calls it saw running at once. Counters a listener keeps beside its events change through
+ * What a recording listener heard, in order, with timed waits (30 s unless given) for them, the most listener
+ * calls it saw running at once and the Java threads the calls came on. Counters a listener keeps beside its events change through
  * {@link #update}, so waiters wake for them too. Thread-safe.
  */
 public final class RecordedCalls<T> {
@@ -20,6 +22,8 @@ public final class RecordedCalls<T> {
     private final Function<T, String> nameOf;
     private final AtomicInteger running = new AtomicInteger();
     private final AtomicInteger maxRunning = new AtomicInteger();
+    private final Set<Thread> callingThreads = ConcurrentHashMap.newKeySet();
+    private volatile Thread lastCallingThread;
 
     /** nameOf: the name an event is counted and found by. */
     public RecordedCalls(Function<T, String> nameOf) {
@@ -28,6 +32,9 @@ public final class RecordedCalls<T> {
 
     /** Counts a listener call as running; a yield gives an overlapping call its chance to show. */
     public void enter() {
+        Thread current = Thread.currentThread();
+        callingThreads.add(current);
+        lastCallingThread = current;
         int now = running.incrementAndGet();
         maxRunning.accumulateAndGet(now, Math::max);
         Thread.yield();
@@ -39,6 +46,16 @@ public final class RecordedCalls<T> {
 
     public int maxRunning() {
         return maxRunning.get();
+    }
+
+    /** How many Java threads the calls came on (an attached native thread is one for as long as it stays). */
+    public int callingThreadCount() {
+        return callingThreads.size();
+    }
+
+    /** The Java thread of the latest call, or null before the first. */
+    public Thread lastCallingThread() {
+        return lastCallingThread;
     }
 
     public synchronized void add(T event) {

@@ -10,8 +10,8 @@ import java.util.List;
 
 /**
  * Records the connection events and errors it hears (the event, the class of the connection object, the
- * refreshed bridge's name), the most calls it saw running at once, and can close a bridge inside its first
- * event.
+ * refreshed bridge's name), the most calls it saw running at once, and can close a bridge or replace itself as a
+ * connection's listener inside its first event.
  */
 public class RecordingConnectionCallback extends BridgeConnectionInternalCallback {
     /** One recorded event. */
@@ -24,6 +24,9 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
     private int errors; // guarded by events' lock
     private volatile BridgeImpl closeOnFirstEvent;
     private volatile boolean closeReturned;
+    private volatile BridgeConnection replaceIn;
+    private volatile BridgeConnectionInternalCallback replacement;
+    private volatile boolean replaced;
 
     @Override
     public void onConnectionEvent(BridgeConnection connection, ConnectionEvent event) {
@@ -34,6 +37,12 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
                 closeOnFirstEvent = null;
                 toClose.close();
                 closeReturned = true;
+            }
+            BridgeConnection replaceFor = replaceIn;
+            if (replaceFor != null) {
+                replaceIn = null;
+                replaceFor.setBridgeConnectionCallback(replacement);
+                replaced = true;
             }
             String bridgeName = null;
             Bridge bridge = connection == null ? null : connection.getBridge();
@@ -68,6 +77,17 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
 
     public boolean closeReturned() {
         return closeReturned;
+    }
+
+    /** Inside the next event, sets next as connection's listener in its place. */
+    public void replaceOnFirstEvent(BridgeConnection connection, BridgeConnectionInternalCallback next) {
+        replacement = next;
+        replaceIn = connection;
+    }
+
+    /** Whether the replacement of replaceOnFirstEvent returned. */
+    public boolean replaced() {
+        return replaced;
     }
 
     /** Waits up to 30 s until the event was heard at least times times. */
@@ -114,5 +134,13 @@ public class RecordingConnectionCallback extends BridgeConnectionInternalCallbac
 
     public int maxRunning() {
         return events.maxRunning();
+    }
+
+    public int callingThreadCount() {
+        return events.callingThreadCount();
+    }
+
+    public Thread lastCallingThread() {
+        return events.lastCallingThread();
     }
 }

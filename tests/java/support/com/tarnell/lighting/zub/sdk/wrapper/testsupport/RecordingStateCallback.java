@@ -3,22 +3,46 @@ package com.tarnell.lighting.zub.sdk.wrapper.testsupport;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeStateUpdatedCallback;
 import com.tarnell.lighting.zub.sdk.wrapper.connection.BridgeStateUpdatedEvent;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.Bridge;
+import com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState;
 
-/** Records the bridge-state events it hears, whether each came with a bridge, and the most calls at once. */
+/**
+ * Records the bridge-state events it hears, whether each came with a bridge, and the most calls at once; can
+ * replace itself as the state's listener inside its first event.
+ */
 public class RecordingStateCallback extends BridgeStateUpdatedCallback {
     private record Heard(String name, boolean withBridge) {
     }
 
     private final RecordedCalls<Heard> events = new RecordedCalls<>(Heard::name);
+    private volatile BridgeState replaceIn;
+    private volatile BridgeStateUpdatedCallback replacement;
+    private volatile boolean replaced;
 
     @Override
     public void onBridgeStateUpdated(Bridge bridge, BridgeStateUpdatedEvent event) {
         events.enter();
         try {
+            BridgeState state = replaceIn;
+            if (state != null) {
+                replaceIn = null;
+                state.setUpdatedCallback(replacement);
+                replaced = true;
+            }
             events.add(new Heard(event.name(), bridge != null));
         } finally {
             events.leave();
         }
+    }
+
+    /** Inside the next event, sets next as state's listener in its place. */
+    public void replaceOnFirstEvent(BridgeState state, BridgeStateUpdatedCallback next) {
+        replacement = next;
+        replaceIn = state;
+    }
+
+    /** Whether the replacement of replaceOnFirstEvent returned. */
+    public boolean replaced() {
+        return replaced;
     }
 
     /** Waits up to 30 s until the event was heard at least times times. */
@@ -46,5 +70,13 @@ public class RecordingStateCallback extends BridgeStateUpdatedCallback {
 
     public int maxRunning() {
         return events.maxRunning();
+    }
+
+    public int callingThreadCount() {
+        return events.callingThreadCount();
+    }
+
+    public Thread lastCallingThread() {
+        return events.lastCallingThread();
     }
 }
