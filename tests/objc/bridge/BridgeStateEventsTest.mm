@@ -14,6 +14,7 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "objc/support/RecordingObservers.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #import "wrappers/objc/bridge/BridgeStateUpdatedCallbackObserver.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
@@ -23,64 +24,15 @@
 
 namespace {
 
-// What one observer heard. Written on the main queue only.
-struct ZubStateLoadHeard {
-  int events = 0;
-  bool off_main = false;
-  bool deallocated = false;
-  std::thread::id main_thread = std::this_thread::get_id();
-};
-
-}  // namespace
-
-@interface ZubStateLoadObserver : NSObject <YQDBridgeStateUpdateObserver> {
-  ZubStateLoadHeard* _heard;
-}
-- (id)initWithHeard:(ZubStateLoadHeard*)heard;
-- (void)detach;
-@end
-
-@implementation ZubStateLoadObserver
-
-- (id)initWithHeard:(ZubStateLoadHeard*)heard {
-  self = [super init];
-  if (self != nil) {
-    _heard = heard;
-  }
-  return self;
-}
-
-- (void)detach {
-  _heard = nullptr;
-}
-
-- (void)dealloc {
-  if (_heard != nullptr) {
-    _heard->deallocated = true;
-  }
-  [super dealloc];
-}
-
-- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
-  (void)bridge;
-  (void)event;
-  if (_heard != nullptr) {
-    _heard->events += 1;
-    _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
-  }
-}
-
-@end
-
-namespace {
+using zub_test::HEARD_STATE;
 
 class BridgeStateEventsTest : public zub_test::ObjcTest {};
 
 TEST_F(BridgeStateEventsTest, EventsFlowWhileTheMainThreadAddsRemovesAndReleasesWrappers) {
-  ZubStateLoadHeard log;
-  ZubStateLoadHeard witness_log;
-  ZubStateLoadObserver* observer = [[ZubStateLoadObserver alloc] initWithHeard:&log];
-  ZubStateLoadObserver* witness = [[ZubStateLoadObserver alloc] initWithHeard:&witness_log];
+  zub_test::HeardRecord log;
+  zub_test::HeardRecord witness_log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
+  ZubRecordingObserver* witness = [[ZubRecordingObserver alloc] initWithRecord:&witness_log];
   YQDBridgeState* kept = nil;
   zubsdk::IBridge* core = nullptr;
   @autoreleasepool {
@@ -105,9 +57,9 @@ TEST_F(BridgeStateEventsTest, EventsFlowWhileTheMainThreadAddsRemovesAndReleases
       YQDBridge* bridge = [YQDBridge wrapBridge:core];
       [bridge addStateUpdateObserver:observer];
       [bridge addStateUpdateObserver:observer];
-      const int before = log.events;
+      const int before = log.count(HEARD_STATE);
       heard_each_round =
-          zubsdk_ios::drain_main_until([&] { return log.events > before; }, std::chrono::seconds(20));
+          zubsdk_ios::drain_main_until([&] { return log.count(HEARD_STATE) > before; }, std::chrono::seconds(20));
       [bridge removeStateUpdateObserver:observer];
       if (round % 3 == 0) {
         [bridge addStateUpdateObserver:observer];  // left to the wrapper's end
@@ -123,15 +75,16 @@ TEST_F(BridgeStateEventsTest, EventsFlowWhileTheMainThreadAddsRemovesAndReleases
 
   // Nothing registered for the observer any more: a later event reaches
   // only the witness.
-  const int heard = log.events;
+  const int heard = log.count(HEARD_STATE);
   @autoreleasepool {
     YQDBridge* bridge = [YQDBridge wrapBridge:core];
     [bridge addStateUpdateObserver:witness];
     zub_test::rename_bridge_configuration(core, "last");
-    EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return witness_log.events > 0; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(
+        zubsdk_ios::drain_main_until([&] { return witness_log.count(HEARD_STATE) > 0; }, std::chrono::seconds(20)));
   }
   zubsdk_ios::drain_main();
-  EXPECT_EQ(log.events, heard);
+  EXPECT_EQ(log.count(HEARD_STATE), heard);
   [kept release];
   zubsdk_ios::drain_main();
   [observer detach];
@@ -141,10 +94,10 @@ TEST_F(BridgeStateEventsTest, EventsFlowWhileTheMainThreadAddsRemovesAndReleases
 }
 
 TEST_F(BridgeStateEventsTest, AnOrphanizedStateStillUnregistersItsAdapters) {
-  ZubStateLoadHeard log;
-  ZubStateLoadHeard witness_log;
-  ZubStateLoadObserver* observer = [[ZubStateLoadObserver alloc] initWithHeard:&log];
-  ZubStateLoadObserver* witness = [[ZubStateLoadObserver alloc] initWithHeard:&witness_log];
+  zub_test::HeardRecord log;
+  zub_test::HeardRecord witness_log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
+  ZubRecordingObserver* witness = [[ZubRecordingObserver alloc] initWithRecord:&witness_log];
   @autoreleasepool {
     YQDBridge* bridge = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB22FF")];
     zubsdk::IBridge* core = [bridge cppBridge].get();
@@ -161,8 +114,9 @@ TEST_F(BridgeStateEventsTest, AnOrphanizedStateStillUnregistersItsAdapters) {
     // A freed adapter still registered would be called here (ASan, TSan).
     [bridge addStateUpdateObserver:witness];
     zub_test::rename_bridge_configuration(core, "after the orphan");
-    EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return witness_log.events > 0; }, std::chrono::seconds(20)));
-    EXPECT_EQ(log.events, 0);
+    EXPECT_TRUE(
+        zubsdk_ios::drain_main_until([&] { return witness_log.count(HEARD_STATE) > 0; }, std::chrono::seconds(20)));
+    EXPECT_EQ(log.count(HEARD_STATE), 0);
   }
   zubsdk_ios::drain_main();
   [observer detach];
@@ -172,17 +126,17 @@ TEST_F(BridgeStateEventsTest, AnOrphanizedStateStillUnregistersItsAdapters) {
 }
 
 TEST_F(BridgeStateEventsTest, APostedEventIsDeliveredOnceAfterRemovalAndNothingLater) {
-  ZubStateLoadHeard log;
-  ZubStateLoadObserver* observer = [[ZubStateLoadObserver alloc] initWithHeard:&log];
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
   YQDBridge* bridge = [YQDBridge wrapBridge:zub_test::make_core_bridge("00AA11FFFEBB2301")];
   auto* adapter = new zubsdk_ios::BridgeStateUpdatedCallbackObserver(observer, bridge);
   std::thread dispatcher([adapter] { adapter->on_bridge_state_updated(nullptr, zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES); });
   dispatcher.join();
-  EXPECT_EQ(log.events, 0) << "never on the reporting thread";
+  EXPECT_EQ(log.count(HEARD_STATE), 0) << "never on the reporting thread";
   adapter->set_observer(nil);
   adapter->on_bridge_state_updated(nullptr, zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES);
   zubsdk_ios::drain_main();
-  EXPECT_EQ(log.events, 1);
+  EXPECT_EQ(log.count(HEARD_STATE), 1);
   EXPECT_FALSE(log.off_main);
 
   // An observer is held weakly: released, it ends at once and hears nothing.
@@ -191,7 +145,7 @@ TEST_F(BridgeStateEventsTest, APostedEventIsDeliveredOnceAfterRemovalAndNothingL
   EXPECT_TRUE(log.deallocated);
   adapter->on_bridge_state_updated(nullptr, zubsdk::BRIDGE_STATE_UPDATED_EVENT_SCENES);
   zubsdk_ios::drain_main();
-  EXPECT_EQ(log.events, 1);
+  EXPECT_EQ(log.count(HEARD_STATE), 1);
   delete adapter;
 }
 
@@ -202,11 +156,12 @@ TEST_F(BridgeStateEventsTest, AnObserverThatDoesNotAnswerTheMessageIsSkipped) {
     // queue for one that is no observer.
     NSString* not_an_observer = [NSString stringWithFormat:@"%d", 7];
     [bridge addStateUpdateObserver:static_cast<id>(not_an_observer)];
-    ZubStateLoadHeard witness_log;
-    ZubStateLoadObserver* witness = [[[ZubStateLoadObserver alloc] initWithHeard:&witness_log] autorelease];
+    zub_test::HeardRecord witness_log;
+    ZubRecordingObserver* witness = [[[ZubRecordingObserver alloc] initWithRecord:&witness_log] autorelease];
     [bridge addStateUpdateObserver:witness];
     zub_test::rename_bridge_configuration([bridge cppBridge].get(), "renamed");
-    EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return witness_log.events > 0; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(
+        zubsdk_ios::drain_main_until([&] { return witness_log.count(HEARD_STATE) > 0; }, std::chrono::seconds(20)));
     [witness detach];
   }
   zubsdk_ios::drain_main();

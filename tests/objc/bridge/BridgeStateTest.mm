@@ -17,6 +17,7 @@
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
 #import "objc/support/RecordedCompletion.h"
+#import "objc/support/RecordingObservers.h"
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
@@ -36,89 +37,8 @@
 
 namespace {
 
-// One heard call: a connection event (connection set) or a state event.
-struct ZubStateHeardCall {
-  bool connection;
-  int event;
-  void* from;  // the bridge (state events) or the connection wrapper; compared only
-};
-
-// What one observer heard. Written on the main queue only.
-struct ZubStateHeard {
-  std::vector<ZubStateHeardCall> calls;
-  bool off_main = false;
-  std::thread::id main_thread = std::this_thread::get_id();
-
-  int state_events(int event) const {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [event](const ZubStateHeardCall& call) {
-      return !call.connection && call.event == event;
-    }));
-  }
-  int state_calls() const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [](const ZubStateHeardCall& call) { return !call.connection; }));
-  }
-  // Position of the first call of that kind and event; -1 when none.
-  long first(bool connection, int event) const {
-    for (size_t i = 0; i < calls.size(); ++i) {
-      if (calls[i].connection == connection && calls[i].event == event) {
-        return static_cast<long>(i);
-      }
-    }
-    return -1;
-  }
-};
-
-}  // namespace
-
-@interface ZubBridgeStateObserver : NSObject <YQDBridgeStateUpdateObserver, YQDBridgeConnectionObserver> {
-  ZubStateHeard* _heard;
-}
-- (id)initWithHeard:(ZubStateHeard*)heard;
-// Stops recording: events still on their way may reach the observer after
-// its test's record is gone.
-- (void)detach;
-@end
-
-@implementation ZubBridgeStateObserver
-
-- (id)initWithHeard:(ZubStateHeard*)heard {
-  self = [super init];
-  if (self != nil) {
-    _heard = heard;
-  }
-  return self;
-}
-
-- (void)detach {
-  _heard = nullptr;
-}
-
-- (void)note:(bool)connection event:(int)event from:(void*)from {
-  if (_heard == nullptr) {
-    return;
-  }
-  _heard->calls.push_back(ZubStateHeardCall{connection, event, from});
-  _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
-}
-
-- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
-  [self note:false event:event from:bridge];
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
-  [self note:true event:connectionEvent from:bridgeConnection];
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
-  (void)bridgeConnection;
-  (void)connectionErrors;
-}
-
-@end
-
-namespace {
-
+using zub_test::HEARD_CONNECTION;
+using zub_test::HEARD_STATE;
 using zub_test::ObjcBridgeSimulator;
 
 constexpr int STATE_EVENT_INITIALIZED = 0;
@@ -176,34 +96,35 @@ class BridgeStateTest : public zub_test::ObjcTest {
 
 TEST_F(BridgeStateTest, PairingGoesOnPastAuthenticatedToTheFirstFullConfigurationOnTheMainQueue) {
   // Outlives the pool, whose end may release the observer.
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = nil;
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = nil;
   @autoreleasepool {
     simulator.set_link_button(false);
-    observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+    observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
     YQDBridgeBuilder* made = builder();
     [made setBridgeConnectionObserver:observer];
     [made addStateUpdateObserver:observer];
     YQDBridge* bridge = [made build];
     YQDBridgeConnection* connection = local_of(bridge, false);
     EXPECT_EQ([connection connect], 0);
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.first(true, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED) >= 0; }));
-    EXPECT_EQ(log.first(false, STATE_EVENT_FULL_CONFIG), -1);
+    ASSERT_TRUE(
+        zub_state_drain_until([&] { return log.heard(HEARD_CONNECTION, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED); }));
+    EXPECT_EQ(log.first(HEARD_STATE, STATE_EVENT_FULL_CONFIG), -1);
     simulator.set_link_button(true);
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_INITIALIZED) > 0; }));
 
-    const long not_pressed = log.first(true, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED);
-    const long authenticated = log.first(true, CONNECTION_EVENT_AUTHENTICATED);
-    const long full_config = log.first(false, STATE_EVENT_FULL_CONFIG);
-    const long initialized = log.first(false, STATE_EVENT_INITIALIZED);
+    const long not_pressed = log.first(HEARD_CONNECTION, CONNECTION_EVENT_LINK_BUTTON_NOT_PRESSED);
+    const long authenticated = log.first(HEARD_CONNECTION, CONNECTION_EVENT_AUTHENTICATED);
+    const long full_config = log.first(HEARD_STATE, STATE_EVENT_FULL_CONFIG);
+    const long initialized = log.first(HEARD_STATE, STATE_EVENT_INITIALIZED);
     EXPECT_LT(not_pressed, authenticated);
     EXPECT_LT(authenticated, full_config);
     EXPECT_LT(full_config, initialized) << "the initialised event follows the first full configuration";
-    EXPECT_EQ(log.state_events(STATE_EVENT_INITIALIZED), 1);
+    EXPECT_EQ(log.count(HEARD_STATE, STATE_EVENT_INITIALIZED), 1);
     EXPECT_FALSE(log.off_main);
-    for (const ZubStateHeardCall& call : log.calls) {
-      if (!call.connection) {
-        EXPECT_EQ(call.from, static_cast<void*>(bridge)) << "the wrapper the builder answered";
+    for (const zub_test::HeardCall& call : log.calls) {
+      if (call.source == HEARD_STATE) {
+        EXPECT_EQ(call.from, static_cast<const void*>(bridge)) << "the wrapper the builder answered";
       }
     }
     // The model behind the events is there.
@@ -216,10 +137,10 @@ TEST_F(BridgeStateTest, PairingGoesOnPastAuthenticatedToTheFirstFullConfiguratio
 }
 
 TEST_F(BridgeStateTest, GettersAnswerNewCopiesAndTheCoresCodes) {
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = nil;
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = nil;
   @autoreleasepool {
-    observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+    observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
     YQDBridgeBuilder* made = builder();
     [made addStateUpdateObserver:observer];
     YQDBridge* bridge = [made build];
@@ -231,7 +152,7 @@ TEST_F(BridgeStateTest, GettersAnswerNewCopiesAndTheCoresCodes) {
     EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], -201) << "not connected";
     EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeRemote], -203) << "no remote connection";
     EXPECT_EQ([connection connect], 0);
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_INITIALIZED) > 0; }));
     EXPECT_EQ([state refresh:YQDBridgeStateCacheTypeFullConfig withConnectionType:YQDBridgeConnectionTypeLocal], 0);
 
     NSArray* lights = [state getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER];
@@ -300,16 +221,17 @@ TEST_F(BridgeStateTest, AStateWithoutBridgeAnswersItsCodesAndEmptyGetters) {
 }
 
 TEST_F(BridgeStateTest, RemovedObserversHearNothingNewAndAddedAgainHearAgain) {
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  zub_test::HeardRecord log;
+  zub_test::HeardRecord witness_log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
   @autoreleasepool {
     YQDBridge* bridge = unconnected_bridge();
     zubsdk::IBridge* core = [bridge cppBridge].get();
     [bridge addStateUpdateObserver:observer];
     [bridge addStateUpdateObserver:observer];
     zub_test::rename_bridge_configuration(core, "first");
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 2; }));
-    EXPECT_EQ(log.state_events(STATE_EVENT_BRIDGE_CONFIG), 2) << "added twice, heard twice";
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 2; }));
+    EXPECT_EQ(log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG), 2) << "added twice, heard twice";
 
     const int64_t adapters = zubsdk_ios::live_adapters();
     [bridge removeStateUpdateObserver:observer];
@@ -317,20 +239,19 @@ TEST_F(BridgeStateTest, RemovedObserversHearNothingNewAndAddedAgainHearAgain) {
     EXPECT_EQ([[bridge bridgeState] cppBridgeStateUpdatedCallbacks]->size(), 0u);
     zub_test::rename_bridge_configuration(core, "second");
     // Another observer shows that the event was raised and delivered.
-    ZubStateHeard witness_log;
-    ZubBridgeStateObserver* witness = [[[ZubBridgeStateObserver alloc] initWithHeard:&witness_log] autorelease];
+    ZubRecordingObserver* witness = [[[ZubRecordingObserver alloc] initWithRecord:&witness_log] autorelease];
     [bridge addStateUpdateObserver:witness];
     zub_test::rename_bridge_configuration(core, "third");
-    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
     zubsdk_ios::drain_main();
-    EXPECT_EQ(log.state_events(STATE_EVENT_BRIDGE_CONFIG), 2);
+    EXPECT_EQ(log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG), 2);
 
     [bridge addStateUpdateObserver:observer];
     zub_test::rename_bridge_configuration(core, "fourth");
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 3; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 3; }));
     EXPECT_FALSE(log.off_main);
-    for (const ZubStateHeardCall& call : log.calls) {
-      EXPECT_EQ(call.from, static_cast<void*>(bridge));
+    for (const zub_test::HeardCall& call : log.calls) {
+      EXPECT_EQ(call.from, static_cast<const void*>(bridge));
     }
     // The state outlives a fetch and a refused state change with its observers.
     YQDBridgeState* state = [bridge bridgeState];
@@ -340,7 +261,8 @@ TEST_F(BridgeStateTest, RemovedObserversHearNothingNewAndAddedAgainHearAgain) {
     EXPECT_EQ([bridge bridgeState], state);
     EXPECT_EQ([state cppBridgeState].get(), core->get_state());
     zub_test::rename_bridge_configuration(core, "fifth");
-    EXPECT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 4; }));
+    EXPECT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 4; }));
+    [witness detach];
   }
   zubsdk_ios::drain_main();
   [observer detach];
@@ -348,8 +270,8 @@ TEST_F(BridgeStateTest, RemovedObserversHearNothingNewAndAddedAgainHearAgain) {
 }
 
 TEST_F(BridgeStateTest, TenThousandAddAndRemoveCyclesLeaveNoAdapter) {
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
   @autoreleasepool {
     YQDBridge* bridge = unconnected_bridge();
     YQDBridgeState* state = [bridge bridgeState];
@@ -364,9 +286,9 @@ TEST_F(BridgeStateTest, TenThousandAddAndRemoveCyclesLeaveNoAdapter) {
     // registration delivers once.
     [state addStateUpdateObserver:observer];
     zub_test::rename_bridge_configuration([bridge cppBridge].get(), "after the cycles");
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
     zubsdk_ios::drain_main();
-    EXPECT_EQ(log.state_calls(), 1);
+    EXPECT_EQ(log.count(HEARD_STATE), 1);
   }
   zubsdk_ios::drain_main();
   [observer detach];
@@ -374,10 +296,10 @@ TEST_F(BridgeStateTest, TenThousandAddAndRemoveCyclesLeaveNoAdapter) {
 }
 
 TEST_F(BridgeStateTest, AStateWithoutParentBridgeWrapperDropsEveryEvent) {
-  ZubStateHeard orphan_log;
-  ZubStateHeard witness_log;
-  ZubBridgeStateObserver* orphan_observer = [[ZubBridgeStateObserver alloc] initWithHeard:&orphan_log];
-  ZubBridgeStateObserver* witness = [[ZubBridgeStateObserver alloc] initWithHeard:&witness_log];
+  zub_test::HeardRecord orphan_log;
+  zub_test::HeardRecord witness_log;
+  ZubRecordingObserver* orphan_observer = [[ZubRecordingObserver alloc] initWithRecord:&orphan_log];
+  ZubRecordingObserver* witness = [[ZubRecordingObserver alloc] initWithRecord:&witness_log];
   @autoreleasepool {
     YQDBridge* bridge = unconnected_bridge();
     zubsdk::IBridge* core = [bridge cppBridge].get();
@@ -385,7 +307,7 @@ TEST_F(BridgeStateTest, AStateWithoutParentBridgeWrapperDropsEveryEvent) {
     [without_parent addStateUpdateObserver:orphan_observer];
     [bridge addStateUpdateObserver:witness];
     zub_test::rename_bridge_configuration(core, "seen by one");
-    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
     zubsdk_ios::drain_main();
     EXPECT_TRUE(orphan_log.calls.empty());
   }
@@ -397,10 +319,10 @@ TEST_F(BridgeStateTest, AStateWithoutParentBridgeWrapperDropsEveryEvent) {
 }
 
 TEST_F(BridgeStateTest, AnEventAfterTheBridgeWrapperIsGoneReachesNoObserver) {
-  ZubStateHeard log;
-  ZubStateHeard witness_log;
-  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
-  ZubBridgeStateObserver* witness = [[ZubBridgeStateObserver alloc] initWithHeard:&witness_log];
+  zub_test::HeardRecord log;
+  zub_test::HeardRecord witness_log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
+  ZubRecordingObserver* witness = [[ZubRecordingObserver alloc] initWithRecord:&witness_log];
   YQDBridgeState* kept = nil;
   zubsdk::IBridge* core = nullptr;
   @autoreleasepool {
@@ -416,10 +338,10 @@ TEST_F(BridgeStateTest, AnEventAfterTheBridgeWrapperIsGoneReachesNoObserver) {
     YQDBridge* again = [YQDBridge wrapBridge:core];
     [again addStateUpdateObserver:witness];
     zub_test::rename_bridge_configuration(core, "heard by the new wrapper only");
-    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.state_events(STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return witness_log.count(HEARD_STATE, STATE_EVENT_BRIDGE_CONFIG) >= 1; }));
     zubsdk_ios::drain_main();
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_EQ(witness_log.calls.at(0).from, static_cast<void*>(again));
+    EXPECT_EQ(witness_log.calls.at(0).from, static_cast<const void*>(again));
   }
   [kept release];
   zubsdk_ios::drain_main();
@@ -430,8 +352,8 @@ TEST_F(BridgeStateTest, AnEventAfterTheBridgeWrapperIsGoneReachesNoObserver) {
 }
 
 TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridgeWrapper) {
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
   YQDDevice* kept = nil;
   const void* core = nullptr;
   @autoreleasepool {
@@ -441,7 +363,7 @@ TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridg
     YQDBridgeConnection* connection = local_of(bridge, true);
     core = [bridge cppBridge].get();
     EXPECT_EQ([connection connect], 0);
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_INITIALIZED) > 0; }));
     NSArray* lights = [[bridge bridgeState] getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER];
     ASSERT_GT([lights count], 0u);
     kept = [[lights objectAtIndex:0] retain];
@@ -451,7 +373,7 @@ TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridg
   @autoreleasepool {
     YQDBridge* again = [kept bridge];
     ASSERT_NE(again, nil);
-    EXPECT_EQ(static_cast<const void*>([again cppBridge].get()), core);
+    EXPECT_EQ(static_cast<void*>([again cppBridge].get()), core);
     EXPECT_NE([kept name], nil);
   }
   // A fetch through the bridge that has let its connections go answers once,
@@ -469,8 +391,8 @@ TEST_F(BridgeStateTest, ADeviceCopyKeptAfterItsBridgeWrapperEndsAnswersANewBridg
 }
 
 TEST_F(BridgeStateTest, BridgeConfigurationAnswersANewCopyOfTheModelsConfiguration) {
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
   @autoreleasepool {
     // A new bridge's state holds the default configuration.
     YQDBridgeState* fresh = [unconnected_bridge() bridgeState];
@@ -482,7 +404,7 @@ TEST_F(BridgeStateTest, BridgeConfigurationAnswersANewCopyOfTheModelsConfigurati
     YQDBridge* bridge = [made build];
     YQDBridgeConnection* connection = local_of(bridge, true);
     EXPECT_EQ([connection connect], 0);
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_INITIALIZED) > 0; }));
     YQDBridgeState* state = [bridge bridgeState];
     YQDBridgeConfiguration* configuration = [state bridgeConfiguration];
     ASSERT_NE(configuration, nil);
@@ -504,8 +426,8 @@ TEST_F(BridgeStateTest, AStoredModelComesBackAsAStateWithoutBridge) {
   NSString* bridge_id = [NSString stringWithUTF8String:ObjcBridgeSimulator::BRIDGE_ID];
   EXPECT_EQ([YQDKnownBridges retrieveBridgeState:bridge_id], nil) << "nothing stored";
   EXPECT_EQ([YQDKnownBridges retrieveBridgeState:nil], nil);
-  ZubStateHeard log;
-  ZubBridgeStateObserver* observer = [[ZubBridgeStateObserver alloc] initWithHeard:&log];
+  zub_test::HeardRecord log;
+  ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
   NSUInteger lights = 0;
   @autoreleasepool {
     YQDBridgeBuilder* made = builder();
@@ -513,7 +435,7 @@ TEST_F(BridgeStateTest, AStoredModelComesBackAsAStateWithoutBridge) {
     YQDBridge* bridge = [made build];
     YQDBridgeConnection* connection = local_of(bridge, true);
     EXPECT_EQ([connection connect], 0);
-    ASSERT_TRUE(zub_state_drain_until([&] { return log.state_events(STATE_EVENT_INITIALIZED) > 0; }));
+    ASSERT_TRUE(zub_state_drain_until([&] { return log.count(HEARD_STATE, STATE_EVENT_INITIALIZED) > 0; }));
     lights = [[[bridge bridgeState] getDevicesOfType:DOMAIN_TYPE_LIGHT_NUMBER] count];
     disconnect(connection);
   }

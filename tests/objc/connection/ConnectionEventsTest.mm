@@ -16,6 +16,7 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "objc/support/RecordingObservers.h"
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
@@ -26,69 +27,7 @@
 
 namespace {
 
-// What one observer heard. Written on the main queue only.
-struct ZubHeardEvents {
-  std::vector<int> events;
-  std::vector<YQDBridgeConnection*> connections;  // not retained; compared only
-  int error_calls = 0;
-  bool off_main = false;
-  bool deallocated = false;
-  std::thread::id main_thread = std::this_thread::get_id();
-};
-
-}  // namespace
-
-@interface ZubConnectionEventsObserver : NSObject <YQDBridgeConnectionObserver> {
-  ZubHeardEvents* _heard;
-}
-- (id)initWithHeard:(ZubHeardEvents*)heard;
-// Stops recording: events still on their way may reach the observer after
-// its test's record is gone.
-- (void)detach;
-@end
-
-@implementation ZubConnectionEventsObserver
-
-- (id)initWithHeard:(ZubHeardEvents*)heard {
-  self = [super init];
-  if (self != nil) {
-    _heard = heard;
-  }
-  return self;
-}
-
-- (void)detach {
-  _heard = nullptr;
-}
-
-- (void)dealloc {
-  if (_heard != nullptr) {
-    _heard->deallocated = true;
-  }
-  [super dealloc];
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
-  if (_heard == nullptr) {
-    return;
-  }
-  _heard->events.push_back(connectionEvent);
-  _heard->connections.push_back(bridgeConnection);
-  _heard->off_main = _heard->off_main || std::this_thread::get_id() != _heard->main_thread;
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
-  (void)bridgeConnection;
-  (void)connectionErrors;
-  if (_heard != nullptr) {
-    _heard->error_calls += 1;
-  }
-}
-
-@end
-
-namespace {
-
+using zub_test::HeardRecord;
 using zub_test::ObjcBridgeSimulator;
 
 constexpr int EVENT_CONNECTED = 2;
@@ -96,11 +35,9 @@ constexpr int EVENT_DISCONNECTED = 6;
 constexpr int EVENT_AUTHENTICATED = 7;
 constexpr int EVENT_LINK_BUTTON_NOT_PRESSED = 8;
 
-bool heard(const ZubHeardEvents& log, int event) {
-  return std::find(log.events.begin(), log.events.end(), event) != log.events.end();
-}
+bool heard(const HeardRecord& log, int event) { return log.heard(zub_test::HEARD_CONNECTION, event); }
 
-bool drain_until_heard(const ZubHeardEvents& log, int event) {
+bool drain_until_heard(const HeardRecord& log, int event) {
   return zubsdk_ios::drain_main_until([&] { return heard(log, event); }, std::chrono::seconds(20));
 }
 
@@ -141,11 +78,11 @@ class ConnectionEventsTest : public zub_test::ObjcTest {
 
 TEST_F(ConnectionEventsTest, PairingEventsArriveInOrderOnTheMainQueueWithTheBuiltWrapper) {
   // Outlives the pool, whose end may release the observers.
-  ZubHeardEvents log;
-  ZubConnectionEventsObserver* observer = nil;
+  HeardRecord log;
+  ZubRecordingObserver* observer = nil;
   @autoreleasepool {
     simulator.set_link_button(false);
-    observer = [[ZubConnectionEventsObserver alloc] initWithHeard:&log];
+    observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
     YQDBridgeBuilder* made = builder();
     [made setBridgeConnectionObserver:observer];
     YQDBridge* bridge = [made build];
@@ -156,11 +93,10 @@ TEST_F(ConnectionEventsTest, PairingEventsArriveInOrderOnTheMainQueueWithTheBuil
     simulator.set_link_button(true);
     ASSERT_TRUE(drain_until_heard(log, EVENT_AUTHENTICATED));
 
-    const auto first_press = std::find(log.events.begin(), log.events.end(), EVENT_LINK_BUTTON_NOT_PRESSED);
-    const auto authenticated = std::find(log.events.begin(), log.events.end(), EVENT_AUTHENTICATED);
-    EXPECT_LT(first_press, authenticated);
+    EXPECT_LT(log.first(zub_test::HEARD_CONNECTION, EVENT_LINK_BUTTON_NOT_PRESSED),
+              log.first(zub_test::HEARD_CONNECTION, EVENT_AUTHENTICATED));
     EXPECT_FALSE(log.off_main);
-    for (YQDBridgeConnection* reported : log.connections) {
+    for (const void* reported : log.senders(zub_test::HEARD_CONNECTION)) {
       EXPECT_EQ(reported, connection);
     }
     disconnect(connection);
@@ -172,12 +108,12 @@ TEST_F(ConnectionEventsTest, PairingEventsArriveInOrderOnTheMainQueueWithTheBuil
 
 TEST_F(ConnectionEventsTest, AWrapperWhoseBridgeObjectIsGoneReportsToNoObserver) {
   // Outlives the pool, whose end may release the observers.
-  ZubHeardEvents log;
-  ZubConnectionEventsObserver* observer = nil;
+  HeardRecord log;
+  ZubRecordingObserver* observer = nil;
   @autoreleasepool {
     YQDBridge* bridge = [builder() build];
     YQDBridgeConnection* connection = local_of(bridge, true);
-    observer = [[ZubConnectionEventsObserver alloc] initWithHeard:&log];
+    observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
     [connection setBridgeConnectionObserver:observer];
     // As the weak link reads once the bridge object has ended.
     [connection setBridge:nil];
@@ -185,7 +121,7 @@ TEST_F(ConnectionEventsTest, AWrapperWhoseBridgeObjectIsGoneReportsToNoObserver)
     ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
     disconnect(connection);
     zubsdk_ios::drain_main();
-    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(log.calls.empty());
 
     // The same wrapper with its bridge object back hears again.
     [connection setBridge:bridge];
@@ -200,11 +136,11 @@ TEST_F(ConnectionEventsTest, AWrapperWhoseBridgeObjectIsGoneReportsToNoObserver)
 
 TEST_F(ConnectionEventsTest, AnObserverIsHeldWeaklyAndNeverCalledAfterItsEnd) {
   // Outlives the pool, whose end may release the observers.
-  ZubHeardEvents log;
+  HeardRecord log;
   @autoreleasepool {
     YQDBridge* bridge = [builder() build];
     YQDBridgeConnection* connection = local_of(bridge, true);
-    ZubConnectionEventsObserver* observer = [[ZubConnectionEventsObserver alloc] initWithHeard:&log];
+    ZubRecordingObserver* observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
     [connection setBridgeConnectionObserver:observer];
     EXPECT_EQ([connection connect], 0);
     ASSERT_TRUE(drain_until_heard(log, EVENT_AUTHENTICATED));
@@ -212,27 +148,27 @@ TEST_F(ConnectionEventsTest, AnObserverIsHeldWeaklyAndNeverCalledAfterItsEnd) {
     [connection disconnect];
     [observer release];
     EXPECT_TRUE(log.deallocated);
-    const size_t heard_before = log.events.size();
+    const size_t heard_before = log.calls.size();
     ASSERT_TRUE(zub_test::wait_until_disconnected([connection cppBridgeConnection].get()));
     EXPECT_EQ([connection connect], 0);
     ASSERT_TRUE(zub_test::wait_until_authenticated([connection cppBridgeConnection].get()));
     disconnect(connection);
     zubsdk_ios::drain_main();
-    EXPECT_EQ(log.events.size(), heard_before);
+    EXPECT_EQ(log.calls.size(), heard_before);
   }
 }
 
 TEST_F(ConnectionEventsTest, OfTwoWrappersOfOneConnectionOnlyTheLaterObserverHears) {
   // Outlives the pool, whose end may release the observers.
-  ZubHeardEvents earlier_log;
-  ZubHeardEvents later_log;
-  ZubConnectionEventsObserver* earlier = nil;
-  ZubConnectionEventsObserver* later = nil;
+  HeardRecord earlier_log;
+  HeardRecord later_log;
+  ZubRecordingObserver* earlier = nil;
+  ZubRecordingObserver* later = nil;
   @autoreleasepool {
     YQDBridge* bridge = [builder() build];
     YQDBridgeConnection* listed = local_of(bridge, true);
-    earlier = [[ZubConnectionEventsObserver alloc] initWithHeard:&earlier_log];
-    later = [[ZubConnectionEventsObserver alloc] initWithHeard:&later_log];
+    earlier = [[ZubRecordingObserver alloc] initWithRecord:&earlier_log];
+    later = [[ZubRecordingObserver alloc] initWithRecord:&later_log];
     [listed setBridgeConnectionObserver:earlier];
     YQDBridgeConnection* by_hand = [YQDBridgeConnection wrapBridgeConnection:[listed cppBridgeConnection].get()
                                                                   withBridge:bridge
@@ -245,8 +181,8 @@ TEST_F(ConnectionEventsTest, OfTwoWrappersOfOneConnectionOnlyTheLaterObserverHea
     ASSERT_TRUE(drain_until_heard(later_log, EVENT_AUTHENTICATED));
     disconnect(listed);
     EXPECT_TRUE(drain_until_heard(later_log, EVENT_DISCONNECTED));
-    EXPECT_TRUE(earlier_log.events.empty());
-    for (YQDBridgeConnection* reported : later_log.connections) {
+    EXPECT_TRUE(earlier_log.calls.empty());
+    for (const void* reported : later_log.senders(zub_test::HEARD_CONNECTION)) {
       EXPECT_EQ(reported, by_hand);
     }
   }
@@ -259,7 +195,7 @@ TEST_F(ConnectionEventsTest, OfTwoWrappersOfOneConnectionOnlyTheLaterObserverHea
 
 TEST_F(ConnectionEventsTest, AdaptersReplacedAndReleasedWhileEventsFlowAreAllFreed) {
   // Outlives the pool, whose end may release the observers.
-  ZubHeardEvents log;
+  HeardRecord log;
   @autoreleasepool {
     YQDBridge* bridge = [builder() build];
     YQDBridgeConnection* listed = local_of(bridge, true);
@@ -277,8 +213,8 @@ TEST_F(ConnectionEventsTest, AdaptersReplacedAndReleasedWhileEventsFlowAreAllFre
     });
     for (int i = 0; i < 1000; ++i) {
       @autoreleasepool {
-        ZubConnectionEventsObserver* observer =
-            [[[ZubConnectionEventsObserver alloc] initWithHeard:&log] autorelease];
+        ZubRecordingObserver* observer =
+            [[[ZubRecordingObserver alloc] initWithRecord:&log] autorelease];
         YQDBridgeConnection* by_hand = [YQDBridgeConnection wrapBridgeConnection:core withBridge:bridge disposable:NO];
         [by_hand setBridgeConnectionObserver:observer];
         [listed setBridgeConnectionObserver:observer];

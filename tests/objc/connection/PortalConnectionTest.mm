@@ -18,6 +18,7 @@
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/connection/PortalTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "objc/support/RecordingObservers.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
 #import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
@@ -31,51 +32,12 @@
 // answers then is part of what they test.
 #pragma clang diagnostic ignored "-Wnonnull"
 
-// Records what a connection reports, on the main queue.
-@interface PortalTestConnectionObserver : NSObject <YQDBridgeConnectionObserver> {
- @public
-  int login_required_events;
-  int error_calls;
-  int errors_seen;
-  bool only_errors;  // every element of every array was a YQDError
-}
-@end
-
-@implementation PortalTestConnectionObserver
-
-- (id)init {
-  self = [super init];
-  if (self != nil) {
-    login_required_events = 0;
-    error_calls = 0;
-    errors_seen = 0;
-    only_errors = true;
-  }
-  return self;
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
-  (void)bridgeConnection;
-  if (connectionEvent == 9) {  // login required
-    login_required_events += 1;
-  }
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
-  (void)bridgeConnection;
-  error_calls += 1;
-  for (id error in connectionErrors) {
-    errors_seen += 1;
-    only_errors = only_errors && [error isKindOfClass:[YQDError class]];
-  }
-}
-
-@end
-
 namespace {
 
 using zub_test::ObjcBridgeSimulator;
 using zub_test::ObjcFakePortal;
+
+constexpr int EVENT_LOGIN_REQUIRED = 9;
 
 // The application at the portal: its client, and the start of every token
 // the portal issues (so that a search for them finds no other text).
@@ -275,24 +237,27 @@ TEST_F(PortalConnectionTest, TheLoginUrlAndAnAuthorizationCodeSignIn) {
 }
 
 TEST_F(PortalConnectionTest, AFailedTokenCallReachesTheObserverAsErrors) {
+  zub_test::HeardRecord heard;
   @autoreleasepool {
     YQDRemoteBridgeConnection* remote = remote_of(build_bridge());
-    PortalTestConnectionObserver* observer = [[[PortalTestConnectionObserver alloc] init] autorelease];
+    ZubRecordingObserver* observer = [[[ZubRecordingObserver alloc] initWithRecord:&heard] autorelease];
     [remote setBridgeConnectionObserver:observer];
     portal.fail_next_token_call(401, "invalid_client");
     EXPECT_EQ(sign_in_with_code(remote, "code-3c0d"), -616);
-    ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return observer->error_calls > 0; }, std::chrono::seconds(20)));
-    EXPECT_EQ(observer->error_calls, 1);
-    EXPECT_GE(observer->errors_seen, 1);
-    EXPECT_TRUE(observer->only_errors);
+    ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return heard.error_calls > 0; }, std::chrono::seconds(20)));
+    EXPECT_EQ(heard.error_calls, 1);
+    EXPECT_GE(heard.errors_seen, 1);
+    EXPECT_TRUE(heard.only_errors);
     [remote setBridgeConnectionObserver:nil];
+    [observer detach];
   }
 }
 
 TEST_F(PortalConnectionTest, AccessTokensReachThePortalAsTheBearerAndNilHandsAnEmptyPair) {
+  zub_test::HeardRecord heard;
   @autoreleasepool {
     YQDRemoteBridgeConnection* remote = remote_of(build_bridge());
-    PortalTestConnectionObserver* observer = [[[PortalTestConnectionObserver alloc] init] autorelease];
+    ZubRecordingObserver* observer = [[[ZubRecordingObserver alloc] initWithRecord:&heard] autorelease];
     [remote setBridgeConnectionObserver:observer];
     const auto pair = portal.issue_pair();
     [remote setAccessTokens:[[[YQDOAuthTokenPair alloc] initWithAccessToken:portal_ns(pair.first)
@@ -323,14 +288,16 @@ TEST_F(PortalConnectionTest, AccessTokensReachThePortalAsTheBearerAndNilHandsAnE
     // login and asks the portal nothing.
     portal.clear_requests();
     [remote setAccessTokens:nil];
-    observer->login_required_events = 0;
+    const int login_required_before = heard.count(zub_test::HEARD_CONNECTION, EVENT_LOGIN_REQUIRED);
     [remote connect];
-    ASSERT_TRUE(zubsdk_ios::drain_main_until([&] { return observer->login_required_events > 0; },
-                                             std::chrono::seconds(20)));
+    ASSERT_TRUE(zubsdk_ios::drain_main_until(
+        [&] { return heard.count(zub_test::HEARD_CONNECTION, EVENT_LOGIN_REQUIRED) > login_required_before; },
+        std::chrono::seconds(20)));
     EXPECT_TRUE(portal.requests().empty());
     [remote disconnect];
     ASSERT_TRUE(zub_test::wait_until_disconnected([remote cppBridgeConnection].get()));
     [remote setBridgeConnectionObserver:nil];
+    [observer detach];
   }
 }
 

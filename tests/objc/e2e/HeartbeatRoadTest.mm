@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "src/domain/types/BridgeStateCacheType.h"
 #include "src/domain/types/BridgeStateUpdatedEvent.h"
@@ -50,11 +51,10 @@ TEST_F(HeartbeatRoadTest, ALightChangedBehindTheSdksBackReachesTheStateObserverA
   connect_bridge();
   ASSERT_NE(listed_brightness(@"1"), 7);
   poll_lights_and_groups();
-  const size_t from = state_log.events.size();
+  const size_t from = state_log.calls.size();
   ASSERT_TRUE(simulator.set_light_brightness("1", 7));
   ASSERT_TRUE(drain_until([&] {
-    return std::find(state_log.events.begin() + static_cast<std::ptrdiff_t>(from), state_log.events.end(),
-                     zubsdk::BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS) != state_log.events.end() &&
+    return state_log.first(zub_test::HEARD_STATE, zubsdk::BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS, from) >= 0 &&
            listed_brightness(@"1") == 7;
   })) << "a lights-and-groups event and light 1 at 7 in getDevices";
   EXPECT_FALSE(state_log.off_main);
@@ -75,7 +75,7 @@ TEST_F(HeartbeatRoadTest, ARemovedLightLeavesTheModel) {
 
 TEST_F(HeartbeatRoadTest, ADeauthorisedUserGivesNotAuthenticatedAndPairingAgain) {
   connect_bridge();
-  const size_t after = log.events.size();
+  const size_t after = log.calls.size();
   poll_lights_and_groups();
   simulator.remove_user(ObjcBridgeSimulator::USER);
   EXPECT_TRUE(drain_until_in_order(after, zubsdk::CONNECTION_EVENT_NOT_AUTHENTICATED,
@@ -85,14 +85,15 @@ TEST_F(HeartbeatRoadTest, ADeauthorisedUserGivesNotAuthenticatedAndPairingAgain)
 
 TEST_F(HeartbeatRoadTest, AListenerStoppedAndRestartedIsLostThenRestoredInThatOrder) {
   connect_bridge();
-  const size_t after = log.events.size();
+  const size_t after = log.calls.size();
   poll_lights_and_groups();
   simulator.restart_listening(400);
   EXPECT_TRUE(drain_until_in_order(after, zubsdk::CONNECTION_EVENT_CONNECTION_LOST,
                                    zubsdk::CONNECTION_EVENT_CONNECTION_RESTORED));
   // Nothing restored before it was lost.
-  const auto begin = log.events.begin() + static_cast<std::ptrdiff_t>(after);
-  const auto lost = std::find(begin, log.events.end(), zubsdk::CONNECTION_EVENT_CONNECTION_LOST);
+  const std::vector<int> events = log.events(zub_test::HEARD_CONNECTION);
+  const auto begin = events.begin() + static_cast<std::ptrdiff_t>(after);
+  const auto lost = std::find(begin, events.end(), zubsdk::CONNECTION_EVENT_CONNECTION_LOST);
   EXPECT_EQ(std::find(begin, lost, zubsdk::CONNECTION_EVENT_CONNECTION_RESTORED), lost);
   EXPECT_FALSE(log.off_main);
 }

@@ -108,11 +108,11 @@ class LifetimesRoadTest : public zub_test::ObjcRoad {
     const auto deadline = std::chrono::steady_clock::now() + ROAD_WAIT;
     while (std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
-      const size_t seen = state_log.events.size();
+      const size_t seen = state_log.calls.size();
       // Each step a brightness the light has not had (1 to 254).
       change_step = change_step % 254 + 1;
       if (!simulator.set_light_brightness("2", change_step)) return false;
-      drain_until([&] { return state_log.events.size() > seen || done(); });
+      drain_until([&] { return state_log.calls.size() > seen || done(); });
     }
     return done();
   }
@@ -123,11 +123,11 @@ class LifetimesRoadTest : public zub_test::ObjcRoad {
 TEST_F(LifetimesRoadTest, AConnectionObserverReleasedWhileEventsFlowIsNeverCalledAfterItsEnd) {
   connect_bridge();
   poll_lights_and_groups();
-  zub_test::RoadConnectionLog released_log;
-  ZubRoadConnectionObserver* released = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&released_log];
+  zub_test::HeardRecord released_log;
+  ZubRecordingObserver* released = [[ZubRecordingObserver alloc] initWithRecord:&released_log];
   [local_connection() setBridgeConnectionObserver:released];
   simulator.restart_listening(400);
-  ASSERT_TRUE(drain_until([&] { return !released_log.events.empty(); }));
+  ASSERT_TRUE(drain_until([&] { return !released_log.calls.empty(); }));
   // The application's last reference goes while the connection is down and
   // events keep coming.
   [released release];
@@ -147,17 +147,17 @@ TEST_F(LifetimesRoadTest, AConnectionObserverReleasedWhileEventsFlowIsNeverCalle
 
 TEST_F(LifetimesRoadTest, AStateObserverReleasedWhileEventsFlowIsNeverCalledAfterItsEnd) {
   connect_bridge();
-  zub_test::RoadStateLog released_log;
-  ZubRoadStateObserver* released = [[ZubRoadStateObserver alloc] initWithStateLog:&released_log];
+  zub_test::HeardRecord released_log;
+  ZubRecordingObserver* released = [[ZubRecordingObserver alloc] initWithRecord:&released_log];
   @autoreleasepool {
     [[bridge bridgeState] addStateUpdateObserver:released];
   }
   poll_lights_and_groups();
-  ASSERT_TRUE(change_until([&] { return !released_log.events.empty(); }));
+  ASSERT_TRUE(change_until([&] { return !released_log.calls.empty(); }));
   // The application's last reference goes while polls keep reporting.
-  const size_t from = state_log.events.size();
+  const size_t from = state_log.calls.size();
   [released release];
-  ASSERT_TRUE(change_until([&] { return state_log.events.size() >= from + 3; })) << "events kept flowing";
+  ASSERT_TRUE(change_until([&] { return state_log.calls.size() >= from + 3; })) << "events kept flowing";
   EXPECT_TRUE(released_log.deallocated);
 }
 

@@ -12,6 +12,7 @@
 
 #import "objc/e2e/ObjcRoad.h"
 #import "objc/support/RecordedCompletion.h"
+#import "objc/support/RecordingObservers.h"
 #import "wrappers/objc/light/YQDLightPoint+Private.h"
 #import "wrappers/objc/light/YQDLightState+Private.h"
 #import "wrappers/objc/monitor/YQDHttpMonitor+Private.h"
@@ -19,61 +20,15 @@
 
 namespace {
 
-// What the monitor observer saw, from the HTTP threads.
-struct ZubRoadMonitorLog {
-  std::mutex mutex;  // guards urls and bodies
-  std::vector<std::string> urls;
-  std::vector<std::string> bodies;  // request and answer bodies
-};
+using zub_test::ObjcBridgeSimulator;
 
 std::string road_monitor_text(NSString* text) { return text == nil ? std::string() : std::string([text UTF8String]); }
-
-}  // namespace
-
-@interface ZubRoadMonitorRecorder : NSObject <YQDHttpMonitorObserver> {
-  ZubRoadMonitorLog* _monitorLog;
-}
-- (id)initWithMonitorLog:(ZubRoadMonitorLog*)log;
-@end
-
-@implementation ZubRoadMonitorRecorder
-
-- (id)initWithMonitorLog:(ZubRoadMonitorLog*)log {
-  self = [super init];
-  if (self != nil) {
-    _monitorLog = log;
-  }
-  return self;
-}
-
-- (void)onRequestPerformed:(YQDHttpRequest*)request status:(int)status {
-  (void)status;
-  @autoreleasepool {
-    std::lock_guard<std::mutex> lock(_monitorLog->mutex);
-    _monitorLog->urls.push_back(road_monitor_text([request url]));
-    _monitorLog->bodies.push_back(road_monitor_text([request body]));
-  }
-}
-
-- (void)onResponseReceived:(YQDHttpResponse*)response error:(YQDHttpRequestError*)error {
-  (void)error;
-  @autoreleasepool {
-    std::lock_guard<std::mutex> lock(_monitorLog->mutex);
-    _monitorLog->bodies.push_back(road_monitor_text([response body]));
-  }
-}
-
-@end
-
-namespace {
-
-using zub_test::ObjcBridgeSimulator;
 
 class MonitorAndRawRoadTest : public zub_test::ObjcRoad {};
 
 TEST_F(MonitorAndRawRoadTest, AMonitorObserverSeesTheRoadsRequestsWithTheUserNameMasked) {
-  ZubRoadMonitorLog seen;
-  ZubRoadMonitorRecorder* recorder = [[ZubRoadMonitorRecorder alloc] initWithMonitorLog:&seen];
+  zub_test::MonitorRecord seen;
+  ZubRecordingMonitorObserver* recorder = [[ZubRecordingMonitorObserver alloc] initWithRecord:&seen];
   [YQDHttpMonitor addObserver:recorder];
   connect_bridge();
   YQDLightPoint* light = road_light("1");
@@ -89,15 +44,16 @@ TEST_F(MonitorAndRawRoadTest, AMonitorObserverSeesTheRoadsRequestsWithTheUserNam
   std::lock_guard<std::mutex> lock(seen.mutex);
   bool saw_change = false;
   bool saw_config = false;
-  for (const std::string& url : seen.urls) {
-    EXPECT_EQ(url.find(ObjcBridgeSimulator::USER), std::string::npos) << url;
-    saw_change = saw_change || url.find("/lights/1/state") != std::string::npos;
-    saw_config = saw_config || url.find("/config") != std::string::npos;
+  for (const zub_test::MonitorRequestSeen& request : seen.requests) {
+    EXPECT_EQ(request.url.find(ObjcBridgeSimulator::USER), std::string::npos) << request.url;
+    EXPECT_EQ(request.body.find(ObjcBridgeSimulator::USER), std::string::npos) << request.body;
+    saw_change = saw_change || request.url.find("/lights/1/state") != std::string::npos;
+    saw_config = saw_config || request.url.find("/config") != std::string::npos;
   }
   EXPECT_TRUE(saw_change) << "the queued light change";
   EXPECT_TRUE(saw_config) << "the connection's own requests";
-  for (const std::string& body : seen.bodies) {
-    EXPECT_EQ(body.find(ObjcBridgeSimulator::USER), std::string::npos) << body;
+  for (const zub_test::MonitorResponseSeen& response : seen.responses) {
+    EXPECT_EQ(response.body.find(ObjcBridgeSimulator::USER), std::string::npos) << response.body;
   }
 }
 

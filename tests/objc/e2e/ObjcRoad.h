@@ -20,48 +20,12 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "objc/support/RecordingObservers.h"
 #import "wrappers/objc/bridge/YQDBridgeState+Private.h"
 #import "wrappers/objc/connection/YQDBridgeConnection+Private.h"
 
 @class YQDBridge;
 @class YQDLightPoint;
-
-namespace zub_test {
-
-// What a road's connection observer heard. Written on the main queue only.
-struct RoadConnectionLog {
-  std::vector<int> events;
-  int error_calls = 0;
-  bool off_main = false;
-  bool deallocated = false;  // the observer has ended
-  std::thread::id main_thread = std::this_thread::get_id();
-};
-
-// What a road's bridge-state observer heard. Written on the main queue only.
-struct RoadStateLog {
-  std::vector<int> events;
-  bool off_main = false;
-  bool deallocated = false;  // the observer has ended
-  std::thread::id main_thread = std::this_thread::get_id();
-};
-
-}  // namespace zub_test
-
-@interface ZubRoadConnectionObserver : NSObject <YQDBridgeConnectionObserver> {
-  zub_test::RoadConnectionLog* _roadLog;
-}
-- (id)initWithRoadLog:(zub_test::RoadConnectionLog*)log;
-// Stops recording (events on their way may still arrive after the test).
-- (void)detach;
-@end
-
-@interface ZubRoadStateObserver : NSObject <YQDBridgeStateUpdateObserver> {
-  zub_test::RoadStateLog* _stateLog;
-}
-- (id)initWithStateLog:(zub_test::RoadStateLog*)log;
-// Stops recording (events on their way may still arrive after the test).
-- (void)detach;
-@end
 
 namespace zub_test {
 
@@ -97,10 +61,10 @@ class ObjcRoad : public ObjcTest {
   static std::string light_state_path(const char* id);
 
   ObjcBridgeSimulator simulator;
-  RoadConnectionLog log;
-  ZubRoadConnectionObserver* observer = nil;  // retained
-  RoadStateLog state_log;
-  ZubRoadStateObserver* state_observer = nil;  // retained
+  HeardRecord log;
+  ZubRecordingObserver* observer = nil;  // retained; the connection observer
+  HeardRecord state_log;
+  ZubRecordingObserver* state_observer = nil;  // retained; the bridge-state observer
   YQDBridge* bridge = nil;                    // retained; nil once released
 };
 

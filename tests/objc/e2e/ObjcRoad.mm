@@ -12,78 +12,6 @@
 #import "wrappers/objc/light/YQDLightPoint+Private.h"
 #include "wrappers/objc/platform/MainQueue.h"
 
-@implementation ZubRoadConnectionObserver
-
-- (id)initWithRoadLog:(zub_test::RoadConnectionLog*)log {
-  self = [super init];
-  if (self != nil) {
-    _roadLog = log;
-  }
-  return self;
-}
-
-- (void)detach {
-  _roadLog = nullptr;
-}
-
-- (void)dealloc {
-  if (_roadLog != nullptr) {
-    _roadLog->deallocated = true;
-  }
-  [super dealloc];
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent {
-  (void)bridgeConnection;
-  if (_roadLog == nullptr) {
-    return;
-  }
-  _roadLog->events.push_back(connectionEvent);
-  _roadLog->off_main = _roadLog->off_main || std::this_thread::get_id() != _roadLog->main_thread;
-}
-
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors {
-  (void)bridgeConnection;
-  (void)connectionErrors;
-  if (_roadLog != nullptr) {
-    _roadLog->error_calls += 1;
-  }
-}
-
-@end
-
-@implementation ZubRoadStateObserver
-
-- (id)initWithStateLog:(zub_test::RoadStateLog*)log {
-  self = [super init];
-  if (self != nil) {
-    _stateLog = log;
-  }
-  return self;
-}
-
-- (void)detach {
-  _stateLog = nullptr;
-}
-
-- (void)dealloc {
-  if (_stateLog != nullptr) {
-    _stateLog->deallocated = true;
-  }
-  [super dealloc];
-}
-
-- (void)bridge:(YQDBridge*)bridge handleEvent:(YQDBridgeStateUpdatedEvent)event {
-  (void)bridge;
-  if (_stateLog == nullptr) {
-    return;
-  }
-  _stateLog->events.push_back(event);
-  _stateLog->off_main = _stateLog->off_main || std::this_thread::get_id() != _stateLog->main_thread;
-}
-
-@end
-
 namespace zub_test {
 
 void ObjcRoad::SetUp() {
@@ -108,11 +36,11 @@ void ObjcRoad::TearDown() {
 }
 
 void ObjcRoad::connect_bridge() {
-  observer = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&log];
-  state_observer = [[ZubRoadStateObserver alloc] initWithStateLog:&state_log];
+  observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
+  state_observer = [[ZubRecordingObserver alloc] initWithRecord:&state_log];
   NSString* host = [NSString stringWithUTF8String:simulator.host().c_str()];
-  ZubRoadConnectionObserver* told = observer;
-  ZubRoadStateObserver* state_told = state_observer;
+  ZubRecordingObserver* told = observer;
+  ZubRecordingObserver* state_told = state_observer;
   // The fixture holds the only reference: a test that releases the bridge
   // object ends it there and then.
   @autoreleasepool {
@@ -132,8 +60,8 @@ void ObjcRoad::connect_bridge() {
   YQDBridgeConnectionOptions* options = [connection bridgeConnectionOptions];
   [options setUserName:[NSString stringWithUTF8String:ObjcBridgeSimulator::USER]];
   shorten_connection_timings([options cppBridgeConnectionOptions].get());
-  const std::size_t from = log.events.size();
-  const std::size_t state_from = state_log.events.size();
+  const std::size_t from = log.calls.size();
+  const std::size_t state_from = state_log.calls.size();
   ASSERT_EQ([bridge connect], 0);
   ASSERT_TRUE(drain_until_event(zubsdk::CONNECTION_EVENT_AUTHENTICATED, from));
   ASSERT_TRUE(drain_until_state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, state_from));
@@ -151,23 +79,20 @@ bool ObjcRoad::drain_until(const std::function<bool()>& done) { return zubsdk_io
 
 bool ObjcRoad::drain_until_event(int event, std::size_t from) {
   return drain_until([&] {
-    return std::find(log.events.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.events.size())),
-                     log.events.end(), event) != log.events.end();
+    return log.first(HEARD_CONNECTION, event, from) >= 0;
   });
 }
 
 bool ObjcRoad::drain_until_state_event(int event, std::size_t from) {
   return drain_until([&] {
-    return std::find(state_log.events.begin() + static_cast<std::ptrdiff_t>(std::min(from, state_log.events.size())),
-                     state_log.events.end(), event) != state_log.events.end();
+    return state_log.first(HEARD_STATE, event, from) >= 0;
   });
 }
 
 bool ObjcRoad::drain_until_in_order(std::size_t from, int first, int second) {
   return drain_until([&] {
-    const auto begin = log.events.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.events.size()));
-    const auto found = std::find(begin, log.events.end(), first);
-    return found != log.events.end() && std::find(found + 1, log.events.end(), second) != log.events.end();
+    const long found = log.first(HEARD_CONNECTION, first, from);
+    return found >= 0 && log.first(HEARD_CONNECTION, second, static_cast<std::size_t>(found) + 1) >= 0;
   });
 }
 
@@ -175,7 +100,7 @@ void ObjcRoad::let_bridge_go() {
   NSArray* connections = [bridge bridgeConnections];
   YQDBridgeConnection* connection = [connections count] > 0 ? [connections objectAtIndex:0] : nil;
   const bool was_connected = connection != nil && [connection getState] != zubsdk::IBridgeConnection::DISCONNECTED;
-  const std::size_t from = log.events.size();
+  const std::size_t from = log.calls.size();
   [bridge disconnect];
   if (connection != nil) {
     EXPECT_TRUE(wait_until_disconnected([connection cppBridgeConnection].get()));

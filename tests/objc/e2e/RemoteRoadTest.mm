@@ -73,10 +73,10 @@ class RemoteRoadTest : public zub_test::ObjcRoad {
   // Builds the bridge object with its remote connection, signs in and
   // connects; waits for AUTHENTICATED and the first full configuration.
   void connect_remote() {
-    observer = [[ZubRoadConnectionObserver alloc] initWithRoadLog:&log];
-    state_observer = [[ZubRoadStateObserver alloc] initWithStateLog:&state_log];
-    ZubRoadConnectionObserver* told = observer;
-    ZubRoadStateObserver* state_told = state_observer;
+    observer = [[ZubRecordingObserver alloc] initWithRecord:&log];
+    state_observer = [[ZubRecordingObserver alloc] initWithRecord:&state_log];
+    ZubRecordingObserver* told = observer;
+    ZubRecordingObserver* state_told = state_observer;
     @autoreleasepool {
       bridge = [[YQDBridge bridgeWithBlock:^(YQDBridgeBuilder* builder) {
         [builder setBridgeID:road_string(ObjcBridgeSimulator::BRIDGE_ID)];

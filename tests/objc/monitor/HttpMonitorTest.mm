@@ -4,12 +4,10 @@
 // observers that change the registry from inside their notification.
 #import <Foundation/Foundation.h>
 
-#include <Block.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,6 +15,7 @@
 
 #include "objc/bridge/BridgeTestCore.h"
 #include "objc/support/ObjcTest.h"
+#import "objc/support/RecordingObservers.h"
 #include "src/connection/bridgeconnection/IBridgeConnection.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
@@ -29,118 +28,7 @@
 
 namespace {
 
-struct ZubMonitorRequestSeen {
-  std::string url;
-  std::string method;
-  std::string body;
-  int status;
-};
-
-struct ZubMonitorResponseSeen {
-  std::string body;
-  int status;
-  int error_code;
-  std::string error_message;
-};
-
-// What one observer saw; written on HTTP threads.
-struct ZubMonitorLog {
-  mutable std::mutex mutex;  // guards everything below
-  mutable std::condition_variable changed;
-  std::vector<ZubMonitorRequestSeen> requests;
-  std::vector<ZubMonitorResponseSeen> responses;
-  std::vector<YQDHttpRequest*> kept;  // retained, released by the test
-
-  size_t responses_with_body(const std::string& body) const {
-    std::lock_guard<std::mutex> lock(mutex);
-    size_t count = 0;
-    for (const auto& seen : responses) count += seen.body == body ? 1 : 0;
-    return count;
-  }
-  size_t requests_with_url_part(const std::string& part) const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return requests_with_url_part_locked(part);
-  }
-  // A request is reported once its sending call has returned, which may be
-  // after its completion ran: true once count requests whose URL contains
-  // part were seen (up to 20 s).
-  bool wait_for_requests_with_url_part(const std::string& part, size_t count) const {
-    std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, std::chrono::seconds(20),
-                            [&] { return requests_with_url_part_locked(part) >= count; });
-  }
-  size_t requests_with_url_part_locked(const std::string& part) const {
-    size_t count = 0;
-    for (const auto& seen : requests) count += seen.url.find(part) != std::string::npos ? 1 : 0;
-    return count;
-  }
-  void release_kept() {
-    std::lock_guard<std::mutex> lock(mutex);
-    for (YQDHttpRequest* request : kept) [request release];
-    kept.clear();
-  }
-};
-
 std::string monitor_text(NSString* text) { return text == nil ? std::string("<nil>") : std::string([text UTF8String]); }
-
-}  // namespace
-
-// Records into its log; optionally runs a block inside each request
-// notification (after recording).
-@interface ZubMonitorRecorder : NSObject <YQDHttpMonitorObserver> {
-  ZubMonitorLog* _log;
-  void (^_onRequest)(ZubMonitorRecorder* recorder);
-}
-- (id)initWithLog:(ZubMonitorLog*)log;
-- (void)setOnRequest:(void (^)(ZubMonitorRecorder* recorder))onRequest;
-@end
-
-@implementation ZubMonitorRecorder
-
-- (id)initWithLog:(ZubMonitorLog*)log {
-  self = [super init];
-  if (self != nil) {
-    _log = log;
-  }
-  return self;
-}
-
-- (void)dealloc {
-  if (_onRequest != nullptr) {
-    Block_release(_onRequest);
-  }
-  [super dealloc];
-}
-
-- (void)setOnRequest:(void (^)(ZubMonitorRecorder* recorder))onRequest {
-  _onRequest = static_cast<void (^)(ZubMonitorRecorder*)>(Block_copy(onRequest));
-}
-
-- (void)onRequestPerformed:(YQDHttpRequest*)request status:(int)status {
-  {
-    std::lock_guard<std::mutex> lock(_log->mutex);
-    _log->requests.push_back(ZubMonitorRequestSeen{monitor_text([request url]), monitor_text([request method]),
-                                                   monitor_text([request body]), status});
-    _log->kept.push_back([request retain]);
-  }
-  _log->changed.notify_all();
-  if (_onRequest != nullptr) {
-    _onRequest(self);
-  }
-}
-
-- (void)onResponseReceived:(YQDHttpResponse*)response error:(YQDHttpRequestError*)error {
-  {
-    std::lock_guard<std::mutex> lock(_log->mutex);
-    _log->responses.push_back(ZubMonitorResponseSeen{monitor_text([response body]), [response statusCode],
-                                                     [error errorCode], monitor_text([error errorMessage])});
-  }
-  _log->changed.notify_all();
-}
-
-@end
-
-namespace {
 
 using zub_test::ObjcBridgeSimulator;
 
@@ -212,10 +100,10 @@ class HttpMonitorTest : public zub_test::ObjcTest {
 };
 
 TEST_F(HttpMonitorTest, AnObserverAddedTwiceIsNotifiedOnceAndOneRemovalEndsIt) {
-  ZubMonitorLog log;
-  ZubMonitorLog other_log;
-  ZubMonitorRecorder* recorder = [[ZubMonitorRecorder alloc] initWithLog:&log];
-  ZubMonitorRecorder* other = [[ZubMonitorRecorder alloc] initWithLog:&other_log];
+  zub_test::MonitorRecord log;
+  zub_test::MonitorRecord other_log;
+  ZubRecordingMonitorObserver* recorder = [[ZubRecordingMonitorObserver alloc] initWithRecord:&log];
+  ZubRecordingMonitorObserver* other = [[ZubRecordingMonitorObserver alloc] initWithRecord:&other_log];
   [YQDHttpMonitor addObserver:recorder];
   [YQDHttpMonitor addObserver:recorder];
   [YQDHttpMonitor addObserver:other];
@@ -245,8 +133,8 @@ TEST_F(HttpMonitorTest, AnObserverAddedTwiceIsNotifiedOnceAndOneRemovalEndsIt) {
 }
 
 TEST_F(HttpMonitorTest, ObserversSeeTheMaskedExchangeAndTheRequestOnlyDuringItsNotification) {
-  ZubMonitorLog log;
-  ZubMonitorRecorder* recorder = [[ZubMonitorRecorder alloc] initWithLog:&log];
+  zub_test::MonitorRecord log;
+  ZubRecordingMonitorObserver* recorder = [[ZubRecordingMonitorObserver alloc] initWithRecord:&log];
   [YQDHttpMonitor addObserver:recorder];
   std::atomic<int> done{0};
   std::atomic<int>* done_pointer = &done;
@@ -267,7 +155,7 @@ TEST_F(HttpMonitorTest, ObserversSeeTheMaskedExchangeAndTheRequestOnlyDuringItsN
   std::lock_guard<std::mutex> lock(log.mutex);
   bool found_put = false;
   for (size_t i = 0; i < log.requests.size(); ++i) {
-    const ZubMonitorRequestSeen& seen = log.requests[i];
+    const zub_test::MonitorRequestSeen& seen = log.requests[i];
     EXPECT_EQ(seen.url.find(ObjcBridgeSimulator::USER), std::string::npos) << seen.url;
     EXPECT_EQ(seen.body.find(ObjcBridgeSimulator::USER), std::string::npos) << seen.body;
     EXPECT_EQ(seen.status, 0);
@@ -286,7 +174,7 @@ TEST_F(HttpMonitorTest, ObserversSeeTheMaskedExchangeAndTheRequestOnlyDuringItsN
   }
   EXPECT_TRUE(found_put);
   bool found_empty_list = false;
-  for (const ZubMonitorResponseSeen& seen : log.responses) {
+  for (const zub_test::MonitorResponseSeen& seen : log.responses) {
     EXPECT_EQ(seen.body.find(ObjcBridgeSimulator::USER), std::string::npos) << seen.body;
     if (seen.body == "[]") {
       found_empty_list = true;
@@ -301,8 +189,8 @@ TEST_F(HttpMonitorTest, ObserversSeeTheMaskedExchangeAndTheRequestOnlyDuringItsN
 }
 
 TEST_F(HttpMonitorTest, ATransportFailureCarriesItsCodeAndMessage) {
-  ZubMonitorLog log;
-  ZubMonitorRecorder* recorder = [[ZubMonitorRecorder alloc] initWithLog:&log];
+  zub_test::MonitorRecord log;
+  ZubRecordingMonitorObserver* recorder = [[ZubRecordingMonitorObserver alloc] initWithRecord:&log];
   std::atomic<int> done{0};
   std::atomic<int>* done_pointer = &done;
   @autoreleasepool {
@@ -328,7 +216,7 @@ TEST_F(HttpMonitorTest, ATransportFailureCarriesItsCodeAndMessage) {
   {
     std::lock_guard<std::mutex> lock(log.mutex);
     bool failed = false;
-    for (const ZubMonitorResponseSeen& seen : log.responses) {
+    for (const zub_test::MonitorResponseSeen& seen : log.responses) {
       if (seen.error_code == 4) {
         failed = true;
         EXPECT_FALSE(seen.error_message.empty());
@@ -342,10 +230,10 @@ TEST_F(HttpMonitorTest, ATransportFailureCarriesItsCodeAndMessage) {
 }
 
 TEST_F(HttpMonitorTest, ObserversMayChangeTheRegistryInsideTheirNotificationWhileAnotherThreadRemoves) {
-  ZubMonitorLog first_log;
-  ZubMonitorLog second_log;
-  ZubMonitorRecorder* first = [[ZubMonitorRecorder alloc] initWithLog:&first_log];
-  ZubMonitorRecorder* second = [[ZubMonitorRecorder alloc] initWithLog:&second_log];
+  zub_test::MonitorRecord first_log;
+  zub_test::MonitorRecord second_log;
+  ZubRecordingMonitorObserver* first = [[ZubRecordingMonitorObserver alloc] initWithRecord:&first_log];
+  ZubRecordingMonitorObserver* second = [[ZubRecordingMonitorObserver alloc] initWithRecord:&second_log];
   std::atomic<int> swaps{0};
   std::atomic<int>* swaps_pointer = &swaps;
   // Plain pointers: captured objects would be retained by the copied
@@ -354,14 +242,14 @@ TEST_F(HttpMonitorTest, ObserversMayChangeTheRegistryInsideTheirNotificationWhil
   void* second_raw = second;
   // The first observer takes itself out and puts the second in; the second
   // takes itself out and puts the first back.
-  [first setOnRequest:^(ZubMonitorRecorder* recorder) {
+  [first setOnRequest:^(ZubRecordingMonitorObserver* recorder) {
     [YQDHttpMonitor removeObserver:recorder];
-    [YQDHttpMonitor addObserver:static_cast<ZubMonitorRecorder*>(second_raw)];
+    [YQDHttpMonitor addObserver:static_cast<ZubRecordingMonitorObserver*>(second_raw)];
     swaps_pointer->fetch_add(1);
   }];
-  [second setOnRequest:^(ZubMonitorRecorder* recorder) {
+  [second setOnRequest:^(ZubRecordingMonitorObserver* recorder) {
     [YQDHttpMonitor removeObserver:recorder];
-    [YQDHttpMonitor addObserver:static_cast<ZubMonitorRecorder*>(first_raw)];
+    [YQDHttpMonitor addObserver:static_cast<ZubRecordingMonitorObserver*>(first_raw)];
     swaps_pointer->fetch_add(1);
   }];
   [YQDHttpMonitor addObserver:first];

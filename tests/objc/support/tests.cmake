@@ -1,7 +1,7 @@
 # Helpers shared by the Objective-C tests: the ObjcTest fixture, main() with
 # its storage environment, the C++ side of exception checks, the counting
-# core object, the recording completion blocks and the connected-bridge
-# fixture of updates and fetches.
+# core object, the recording completion blocks and observers, and the
+# connected-bridge fixture of updates and fetches.
 if(ZUB_OBJC)
   add_library(zub_objc_test_support STATIC
     ${ZUB_TEST_DIR}/ObjcTest.mm
@@ -9,6 +9,7 @@ if(ZUB_OBJC)
     ${ZUB_TEST_DIR}/ThrownType.cpp
     ${ZUB_TEST_DIR}/CountingDomainObject.cpp
     ${ZUB_TEST_DIR}/RecordedCompletion.mm
+    ${ZUB_TEST_DIR}/RecordingObservers.mm
     ${ZUB_TEST_DIR}/FakeUrlTask.cpp
     ${ZUB_TEST_DIR}/ObjcConnectedBridge.cpp
     ${ZUB_TEST_DIR}/ObjcConnectedBridge.mm)
