@@ -5,7 +5,10 @@
 //   method) on a native thread the VM does not know, each one attaching the
 //   thread, calling and detaching it again. Baseline: the same 10,000 calls
 //   on a thread that stays attached. binding_us: the binding's own delivery
-//   path (getJNIEnv in a ZubJNIEnv scope) on such a thread.
+//   path (getJNIEnv in a ZubJNIEnv scope, the call inside a local frame) on
+//   a thread the VM did not know: its first delivery attaches the thread,
+//   which stays attached; binding_ratio is binding_us / baseline_us and
+//   binding_overhead_us what the binding's path adds per delivery.
 // BM_StateEventLatency: a lights-and-groups poll of a bridge of 50 lights,
 //   20 sensors and about 100 resources on the simulator, from the start of
 //   the poll to the listener seeing its event. Row cpp_only: a C++ listener
@@ -122,7 +125,8 @@ double delivery_bench_thread(int count, DeliveryBenchWay way, int* failures) {
       } else {
         zubsdk::jni::ZubJNIEnv scope;
         JNIEnv* binding_env = getJNIEnv(&scope.attached);
-        ok = binding_env != nullptr && delivery_bench_call(binding_env, target);
+        zubsdk::jni::ZubJNILocalFrame frame(binding_env);
+        ok = frame && delivery_bench_call(binding_env, target);
       }
       *failures += ok ? 0 : 1;
     }
@@ -153,6 +157,8 @@ void BM_DeliveryAttachCall(benchmark::State& state) {
   const double deliveries = static_cast<double>(state.iterations()) * count;
   state.counters["attach_call_detach_us"] = row / deliveries * 1e6;
   state.counters["binding_us"] = binding / deliveries * 1e6;
+  state.counters["binding_ratio"] = baseline > 0 ? binding / baseline : 0;
+  state.counters["binding_overhead_us"] = (binding - baseline) / deliveries * 1e6;
   delivery_bench_counters(state, row / deliveries * 1e6, baseline / deliveries * 1e6);
   state.counters["failures"] = failures;
   state.SetItemsProcessed(static_cast<int64_t>(deliveries));
