@@ -389,6 +389,19 @@ void JSONNode::shrink_children() {
   }
 }
 
+void JSONNode::adopt_children(JSONNode* items, std::size_t count, std::size_t capacity) {
+  capacity = std::max(capacity, count);
+  if (capacity == 0) return;
+  auto* block = static_cast<Children*>(allocate(sizeof(Children) + capacity * sizeof(JSONNode)));
+  block->size = count;
+  block->capacity = capacity;
+  if (count != 0) {
+    std::memcpy(static_cast<void*>(block->items()), static_cast<const void*>(items), count * sizeof(JSONNode));
+    std::memset(static_cast<void*>(items), 0, count * sizeof(JSONNode));
+  }
+  _value.children = block;
+}
+
 const JSONNode* JSONNode::find(std::string_view name) const {
   if (kind() != Kind::OBJECT) return nullptr;
   for (const JSONNode& child : *this) {

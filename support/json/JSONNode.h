@@ -215,6 +215,10 @@ class JSONNode {
   JSONNode& append_child();
   // Gives an array's or object's block exactly the room its children take.
   void shrink_children();
+  // Gives an array or object that has no children yet the count nodes at
+  // items as its children, in a block with room for at least capacity: the
+  // nodes are moved bytewise and left null, so destroying them frees nothing.
+  void adopt_children(JSONNode* items, std::size_t count, std::size_t capacity);
   // Makes this node a string holding text.
   void set_string(std::string_view text);
   // A string's bytes.

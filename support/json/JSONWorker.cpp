@@ -58,6 +58,13 @@ class TrackedInput {
 // Builds the adapter's own tree straight from the parser's events, so that
 // duplicate keys survive (a library object would keep only one of them) and
 // no intermediate document is made.
+//
+// Each container gets its children's block once, at its exact size, when it
+// closes: until then its children wait on one scratch stack shared by the
+// whole parse (the innermost open container's children are always on top).
+// A container with very many children (a peer's long array) moves them into
+// a block of its own instead and grows that in place, so that it never
+// needs the stack's copy and its block at the same time.
 class JSONTreeBuilder {
  public:
   using json = nlohmann::json;
@@ -118,36 +125,81 @@ class JSONTreeBuilder {
   std::unique_ptr<JSONNode> take_root() { return std::move(_root); }
 
  private:
-  // A new child of the innermost open container; the root only when it is
-  // an object or array. Null refuses the event and so ends the parse.
+  // Children past this many leave the stack for a block of their own.
+  static constexpr std::size_t MOST_STACKED_CHILDREN = 4096;
+
+  // A container not yet closed: the node itself (named, without children
+  // while they are stacked), where its children begin on the stack, and
+  // whether they moved to a block of its own.
+  struct Open {
+    JSONNode node;
+    std::size_t first;
+    bool own_block;
+  };
+
+  // A new child of the innermost open container, named when that is an
+  // object. The pointer is valid until the next event. Null at the top
+  // level, where only a container may stand.
   JSONNode* add(Kind kind) {
-    if (_open.empty()) {
-      if (_root != nullptr) return nullptr;
-      if (kind != Kind::OBJECT && kind != Kind::ARRAY) return nullptr;
-      _root = std::make_unique<JSONNode>();
-      _root->set_kind(kind);
-      return _root.get();
+    if (_open.empty()) return nullptr;
+    Open& parent = _open.back();
+    JSONNode* child = nullptr;
+    if (parent.own_block) {
+      child = &parent.node.append_child();
+    } else {
+      if (_stack.size() - parent.first >= MOST_STACKED_CHILDREN) {
+        give_own_block(&parent);
+        child = &parent.node.append_child();
+      } else {
+        child = &_stack.emplace_back();
+      }
     }
-    JSONNode* parent = _open.back();
-    // Pointers to the open containers stay valid: only the innermost one
-    // grows, and it is the last child of each container above it.
-    JSONNode& child = parent->append_child();
-    child.set_kind(kind);
-    if (parent->kind() == Kind::OBJECT) _names.name(&child, _key);
-    return &child;
+    child->set_kind(kind);
+    if (parent.node.kind() == Kind::OBJECT) _names.name(child, _key);
+    return child;
+  }
+
+  // Moves parent's stacked children into a block of its own.
+  void give_own_block(Open* parent) {
+    parent->node.adopt_children(_stack.data() + parent->first, _stack.size() - parent->first,
+                                2 * MOST_STACKED_CHILDREN);
+    _stack.resize(parent->first);
+    parent->own_block = true;
   }
 
   bool open(Kind kind) {
     if (_open.size() >= JSONValidator::MAX_NESTING_DEPTH) return false;
-    JSONNode* node = add(kind);
-    if (node == nullptr) return false;
-    _open.push_back(node);
+    if (_open.empty() && _root != nullptr) return false;
+    JSONNode node;
+    node.set_kind(kind);
+    if (!_open.empty() && _open.back().node.kind() == Kind::OBJECT) _names.name(&node, _key);
+    _open.push_back(Open{std::move(node), _stack.size(), false});
     return true;
   }
 
   bool close() {
-    _open.back()->shrink_children();
+    Open& closing = _open.back();
+    if (closing.own_block) {
+      closing.node.shrink_children();
+    } else if (_stack.size() > closing.first) {
+      closing.node.adopt_children(_stack.data() + closing.first, _stack.size() - closing.first, 0);
+      _stack.resize(closing.first);
+    }
+    JSONNode done = std::move(closing.node);
     _open.pop_back();
+    if (_open.empty()) {
+      _root = std::make_unique<JSONNode>(std::move(done));
+      return true;
+    }
+    // The finished container takes its place among its parent's children;
+    // its name came with it.
+    Open& parent = _open.back();
+    if (!parent.own_block && _stack.size() - parent.first >= MOST_STACKED_CHILDREN) give_own_block(&parent);
+    if (parent.own_block) {
+      parent.node.append_child() = std::move(done);
+    } else {
+      _stack.push_back(std::move(done));
+    }
     return true;
   }
 
@@ -163,8 +215,9 @@ class JSONTreeBuilder {
   const char* _begin;
   const char* const* _cursor;
   std::unique_ptr<JSONNode> _root;
-  std::vector<JSONNode*> _open;  // containers not yet closed, outermost first
-  std::string _key;              // name for the next member of an object
+  std::vector<Open> _open;        // containers not yet closed, outermost first
+  std::vector<JSONNode> _stack;   // children of open containers, innermost last
+  std::string _key;               // name for the next member of an object
   JSONNode::LiteralPool _literals;
   JSONNode::NameCache _names;
 };
