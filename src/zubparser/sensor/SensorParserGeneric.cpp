@@ -38,10 +38,20 @@ SensorParserGeneric::SensorParserGeneric(BridgeConnectionType connection_type, c
 
 SensorParserGeneric::~SensorParserGeneric() = default;
 
+AbstractSensorParser* SensorParserGeneric::parser_of_family(int family) const {
+  if (family < 0 || family >= static_cast<int>(_family_parsers.size())) {
+    return nullptr;
+  }
+  std::unique_ptr<AbstractSensorParser>& parser = _family_parsers[static_cast<std::size_t>(family)];
+  if (parser == nullptr) {
+    parser = SensorParserProvider::get_parser_of_family(family, _connection_type, _version.get());
+  }
+  return parser.get();
+}
+
 std::unique_ptr<Sensor> SensorParserGeneric::parse_sensor(const zubsdk_lib::JSONNode& node) const {
-  std::unique_ptr<AbstractSensorParser> parser =
-      SensorParserProvider::get_parser_of_family(family_of(node), _connection_type, _version.get());
-  return parser == nullptr ? nullptr : sensor_of(parser.get(), node);
+  AbstractSensorParser* parser = parser_of_family(family_of(node));
+  return parser == nullptr ? nullptr : sensor_of(parser, node);
 }
 
 ParseResult SensorParserGeneric::parse(const zubsdk_lib::JSONNode& node) {
@@ -59,20 +69,9 @@ ParseResult SensorParserGeneric::parse_collection(const zubsdk_lib::JSONNode& no
   if (!result.success || result.get_error_count() != 0) {
     return result;
   }
-  // One parser per family serves the whole collection: each parse starts
-  // from cleared storage.
-  std::array<std::unique_ptr<AbstractSensorParser>, SensorParserProvider::FAMILY_COUNT> parsers;
   for (const zubsdk_lib::JSONNode& member : node) {
-    const int family = family_of(member);
-    if (family < 0) {
-      continue;
-    }
-    std::unique_ptr<AbstractSensorParser>& parser = parsers[family];
-    if (parser == nullptr) {
-      parser = SensorParserProvider::get_parser_of_family(family, _connection_type, _version.get());
-    }
-    if (parser != nullptr) {
-      result.add_domain_object(sensor_of(parser.get(), member));
+    if (AbstractSensorParser* parser = parser_of_family(family_of(member))) {
+      result.add_domain_object(sensor_of(parser, member));
     }
   }
 

@@ -11,14 +11,19 @@
 // answers are read by the family parsers). get_type answers
 // CLASS_TYPE_SENSOR_PARSER_GENERIC.
 //
-// One thread at a time (see IZubParser.h).
+// One parser per family serves every sensor this parser reads (each of its
+// parses starts from cleared storage); it is made when the first sensor of
+// its family comes. One thread at a time (see IZubParser.h).
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/sensor/Sensor.h"
 #include "src/zubparser/ZubParser.h"
+#include "src/zubparser/sensor/AbstractSensorParser.h"
+#include "src/zubparser/sensor/SensorParserProvider.h"
 
 namespace zubsdk {
 
@@ -41,8 +46,13 @@ class SensorParserGeneric : public ZubParser {
   std::unique_ptr<Sensor> parse_sensor(const zubsdk_lib::JSONNode& node) const;
 
  private:
+  // The parser of family (SensorParserProvider's numbering), made on first
+  // use; null for a family that has none.
+  AbstractSensorParser* parser_of_family(int family) const;
+
   BridgeConnectionType _connection_type;
   std::unique_ptr<BridgeVersion> _version;  // null when made without one
+  mutable std::array<std::unique_ptr<AbstractSensorParser>, SensorParserProvider::FAMILY_COUNT> _family_parsers;
 };
 
 }  // namespace zubsdk
