@@ -442,8 +442,8 @@ void HeartbeatManager::update_bridge_state(BridgeStateCacheType cache_type, Retr
   if (state == nullptr) return;
   const BridgeStateUpdateType update_type =
       cache_type == BRIDGE_STATE_CACHE_TYPE_SCENES ? BRIDGE_STATE_UPDATE_TYPE_UPDATE : BRIDGE_STATE_UPDATE_TYPE_REPLACE;
-  // The state keeps copies; result deletes the objects.
-  state->update(result.objects, cache_type, update_type);
+  // Handed over: the state keeps the objects it stores and deletes the rest.
+  state->update(std::move(result.objects), cache_type, update_type);
 }
 
 // ------------------------------------------------------------------ helpers

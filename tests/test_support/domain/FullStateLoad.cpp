@@ -7,12 +7,16 @@
 
 namespace zub_test {
 
-void full_load_into(zubsdk::BridgeState* state, const std::string& document) {
+zubsdk::ParseResult full_parse(const std::string& document) {
   static const zubsdk::clip::String clip_version("1.40.0");
   static const zubsdk::clip::String firmware("1940094000");
   static const zubsdk::BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
   zubsdk::FullConfigurationParser parser(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &version);
-  const zubsdk::ParseResult result = parser.parse(json(document));
+  return parser.parse(json(document));
+}
+
+void full_load_into(zubsdk::BridgeState* state, const std::string& document) {
+  const zubsdk::ParseResult result = full_parse(document);
   zubsdk::BridgeState::ObjectList objects;
   for (zubsdk::IDomainObject* object : result.get_domain_objects()) {
     objects.push_back(object);

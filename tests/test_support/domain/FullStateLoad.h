@@ -10,8 +10,13 @@
 #include <string>
 
 #include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/zubparser/ParseResult.h"
 
 namespace zub_test {
+
+// The objects of document as the first full poll reads them (the parse of
+// first_full_load), for updates that take them over.
+zubsdk::ParseResult full_parse(const std::string& document);
 
 std::unique_ptr<zubsdk::BridgeState> first_full_load(const std::string& document);
 

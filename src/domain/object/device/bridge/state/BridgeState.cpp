@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,41 @@ BridgeState::BridgeState(const ObjectList& objects, bool persistence_enabled)
     : DomainObject(DOMAIN_TYPE_BRIDGE_STATE, nullptr),
       _snapshot_writer([](const BridgeState& state) { BridgeStatePersistence::persist(&state); }),
       _clock(zubsdk_lib::Clock::system()) {
+  add_defaults();
+  for (const IDomainObject* object : objects) {
+    update(object, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  }
+  _persistence_enabled.store(persistence_enabled);
+  persist(false);
+}
+
+BridgeState::BridgeState(zubsdk_lib::UniqueVectorPtr<IDomainObject>&& objects, bool persistence_enabled)
+    : DomainObject(DOMAIN_TYPE_BRIDGE_STATE, nullptr),
+      _snapshot_writer([](const BridgeState& state) { BridgeStatePersistence::persist(&state); }),
+      _clock(zubsdk_lib::Clock::system()) {
+  add_defaults();
+  zubsdk_lib::UniqueVectorPtr<IDomainObject> given(std::move(objects));
+  const bool handed_over = given.is_owner();
+  for (IDomainObject*& object : given) {
+    if (object == nullptr) {
+      continue;
+    }
+    std::unique_ptr<IDomainObject> owner(handed_over ? object : nullptr);
+    if (handed_over) {
+      object = nullptr;  // the owner holds it now
+    }
+    std::lock_guard<std::recursive_mutex> lock(_model_mutex);
+    const IDomainObject* read = handed_over ? owner.get() : object;
+    process_update_results(update_domain_objects(
+        BridgeStateUpdate{read->get_type(), read->get_identifier(), read, BRIDGE_STATE_UPDATE_TYPE_REPLACE,
+                          handed_over ? &owner : nullptr},
+        BRIDGE_STATE_CACHE_TYPE_NONE));
+  }
+  _persistence_enabled.store(persistence_enabled);
+  persist(false);
+}
+
+void BridgeState::add_defaults() {
   const clip::String group_zero_identifier(GROUP_0_IDENTIFIER);
   const clip::String group_zero_name(GROUP_0_NAME);
   _group_zero = new Group(&group_zero_identifier);
@@ -50,12 +86,6 @@ BridgeState::BridgeState(const ObjectList& objects, bool persistence_enabled)
   add_default(_bridge_config);
   _capabilities = new BridgeCapabilities();
   add_default(_capabilities);
-
-  for (const IDomainObject* object : objects) {
-    update(object, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
-  }
-  _persistence_enabled.store(persistence_enabled);
-  persist(false);
 }
 
 BridgeState::~BridgeState() {
@@ -291,6 +321,26 @@ void BridgeState::update(const ObjectList& objects, BridgeStateCacheType cache_t
   update_list(objects, cache_type, update_type);
 }
 
+void BridgeState::update(zubsdk_lib::UniqueVectorPtr<IDomainObject>&& objects, BridgeStateCacheType cache_type,
+                         BridgeStateUpdateType update_type) {
+  zubsdk_lib::UniqueVectorPtr<IDomainObject> given(std::move(objects));
+  if (!given.is_owner()) {
+    update_list(given, cache_type, update_type);
+    return;
+  }
+  // One owner per object, so that each record can hand its object over.
+  std::vector<std::unique_ptr<IDomainObject>> owners;
+  owners.reserve(given.size());
+  ObjectList list;
+  list.reserve(given.size());
+  for (IDomainObject* object : given) {
+    owners.emplace_back(object);
+    list.push_back(object);
+  }
+  given.resize(0);  // the owners hold them now
+  update_list(list, cache_type, update_type, &owners);
+}
+
 void BridgeState::update(const BridgeState& other, BridgeStateUpdateType update_type) {
   // Copies taken under the other state's lock alone, so the two model locks
   // are never held together.
@@ -320,7 +370,7 @@ void BridgeState::set_bridge_config(const BridgeConfiguration* configuration) {
 }
 
 void BridgeState::update_list(const ObjectList& objects, BridgeStateCacheType cache_type,
-                              BridgeStateUpdateType update_type) {
+                              BridgeStateUpdateType update_type, std::vector<std::unique_ptr<IDomainObject>>* owners) {
   std::lock_guard<std::recursive_mutex> lock(_model_mutex);
   Events events;
   if (update_type == BRIDGE_STATE_UPDATE_TYPE_UPDATE || update_type == BRIDGE_STATE_UPDATE_TYPE_REPLACE) {
@@ -329,8 +379,14 @@ void BridgeState::update_list(const ObjectList& objects, BridgeStateCacheType ca
                                       : BridgeStateUtil::get_domain_objects(cache_type, _objects.objects());
     events = remove_missing(candidates, objects, cache_type);
   }
-  for (const IDomainObject* object : objects) {
-    for (BridgeStateUpdatedEvent event : update_domain_objects(object, update_type, cache_type)) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const IDomainObject* object = objects[i];
+    if (object == nullptr) {
+      continue;
+    }
+    const BridgeStateUpdate record{object->get_type(), object->get_identifier(), object, update_type,
+                                   owners != nullptr ? &(*owners)[i] : nullptr};
+    for (BridgeStateUpdatedEvent event : update_domain_objects(record, cache_type)) {
       events.push_back(event);
     }
   }
@@ -494,6 +550,19 @@ std::unique_ptr<IDomainObject> BridgeState::replace_domain_object_at_internal(st
     return nullptr;
   }
   return _objects.replace_at(position, given.release());
+}
+
+bool BridgeState::can_replace_domain_object_at_internal(std::size_t position, const IDomainObject* object) const {
+  if (object == nullptr || position >= _objects.size()) {
+    return false;
+  }
+  const IDomainObject* current = _objects.objects()[position];
+  const auto holds_as = [&](const auto* held) {
+    using Held = std::remove_cv_t<std::remove_pointer_t<decltype(held)>>;
+    return current != held || dynamic_cast<const Held*>(object) != nullptr;
+  };
+  return holds_as(_group_zero) && holds_as(_time_zones) && holds_as(_bridge_config) && holds_as(_capabilities) &&
+         holds_as(_device_search_status);
 }
 
 std::unique_ptr<IDomainObject> BridgeState::take_out_domain_object_at_internal(std::size_t position) {

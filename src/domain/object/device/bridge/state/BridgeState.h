@@ -57,6 +57,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/device/bridge/state/BridgeStateCallbackDispatcher.h"
@@ -84,6 +85,9 @@ class BridgeState : public IBridgeState, public DomainObject {
   // merged as REPLACE; then persistence is set to persistence_enabled and a
   // state with persistence enabled writes its snapshot at once.
   BridgeState(const ObjectList& objects, bool persistence_enabled);
+  // The same with the objects handed over: the state keeps those it stores
+  // and deletes the rest.
+  BridgeState(zubsdk_lib::UniqueVectorPtr<IDomainObject>&& objects, bool persistence_enabled);
 
   // Writes a last snapshot when persistence is enabled, then waits for a
   // delivery in progress and drops the pending ones. Must not run inside a
@@ -157,6 +161,12 @@ class BridgeState : public IBridgeState, public DomainObject {
   // A list of one cache type (a poll's answer); UPDATE and REPLACE first
   // remove the stored objects of that cache type without counterpart.
   void update(const ObjectList& objects, BridgeStateCacheType cache_type, BridgeStateUpdateType update_type);
+  // The same with the objects handed over (a poll's parsed objects): what
+  // the state stores is the objects themselves rather than copies; those it
+  // does not keep are deleted. A list that does not own its objects is read
+  // as the borrowing form above.
+  void update(zubsdk_lib::UniqueVectorPtr<IDomainObject>&& objects, BridgeStateCacheType cache_type,
+              BridgeStateUpdateType update_type);
   // The other state's whole list with cache type FULL_CONFIG (other may be
   // this state).
   void update(const BridgeState& other, BridgeStateUpdateType update_type);
@@ -207,6 +217,9 @@ class BridgeState : public IBridgeState, public DomainObject {
   // there (the caller owns it). A held default object or search status so
   // replaced is held through its replacement.
   std::unique_ptr<IDomainObject> replace_domain_object_at_internal(std::size_t position, IDomainObject* object);
+  // Whether replace_domain_object_at_internal would take object at position
+  // (a held object is only replaced by one of its own class).
+  bool can_replace_domain_object_at_internal(std::size_t position, const IDomainObject* object) const;
   // Takes the entry at position out and hands it over. The four default
   // objects are never taken out (null is returned); a taken-out search
   // status is no longer held.
@@ -238,7 +251,11 @@ class BridgeState : public IBridgeState, public DomainObject {
   // the stored object itself, which the removal deletes: an updater reads it
   // only before taking it out.
   Events remove_missing(const ObjectList& candidates, const ObjectList& objects, BridgeStateCacheType cache_type);
-  void update_list(const ObjectList& objects, BridgeStateCacheType cache_type, BridgeStateUpdateType update_type);
+  // owners, when given, holds objects (handed over, one for one).
+  void update_list(const ObjectList& objects, BridgeStateCacheType cache_type, BridgeStateUpdateType update_type,
+                   std::vector<std::unique_ptr<IDomainObject>>* owners = nullptr);
+  // The four default objects, persistence off.
+  void add_defaults();
   // Appends a default object with the state as parent.
   void add_default(IDomainObject* object);
   // Whether object is one of the four default objects.

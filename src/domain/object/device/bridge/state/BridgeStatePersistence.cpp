@@ -175,12 +175,7 @@ std::unique_ptr<BridgeState> BridgeStatePersistence::retrieve(const char* bridge
     log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: bridge state could not be parsed");
     return nullptr;
   }
-  BridgeState::ObjectList objects;
-  objects.reserve(parsed.get_domain_object_count());
-  for (IDomainObject* object : parsed.get_domain_objects()) {
-    objects.push_back(object);
-  }
-  return std::make_unique<BridgeState>(objects, false);
+  return std::make_unique<BridgeState>(parsed.take<IDomainObject>(), false);
 }
 
 ReturnCode BridgeStatePersistence::remove(const char* bridge_id) {

@@ -35,15 +35,17 @@ BridgeStateDomainObjectUpdater::Events BridgeStateDeviceUpdater::replace(BridgeS
   IDomainObject* parent = current != nullptr ? current->get_parent() : nullptr;
   if (device != nullptr && parent != nullptr && parent->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE)) {
     auto* compound = dynamic_cast<CompoundDevice*>(parent);
-    std::unique_ptr<IDomainObject> copy(record.object->clone());
+    std::unique_ptr<IDomainObject> copy = take_object(record);
     auto* copied_device = dynamic_cast<IDevice*>(copy.get());
     if (compound == nullptr || copied_device == nullptr) {
+      give_back(record, std::move(copy));
       return Events();
     }
     // Compared with the identifier it would be stored under, so a record
     // naming the member by another identifier is no change by itself.
     copy->set_identifier(record.identifier);
     if (!differs(*current, copy.get())) {
+      give_back(record, std::move(copy));
       return Events();
     }
     compound->remove_device(DOMAIN_TYPE_DEVICE, record.identifier);  // deletes current
@@ -58,8 +60,14 @@ BridgeStateDomainObjectUpdater::Events BridgeStateDeviceUpdater::replace(BridgeS
   if (stored_device != nullptr && !stored_device->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE) &&
       stored_device->get_device_software_update() != nullptr && cache_type != BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG &&
       dynamic_cast<const Device*>(record.object) != nullptr && bridge_reports_v1_updates(state)) {
-    // The record's object stays the caller's: the carried-over record goes
-    // into a copy that stands in for it.
+    // A handed-over object takes the carried-over record itself; otherwise
+    // the record's object stays the caller's and a copy stands in for it.
+    if (record.owner != nullptr && record.owner->get() == record.object) {
+      if (auto* handed = dynamic_cast<Device*>(record.owner->get())) {
+        handed->set_device_software_update(stored_device->get_device_software_update());
+        return BridgeStateDomainObjectUpdater::replace(state, record, stored, cache_type);
+      }
+    }
     std::unique_ptr<IDomainObject> carried(record.object->clone());
     auto* carried_device = dynamic_cast<Device*>(carried.get());
     if (carried_device != nullptr) {

@@ -20,10 +20,11 @@ namespace {
 
 using Events = BridgeStateDomainObjectUpdater::Events;
 
-// A copy of the record's object as the state stores it: the record's
-// identifier, the state as parent. The caller owns it.
-IDomainObject* stored_copy(BridgeState& state, const BridgeStateUpdate& record) {
-  IDomainObject* copy = record.object->clone();
+// The record's object as the state stores it (the record's identifier, the
+// state as parent): the object itself when it was handed over, else a copy.
+// The caller owns it; one that is not stored goes back (give_back).
+std::unique_ptr<IDomainObject> stored_copy(BridgeState& state, const BridgeStateUpdate& record) {
+  std::unique_ptr<IDomainObject> copy = BridgeStateDomainObjectUpdater::take_object(record);
   if (copy != nullptr) {
     copy->set_identifier(record.identifier);
     copy->set_parent(&state);
@@ -32,6 +33,21 @@ IDomainObject* stored_copy(BridgeState& state, const BridgeStateUpdate& record) 
 }
 
 }  // namespace
+
+std::unique_ptr<IDomainObject> BridgeStateDomainObjectUpdater::take_object(const BridgeStateUpdate& record) {
+  if (record.owner != nullptr && record.owner->get() == record.object && record.object != nullptr) {
+    return std::move(*record.owner);
+  }
+  return std::unique_ptr<IDomainObject>(record.object != nullptr ? record.object->clone() : nullptr);
+}
+
+void BridgeStateDomainObjectUpdater::give_back(const BridgeStateUpdate& record, std::unique_ptr<IDomainObject> object) {
+  // The record's object must outlive the update that carries it: a handed
+  // over object the state did not store returns to its owner.
+  if (object != nullptr && object.get() == record.object && record.owner != nullptr && *record.owner == nullptr) {
+    *record.owner = std::move(object);
+  }
+}
 
 Events BridgeStateDomainObjectUpdater::one_event(BridgeStateUpdatedEvent event) {
   Events events;
@@ -103,14 +119,17 @@ Events BridgeStateDomainObjectUpdater::replace(BridgeState& state, const BridgeS
   if (clip::is_equal(record.identifier, record.object->get_identifier()) && !differs(*current, record.object)) {
     return Events();
   }
-  std::unique_ptr<IDomainObject> copy(stored_copy(state, record));
+  std::unique_ptr<IDomainObject> copy = stored_copy(state, record);
   if (copy == nullptr || !differs(*current, copy.get())) {
+    give_back(record, std::move(copy));
     return Events();
   }
   IDomainObject* placed = copy.get();
-  if (state.replace_domain_object_at_internal(static_cast<std::size_t>(position), copy.release()) == nullptr) {
-    return Events();  // refused; the copy is gone
+  if (!state.can_replace_domain_object_at_internal(static_cast<std::size_t>(position), placed)) {
+    give_back(record, std::move(copy));
+    return Events();  // refused
   }
+  state.replace_domain_object_at_internal(static_cast<std::size_t>(position), copy.release());
   if (stored != nullptr) {
     *stored = placed;
   }
@@ -123,13 +142,14 @@ Events BridgeStateDomainObjectUpdater::add(BridgeState& state, const BridgeState
   if (state.find_domain_object_internal(record.type, record.identifier) != nullptr) {
     return replace(state, record, stored, cache_type);
   }
-  IDomainObject* copy = stored_copy(state, record);
+  std::unique_ptr<IDomainObject> copy = stored_copy(state, record);
   if (copy == nullptr) {
     return Events();
   }
-  state.add_domain_objects_internal(copy);
+  IDomainObject* added = copy.release();
+  state.add_domain_objects_internal(added);
   if (stored != nullptr) {
-    *stored = copy;
+    *stored = added;
   }
   log_change("add", "added domain object", record, ", ");
   return one_event(BridgeStateUtil::get_update_event(record.type));

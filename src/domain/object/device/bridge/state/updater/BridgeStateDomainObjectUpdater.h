@@ -13,7 +13,8 @@
 // The list changes only through the state's helpers (append, replace at,
 // take out at), and an updater that changes a stored object in place asks
 // the state to re-key it, so the state's index stays true. Every object an
-// updater stores is a copy; the record's object stays the caller's.
+// updater stores is a copy, unless the record hands its object over (see
+// BridgeStateUpdate); otherwise the record's object stays the caller's.
 //
 // Log lines (debug, core) begin "BridgeState (" + class name + ")"; a
 // whitelist entry's identifier, a user name, is printed as "***".
@@ -25,6 +26,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "src/domain/object/device/bridge/state/BridgeStateUpdate.h"
@@ -82,6 +84,13 @@ class BridgeStateDomainObjectUpdater {
 
   // The updater's class name, as its log lines show it.
   std::string class_name() const { return _class_name; }
+
+  // What an updater stores for the record: its object itself when the record
+  // hands it over (see BridgeStateUpdate), else a copy; null for no object.
+  static std::unique_ptr<IDomainObject> take_object(const BridgeStateUpdate& record);
+  // Returns a handed-over object that was not stored to the record's owner;
+  // anything else is deleted.
+  static void give_back(const BridgeStateUpdate& record, std::unique_ptr<IDomainObject> object);
 
  protected:
   // class_name is a literal (it is kept, not copied).

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,9 @@
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
 #include "test_support/LogCapture.h"
 #include "test_support/ManualClock.h"
+#include "test_support/domain/FullStateLoad.h"
 #include "test_support/domain/LargeBridgeModel.h"
+#include "test_support/domain/LargeBridgeText.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StateEventRecorder.h"
@@ -329,6 +334,88 @@ TEST(BridgeStateTest, ALargeBridgeFindsEveryObjectByItsKindAndIdentifier) {
               objects[i]);
     EXPECT_EQ(position, static_cast<int64_t>(i));
   }
+}
+
+// The large bridge's full state with the brightness of each given light
+// changed.
+std::string large_bridge_with_changed_lights(const std::vector<std::string>& lights) {
+  nlohmann::json document = nlohmann::json::parse(LargeBridgeText::full_configuration(LargeBridgeSize::scaled(1)));
+  for (const std::string& light : lights) {
+    nlohmann::json& bri = document["lights"][light]["state"]["bri"];
+    bri = bri.get<int>() % 254 + 1;
+  }
+  return document.dump();
+}
+
+std::set<const IDomainObject*> listed(const BridgeState& state) {
+  const auto& objects = state.get_domain_objects_internal();
+  return std::set<const IDomainObject*>(objects.begin(), objects.end());
+}
+
+// A poll whose parsed objects are handed over ends in the state a copying
+// poll gives, with the same events, but the state keeps the parsed objects
+// themselves: what it stores new (every object of a first poll, a changed
+// light, a changed member light of a luminaire) is the object handed over,
+// and what it does not store leaves the state as it was (ASan sees the rest
+// freed).
+TEST(BridgeStateTest, AHandedOverPollStoresTheParsedObjectsThemselves) {
+  const std::string first = LargeBridgeText::full_configuration(LargeBridgeSize::scaled(1));
+  const std::string member = LargeBridgeText::light_id(LargeBridgeText::luminaire_first_light(0));
+  const std::string plain = LargeBridgeText::light_id(LargeBridgeSize::scaled(1).lights - 1);
+  ASSERT_NE(member, plain);
+  const std::string second = large_bridge_with_changed_lights({plain, member});
+
+  BridgeState copying;
+  BridgeState handed;
+  StateEventRecorder copying_events;
+  StateEventRecorder handed_events;
+  copying.add_updated_callback(&copying_events);
+  handed.add_updated_callback(&handed_events);
+
+  full_load_into(&copying, first);
+  ParseResult parsed = full_parse(first);
+  std::set<const IDomainObject*> given(parsed.get_domain_objects().begin(), parsed.get_domain_objects().end());
+  handed.update(parsed.take<IDomainObject>(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  EXPECT_TRUE(handed.equals(copying));
+  std::size_t kept = 0;
+  for (const IDomainObject* object : handed.get_domain_objects_internal()) {
+    kept += given.count(object);
+  }
+  // All but the four default objects (the configuration merges into its own).
+  EXPECT_EQ(kept, handed.get_domain_objects_internal().size() - 4);
+
+  const std::set<const IDomainObject*> copying_before = listed(copying);
+  const std::set<const IDomainObject*> before = listed(handed);
+  full_load_into(&copying, second);
+  parsed = full_parse(second);
+  given = std::set<const IDomainObject*>(parsed.get_domain_objects().begin(), parsed.get_domain_objects().end());
+  handed.update(parsed.take<IDomainObject>(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  EXPECT_TRUE(handed.equals(copying));
+  // What the copying poll replaced, the handed-over poll replaced with the
+  // parsed object itself; everything else stayed where it was.
+  const auto& copying_objects = copying.get_domain_objects_internal();
+  const auto& handed_objects = handed.get_domain_objects_internal();
+  ASSERT_EQ(handed_objects.size(), copying_objects.size());
+  std::size_t replaced = 0;
+  for (std::size_t i = 0; i < handed_objects.size(); ++i) {
+    const bool copy_replaced = copying_before.count(copying_objects[i]) == 0;
+    replaced += copy_replaced;
+    EXPECT_EQ(given.count(handed_objects[i]), copy_replaced ? 1u : 0u) << i;
+    EXPECT_EQ(before.count(handed_objects[i]), copy_replaced ? 0u : 1u) << i;
+  }
+  int64_t position = -1;
+  const clip::String plain_id(plain.c_str());
+  const clip::String member_id(member.c_str());
+  EXPECT_EQ(given.count(handed.find_domain_object_internal(DOMAIN_TYPE_LIGHT, &plain_id)), 1u);
+  ASSERT_NE(handed.find_domain_object_internal(DOMAIN_TYPE_LIGHT, &member_id, &position), nullptr);
+  EXPECT_EQ(given.count(handed_objects[static_cast<std::size_t>(position)]), 1u);  // its luminaire
+  EXPECT_GE(replaced, 2u);
+
+  // Both polls raised the same events: FULL_CONFIG and INITIALIZED, then
+  // FULL_CONFIG.
+  ASSERT_TRUE(copying_events.deliveries.wait_for_count(3));
+  ASSERT_TRUE(handed_events.deliveries.wait_for_count(3));
+  EXPECT_EQ(handed_events.events(), copying_events.events());
 }
 
 TEST(BridgeStateTest, RefreshNeedsABridgeWithThatConnection) {
