@@ -8,7 +8,18 @@
 // (where the poll's time goes), the first fill of an empty state, and the
 // snapshot: to_json_string and persist (encrypted store) against Db::store
 // of the same text.
+//
+// BM_TextToModelRatio: the whole road from text to model, each iteration
+// interleaved with a plain nlohmann::json::parse of the same text (the
+// baseline), at the large bridge (1, 378 kB) and five times it (5, 1.9 MB):
+// the text through JSONWorker::parse and the full-configuration reader into
+// a new bridge state, as a bridge's first full poll fills its model. The
+// ratio is the road's time over the plain parse's; the state and the
+// document are destroyed outside the timings.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <memory>
@@ -151,6 +162,40 @@ void BM_SnapshotDbStore(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// The text into the model of a new state, as a first full poll does: the
+// parsed objects are handed over.
+void text_into_model(const std::string& text, BridgeState* bridge_state) {
+  ParseResult result = read_poll(text);
+  bridge_state->update(result.take<IDomainObject>(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG,
+                       BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+}
+
+void BM_TextToModelRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::string text = text_of(state);
+  Clock::duration road{};
+  Clock::duration plain{};
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    auto bridge_state = std::make_unique<BridgeState>();
+    Clock::time_point start = Clock::now();
+    text_into_model(text, bridge_state.get());
+    road += Clock::now() - start;
+    start = Clock::now();
+    nlohmann::json document = nlohmann::json::parse(text);
+    plain += Clock::now() - start;
+    benchmark::DoNotOptimize(document);
+    objects = bridge_state->get_domain_objects_internal().size();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["road_ms"] = std::chrono::duration<double, std::milli>(road).count() / n;
+  state.counters["plain_parse_ms"] = std::chrono::duration<double, std::milli>(plain).count() / n;
+  state.counters["ratio"] = std::chrono::duration<double>(road).count() / std::chrono::duration<double>(plain).count();
+}
+
+BENCHMARK(BM_TextToModelRatio)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PollJsonTree)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PollReadOnly)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PollSteady)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -12,5 +12,5 @@ zub_add_bench(zubparser_resource_collections_bench SOURCES ${ZUB_BENCH_DIR}/Reso
 target_include_directories(zubparser_resource_collections_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 zub_add_bench(full_configuration_bench SOURCES ${ZUB_BENCH_DIR}/FullConfigurationBench.cpp
               ${PROJECT_SOURCE_DIR}/tests/test_support/domain/LargeBridgeText.cpp
-              LIBS zubsim_core)
+              LIBS zubsim_core nlohmann_json::nlohmann_json)
 target_include_directories(full_configuration_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
