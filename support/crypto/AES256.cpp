@@ -47,30 +47,40 @@ bool crypt_blocks(AesContext& aes, int mode, unsigned char* data, size_t length)
 }  // namespace
 
 std::string AES256::encrypt(const std::string& key, const std::string& plaintext) {
+  std::string blob;
+  encrypt_into(key, plaintext, &blob);
+  return blob;
+}
+
+bool AES256::encrypt_into(const std::string& key, const std::string& plaintext, std::string* blob) {
+  blob->clear();
   if (key.size() != KEY_SIZE) {
     log_aes256_error("AES256::encrypt - invalid key size");
-    return std::string();
+    return false;
   }
   if (plaintext.empty()) {
-    return std::string(1, '\0');
+    blob->push_back('\0');
+    return true;
   }
   const size_t remainder = plaintext.size() % BLOCK_SIZE;
   const size_t padding = remainder == 0 ? 0 : BLOCK_SIZE - remainder;
 
   // Byte 0 is the pad count; the zero-padded plaintext follows and is
   // encrypted where it lies.
-  std::string blob(1 + plaintext.size() + padding, '\0');
-  blob[0] = static_cast<char>(padding);
-  blob.replace(1, plaintext.size(), plaintext);
+  blob->reserve(1 + plaintext.size() + padding);
+  blob->push_back(static_cast<char>(padding));
+  blob->append(plaintext);
+  blob->append(padding, '\0');
 
   AesContext aes;
-  auto* body = reinterpret_cast<unsigned char*>(&blob[1]);
+  auto* body = reinterpret_cast<unsigned char*>(&(*blob)[1]);
   if (mbedtls_aes_setkey_enc(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
-      !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, body, blob.size() - 1)) {
+      !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, body, blob->size() - 1)) {
     log_aes256_error("AES256::encrypt - encryption failed");
-    return std::string();
+    blob->clear();
+    return false;
   }
-  return blob;
+  return true;
 }
 
 std::string AES256::decrypt(const std::string& key, const std::string& blob) {

@@ -23,6 +23,10 @@ class AES256 {
   // The blob of plaintext under key. A key that is not KEY_SIZE bytes long
   // logs an error and gives an empty text (never a valid blob).
   static std::string encrypt(const std::string& key, const std::string& plaintext);
+  // The same into *blob, whose room is reused (a caller encrypting large
+  // texts over and over keeps one buffer); false, with *blob empty, where
+  // encrypt gives an empty text.
+  static bool encrypt_into(const std::string& key, const std::string& plaintext, std::string* blob);
 
   // The plaintext of blob under key. Any failure (key size, blob length,
   // padding byte) logs an error and gives an empty text; callers that must

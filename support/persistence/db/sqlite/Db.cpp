@@ -43,6 +43,12 @@ int bind_blob(sqlite3_stmt* statement, int index, const std::string& text) {
   return sqlite3_bind_blob(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// Binds text as a blob that SQLite reads where it lies: text must stay
+// unchanged until the statement is reset and its bindings cleared.
+int bind_blob_in_place(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_blob(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 }  // namespace
 
 class Db::Impl {
@@ -89,6 +95,7 @@ class Db::Impl {
   sqlite3_stmt* insert_statement = nullptr;
   sqlite3_stmt* delete_statement = nullptr;
   bool closed = true;
+  std::string value_buffer;  // the last stored value as encrypted; its room is reused
 };
 
 Db::Db(const std::string& location) : _impl(std::make_unique<Impl>(location)) {}
@@ -175,8 +182,16 @@ DbResult Db::store(const std::string& key, const std::string& value) {
   }
   const std::string encryption_key = Persistence::get_encryption_key();
   sqlite3_stmt* statement = _impl->insert_statement;
-  bind_blob(statement, 1, Impl::to_stored(encryption_key, key));
-  bind_blob(statement, 2, Impl::to_stored(encryption_key, value));
+  // Encrypted copies (or the texts themselves) bound without another copy:
+  // they outlive the step and the reset below. The value's buffer is kept
+  // for the next store: large values (a bridge's snapshot) are stored over
+  // and over, and fresh memory for each costs more than the copy.
+  const std::string stored_key = encryption_key.empty() ? std::string() : AES256::encrypt(encryption_key, key);
+  if (!encryption_key.empty()) {
+    AES256::encrypt_into(encryption_key, value, &_impl->value_buffer);
+  }
+  bind_blob_in_place(statement, 1, encryption_key.empty() ? key : stored_key);
+  bind_blob_in_place(statement, 2, encryption_key.empty() ? value : _impl->value_buffer);
   const int code = sqlite3_step(statement);
   const bool failed = _impl->check_error({code, ""}, "store: could not insert key and value pair", false);
   sqlite3_reset(statement);
