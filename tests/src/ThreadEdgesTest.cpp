@@ -205,12 +205,13 @@ TEST(ThreadEdgesTest, WorkThatThrowsIsLoggedAndTheThreadGoesOn) {
   }
 }
 
-// A snapshot that cannot be written fails neither the update that writes it
-// nor the destruction of the state (which writes it once more).
+// A snapshot that cannot be written fails neither the update that asks for
+// it, nor the writer thread (which goes on), nor the destruction of the
+// state (which writes it once more).
 TEST(ThreadEdgesTest, ASnapshotThatThrowsFailsNoUpdateAndNoDestructor) {
   LogCapture log(LOG_LEVEL_ERROR, LOG_COMPONENT_ALL);
   auto state = std::make_unique<BridgeState>();
-  int writes = 0;
+  std::atomic<int> writes{0};
   state->set_snapshot_writer([&writes](const BridgeState&) {
     ++writes;
     throw_boom();
@@ -223,9 +224,12 @@ TEST(ThreadEdgesTest, ASnapshotThatThrowsFailsNoUpdateAndNoDestructor) {
   EXPECT_NO_THROW(state->update(&group, BRIDGE_STATE_UPDATE_TYPE_ADD));
   const std::unique_ptr<IDomainObject> held = state->get_domain_object(DOMAIN_TYPE_GROUP, &identifier);
   EXPECT_NE(nullptr, held) << "the update still reached the model";
+  ASSERT_TRUE(state->wait_until_snapshot_written(std::chrono::seconds(10)));
+  EXPECT_NO_THROW(state->update(&group, BRIDGE_STATE_UPDATE_TYPE_REMOVE));
+  ASSERT_TRUE(state->wait_until_snapshot_written(std::chrono::seconds(10)));
   state.reset();
-  EXPECT_EQ(writes, 2);
-  EXPECT_EQ(log.count_containing("BridgeState: work ended by an exception: boom"), 2u);
+  EXPECT_EQ(writes.load(), 3);
+  EXPECT_EQ(log.count_containing("BridgeState: work ended by an exception: boom"), 3u);
 }
 
 }  // namespace

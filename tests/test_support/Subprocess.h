@@ -3,6 +3,8 @@
 // the machine.
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,33 @@ std::string own_executable();
 // sees the marker through is_rerun and runs the test's body itself.
 ProgramEnd rerun_self(const std::string& test_filter, const std::string& marker_variable,
                       std::vector<std::string> prefix = {});
+
+// A program running beside the test, its standard output read through a
+// pipe line by line; for tests that end a program at a chosen moment. The
+// destructor kills (SIGKILL) and reaps a program still running.
+class RunningProgram {
+ public:
+  // Starts arguments as run_program does (no shell, PATH lookup).
+  explicit RunningProgram(std::vector<std::string> arguments);
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  bool started() const { return _pid > 0; }
+  // The next line the program writes, without its line end; false when its
+  // output ends or timeout passes first.
+  bool read_line(std::string* line, std::chrono::milliseconds timeout);
+  // Kills the program with SIGKILL and waits for it; how it ended.
+  ProgramEnd kill_now();
+
+ private:
+  int _pid = -1;
+  int _output = -1;     // the pipe's reading end
+  std::string _buffer;  // read and not yet handed out
+};
+
+// This test executable again, as rerun_self runs it, but beside the test.
+std::unique_ptr<RunningProgram> start_self(const std::string& test_filter, const std::string& marker_variable);
 
 // Whether this process is such a re-run (marker_variable is set).
 bool is_rerun(const char* marker_variable);

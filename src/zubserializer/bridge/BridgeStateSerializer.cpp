@@ -11,6 +11,7 @@
 #include "src/zubserializer/ZubSerializerProvider.h"
 #include "src/zubserializer/ZubSerializerProviderUtil.h"
 #include "src/zubserializer/bridge/BridgeConfigurationSerializer.h"
+#include "support/json/JSONWriter.h"
 
 namespace zubsdk {
 
@@ -172,7 +173,217 @@ void write_config(const BridgeState& state, const zubsdk_lib::Vector<const IDoma
   document->push_back(std::move(*config));
 }
 
+bool is_group_zero(const IDomainObject& group) {
+  const clip::String* identifier = group.get_identifier();
+  return identifier != nullptr && !(*identifier == clip::None()) && std::string(identifier->get()) == GROUP_ZERO;
+}
+
+// texts joined with commas, empty ones left out, into out.
+void append_joined(const std::vector<const std::string*>& texts, std::string* out) {
+  bool first = true;
+  for (const std::string* text : texts) {
+    if (text == nullptr || text->empty()) {
+      continue;
+    }
+    if (!first) {
+      out->push_back(',');
+    }
+    first = false;
+    out->append(*text);
+  }
+}
+
+// "name":{texts} into out, after a comma unless it comes first.
+void append_section(const char* name, const std::vector<const std::string*>& texts, bool* first, std::string* out) {
+  if (!*first) {
+    out->push_back(',');
+  }
+  *first = false;
+  zubsdk_lib::JSONWriter::append_string(name, out);
+  out->append(":{");
+  append_joined(texts, out);
+  out->push_back('}');
+}
+
 }  // namespace
+
+unsigned BridgeStateSerializer::parts_of(const IDomainObject& entry, const IDomainObject* configuration) {
+  // One row per part: the kind an entry of that part is of (0: by identity).
+  static constexpr struct {
+    Part part;
+    DomainType type;
+  } KINDS[] = {
+      {PART_LIGHTS, DOMAIN_TYPE_LIGHT},       {PART_GROUPS, DOMAIN_TYPE_GROUP},
+      {PART_WHITELIST, DOMAIN_TYPE_WHITELIST_ENTRY}, {PART_SCHEDULES, DOMAIN_TYPE_SCHEDULE},
+      {PART_SCENES, DOMAIN_TYPE_SCENE},       {PART_SENSORS, DOMAIN_TYPE_SENSOR},
+      {PART_RULES, DOMAIN_TYPE_RULE},         {PART_RESOURCE_LINKS, DOMAIN_TYPE_RESOURCE_LINK},
+  };
+  unsigned parts = &entry == configuration ? 1u << PART_CONFIGURATION : 0u;
+  for (const auto& kind : KINDS) {
+    if (entry.is_of_type(kind.type)) {
+      parts |= 1u << kind.part;
+    }
+  }
+  return parts;
+}
+
+IZubSerializer* BridgeStateSerializer::TextWriter::get(ZubSerializerType type) {
+  std::unique_ptr<IZubSerializer>& serializer = _serializers[type];
+  if (serializer == nullptr) {
+    serializer = ZubSerializerProvider::get_serializer(type, _version);
+  }
+  return serializer.get();
+}
+
+void BridgeStateSerializer::TextWriter::append_member(const IDomainObject& object, ZubSerializerType type,
+                                                      std::string* out) {
+  if (type == ZUB_SERIALIZER_TYPE_NONE || !state_serializer_has_identifier(object)) {
+    return;
+  }
+  IZubSerializer* serializer = get(type);
+  const std::unique_ptr<JSONNode> node =
+      serializer != nullptr ? serializer->serialize(&object, SERIALIZE_OPTION_ALL) : nullptr;
+  if (node == nullptr) {
+    return;
+  }
+  if (!out->empty()) {
+    out->push_back(',');
+  }
+  zubsdk_lib::JSONWriter::append_string(object.get_identifier()->get(), out);
+  out->push_back(':');
+  zubsdk_lib::JSONWriter::append(*node, out);
+}
+
+std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, Part part) {
+  std::string out;
+  switch (part) {
+    case PART_LIGHTS:
+      if (!entry.is_of_type(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE)) {
+        append_member(entry, ZUB_SERIALIZER_TYPE_LIGHT, &out);
+      } else if (const auto* luminaire = dynamic_cast<const ICompoundDevice*>(&entry)) {
+        // Members of a luminaire sit inside its light sources.
+        const std::unique_ptr<clip::Array<IDevice>> members = luminaire->get_devices(DOMAIN_TYPE_LIGHT);
+        if (members != nullptr) {
+          for (const IDevice* member : members->elements()) {
+            if (member != nullptr) {
+              append_member(*member, ZUB_SERIALIZER_TYPE_LIGHT, &out);
+            }
+          }
+        }
+      }
+      break;
+    case PART_GROUPS:
+      if (!is_group_zero(entry)) {
+        append_member(entry, ZUB_SERIALIZER_TYPE_GROUP, &out);
+      }
+      break;
+    case PART_CONFIGURATION: {
+      const std::unique_ptr<JSONNode> config = BridgeConfigurationSerializer().serialize(&entry, SERIALIZE_OPTION_ALL);
+      if (config != nullptr) {
+        zubsdk_lib::JSONWriter::append(*config, &out);
+      }
+      break;
+    }
+    case PART_WHITELIST: {
+      // The whitelist writer names each member by its user name.
+      IZubSerializer* serializer = get(ZUB_SERIALIZER_TYPE_WHITELIST_ENTRY);
+      const std::unique_ptr<JSONNode> node =
+          serializer != nullptr ? serializer->serialize(&entry, SERIALIZE_OPTION_ALL) : nullptr;
+      if (node != nullptr) {
+        zubsdk_lib::JSONWriter::append_string(node->get_name(), &out);
+        out.push_back(':');
+        zubsdk_lib::JSONWriter::append(*node, &out);
+      }
+      break;
+    }
+    case PART_SCHEDULES:
+      append_member(entry, ZUB_SERIALIZER_TYPE_SCHEDULE, &out);
+      break;
+    case PART_SCENES:
+      append_member(entry, ZUB_SERIALIZER_TYPE_SCENE, &out);
+      break;
+    case PART_SENSORS: {
+      const auto* compound = dynamic_cast<const CompoundDevice*>(&entry);
+      if (compound == nullptr || !entry.is_of_type(DOMAIN_TYPE_COMPOUND_SENSOR)) {
+        append_member(entry, ZubSerializerProviderUtil::get_serializer_type(&entry), &out);
+        break;
+      }
+      for (const IDevice* member : compound->get_devices_internal()) {
+        if (member != nullptr) {
+          append_member(*member, ZubSerializerProviderUtil::get_serializer_type(member), &out);
+        }
+      }
+      break;
+    }
+    case PART_RULES:
+    case PART_RESOURCE_LINKS:
+      append_member(entry, ZubSerializerProviderUtil::get_serializer_type(&entry), &out);
+      break;
+    case PART_COUNT:
+      break;
+  }
+  return out;
+}
+
+std::string BridgeStateSerializer::document_text(const PartTexts& texts) {
+  std::string out;
+  document_text_into(texts, &out);
+  return out;
+}
+
+void BridgeStateSerializer::document_text_into(const PartTexts& texts, std::string* written) {
+  // The sections written from one part each, after the configuration's
+  // place in the order.
+  static constexpr struct {
+    Part part;
+    const char* name;
+  } LATER_SECTIONS[] = {
+      {PART_SCHEDULES, A::SCHEDULES}, {PART_SCENES, A::SCENES},
+      {PART_SENSORS, A::SENSORS},     {PART_RULES, A::RULES},
+      {PART_RESOURCE_LINKS, A::RESOURCE_LINKS},
+  };
+  std::size_t size = 2;
+  for (const auto& part : texts) {
+    for (const std::string* text : part) {
+      size += text != nullptr ? text->size() + 1 : 0;
+    }
+  }
+  std::string& out = *written;
+  out.clear();
+  out.reserve(size + 128);
+  out.push_back('{');
+  bool first = true;
+  if (!texts[PART_LIGHTS].empty()) {
+    append_section(A::LIGHTS, texts[PART_LIGHTS], &first, &out);
+  }
+  if (texts[PART_GROUPS].size() > 1) {
+    append_section(A::GROUPS, texts[PART_GROUPS], &first, &out);
+  }
+  const std::string* config = texts[PART_CONFIGURATION].empty() ? nullptr : texts[PART_CONFIGURATION].front();
+  if (config != nullptr && !config->empty()) {
+    if (!first) {
+      out.push_back(',');
+    }
+    first = false;
+    zubsdk_lib::JSONWriter::append_string(A::CONFIG, &out);
+    out.push_back(':');
+    if (texts[PART_WHITELIST].empty()) {
+      out.append(*config);
+    } else {
+      // The whitelist is the configuration's last member.
+      out.append(*config, 0, config->size() - 1);
+      bool whitelist_first = *config == "{}";
+      append_section(A::WHITELIST, texts[PART_WHITELIST], &whitelist_first, &out);
+      out.push_back('}');
+    }
+  }
+  for (const auto& section : LATER_SECTIONS) {
+    if (!texts[section.part].empty()) {
+      append_section(section.name, texts[section.part], &first, &out);
+    }
+  }
+  out.push_back('}');
+}
 
 std::unique_ptr<JSONNode> BridgeStateSerializer::serialize(const IDomainObject* object,
                                                            SerializeOption /*option*/) const {

@@ -90,7 +90,11 @@ void BridgeState::add_defaults() {
 
 BridgeState::~BridgeState() {
   end_fetch();
-  if (_persistence_enabled.load() && _snapshot_writer) {
+  const bool last_write = _persistence_enabled.load() && _snapshot_writer;
+  // A write asked for and not begun is left to the last write below, which
+  // sees everything it would have.
+  _writer.stop(!last_write);
+  if (last_write) {
     // Nothing may leave a destructor: a failed last snapshot is only logged.
     zubsdk_lib::run_guarded("BridgeState", [this] { _snapshot_writer(*this); }, log::LOG_COMPONENT_TYPE_CORE);
   }
@@ -487,12 +491,16 @@ void BridgeState::persist(bool force) const {
     return;
   }
   if (_snapshot_writer) {
-    // No update fails towards its caller: a snapshot that cannot be written
-    // is logged and the model stays as updated.
-    zubsdk_lib::run_guarded("BridgeState", [this] { _snapshot_writer(*this); }, log::LOG_COMPONENT_TYPE_CORE);
+    // Written on the writer thread; a snapshot that cannot be written is
+    // logged there, and the model stays as updated.
+    _writer.request([this, writer = _snapshot_writer] { writer(*this); });
   }
   _persisted_once = true;
   _last_persisted = now;
+}
+
+bool BridgeState::wait_until_snapshot_written(std::chrono::milliseconds timeout) {
+  return _writer.wait_until_idle(timeout);
 }
 
 void BridgeState::set_snapshot_writer(SnapshotWriter writer) {
@@ -528,9 +536,40 @@ bool rehold(T*& held, const IDomainObject* current, IDomainObject* replacement) 
 
 }  // namespace
 
+namespace {
+
+// held, with its listed entry in objects marked as changed.
+template <typename T>
+T* marked(IndexedDomainObjectList* objects, T* held) {
+  objects->touch(held);
+  return held;
+}
+
+}  // namespace
+
+Group* BridgeState::get_group_zero_internal() { return marked(&_objects, _group_zero); }
+
+BridgeConfiguration* BridgeState::get_bridge_config_internal() { return marked(&_objects, _bridge_config); }
+
+DeviceSearchStatus* BridgeState::get_device_search_status_internal() {
+  return marked(&_objects, _device_search_status);
+}
+
+TimeZones* BridgeState::get_time_zones_internal() { return marked(&_objects, _time_zones); }
+
+BridgeCapabilities* BridgeState::get_capabilities_internal() { return marked(&_objects, _capabilities); }
+
 IDomainObject* BridgeState::find_domain_object_internal(DomainType type, const clip::String* identifier,
-                                                        int64_t* position) const {
-  return _objects.find(type, identifier, position);
+                                                        int64_t* position) {
+  int64_t at = -1;
+  IDomainObject* found = _objects.find(type, identifier, &at);
+  if (found != nullptr) {
+    _objects.touch_at(static_cast<std::size_t>(at));
+  }
+  if (position != nullptr) {
+    *position = at;
+  }
+  return found;
 }
 
 void BridgeState::add_domain_objects_internal(IDomainObject* object) { _objects.append(object); }

@@ -26,11 +26,16 @@
 // one update before the next callback receives any; delivery is on the state's
 // dispatcher thread, never on the updating thread, with no state lock held.
 //
-// Snapshot: while persistence is enabled, every update writes the snapshot
-// until the state is initialized; afterwards at most one write per 1000 ms
-// (a later update writes when more than 1000 ms passed since the last
-// write, measured on the clock's monotonic reading), and one more when the
-// state is destroyed.
+// Snapshot: while persistence is enabled, every update asks for the
+// snapshot to be written until the state is initialized; afterwards at most
+// once per 1000 ms (a later update asks when more than 1000 ms passed since
+// the last time it asked, measured on the clock's monotonic reading). The
+// state's writer thread writes it (BridgeStateSnapshotWriter): an update
+// only asks, under the model lock, and goes on; the write copies what
+// changed under the model lock and writes and stores off it. Requests that
+// come while a write runs are served by one write after it. When the state
+// is destroyed its writer ends (a write in progress finishes) and the last
+// snapshot is written on the destroying thread, whole.
 //
 // Callbacks: borrowed. remove_updated_callback returns once no delivery to
 // that callback runs (except when called from inside a callback, on the
@@ -45,13 +50,17 @@
 // Locks, in this order: the model lock (recursive; guards the list, the
 // index and the held pointers, and is held for a whole update or getter),
 // the callbacks lock (guards the callback list), the dispatcher's pending
-// lock. The snapshot writer runs under the model lock. No call into a
+// lock. A snapshot write takes its own lock first and the model lock only
+// to look and copy (BridgeStateSnapshot), never the other way round; an
+// update asks for a write under the model lock through the writer's own
+// lock, which is never held while waiting for anything. No call into a
 // connection or its heartbeat manager is made under the model lock: a
 // heartbeat poll takes it to store its results, and the manager's operations
 // wait for a running poll while holding the manager's own lock.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -61,6 +70,8 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/device/bridge/state/BridgeStateCallbackDispatcher.h"
+#include "src/domain/object/device/bridge/state/BridgeStateSnapshot.h"
+#include "src/domain/object/device/bridge/state/BridgeStateSnapshotWriter.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUpdate.h"
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "src/domain/object/device/bridge/state/IndexedDomainObjectList.h"
@@ -76,7 +87,7 @@ class BridgeState : public IBridgeState, public DomainObject {
  public:
   using Events = zubsdk_lib::Vector<BridgeStateUpdatedEvent>;
   using ObjectList = zubsdk_lib::Vector<IDomainObject*>;
-  // Writes one snapshot of the state; called under the model lock.
+  // Writes one snapshot of the state; called with no lock of the state held.
   using SnapshotWriter = std::function<void(const BridgeState& state)>;
 
   // The four default objects and nothing else; persistence disabled.
@@ -89,9 +100,10 @@ class BridgeState : public IBridgeState, public DomainObject {
   // and deletes the rest.
   BridgeState(zubsdk_lib::UniqueVectorPtr<IDomainObject>&& objects, bool persistence_enabled);
 
-  // Writes a last snapshot when persistence is enabled, then waits for a
-  // delivery in progress and drops the pending ones. Must not run inside a
-  // callback of this state.
+  // Ends the snapshot writer (a write in progress finishes), writes a last
+  // snapshot when persistence is enabled, then waits for a delivery in
+  // progress and drops the pending ones. Must not run inside a callback of
+  // this state.
   ~BridgeState() override;
 
   BridgeState(const BridgeState&) = delete;
@@ -182,34 +194,62 @@ class BridgeState : public IBridgeState, public DomainObject {
 
   // --------------------------------------------------------------- seams
 
-  // How snapshots are written (default: BridgeStatePersistence::persist).
-  // Set before enabling persistence.
+  // How snapshots are written (default: BridgeStatePersistence::persist),
+  // on the writer thread, and at destruction on the destroying thread. Set
+  // before enabling persistence.
   void set_snapshot_writer(SnapshotWriter writer);
+  // True once every snapshot write asked for so far has ended; false when
+  // timeout passed first.
+  bool wait_until_snapshot_written(std::chrono::milliseconds timeout);
+  // The document of the snapshot as it is now (see BridgeStateSnapshot):
+  // what a write stores.
+  BridgeStateSnapshot::Document make_snapshot() const { return _snapshot.make(*this); }
+  // Gives a stored document's text back for the next one to reuse.
+  void recycle_snapshot_text(std::string text) const { _snapshot.recycle(std::move(text)); }
   // Where the throttle reads the time (default: the system clock; null
   // keeps it). Set before enabling persistence.
   void set_clock(std::shared_ptr<zubsdk_lib::Clock> clock);
 
   // --------------------------------------------- internal (model lock held)
+  //
+  // Each accessor here comes in two forms. Through a state that may be
+  // changed it hands out stored objects that may be changed, and marks their
+  // listed entries (the list: every entry) as changed for the next snapshot,
+  // which writes again only what was marked since the last one: whoever
+  // changes a stored object in place must have it from one of these, under
+  // the model lock. Through a const state it hands out objects for reading
+  // and marks nothing.
 
   // The model lock, for callers that run several internal steps at once.
   std::recursive_mutex& get_model_mutex() const { return _model_mutex; }
 
-  Group* get_group_zero_internal() const { return _group_zero; }
-  BridgeConfiguration* get_bridge_config_internal() const { return _bridge_config; }
-  DeviceSearchStatus* get_device_search_status_internal() const { return _device_search_status; }
+  Group* get_group_zero_internal();
+  const Group* get_group_zero_internal() const { return _group_zero; }
+  BridgeConfiguration* get_bridge_config_internal();
+  const BridgeConfiguration* get_bridge_config_internal() const { return _bridge_config; }
+  DeviceSearchStatus* get_device_search_status_internal();
+  const DeviceSearchStatus* get_device_search_status_internal() const { return _device_search_status; }
   // status must already be in the list.
   void set_device_search_status_internal(DeviceSearchStatus* status) { _device_search_status = status; }
-  TimeZones* get_time_zones_internal() const { return _time_zones; }
-  BridgeCapabilities* get_capabilities_internal() const { return _capabilities; }
+  TimeZones* get_time_zones_internal();
+  const TimeZones* get_time_zones_internal() const { return _time_zones; }
+  BridgeCapabilities* get_capabilities_internal();
+  const BridgeCapabilities* get_capabilities_internal() const { return _capabilities; }
 
-  // The list itself, read-only: change it through the helpers below.
-  const zubsdk_lib::UniqueVectorPtr<IDomainObject>& get_domain_objects_internal() const {
+  // The list itself: change the list through the helpers below.
+  const zubsdk_lib::UniqueVectorPtr<IDomainObject>& get_domain_objects_internal() {
+    _objects.touch_all();
     return _objects.objects();
   }
+  const zubsdk_lib::UniqueVectorPtr<IDomainObject>& get_domain_objects_internal() const { return _objects.objects(); }
   // The stored object (or compound member) the lookup finds, not a copy, or
   // null; position receives the listed entry's place or -1. Indexed.
   IDomainObject* find_domain_object_internal(DomainType type, const clip::String* identifier,
-                                             int64_t* position = nullptr) const;
+                                             int64_t* position = nullptr);
+  const IDomainObject* find_domain_object_internal(DomainType type, const clip::String* identifier,
+                                                   int64_t* position = nullptr) const {
+    return _objects.find(type, identifier, position);
+  }
 
   // Takes object over (its parent is left as it is) and appends it.
   void add_domain_objects_internal(IDomainObject* object);
@@ -240,12 +280,14 @@ class BridgeState : public IBridgeState, public DomainObject {
   // Drops duplicates, adds INITIALIZED after the first FULL_CONFIG, and
   // queues every (event, callback) pair, callback by callback.
   void send_update_events(const Events& events);
-  // Writes the snapshot when persistence is enabled and force is set or more
-  // than 1000 ms passed since the last write; the time of the write is kept
-  // whatever the writer did.
+  // Asks for the snapshot to be written when persistence is enabled and
+  // force is set or more than 1000 ms passed since the last time it asked;
+  // the time is kept whatever the writer does.
   void persist(bool force) const;
 
  private:
+  friend class BridgeStateSnapshot;  // reads the list and its change marks without marking
+
   // Removes every stored candidate without counterpart in objects (each
   // through its updater as REMOVE); the events. Such a record's object is
   // the stored object itself, which the removal deletes: an updater reads it
@@ -276,8 +318,10 @@ class BridgeState : public IBridgeState, public DomainObject {
   // first. Guarded by the model lock.
   mutable bool _persisted_once = false;
   mutable zubsdk_lib::Clock::SteadyTimePoint _last_persisted;
-  SnapshotWriter _snapshot_writer;               // set before persistence is enabled
+  SnapshotWriter _snapshot_writer;               // set before persistence is enabled; read under the model lock
   std::shared_ptr<zubsdk_lib::Clock> _clock;     // likewise
+  mutable BridgeStateSnapshot _snapshot;         // its own lock
+  mutable BridgeStateSnapshotWriter _writer;     // its own lock; stopped first in the destructor
 
   std::mutex _callbacks_mutex;  // guards _callbacks
   zubsdk_lib::Vector<IBridgeStateUpdatedCallback*> _callbacks;  // not owned; registration order

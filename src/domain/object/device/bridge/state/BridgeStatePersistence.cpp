@@ -1,6 +1,7 @@
 #include "src/domain/object/device/bridge/state/BridgeStatePersistence.h"
 
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
@@ -24,6 +25,18 @@ constexpr const char* FIRMWARE_SUFFIX = "_bridge_fw";
 std::mutex& state_persistence_db_mutex() {
   static std::mutex mutex;  // _db_mutex: held for every operation's store access
   return mutex;
+}
+
+// Stores value under key unless the store holds exactly that already: each
+// store is a write transaction of its own (journal and sync), a read is
+// not, and a snapshot's version rarely changes. The store's result (OK when
+// nothing needed storing).
+zubsdk_lib::DbResult store_version_text(zubsdk_lib::Db* db, const std::string& key, const std::string& value) {
+  std::string stored;
+  if (db->get(key, stored) == zubsdk_lib::DB_RESULT_OK && stored == value) {
+    return zubsdk_lib::DB_RESULT_OK;
+  }
+  return db->store(key, value);
 }
 
 void log_state_persistence_line(log::LogType type, const std::string& text) {
@@ -56,11 +69,16 @@ void BridgeStatePersistence::persist(const BridgeState* state) {
   if (state == nullptr) {
     return;
   }
-  // The model lock before the store's mutex: updates come here holding it.
-  std::lock_guard<std::recursive_mutex> model_lock(state->get_model_mutex());
+  // Made before the store's mutex is taken, with the model lock held only
+  // to look at the state and copy what changed.
+  BridgeStateSnapshot::Document snapshot = state->make_snapshot();
+  store_snapshot(snapshot);
+  state->recycle_snapshot_text(std::move(snapshot.text));
+}
+
+void BridgeStatePersistence::store_snapshot(const BridgeStateSnapshot::Document& snapshot) {
   std::lock_guard<std::mutex> lock(state_persistence_db_mutex());
-  const BridgeConfiguration* configuration = state->get_bridge_config_internal();
-  if (configuration == nullptr || !state_persistence_is_set(configuration->get_unique_id()) || configuration->get_version() == nullptr) {
+  if (!snapshot.storable) {
     log_state_persistence_line(log::LOG_TYPE_WARNING,
              "BridgeStatePersistence: could not persist bridge state, no mac address and/or version available/");
     return;
@@ -69,19 +87,17 @@ void BridgeStatePersistence::persist(const BridgeState* state) {
   if (db == nullptr) {
     return;
   }
-  const std::unique_ptr<char[]> json = BridgeStateUtil::to_json_string(state);
-  if (json == nullptr) {
+  if (snapshot.text.empty()) {
     log_state_persistence_line(log::LOG_TYPE_ERROR,
              "BridgeStatePersistence: could not persist bridge state, because bridge state could be serialized");
     return;
   }
-  const std::string key = configuration->get_unique_id()->get();
-  const zubsdk_lib::DbResult result = db->store(key, json.get());
+  const zubsdk_lib::DbResult result = db->store(snapshot.key, snapshot.text);
   if (result != zubsdk_lib::DB_RESULT_OK) {
     log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
     return;
   }
-  if (persist_bridge_version(key, *configuration->get_version(), db.get())) {
+  if (persist_bridge_version(snapshot.key, *snapshot.version, db.get())) {
     log_state_persistence_line(log::LOG_TYPE_DEBUG, "BridgeStatePersistence: bridge state persisted in db");
   }
 }
@@ -91,11 +107,12 @@ bool BridgeStatePersistence::persist_bridge_version(const std::string& key, cons
   if (db == nullptr) {
     return false;
   }
-  db->store(key + CLIP_VERSION_SUFFIX, stored_text(version.get_clip_version()));
+  store_version_text(db, key + CLIP_VERSION_SUFFIX, stored_text(version.get_clip_version()));
   if (state_persistence_is_set(version.get_datastore_version())) {
-    db->store(key + DATASTORE_VERSION_SUFFIX, version.get_datastore_version()->get());
+    store_version_text(db, key + DATASTORE_VERSION_SUFFIX, version.get_datastore_version()->get());
   }
-  const zubsdk_lib::DbResult result = db->store(key + FIRMWARE_SUFFIX, stored_text(version.get_firmware_version()));
+  const zubsdk_lib::DbResult result =
+      store_version_text(db, key + FIRMWARE_SUFFIX, stored_text(version.get_firmware_version()));
   if (result != zubsdk_lib::DB_RESULT_OK) {
     log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
     return false;

@@ -19,17 +19,19 @@
 //
 // Threads: every operation holds one process-wide mutex while it touches the
 // store, so a write never interleaves with a read or delete of another
-// bridge's snapshot. persist takes the state's model lock first (updates call
-// it with that lock held; a caller without it gets it here), then the mutex;
-// retrieve and remove are called with no model lock, and retrieve builds the
-// new state (which takes that state's model lock) after letting the mutex go.
-// Each Db has its own lock below.
+// bridge's snapshot. persist makes the document first (BridgeStateSnapshot:
+// the state's model lock only to look and copy), then takes the mutex; it
+// is called with no lock of the state held (the state's writer thread, its
+// destructor). retrieve and remove are called with no model lock, and
+// retrieve builds the new state (which takes that state's model lock) after
+// letting the mutex go. Each Db has its own lock below.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "src/domain/object/device/bridge/state/BridgeStateSnapshot.h"
 #include "src/domain/types/ReturnCode.h"
 
 namespace zubsdk_lib {
@@ -58,6 +60,10 @@ class BridgeStatePersistence {
   // until the next persist overwrites them): 0, also when there was none, or
   // RETURN_CODE_INTERNAL.
   static ReturnCode remove(const char* bridge_id);
+
+  // Stores a made snapshot (BridgeStateSnapshot::make) as persist does once
+  // it has made it.
+  static void store_snapshot(const BridgeStateSnapshot::Document& snapshot);
 
   // Writes the three version entries of key into db; true when the firmware
   // entry was stored.

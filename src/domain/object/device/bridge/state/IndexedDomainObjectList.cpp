@@ -203,6 +203,7 @@ void IndexedDomainObjectList::append(IDomainObject* object) {
   const Stamp stamp = _next_stamp++;
   _objects.push_back(object);
   _stamps.push_back(stamp);
+  _revisions.push_back(_next_revision++);
   _stamp_of[object] = stamp;
   file(stamp, keys_of(object));
 }
@@ -215,6 +216,7 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::replace_at(std::size_t p
   std::unique_ptr<IDomainObject> previous(_objects[position]);
   _objects[position] = given.release();
   const Stamp stamp = _stamps[position];
+  _revisions[position] = _next_revision++;
   _stamp_of.erase(previous.get());
   _stamp_of[object] = stamp;
   unfile(stamp);
@@ -231,6 +233,7 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::take_out_at(std::size_t 
   _stamp_of.erase(taken.get());
   _objects.erase(_objects.begin() + position);  // takes the pointer out only
   _stamps.erase(_stamps.begin() + static_cast<std::ptrdiff_t>(position));
+  _revisions.erase(_revisions.begin() + static_cast<std::ptrdiff_t>(position));
   return taken;
 }
 
@@ -239,6 +242,7 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
     return;
   }
   const Stamp stamp = _stamps[position];
+  _revisions[position] = _next_revision++;
   std::vector<Key> keys = keys_of(_objects[position]);
   const auto filed = _keys_by_stamp.find(stamp);
   if (filed != _keys_by_stamp.end() && filed->second == keys) {
@@ -247,6 +251,21 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
   unfile(stamp);
   file(stamp, std::move(keys));
 }
+
+void IndexedDomainObjectList::touch_at(std::size_t position) {
+  if (position < _revisions.size()) {
+    _revisions[position] = _next_revision++;
+  }
+}
+
+void IndexedDomainObjectList::touch(const IDomainObject* entry) {
+  const auto found = _stamp_of.find(entry);
+  if (found != _stamp_of.end()) {
+    touch_at(position_of(found->second));
+  }
+}
+
+void IndexedDomainObjectList::touch_all() { _all_touched = _next_revision++; }
 
 IDomainObject* IndexedDomainObjectList::find(DomainType type, const clip::String* identifier,
                                              int64_t* position) const {

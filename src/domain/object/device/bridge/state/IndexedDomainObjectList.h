@@ -29,6 +29,14 @@
 // place, holding the key's first stamp); only keys shared by several objects
 // keep their further stamps aside.
 //
+// Change marks: every listed entry carries a revision, a number that grows
+// whenever the entry may have changed. It is new when the entry is appended,
+// replaced or re-keyed, and when touch_at, touch or touch_all marks it; the
+// owner marks an entry before anyone may change it in place. A reader that
+// saw an entry's revision before sees the same number as long as the entry
+// has not been marked since (the snapshot writer re-writes only the entries
+// it has not seen at their revision).
+//
 // Ownership: the list owns its objects. Not locked: the bridge state calls
 // it under its model lock.
 #pragma once
@@ -78,6 +86,19 @@ class IndexedDomainObjectList {
     return found == _stamp_of.end() ? 0 : found->second;
   }
 
+  // The stamp of the entry at position (below size()): it names the entry
+  // for as long as it is listed (entry_id).
+  uint64_t stamp_at(std::size_t position) const { return _stamps[position]; }
+  // The revision of the entry at position (below size()).
+  uint64_t revision_at(std::size_t position) const {
+    return _revisions[position] > _all_touched ? _revisions[position] : _all_touched;
+  }
+  // Marks the entry at position (out of range: nothing), the listed entry
+  // object (not listed: nothing), or every entry, as changed.
+  void touch_at(std::size_t position);
+  void touch(const IDomainObject* entry);
+  void touch_all();
+
   // What BridgeStateUtil::get_domain_object(identifier, type, objects(),
   // position) answers: the stored object or compound member (not a copy), or
   // null; position, when given, receives the listed object's place or -1.
@@ -114,6 +135,9 @@ class IndexedDomainObjectList {
 
   zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;
   std::vector<Stamp> _stamps;  // parallel to _objects, increasing
+  std::vector<uint64_t> _revisions;  // parallel to _objects
+  uint64_t _next_revision = 1;
+  uint64_t _all_touched = 0;  // every entry's revision is at least this
   Stamp _next_stamp = 1;  // 0 names no entry
   std::vector<Slot> _slots;  // size a power of two (or 0), at most half filled
   std::size_t _filled = 0;

@@ -1,10 +1,17 @@
 // The bridge-state snapshot store: the four entries a persist writes, what
 // retrieve and remove answer for missing, broken and oversized entries, a
-// failed store of the JSON text reported as a failure, and no user name or
-// snapshot text in any line. Its own executable: it sets the process-wide
-// storage location to a fresh temporary folder.
+// failed store of the JSON text reported as a failure, no user name or
+// snapshot text in any line, the last snapshot of a destroyed state, and a
+// store that survives its writer killed while writing. Its own executable:
+// it sets the process-wide storage location to a fresh temporary folder
+// (a re-run of itself shares its parent's).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -17,8 +24,14 @@
 #include "support/persistence/DbProvider.h"
 #include "support/persistence/Persistence.h"
 #include "test_support/ClipJson.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
 #include "test_support/LogCapture.h"
+#include "test_support/ManualClock.h"
+#include "test_support/Subprocess.h"
 #include "test_support/TestSupport.h"
+#include "test_support/domain/FullStateLoad.h"
+#include "test_support/domain/LargeBridgeText.h"
 
 namespace zub_test {
 namespace {
@@ -38,9 +51,42 @@ const BridgeVersion* bridge_version() {
   return &version;
 }
 
+// Set in a re-run of this executable: the folder its parent stores in.
+constexpr const char* STATE_PERSISTENCE_FOLDER_VARIABLE = "ZUB_STATE_PERSISTENCE_FOLDER";
+constexpr const char* STATE_PERSISTENCE_WRITER_VARIABLE = "ZUB_STATE_PERSISTENCE_KILLED_WRITER";
+
 class BridgeStatePersistenceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { use_temp_storage_location("bridge-states"); }
+  static void SetUpTestSuite() {
+    const char* parent_folder = std::getenv(STATE_PERSISTENCE_FOLDER_VARIABLE);
+    folder() = parent_folder != nullptr ? std::string(parent_folder) : make_temp_dir("bridge-states");
+    zubsdk_lib::Persistence::set_storage_location(folder());
+  }
+
+  static std::string& folder() {
+    static std::string path;
+    return path;
+  }
+
+  // The large bridge, initialized, snapshots enabled and written on every
+  // update (clock: each update advances it past the throttle).
+  static std::unique_ptr<BridgeState> large_writing_state(const std::shared_ptr<ManualClock>& clock) {
+    auto state = std::make_unique<BridgeState>();
+    state->set_clock(clock);
+    full_load_into(state.get(), LargeBridgeText::full_configuration(LargeBridgeSize::scaled(1)));
+    state->set_persistence_enabled(true);
+    return state;
+  }
+
+  // A brightness of light of the large bridge, as the queue records it.
+  static void set_brightness(BridgeState* state, int light, int brightness) {
+    const std::string id = LargeBridgeText::light_id(light);
+    const clip::String light_id(id.c_str());
+    LightState wish;
+    const clip::Integer bri(brightness);
+    wish.set_brightness(&bri);
+    state->update(BridgeStateUpdate{DOMAIN_TYPE_LIGHT, &light_id, &wish, BRIDGE_STATE_UPDATE_TYPE_UPDATE});
+  }
 
   void SetUp() override {
     db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME);
@@ -291,6 +337,67 @@ TEST_F(BridgeStatePersistenceTest, NoLineCarriesAUserNameOrTheSnapshot) {
     EXPECT_EQ(line.message.find(STATE_PERSISTENCE_USER_NAME), std::string::npos) << line.message;
     EXPECT_EQ(line.message.find("whitelist"), std::string::npos) << line.message;
   }
+}
+
+// The last snapshot, written as the state is destroyed, is the whole state
+// after its last update, also when throttled writes were asked for just
+// before (they are left to it, not cut short).
+TEST_F(BridgeStatePersistenceTest, ADestroyedStatesLastSnapshotIsItsWholeLastState) {
+  const auto clock = ManualClock::make();
+  std::unique_ptr<BridgeState> state = large_writing_state(clock);
+  const std::string key = state->get_bridge_config()->get_unique_id()->get();
+  for (int i = 0; i < 40; ++i) {
+    clock->advance(std::chrono::milliseconds(300));
+    set_brightness(state.get(), i % 20, 1 + i);
+  }
+  const std::string last = state->to_json_string().get();
+  state.reset();
+  EXPECT_EQ(stored(key), last);
+}
+
+// kill -9 while the writer thread stores snapshots over and over leaves a
+// store that opens and reads back a whole snapshot, five times running.
+TEST_F(BridgeStatePersistenceTest, AWriterKilledWhileWritingLeavesTheStoreWhole) {
+  if (is_rerun(STATE_PERSISTENCE_WRITER_VARIABLE)) {
+    // The killed writer: changes lights without end, each change asking for
+    // a write; says so once the first write is stored; ends by itself after
+    // a minute should nobody kill it.
+    const auto clock = ManualClock::make();
+    std::unique_ptr<BridgeState> state = large_writing_state(clock);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+      clock->advance(std::chrono::milliseconds(1001));
+      set_brightness(state.get(), i % 50, 1 + i % 250);
+      if (i == 0) {
+        ASSERT_TRUE(state->wait_until_snapshot_written(std::chrono::seconds(30)));
+        std::printf("writing\n");
+        std::fflush(stdout);
+      }
+    }
+    return;
+  }
+  const auto written = large_writing_state(ManualClock::make());
+  const std::string key = written->get_bridge_config()->get_unique_id()->get();
+  const std::size_t lights = written->get_devices(DOMAIN_TYPE_LIGHT).size();
+  written->set_persistence_enabled(false);
+  setenv(STATE_PERSISTENCE_FOLDER_VARIABLE, folder().c_str(), 1);
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    const std::unique_ptr<RunningProgram> writer = start_self(current_test_filter(), STATE_PERSISTENCE_WRITER_VARIABLE);
+    ASSERT_TRUE(writer->started());
+    // gtest's own lines come first.
+    std::string line;
+    while (line != "writing") {
+      ASSERT_TRUE(writer->read_line(&line, std::chrono::seconds(60))) << "the writer never said it writes";
+    }
+    EXPECT_EQ(writer->kill_now().signal, SIGKILL);
+
+    const std::unique_ptr<BridgeState> restored = BridgeStatePersistence::retrieve(key.c_str());
+    ASSERT_NE(restored, nullptr) << "a whole snapshot reads back";
+    EXPECT_EQ(restored->get_devices(DOMAIN_TYPE_LIGHT).size(), lights);
+    EXPECT_EQ(db->store("after-kill", "still writable"), zubsdk_lib::DB_RESULT_OK);
+  }
+  unsetenv(STATE_PERSISTENCE_FOLDER_VARIABLE);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -276,52 +277,61 @@ TEST(BridgeStateTest, AnotherStateIsMergedAsAFullConfiguration) {
             (BridgeStateEvents{BRIDGE_STATE_UPDATED_EVENT_FULL_CONFIG, BRIDGE_STATE_UPDATED_EVENT_INITIALIZED}));
 }
 
+// Each update asks for a write on the state's writer thread; waiting for it
+// after each update counts one write per request.
 TEST(BridgeStateTest, SnapshotsAreWrittenEveryUpdateUntilInitializedThenOncePerSecond) {
   const auto clock = ManualClock::make();
-  int writes = 0;
+  std::atomic<int> writes{0};
   {
     BridgeState state;
     state.set_clock(clock);
     state.set_snapshot_writer([&writes](const BridgeState&) { ++writes; });
     state.set_persistence_enabled(true);
+    const auto written = [&state, &writes] {
+      EXPECT_TRUE(state.wait_until_snapshot_written(std::chrono::seconds(10)));
+      return writes.load();
+    };
     const auto entry = ModelSamples::whitelist_entry(1);
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_EQ(written(), 1);
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);  // nothing changed: still written
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(written(), 2);
     const auto light = ModelSamples::light_point(1);
     BridgeStateObjectList full;
     full.push_back(light.get());
     state.update(full, BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);  // initializes
     ASSERT_TRUE(state.is_initialized());
-    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(written(), 3);
 
     clock->advance(std::chrono::milliseconds(1001));
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_EQ(written(), 4);
     clock->advance(std::chrono::milliseconds(500));
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
-    EXPECT_EQ(writes, 4);  // 500 ms apart: once
+    EXPECT_EQ(written(), 4);  // 500 ms apart: once
     clock->advance(std::chrono::milliseconds(501));
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
-    EXPECT_EQ(writes, 5);  // 1001 ms after the last write
+    EXPECT_EQ(written(), 5);  // 1001 ms after the last write
     clock->advance(std::chrono::milliseconds(1001));
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
-    EXPECT_EQ(writes, 6);  // 1001 ms apart: twice
+    EXPECT_EQ(written(), 6);  // 1001 ms apart: twice
     clock->advance(std::chrono::milliseconds(1000));
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
-    EXPECT_EQ(writes, 6);  // exactly 1000 ms is not more than 1000 ms
+    EXPECT_EQ(written(), 6);  // exactly 1000 ms is not more than 1000 ms
   }
-  EXPECT_EQ(writes, 7);  // the last snapshot at destruction
+  EXPECT_EQ(writes.load(), 7);  // the last snapshot at destruction
 }
 
 TEST(BridgeStateTest, NothingIsWrittenWithPersistenceDisabled) {
-  int writes = 0;
+  std::atomic<int> writes{0};
   {
     BridgeState state;
     state.set_snapshot_writer([&writes](const BridgeState&) { ++writes; });
     const auto entry = ModelSamples::whitelist_entry(1);
     state.update(entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD);
+    EXPECT_TRUE(state.wait_until_snapshot_written(std::chrono::seconds(10)));
   }
-  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(writes.load(), 0);
 }
 
 TEST(BridgeStateTest, ALargeBridgeFindsEveryObjectByItsKindAndIdentifier) {

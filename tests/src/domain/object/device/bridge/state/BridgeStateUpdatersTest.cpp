@@ -73,7 +73,7 @@ StateUpdatersEvents merge_record(BridgeState& state, DomainType type, const char
   return state_updaters_as_std(state.update_domain_objects(record, cache_type));
 }
 
-IDomainObject* state_updaters_stored(const BridgeState& state, DomainType type, const std::string& identifier) {
+const IDomainObject* state_updaters_stored(const BridgeState& state, DomainType type, const std::string& identifier) {
   const clip::String wanted(identifier.c_str());
   return state.find_domain_object_internal(type, &wanted);
 }
@@ -675,7 +675,7 @@ TEST(BridgeStateUpdatersTest, CompoundLightUpdatedFromItsLightSourceGroup) {
 TEST(BridgeStateUpdatersTest, SceneRecordsAreAlwaysMerged) {
   BridgeState state;
   EXPECT_EQ(state_updaters_merge(state, *ModelSamples::scene(1), REPLACE), StateUpdatersEvents{STATE_UPDATERS_SCENES});  // added
-  IDomainObject* held = state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1");
+  const IDomainObject* held = state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1");
   EXPECT_EQ(state_updaters_merge(state, *ModelSamples::scene(1), REPLACE), StateUpdatersEvents{});
   EXPECT_EQ(merge_record(state, DOMAIN_TYPE_SCENE, "1", *ModelSamples::scene(2), REPLACE), StateUpdatersEvents{STATE_UPDATERS_SCENES});
   EXPECT_EQ(state_updaters_stored(state, DOMAIN_TYPE_SCENE, "1"), held);  // merged in place, not replaced

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -176,6 +178,51 @@ TEST(IndexedDomainObjectListTest, OrderAndOwnershipFollowTheHelpers) {
   EXPECT_NE(list.find(DOMAIN_TYPE_GROUP, &one, &position), nullptr);
   EXPECT_EQ(position, 0);
   EXPECT_EQ(list.size(), 2u);
+}
+
+// An entry's revision changes exactly when it may have changed: appended,
+// replaced, re-keyed or marked; taking another entry out or marking another
+// leaves it; marking all changes every one.
+TEST(IndexedDomainObjectListTest, RevisionsChangeWithTheirEntryOnly) {
+  IndexedDomainObjectList list;
+  list.append(ModelSamples::light_point(0).release());
+  list.append(ModelSamples::group(1, 1).release());
+  list.append(ModelSamples::whitelist_entry(1).release());
+  const auto revisions = [&list] {
+    std::vector<uint64_t> all;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      all.push_back(list.revision_at(i));
+    }
+    return all;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::vector<bool> changed;  // per entry, after the change
+  } steps[] = {
+      {"nothing", [] {}, {false, false, false}},
+      {"the first marked", [&] { list.touch_at(0); }, {true, false, false}},
+      {"the second marked by object", [&] { list.touch(list.objects()[1]); }, {false, true, false}},
+      {"an object not listed", [&] { list.touch(ModelSamples::light_point(0).get()); }, {false, false, false}},
+      {"the third re-keyed", [&] { list.rekey_at(2); }, {false, false, true}},
+      {"the first replaced", [&] { list.replace_at(0, ModelSamples::light_point(1).release()); }, {true, false, false}},
+      {"every entry marked", [&] { list.touch_all(); }, {true, true, true}},
+      {"the first taken out", [&] { list.take_out_at(0); }, {false, false}},
+      {"one appended", [&] { list.append(ModelSamples::light_point(2).release()); }, {false, false, true}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    std::vector<uint64_t> before = revisions();
+    const std::vector<const IDomainObject*> entries(list.objects().begin(), list.objects().end());
+    step.make();
+    ASSERT_EQ(list.size(), step.changed.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto was = std::find(entries.begin(), entries.end(), list.objects()[i]);
+      const bool same_place = was != entries.end() && static_cast<std::size_t>(was - entries.begin()) == i;
+      const uint64_t old = was != entries.end() ? before[static_cast<std::size_t>(was - entries.begin())] : 0;
+      EXPECT_EQ(list.revision_at(i) != old, step.changed[i]) << i << (same_place ? "" : " moved");
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// The snapshot document and its writer: after every kind of change the
+// document a write makes (which writes again only what changed) is the
+// state's whole document as to_json_string writes it; a write runs with no
+// lock of the state held; the writer thread ends with its state.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
+#include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
+#include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
+#include "test_support/ThreadProbe.h"
+#include "test_support/domain/FullStateLoad.h"
+#include "test_support/domain/LargeBridgeText.h"
+
+namespace zub_test {
+namespace {
+
+using namespace zubsdk;
+
+// The first member name of a section of document.
+std::string first_of(const nlohmann::json& document, const char* section) {
+  return document.at(section).begin().key();
+}
+
+// The large bridge's full state with the name of the first resource of every
+// section changed, one light named, and the first rule gone.
+std::string changed_large_bridge(const std::string& light) {
+  nlohmann::json document = nlohmann::json::parse(LargeBridgeText::full_configuration(LargeBridgeSize::scaled(1)));
+  for (const char* section : {"groups", "scenes", "sensors", "schedules", "resourcelinks", "rules"}) {
+    document[section][first_of(document, section)]["name"] = "changed";
+  }
+  document["lights"][light]["name"] = "changed";
+  document["rules"].erase(first_of(document, "rules"));
+  return document.dump();
+}
+
+// A light-state record aimed at target (a light, group or scene); for a
+// scene the state belongs to light.
+void send_light_state(BridgeState* state, DomainType target, const std::string& id, const std::string& light) {
+  const clip::String light_id(light.c_str());
+  LightPoint holder(&light_id, nullptr, nullptr, nullptr, nullptr);
+  LightState wish;
+  const clip::Boolean on(true);
+  const clip::Integer bri(7);
+  wish.set_on(&on)->set_brightness(&bri);
+  holder.set_state(&wish);
+  const clip::String target_id(id.c_str());
+  state->update(BridgeStateUpdate{target, &target_id, holder.get_state(), BRIDGE_STATE_UPDATE_TYPE_UPDATE});
+}
+
+void remove(BridgeState* state, DomainType type, const std::string& id) {
+  const clip::String identifier(id.c_str());
+  const std::unique_ptr<IDomainObject> stored = state->get_domain_object(type, &identifier);
+  ASSERT_NE(stored, nullptr) << id;
+  state->update(BridgeStateUpdate{type, &identifier, stored.get(), BRIDGE_STATE_UPDATE_TYPE_REMOVE});
+}
+
+// The configuration with name and the CLIP version api.
+void set_configuration(BridgeState* state, const char* name, const char* api) {
+  std::unique_ptr<BridgeConfiguration> configuration = state->get_bridge_config();
+  const clip::String new_name(name);
+  const clip::String clip_version(api);
+  const clip::String firmware("1940094000");
+  const BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
+  configuration->set_name(&new_name);
+  configuration->set_version(&version);
+  state->set_bridge_config(configuration.get());
+}
+
+TEST(BridgeStateSnapshotTest, TheDocumentIsTheWholeStateAfterEveryKindOfChange) {
+  const LargeBridgeSize size = LargeBridgeSize::scaled(1);
+  const std::string plain = LargeBridgeText::light_id(size.lights - 1);
+  const std::string member = LargeBridgeText::light_id(LargeBridgeText::luminaire_first_light(0));
+  const nlohmann::json document = nlohmann::json::parse(LargeBridgeText::full_configuration(size));
+  const std::string group = first_of(document, "groups");
+  const std::string scene = first_of(document, "scenes");
+  const std::string user = first_of(document["config"], "whitelist");
+  BridgeState state;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } steps[] = {
+      {"a first full poll, handed over",
+       [&] {
+         state.update(full_parse(LargeBridgeText::full_configuration(size)).take<IDomainObject>(),
+                      BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+       }},
+      {"nothing", [] {}},
+      {"a light's state", [&] { send_light_state(&state, DOMAIN_TYPE_LIGHT, plain, plain); }},
+      {"a group's state, on its lights", [&] { send_light_state(&state, DOMAIN_TYPE_GROUP, group, plain); }},
+      {"a scene's state for a light", [&] { send_light_state(&state, DOMAIN_TYPE_SCENE, scene, plain); }},
+      {"a full poll changing every kind", [&] { full_load_into(&state, changed_large_bridge(plain)); }},
+      {"a light removed (also from groups and scenes)", [&] { remove(&state, DOMAIN_TYPE_LIGHT, plain); }},
+      {"a member light of a luminaire removed", [&] { remove(&state, DOMAIN_TYPE_LIGHT, member); }},
+      {"a whitelist entry removed", [&] { remove(&state, DOMAIN_TYPE_WHITELIST_ENTRY, user); }},
+      {"the configuration renamed", [&] { set_configuration(&state, "renamed", "1.40.0"); }},
+      {"a version whose scenes are written the older way", [&] { set_configuration(&state, "older", "1.10.0"); }},
+      {"the full poll again", [&] { full_load_into(&state, LargeBridgeText::full_configuration(size)); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    const BridgeStateSnapshot::Document made = state.make_snapshot();
+    ASSERT_TRUE(made.storable);
+    const std::unique_ptr<char[]> whole = state.to_json_string();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(made.text, std::string(whole.get()));
+  }
+}
+
+// A state without configuration id or version is not storable; one of
+// nothing but its default objects writes the document of them.
+TEST(BridgeStateSnapshotTest, AStateWithoutIdOrVersionIsNotStorable) {
+  BridgeState state;
+  EXPECT_FALSE(state.make_snapshot().storable);
+  set_configuration(&state, "bare", "1.40.0");
+  EXPECT_FALSE(state.make_snapshot().storable) << "no unique id";
+}
+
+// The write runs on the writer thread while the updating thread goes on:
+// with a write held, another thread takes the model lock at once, and an
+// update asking for the next write returns.
+TEST(BridgeStateSnapshotTest, AWriteRunsWithNoLockOfTheStateHeld) {
+  BridgeState state;
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> writes{0};
+  std::atomic<bool> lock_was_free{false};
+  state.set_snapshot_writer([&](const BridgeState& written) {
+    if (writes++ == 0) {
+      std::thread other([&] {
+        std::unique_lock<std::recursive_mutex> lock(written.get_model_mutex(), std::try_to_lock);
+        lock_was_free = lock.owns_lock();
+      });
+      other.join();
+      entered.set_value();
+      released.wait();
+    }
+  });
+  state.set_persistence_enabled(true);
+  const clip::String identifier("5");
+  LightPoint light(&identifier, nullptr, nullptr, nullptr, nullptr);
+  state.update(&light, BRIDGE_STATE_UPDATE_TYPE_ADD);
+  ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(lock_was_free);
+  // Held inside the first write: an update still returns, and reads work.
+  state.update(&light, BRIDGE_STATE_UPDATE_TYPE_REMOVE);
+  EXPECT_EQ(state.get_domain_object(DOMAIN_TYPE_LIGHT, &identifier), nullptr);
+  release.set_value();
+  ASSERT_TRUE(state.wait_until_snapshot_written(std::chrono::seconds(10)));
+  EXPECT_EQ(writes.load(), 2) << "the update made while the first write ran was written after it";
+}
+
+// The writer thread starts with the first write asked for and ends with the
+// state; a state that never writes starts none.
+TEST(BridgeStateSnapshotTest, TheWriterThreadLivesNoLongerThanItsState) {
+  const std::size_t before = process_threads().size();
+  {
+    BridgeState quiet;
+    const clip::String identifier("5");
+    LightPoint light(&identifier, nullptr, nullptr, nullptr, nullptr);
+    quiet.update(&light, BRIDGE_STATE_UPDATE_TYPE_ADD);
+    // The dispatcher's worker is the state's only thread.
+    EXPECT_EQ(process_threads().size(), before + 1);
+  }
+  {
+    BridgeState writing;
+    writing.set_snapshot_writer([](const BridgeState&) {});
+    writing.set_persistence_enabled(true);
+    const clip::String identifier("5");
+    LightPoint light(&identifier, nullptr, nullptr, nullptr, nullptr);
+    writing.update(&light, BRIDGE_STATE_UPDATE_TYPE_ADD);
+    ASSERT_TRUE(writing.wait_until_snapshot_written(std::chrono::seconds(10)));
+    EXPECT_EQ(process_threads().size(), before + 2);
+  }
+  EXPECT_EQ(process_threads().size(), before);
+}
+
+}  // namespace
+}  // namespace zub_test
