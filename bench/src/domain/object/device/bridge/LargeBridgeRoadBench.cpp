@@ -37,7 +37,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +53,7 @@
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "support/persistence/Persistence.h"
+#include "test_support/PeakMemory.h"
 
 extern char** environ;
 
@@ -359,24 +359,17 @@ BENCHMARK(BM_PairedStartToInitialized)->Unit(benchmark::kMillisecond)->Iteration
 
 // ---- resident memory, in child processes
 
-long status_kib(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.compare(0, std::strlen(field), field) == 0) return std::stol(line.substr(std::strlen(field)));
-  }
-  return -1;
-}
-
-// The child's part: hold what its role asks for and print "rss <KiB>".
+// The child's part: hold what its role asks for and print "rss <KiB> base
+// <KiB>", the resident set then and before it began.
 int run_child(const std::string& role) {
+  const long base = zub_test::read_memory_status_kib("VmRSS");
   Road& on = road();
   if (!on.ready()) return 2;
   long rss = -1;
   if (role == "plain") {
     const nlohmann::json document = nlohmann::json::parse(http("GET", on.full_state_url()), nullptr, false);
     if (!document.is_object()) return 3;
-    rss = status_kib("VmRSS:");
+    rss = zub_test::read_memory_status_kib("VmRSS");
   } else {
     RoadBridge bridge(on);
     double cpu = 0;
@@ -384,9 +377,9 @@ int run_child(const std::string& role) {
     if (!bridge.connect() || !bridge.events.wait_initialized(&cpu, &at) || !bridge.snapshots.wait_for_writes(1)) {
       return 4;
     }
-    rss = status_kib("VmRSS:");
+    rss = zub_test::read_memory_status_kib("VmRSS");
   }
-  std::printf("rss %ld\n", rss);
+  std::printf("rss %ld base %ld\n", rss, base);
   std::fflush(stdout);
   return 0;
 }
@@ -398,23 +391,28 @@ int run_child(const std::string& role) {
   _exit(run_child(role));
 }();
 
-// The resident set (KiB) the child of role reported, or -1.
-long child_rss(const char* role, const Road& on) {
+struct Resident {
+  long rss = -1;   // KiB
+  long base = -1;  // KiB, before the child began its work
+};
+
+// What the child of role reported; -1s when it did not.
+Resident child_rss(const char* role, const Road& on) {
+  Resident resident;
   std::string self(4096, '\0');
   const ssize_t length = readlink("/proc/self/exe", &self[0], self.size() - 1);
-  if (length <= 0) return -1;
+  if (length <= 0) return resident;
   self.resize(static_cast<size_t>(length));
   const std::string command = std::string(CHILD_VARIABLE) + "=" + role + " " + HOST_VARIABLE + "=" + on.host + " " +
                               USER_VARIABLE + "=" + on.user + " " + self;
   FILE* child = popen(command.c_str(), "r");
-  if (child == nullptr) return -1;
-  long rss = -1;
+  if (child == nullptr) return resident;
   char line[256];
   while (fgets(line, sizeof line, child) != nullptr) {
-    if (std::strncmp(line, "rss ", 4) == 0) rss = std::atol(line + 4);
+    std::sscanf(line, "rss %ld base %ld", &resident.rss, &resident.base);
   }
   pclose(child);
-  return rss;
+  return resident;
 }
 
 void BM_ResidentMemory(benchmark::State& state) {
@@ -423,18 +421,23 @@ void BM_ResidentMemory(benchmark::State& state) {
     state.SkipWithError("the simulator did not start or pair");
     return;
   }
-  long sdk = 0, plain = 0;
+  Resident sdk, plain;
   for (auto _ : state) {
     sdk = child_rss("sdk", on);
     plain = child_rss("plain", on);
   }
-  if (sdk <= 0 || plain <= 0) {
+  if (sdk.rss <= 0 || plain.rss <= 0 || sdk.base <= 0 || plain.base <= 0) {
     state.SkipWithError("a child did not report");
     return;
   }
-  state.counters["sdk_rss_MiB"] = sdk / 1024.0;
-  state.counters["plain_rss_MiB"] = plain / 1024.0;
-  state.counters["rss_ratio"] = static_cast<double>(sdk) / plain;
+  state.counters["sdk_rss_MiB"] = sdk.rss / 1024.0;
+  state.counters["plain_rss_MiB"] = plain.rss / 1024.0;
+  state.counters["rss_ratio"] = static_cast<double>(sdk.rss) / plain.rss;
+  // Above what each child held before its work: the model against the
+  // parsed document.
+  state.counters["sdk_growth_MiB"] = (sdk.rss - sdk.base) / 1024.0;
+  state.counters["plain_growth_MiB"] = (plain.rss - plain.base) / 1024.0;
+  state.counters["growth_ratio"] = static_cast<double>(sdk.rss - sdk.base) / (plain.rss - plain.base);
 }
 BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

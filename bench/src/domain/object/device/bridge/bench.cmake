@@ -12,4 +12,4 @@ zub_add_bench(large_bridge_road_bench SOURCES ${ZUB_BENCH_DIR}/LargeBridgeRoadBe
               LIBS CURL::libcurl nlohmann_json::nlohmann_json)
 target_compile_definitions(large_bridge_road_bench PRIVATE ZUB_SIMULATOR="$<TARGET_FILE:zubsdk-bridge-sim>")
 add_dependencies(large_bridge_road_bench zubsdk-bridge-sim)
-target_include_directories(large_bridge_road_bench PRIVATE ${PROJECT_SOURCE_DIR})
+target_include_directories(large_bridge_road_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
