@@ -207,24 +207,24 @@ void append_section(const char* name, const std::vector<const std::string*>& tex
 
 }  // namespace
 
-unsigned BridgeStateSerializer::parts_of(const IDomainObject& entry, const IDomainObject* configuration) {
-  // One row per part: the kind an entry of that part is of (0: by identity).
+unsigned BridgeStateSerializer::slots_of(const IDomainObject& entry, const IDomainObject* configuration) {
+  // One row per slot: the kind an entry of that slot is of (0: by identity).
   static constexpr struct {
-    Part part;
+    Slot slot;
     DomainType type;
   } KINDS[] = {
-      {PART_LIGHTS, DOMAIN_TYPE_LIGHT},       {PART_GROUPS, DOMAIN_TYPE_GROUP},
-      {PART_WHITELIST, DOMAIN_TYPE_WHITELIST_ENTRY}, {PART_SCHEDULES, DOMAIN_TYPE_SCHEDULE},
-      {PART_SCENES, DOMAIN_TYPE_SCENE},       {PART_SENSORS, DOMAIN_TYPE_SENSOR},
-      {PART_RULES, DOMAIN_TYPE_RULE},         {PART_RESOURCE_LINKS, DOMAIN_TYPE_RESOURCE_LINK},
+      {SLOT_LIGHTS, DOMAIN_TYPE_LIGHT},       {SLOT_GROUPS, DOMAIN_TYPE_GROUP},
+      {SLOT_WHITELIST, DOMAIN_TYPE_WHITELIST_ENTRY}, {SLOT_SCHEDULES, DOMAIN_TYPE_SCHEDULE},
+      {SLOT_SCENES, DOMAIN_TYPE_SCENE},       {SLOT_SENSORS, DOMAIN_TYPE_SENSOR},
+      {SLOT_RULES, DOMAIN_TYPE_RULE},         {SLOT_RESOURCE_LINKS, DOMAIN_TYPE_RESOURCE_LINK},
   };
-  unsigned parts = &entry == configuration ? 1u << PART_CONFIGURATION : 0u;
+  unsigned slots = &entry == configuration ? 1u << SLOT_CONFIGURATION : 0u;
   for (const auto& kind : KINDS) {
     if (entry.is_of_type(kind.type)) {
-      parts |= 1u << kind.part;
+      slots |= 1u << kind.slot;
     }
   }
-  return parts;
+  return slots;
 }
 
 IZubSerializer* BridgeStateSerializer::TextWriter::get(ZubSerializerType type) {
@@ -254,10 +254,10 @@ void BridgeStateSerializer::TextWriter::append_member(const IDomainObject& objec
   zubsdk_lib::JSONWriter::append(*node, out);
 }
 
-std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, Part part) {
+std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, Slot slot) {
   std::string out;
-  switch (part) {
-    case PART_LIGHTS:
+  switch (slot) {
+    case SLOT_LIGHTS:
       if (!entry.is_of_type(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE)) {
         append_member(entry, ZUB_SERIALIZER_TYPE_LIGHT, &out);
       } else if (const auto* luminaire = dynamic_cast<const ICompoundDevice*>(&entry)) {
@@ -272,19 +272,19 @@ std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, 
         }
       }
       break;
-    case PART_GROUPS:
+    case SLOT_GROUPS:
       if (!is_group_zero(entry)) {
         append_member(entry, ZUB_SERIALIZER_TYPE_GROUP, &out);
       }
       break;
-    case PART_CONFIGURATION: {
+    case SLOT_CONFIGURATION: {
       const std::unique_ptr<JSONNode> config = BridgeConfigurationSerializer().serialize(&entry, SERIALIZE_OPTION_ALL);
       if (config != nullptr) {
         zubsdk_lib::JSONWriter::append(*config, &out);
       }
       break;
     }
-    case PART_WHITELIST: {
+    case SLOT_WHITELIST: {
       // The whitelist writer names each member by its user name.
       IZubSerializer* serializer = get(ZUB_SERIALIZER_TYPE_WHITELIST_ENTRY);
       const std::unique_ptr<JSONNode> node =
@@ -296,13 +296,13 @@ std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, 
       }
       break;
     }
-    case PART_SCHEDULES:
+    case SLOT_SCHEDULES:
       append_member(entry, ZUB_SERIALIZER_TYPE_SCHEDULE, &out);
       break;
-    case PART_SCENES:
+    case SLOT_SCENES:
       append_member(entry, ZUB_SERIALIZER_TYPE_SCENE, &out);
       break;
-    case PART_SENSORS: {
+    case SLOT_SENSORS: {
       const auto* compound = dynamic_cast<const CompoundDevice*>(&entry);
       if (compound == nullptr || !entry.is_of_type(DOMAIN_TYPE_COMPOUND_SENSOR)) {
         append_member(entry, ZubSerializerProviderUtil::get_serializer_type(&entry), &out);
@@ -315,36 +315,36 @@ std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, 
       }
       break;
     }
-    case PART_RULES:
-    case PART_RESOURCE_LINKS:
+    case SLOT_RULES:
+    case SLOT_RESOURCE_LINKS:
       append_member(entry, ZubSerializerProviderUtil::get_serializer_type(&entry), &out);
       break;
-    case PART_COUNT:
+    case SLOT_COUNT:
       break;
   }
   return out;
 }
 
-std::string BridgeStateSerializer::document_text(const PartTexts& texts) {
+std::string BridgeStateSerializer::document_text(const SlotTexts& texts) {
   std::string out;
   document_text_into(texts, &out);
   return out;
 }
 
-void BridgeStateSerializer::document_text_into(const PartTexts& texts, std::string* written) {
-  // The sections written from one part each, after the configuration's
+void BridgeStateSerializer::document_text_into(const SlotTexts& texts, std::string* written) {
+  // The sections written from one slot each, after the configuration's
   // place in the order.
   static constexpr struct {
-    Part part;
+    Slot slot;
     const char* name;
   } LATER_SECTIONS[] = {
-      {PART_SCHEDULES, A::SCHEDULES}, {PART_SCENES, A::SCENES},
-      {PART_SENSORS, A::SENSORS},     {PART_RULES, A::RULES},
-      {PART_RESOURCE_LINKS, A::RESOURCE_LINKS},
+      {SLOT_SCHEDULES, A::SCHEDULES}, {SLOT_SCENES, A::SCENES},
+      {SLOT_SENSORS, A::SENSORS},     {SLOT_RULES, A::RULES},
+      {SLOT_RESOURCE_LINKS, A::RESOURCE_LINKS},
   };
   std::size_t size = 2;
-  for (const auto& part : texts) {
-    for (const std::string* text : part) {
+  for (const auto& slot : texts) {
+    for (const std::string* text : slot) {
       size += text != nullptr ? text->size() + 1 : 0;
     }
   }
@@ -353,13 +353,13 @@ void BridgeStateSerializer::document_text_into(const PartTexts& texts, std::stri
   out.reserve(size + 128);
   out.push_back('{');
   bool first = true;
-  if (!texts[PART_LIGHTS].empty()) {
-    append_section(A::LIGHTS, texts[PART_LIGHTS], &first, &out);
+  if (!texts[SLOT_LIGHTS].empty()) {
+    append_section(A::LIGHTS, texts[SLOT_LIGHTS], &first, &out);
   }
-  if (texts[PART_GROUPS].size() > 1) {
-    append_section(A::GROUPS, texts[PART_GROUPS], &first, &out);
+  if (texts[SLOT_GROUPS].size() > 1) {
+    append_section(A::GROUPS, texts[SLOT_GROUPS], &first, &out);
   }
-  const std::string* config = texts[PART_CONFIGURATION].empty() ? nullptr : texts[PART_CONFIGURATION].front();
+  const std::string* config = texts[SLOT_CONFIGURATION].empty() ? nullptr : texts[SLOT_CONFIGURATION].front();
   if (config != nullptr && !config->empty()) {
     if (!first) {
       out.push_back(',');
@@ -367,19 +367,19 @@ void BridgeStateSerializer::document_text_into(const PartTexts& texts, std::stri
     first = false;
     zubsdk_lib::JSONWriter::append_string(A::CONFIG, &out);
     out.push_back(':');
-    if (texts[PART_WHITELIST].empty()) {
+    if (texts[SLOT_WHITELIST].empty()) {
       out.append(*config);
     } else {
       // The whitelist is the configuration's last member.
       out.append(*config, 0, config->size() - 1);
       bool whitelist_first = *config == "{}";
-      append_section(A::WHITELIST, texts[PART_WHITELIST], &whitelist_first, &out);
+      append_section(A::WHITELIST, texts[SLOT_WHITELIST], &whitelist_first, &out);
       out.push_back('}');
     }
   }
   for (const auto& section : LATER_SECTIONS) {
-    if (!texts[section.part].empty()) {
-      append_section(section.name, texts[section.part], &first, &out);
+    if (!texts[section.slot].empty()) {
+      append_section(section.name, texts[section.slot], &first, &out);
     }
   }
   out.push_back('}');

@@ -19,10 +19,10 @@
 // The state's model lock is held for the whole walk, so the document is one
 // moment of the state; objects are read in place, not copied.
 //
-// The same document as text, piece by piece (the stored snapshot, which
-// writes again only the entries that changed): every listed entry takes
-// part in the parts parts_of names, a TextWriter writes what one entry adds
-// to one part, and document_text joins the parts' texts. The text is the
+// The same document as text, entry by entry (the stored snapshot, which
+// writes again only the entries that changed): every listed entry fills
+// the slots slots_of names, a TextWriter writes what one entry adds
+// to one slot, and document_text joins the slots' texts. The text is the
 // serialize output written compactly, byte for byte.
 //
 // The BridgeVersion given (borrowed, may be null) chooses the scene writer
@@ -46,32 +46,32 @@ class BridgeVersion;
 
 class BridgeStateSerializer : public IZubSerializer {
  public:
-  // The parts of the document, in writing order; the whitelist is written
+  // The slots of the document, in writing order; the whitelist is written
   // inside the configuration.
-  enum Part : unsigned {
-    PART_LIGHTS,
-    PART_GROUPS,
-    PART_CONFIGURATION,
-    PART_WHITELIST,
-    PART_SCHEDULES,
-    PART_SCENES,
-    PART_SENSORS,
-    PART_RULES,
-    PART_RESOURCE_LINKS,
-    PART_COUNT
+  enum Slot : unsigned {
+    SLOT_LIGHTS,
+    SLOT_GROUPS,
+    SLOT_CONFIGURATION,
+    SLOT_WHITELIST,
+    SLOT_SCHEDULES,
+    SLOT_SCENES,
+    SLOT_SENSORS,
+    SLOT_RULES,
+    SLOT_RESOURCE_LINKS,
+    SLOT_COUNT
   };
 
-  // Writes what one entry adds to one part. Makes each kind's serializer
+  // Writes what one entry adds to one slot. Makes each kind's serializer
   // once; one thread at a time.
   class TextWriter {
    public:
     explicit TextWriter(const BridgeVersion* version) : _version(version) {}
-    // The members entry adds to part, comma-separated ("" for none): each
+    // The members entry adds to slot, comma-separated ("" for none): each
     // "<identifier>":<object>, a luminaire's member lights and a compound
     // sensor's members each under its own identifier; for
-    // PART_CONFIGURATION the configuration's object ("" when none is
+    // SLOT_CONFIGURATION the configuration's object ("" when none is
     // written).
-    std::string text(const IDomainObject& entry, Part part);
+    std::string text(const IDomainObject& entry, Slot slot);
 
    private:
     IZubSerializer* get(ZubSerializerType type);
@@ -82,22 +82,22 @@ class BridgeStateSerializer : public IZubSerializer {
     std::map<ZubSerializerType, std::unique_ptr<IZubSerializer>> _serializers;
   };
 
-  // The texts of each part's entries, in list order.
-  using PartTexts = std::array<std::vector<const std::string*>, PART_COUNT>;
+  // The texts of each slot's entries, in list order.
+  using SlotTexts = std::array<std::vector<const std::string*>, SLOT_COUNT>;
 
   explicit BridgeStateSerializer(const BridgeVersion* version) : _version(version) {}
 
   std::unique_ptr<zubsdk_lib::JSONNode> serialize(const IDomainObject* object, SerializeOption option) const override;
 
-  // The parts a listed entry of a state takes part in, as bits (1 << part);
+  // The slots a listed entry of a state fills, as bits (1 << slot);
   // configuration is the state's held configuration, the only one written.
-  static unsigned parts_of(const IDomainObject& entry, const IDomainObject* configuration);
-  // The document: each part present when it has an entry (groups: more than
+  static unsigned slots_of(const IDomainObject& entry, const IDomainObject* configuration);
+  // The document: each slot present when it has an entry (groups: more than
   // one, counting group "0", which writes nothing), the configuration when
   // its text is not empty.
-  static std::string document_text(const PartTexts& texts);
+  static std::string document_text(const SlotTexts& texts);
   // The same into *out (emptied first; its room is reused).
-  static void document_text_into(const PartTexts& texts, std::string* out);
+  static void document_text_into(const SlotTexts& texts, std::string* out);
 
  private:
   const BridgeVersion* _version;  // borrowed

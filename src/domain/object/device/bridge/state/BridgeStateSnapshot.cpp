@@ -27,7 +27,7 @@ std::string version_key(const BridgeVersion& version) {
 struct Looked {
   uint64_t stamp;
   uint64_t revision;
-  unsigned parts;
+  unsigned slots;
   std::unique_ptr<IDomainObject> copy;
 };
 
@@ -61,23 +61,23 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
     looked.reserve(objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i) {
       const IDomainObject* entry = objects[i];
-      const unsigned parts = entry != nullptr ? Serializer::parts_of(*entry, configuration) : 0;
-      if (parts == 0) {
+      const unsigned slots = entry != nullptr ? Serializer::slots_of(*entry, configuration) : 0;
+      if (slots == 0) {
         continue;
       }
       const uint64_t stamp = state._objects.stamp_at(i);
       const uint64_t revision = state._objects.revision_at(i);
       const auto written = _written.find(stamp);
       const bool current =
-          written != _written.end() && written->second.revision == revision && written->second.parts == parts;
-      looked.push_back(Looked{stamp, revision, parts, current ? nullptr : std::unique_ptr<IDomainObject>(entry->clone())});
+          written != _written.end() && written->second.revision == revision && written->second.slots == slots;
+      looked.push_back(Looked{stamp, revision, slots, current ? nullptr : std::unique_ptr<IDomainObject>(entry->clone())});
       if (!current && looked.back().copy == nullptr) {
         // No copy to write off the lock: this entry is written here.
-        Written texts{revision, parts, {}};
+        Written texts{revision, slots, {}};
         Serializer::TextWriter writer(document.version.get());
-        for (unsigned part = 0; part < Serializer::PART_COUNT; ++part) {
-          if ((parts & (1u << part)) != 0) {
-            texts.texts.emplace_back(part, writer.text(*entry, static_cast<Serializer::Part>(part)));
+        for (unsigned slot = 0; slot < Serializer::SLOT_COUNT; ++slot) {
+          if ((slots & (1u << slot)) != 0) {
+            texts.texts.emplace_back(slot, writer.text(*entry, static_cast<Serializer::Slot>(slot)));
           }
         }
         _written[stamp] = std::move(texts);
@@ -88,15 +88,15 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
   Serializer::TextWriter writer(document.version.get());
   std::unordered_map<uint64_t, Written> kept;
   kept.reserve(looked.size());
-  Serializer::PartTexts texts;
+  Serializer::SlotTexts texts;
   for (Looked& entry : looked) {
     Written written;
     if (entry.copy != nullptr) {
       written.revision = entry.revision;
-      written.parts = entry.parts;
-      for (unsigned part = 0; part < Serializer::PART_COUNT; ++part) {
-        if ((entry.parts & (1u << part)) != 0) {
-          written.texts.emplace_back(part, writer.text(*entry.copy, static_cast<Serializer::Part>(part)));
+      written.slots = entry.slots;
+      for (unsigned slot = 0; slot < Serializer::SLOT_COUNT; ++slot) {
+        if ((entry.slots & (1u << slot)) != 0) {
+          written.texts.emplace_back(slot, writer.text(*entry.copy, static_cast<Serializer::Slot>(slot)));
         }
       }
       entry.copy.reset();
@@ -107,8 +107,8 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
   }
   _written = std::move(kept);
   for (const Looked& entry : looked) {
-    for (const auto& [part, text] : _written[entry.stamp].texts) {
-      texts[part].push_back(&text);
+    for (const auto& [slot, text] : _written[entry.stamp].texts) {
+      texts[slot].push_back(&text);
     }
   }
   document.text = std::move(_spare);

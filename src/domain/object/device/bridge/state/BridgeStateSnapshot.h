@@ -56,11 +56,11 @@ class BridgeStateSnapshot {
   void recycle(std::string text);
 
  private:
-  // The texts one entry adds to the document's parts, as last written.
+  // The texts one entry adds to the document's slots, as last written.
   struct Written {
     uint64_t revision = 0;
-    unsigned parts = 0;
-    std::vector<std::pair<unsigned, std::string>> texts;  // (part, text)
+    unsigned slots = 0;
+    std::vector<std::pair<unsigned, std::string>> texts;  // (slot, text)
   };
 
   std::mutex _mutex;  // one make at a time; guards the two below
