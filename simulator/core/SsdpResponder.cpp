@@ -17,7 +17,7 @@ namespace zubsim {
 namespace {
 
 constexpr char SSDP_GROUP_ADDRESS[] = "239.255.255.250";
-constexpr char SSDP_UUID_HEAD[] = "2f402f80-da50-11e1-9b23-";
+constexpr char SSDP_UUID_HEAD[] = "5a1b0c00-0000-4000-8000-";
 
 std::string ssdp_lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -120,7 +120,7 @@ ObjcBenchPollSimulator::ObjcBenchPollSimulator() : _impl(new Impl()) {
       if (lights.contains(key)) continue;
       zubsim::Json light = first;
       char unique[32];
-      std::snprintf(unique, sizeof unique, "00:17:88:01:00:%02x:%02x-0b", id / 256, id % 256);
+      std::snprintf(unique, sizeof unique, "02:46:19:01:00:%02x:%02x-0b", id / 256, id % 256);
       light["uniqueid"] = unique;
       light["name"] = "Bench light " + key;
       lights[key] = light;

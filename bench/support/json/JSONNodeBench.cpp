@@ -80,7 +80,7 @@ JSONNode make_light(int i) {
   control.push_back(gamut);
   capabilities.push_back(control);
   light.push_back(capabilities);
-  light.push_back(JSONNode("uniqueid", "00:17:88:01:00:bd:c7:" + std::to_string(10 + i % 90) + "-0b"));
+  light.push_back(JSONNode("uniqueid", "02:46:19:01:00:bd:c7:" + std::to_string(10 + i % 90) + "-0b"));
   light.push_back(JSONNode("swversion", "1.29.0_r21169"));
   return light;
 }
@@ -104,7 +104,7 @@ JSONNode make_sensor(int i) {
   sensor.push_back(JSONNode("type", "CLIPTemperature"));
   sensor.push_back(JSONNode("modelid", "QM-MS01"));
   sensor.push_back(JSONNode("swversion", "6.1.0.18912"));
-  sensor.push_back(JSONNode("uniqueid", "00:17:88:01:02:00:af:" + std::to_string(10 + i % 90) + "-02-0402"));
+  sensor.push_back(JSONNode("uniqueid", "02:46:19:01:02:00:af:" + std::to_string(10 + i % 90) + "-02-0402"));
   return sensor;
 }
 

@@ -224,7 +224,7 @@ TEST_F(CallbackSessions, BridgeSessionCreateSyncAndDestroyTwice) {
   EXPECT_EQ(nullptr, session->getBridge());
   session.reset();
 
-  jobject with = bridge("0017880000aabbcc");
+  jobject with = bridge("0246190000aabbcc");
   jlong with_key = call_long(with, "getSessionKey");
   session = zubsdk::jni::getSessionByKey<zubsdk::jni::BridgeSession>(with_key);
   ASSERT_NE(nullptr, session);
@@ -288,7 +288,7 @@ TEST_F(CallbackSessions, ThousandsOfDeliveriesLeaveNothingBehind) {
 }
 
 TEST_F(CallbackSessions, DeviceSearchTwoFoundEventsAndAFinish) {
-  jobject java_bridge = bridge("0017880000aabbcd");
+  jobject java_bridge = bridge("0246190000aabbcd");
   jlong key = call_long(java_bridge, "getSessionKey");
   jobject callback = make(kTestSupport + "RecordingFoundDevicesCallback", "()V");
   const size_t sessions_before = zubsdk::jni::registeredSessionCount();

@@ -28,7 +28,7 @@ TEST(CallbackSessionsConcurrency, ThreadsDeliverWhileJavaSyncsAndCleanupsRun) {
   // Shared with the native threads, so a global reference.
   jobject callback = env->NewGlobalRef(local_callback);
   jclass bridge_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeImpl");
-  jstring id = zubsdk::stringutil::toJava(env, "0017880000aabbce");
+  jstring id = zubsdk::stringutil::toJava(env, "0246190000aabbce");
   jobject java_bridge = env->NewObject(bridge_class, env->GetMethodID(bridge_class, "<init>", "(Ljava/lang/String;)V"), id);
   ASSERT_FALSE(env->ExceptionCheck());
   jlong key = env->GetLongField(java_bridge, env->GetFieldID(bridge_class, "sessionKey", "J"));

@@ -145,7 +145,7 @@ TEST_F(BridgeConfigurationTest, ReadOnlyValuesComeFromTheCore) {
   portal.set_portal_state(&portal_state);
   portal.set_portal_connection(&connecting);
   core->set_portal_configuration(&portal);
-  zubsdk::clip::String mac("00:17:88:aa:bb:cc");
+  zubsdk::clip::String mac("02:46:19:aa:bb:cc");
   zubsdk::BridgeNetworkConfiguration network;
   network.set_mac(&mac);
   core->set_network_configuration(&network);
@@ -173,7 +173,7 @@ TEST_F(BridgeConfigurationTest, ReadOnlyValuesComeFromTheCore) {
   EXPECT_TRUE([[state outgoing] boolValue]);
   EXPECT_EQ([state communicationState], YQDPortalConnectionStateConnecting);
   EXPECT_EQ([[configuration portalConfiguration] portalConnectionState], YQDPortalConnectionStateConnecting);
-  EXPECT_EQ(configuration_text([[configuration networkConfiguration] macAddress]), "00:17:88:aa:bb:cc");
+  EXPECT_EQ(configuration_text([[configuration networkConfiguration] macAddress]), "02:46:19:aa:bb:cc");
   ASSERT_NE([configuration factoryNew], nil);
   EXPECT_FALSE([[configuration factoryNew] boolValue]);
 }

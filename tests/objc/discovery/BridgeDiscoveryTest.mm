@@ -162,15 +162,15 @@ TEST_F(BridgeDiscoveryTest, ReportKeysByUniqueIdLaterWinsAndDropsResultsWithoutI
   std::shared_ptr<zubsdk::BridgeDiscoveryCallbackLambda> callback = [discovery cppBridgeDiscoveryCallback];
   ASSERT_NE(callback, nullptr);
   zubsdk_lib::UniqueVectorPtr<const zubsdk::BridgeDiscoveryResult> results;
-  results.push_back(new zubsdk::BridgeDiscoveryResult("001788FFFE000001", "127.0.0.2", "1.0"));
-  results.push_back(new zubsdk::BridgeDiscoveryResult("001788FFFE000002", "127.0.0.3", "1.0"));
+  results.push_back(new zubsdk::BridgeDiscoveryResult("024619FFFE000001", "127.0.0.2", "1.0"));
+  results.push_back(new zubsdk::BridgeDiscoveryResult("024619FFFE000002", "127.0.0.3", "1.0"));
   results.push_back(new zubsdk::BridgeDiscoveryResult("", "127.0.0.4", "1.0"));
-  results.push_back(new zubsdk::BridgeDiscoveryResult("001788FFFE000001", "127.0.0.5", "1.0"));
+  results.push_back(new zubsdk::BridgeDiscoveryResult("024619FFFE000001", "127.0.0.5", "1.0"));
   (*callback)(std::move(results), zubsdk::RETURN_CODE_SUCCESS);
   ASSERT_TRUE(got.wait_for(2));
   EXPECT_EQ(got.deliveries[1].code, 0);
-  const std::vector<std::pair<std::string, std::string>> expected = {{"001788FFFE000001", "127.0.0.5"},
-                                                                     {"001788FFFE000002", "127.0.0.3"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"024619FFFE000001", "127.0.0.5"},
+                                                                     {"024619FFFE000002", "127.0.0.3"}};
   EXPECT_EQ(got.deliveries[1].results, expected);
   [discovery release];
 }

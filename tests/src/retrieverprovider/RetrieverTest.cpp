@@ -48,10 +48,10 @@ const std::string LIGHTS = R"({"1":{"state":{"on":true,"bri":254,"reachable":tru
                            R"("name":"Lamp 2","modelid":"MODEL01","uniqueid":"00:11:22:33:44:55:66:02-0b"}})";
 const std::string CONFIG_WITHOUT_WHITELIST =
     R"({"name":"Bridge","bridgeid":"0000FFFE00000001","apiversion":"1.20.0","swversion":"1900000000",)"
-    R"("mac":"00:00:00:00:00:01","modelid":"BSB002"})";
+    R"("mac":"00:00:00:00:00:01","modelid":"ZB001"})";
 const std::string CONFIG_WITH_WHITELIST =
     R"({"name":"Bridge","bridgeid":"0000FFFE00000001","apiversion":"1.20.0","swversion":"1900000000",)"
-    R"("mac":"00:00:00:00:00:01","modelid":"BSB002","whitelist":{")" +
+    R"("mac":"00:00:00:00:00:01","modelid":"ZB001","whitelist":{")" +
     RETRIEVER_USER + R"(":{"last use date":"2026-01-01T00:00:00","create date":"2026-01-01T00:00:00","name":"app#device"}}})";
 
 // A queue with a REMOTE executor only: a LOCAL item has no executor.

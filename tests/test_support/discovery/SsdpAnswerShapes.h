@@ -19,7 +19,7 @@ inline std::string ssdp_root_answer(const std::string& ip, const std::string& ap
                                     const char* id_line = nullptr) {
   std::string answer = "HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=100\r\nLOCATION: http://" + ip +
                        ":80/description.xml\r\nSERVER: Linux/3.14.0 UPnP/1.0 Lumiport/" + api +
-                       "\r\nST: upnp:rootdevice\r\nUSN: uuid:2f402f80-da50-11e1-9b23-" + uuid_tail +
+                       "\r\nST: upnp:rootdevice\r\nUSN: uuid:5a1b0c00-0000-4000-8000-" + uuid_tail +
                        "::upnp:rootdevice\r\n";
   if (id_line != nullptr) answer += std::string("zub-bridgeid:") + id_line + "\r\n";
   return answer + "\r\n";

@@ -149,8 +149,8 @@ TEST_F(PortalConnectionTest, ListingYieldsTheIdsInOrderWithTheBearer) {
     ReturnCode code;
   };
   const Case cases[] = {
-      {R"([{"id":"001788fffe100001","internalipaddress":"127.0.0.1"},{"name":"no id"},{"id":"abc"}])",
-       {"001788fffe100001", "abc"}, zubsdk::RETURN_CODE_SUCCESS},
+      {R"([{"id":"024619fffe100001","internalipaddress":"127.0.0.1"},{"name":"no id"},{"id":"abc"}])",
+       {"024619fffe100001", "abc"}, zubsdk::RETURN_CODE_SUCCESS},
       {"[]", {}, zubsdk::RETURN_CODE_SUCCESS},
       {R"({"first":{"id":"ID-1"},"second":{"id":"ID-2"}})", {"ID-1", "ID-2"}, zubsdk::RETURN_CODE_SUCCESS},
       {"<html>maintenance</html>", {}, zubsdk::RETURN_CODE_RESPONSE_CORRUPT},

@@ -15,7 +15,7 @@ std::vector<std::string> as_list(const Vector<std::string>& pieces) {
 using Texts = std::vector<std::string>;
 
 TEST(StringUtilTest, ToUpperCaseChangesOnlyLetters) {
-  EXPECT_EQ("001788FFFE-AB:CD", to_upper_case("001788fffe-ab:cd"));
+  EXPECT_EQ("024619FFFE-AB:CD", to_upper_case("024619fffe-ab:cd"));
   EXPECT_EQ("", to_upper_case(""));
 }
 

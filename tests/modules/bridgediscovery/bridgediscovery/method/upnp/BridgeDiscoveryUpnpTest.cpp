@@ -126,7 +126,7 @@ TEST(BridgeDiscoveryUpnpParseTest, AnswersAreReadAsBridgesSendThem) {
 // on answers as bridges and other devices send them.
 TEST(BridgeDiscoveryUpnpParseTest, OrdinaryAnswersGiveWhatTheExpressionsGave) {
   std::vector<std::string> simulated;
-  for (const char* serial : {"", "0017889abcde"}) {
+  for (const char* serial : {"", "0246199abcde"}) {
     SsdpResponder::Bridge bridge;
     bridge.address = "10.1.2.3";
     bridge.port = 8080;
@@ -135,7 +135,7 @@ TEST(BridgeDiscoveryUpnpParseTest, OrdinaryAnswersGiveWhatTheExpressionsGave) {
     bridge.serial = serial;
     for (const std::string& answer : SsdpResponder(bridge).answers_for("ssdp:all")) simulated.push_back(answer);
   }
-  const std::string usn = "USN: uuid:2f402f80-da50-11e1-9b23-001788102201::upnp:rootdevice";
+  const std::string usn = "USN: uuid:5a1b0c00-0000-4000-8000-024619102201::upnp:rootdevice";
   const std::string other_device =
       "HTTP/1.1 200 OK\r\nLOCATION: http://192.168.1.20:49152/rootDesc.xml\r\nSERVER: Linux/4.4 UPnP/1.0 "
       "MiniUPnPd/2.1\r\nST: upnp:rootdevice\r\nUSN: uuid:11111111-2222-3333-4444-555555555555::upnp:rootdevice\r\n\r\n";
@@ -148,7 +148,7 @@ TEST(BridgeDiscoveryUpnpParseTest, OrdinaryAnswersGiveWhatTheExpressionsGave) {
       {ssdp_root_answer("[fe80::1]", "1.40.0", "123456789abc")},
       {ssdp_root_answer("bridge.local", "1.40.0", "123456789abc", " 0017")},
       {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc")},
-      {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "001788fffe102201 extra")},
+      {ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "024619fffe102201 extra")},
       {ssdp_root_answer("192.168.1.5", "1.40.0", "123456789abc"),
        ssdp_root_answer("192.168.1.6", "1.41.0", "abcdefabcdef"),
        ssdp_id_after_server_answer("192.168.1.7", "1.16.0", "00aa11fffebb22cc"),

@@ -34,7 +34,7 @@ public class BridgeNetworkConfiguration {
     }
 
     /**
-     * The bridge's MAC address, such as "00:17:88:aa:bb:cc".
+     * The bridge's MAC address, such as "02:46:19:aa:bb:cc".
      *
      * @return the address, or null
      */
