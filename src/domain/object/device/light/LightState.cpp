@@ -243,11 +243,15 @@ void LightState::get_model_and_swversion_from_parent(const char** model_id, cons
   if (configuration == nullptr) {
     return;
   }
-  if (configuration->get_model_id() != nullptr && model_id != nullptr) {
-    *model_id = configuration->get_model_id()->get();
+  // An unset text holds no value: it would hand out a null text where the
+  // caller's own value (null or a default) stands.
+  const clip::String* model = configuration->get_model_id();
+  if (model != nullptr && *model != clip::None() && model_id != nullptr) {
+    *model_id = model->get();
   }
-  if (configuration->get_sw_version() != nullptr && sw_version != nullptr) {
-    *sw_version = configuration->get_sw_version()->get();
+  const clip::String* version = configuration->get_sw_version();
+  if (version != nullptr && *version != clip::None() && sw_version != nullptr) {
+    *sw_version = version->get();
   }
 }
 

@@ -119,9 +119,11 @@ class LightState : public DeviceState {
   Color get_color() const;
 
   // Writes the parent light's model id and software version into the out
-  // parameters where its LightConfiguration holds them; otherwise leaves
-  // them as they are (the caller sets both to null first). The texts belong
-  // to the parent's configuration.
+  // parameters where its LightConfiguration holds them set; otherwise (no
+  // light parent, no such configuration, an absent or unset text) leaves
+  // each as it is, so a text written is never null. The caller sets both
+  // first (to null, or to defaults). The texts belong to the parent's
+  // configuration.
   void get_model_and_swversion_from_parent(const char** model_id, const char** sw_version) const;
 
   // 302, else DeviceState's answer.

@@ -419,6 +419,41 @@ TEST(LightStateTest, GetColorReadsTheModelOnlyFromALightWithALightConfiguration)
   EXPECT_EQ(nullptr, model);
 }
 
+// A configuration holding an unset model id or software version holds no
+// value: the caller's own (here a default) stays, one of them unset at a
+// time, and a text handed out is never null.
+TEST(LightStateTest, UnsetModelTextsOfTheParentLeaveTheCallersValues) {
+  const auto state = made_with({nullptr, nullptr, nullptr, &INT_100});
+  const clip::String unset;
+  struct Case {
+    const char* name;
+    bool model_unset;
+    bool version_unset;
+    const char* model;
+    const char* version;
+  };
+  const Case cases[] = {
+      {"both unset", true, true, "caller-model", "caller-version"},
+      {"model unset", true, false, "caller-model", ModelSamples::LIGHT_SW_VERSION},
+      {"version unset", false, true, ModelSamples::LIGHT_MODEL_ID, "caller-version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto light = light_with(*state);
+    auto configuration = ModelSamples::light_configuration();
+    if (c.model_unset) configuration->set_model_id(&unset);
+    if (c.version_unset) configuration->set_sw_version(&unset);
+    light->set_configuration(configuration.get());
+    const char* model = "caller-model";
+    const char* version = "caller-version";
+    light->get_state()->get_model_and_swversion_from_parent(&model, &version);
+    ASSERT_NE(nullptr, model);
+    ASSERT_NE(nullptr, version);
+    EXPECT_STREQ(c.model, model);
+    EXPECT_STREQ(c.version, version);
+  }
+}
+
 TEST(LightStateTest, GetColorCountsAnUnsetBrightnessAsFull) {
   const clip::Integer ct(300);
   auto full = made_with({nullptr, nullptr, nullptr, &ct});
