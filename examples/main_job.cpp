@@ -452,7 +452,7 @@ int run_bridge(const std::string& address, const std::string& unique_id) {
       print_model(*bridge->get_state());
 
       // 5. Only polls change the model from here on.
-      zubsdk::IHeartbeatManager* heartbeat = linked->get_heartbeat_manager();
+      const std::shared_ptr<zubsdk::IHeartbeatManager> heartbeat = linked->get_heartbeat_manager();
       if (heartbeat == nullptr ||
           heartbeat->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, LIGHTS_AND_GROUPS_INTERVAL_MS) !=
               zubsdk::RETURN_CODE_SUCCESS) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "src/heartbeatmanager/IHeartbeatManager.h"
@@ -18,7 +19,7 @@ constexpr unsigned int POLL_MS = 50;
 class HeartbeatRoadTest : public ConnectedBridge {
  public:
   void poll_lights_and_groups() {
-    zubsdk::IHeartbeatManager* manager = connection->get_heartbeat_manager();
+    const std::shared_ptr<zubsdk::IHeartbeatManager> manager = connection->get_heartbeat_manager();
     ASSERT_NE(nullptr, manager);
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS,
               manager->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, POLL_MS));

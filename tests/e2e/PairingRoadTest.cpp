@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "src/connection/bridgeconnection/BridgeConnectionPersistence.h"
@@ -88,7 +89,7 @@ TEST_F(PairingRoadTest, ADeauthorisedUserUnderAHeartbeatPairsAgainOnce) {
   options->set_timings(timings);
   connect();
   simulator.set_delay(std::chrono::milliseconds(300));
-  zubsdk::IHeartbeatManager* manager = connection->get_heartbeat_manager();
+  const std::shared_ptr<zubsdk::IHeartbeatManager> manager = connection->get_heartbeat_manager();
   ASSERT_NE(nullptr, manager);
   ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, manager->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 250));
   // A poll of the lights under some user name, not the pairing's "/api/lights".

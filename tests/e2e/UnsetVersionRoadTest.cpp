@@ -51,7 +51,7 @@ TEST_P(UnsetVersionRoadTest, TheModelIsStoredTheBridgeDestroyedAndTheSnapshotRea
   if (road.through_poll) {
     const size_t from = states.deliveries.count();
     answer_versions(road.text);
-    zubsdk::IHeartbeatManager* manager = connection->get_heartbeat_manager();
+    const std::shared_ptr<zubsdk::IHeartbeatManager> manager = connection->get_heartbeat_manager();
     ASSERT_NE(nullptr, manager);
     ASSERT_EQ(zubsdk::RETURN_CODE_SUCCESS, manager->start_heartbeat(zubsdk::BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG, 50));
     ASSERT_TRUE(state_event(zubsdk::BRIDGE_STATE_UPDATED_EVENT_BRIDGE_CONFIG, from))

@@ -115,7 +115,7 @@ void BridgeConnection::attach_bridge(IBridge* bridge) { _bridge.store(bridge); }
 
 void BridgeConnection::detach_bridge() { _bridge.store(nullptr); }
 
-IHeartbeatManager* BridgeConnection::get_heartbeat_manager() { return get_heartbeat_manager_internal().get(); }
+std::shared_ptr<IHeartbeatManager> BridgeConnection::get_heartbeat_manager() { return get_heartbeat_manager_internal(); }
 
 std::shared_ptr<IHeartbeatManager> BridgeConnection::get_heartbeat_manager_internal() {
   std::lock_guard<std::mutex> lock(_heartbeat_mutex);

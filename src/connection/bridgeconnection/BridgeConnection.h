@@ -54,7 +54,7 @@ class BridgeConnection : public IBridgeConnection {
   // RETURN_CODE_NULL_PARAMETER for null, RETURN_CODE_NOT_SUPPORTED for a
   // bridge that is not the library's.
   ReturnCode set_bridge(IBridge* bridge) override;
-  IHeartbeatManager* get_heartbeat_manager() override;
+  std::shared_ptr<IHeartbeatManager> get_heartbeat_manager() override;
   State get_state() const override;
   bool get_is_connected() override;
   bool get_is_authenticated() override;

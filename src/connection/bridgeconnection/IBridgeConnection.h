@@ -56,9 +56,11 @@ class IBridgeConnection {
   // The bridge this connection belongs to (borrowed), or null.
   virtual IBridge* get_bridge() = 0;
   virtual ReturnCode set_bridge(IBridge* bridge) = 0;
-  // Borrowed; valid while the connection stays authenticated. Null when the
-  // connection has no heartbeat manager.
-  virtual IHeartbeatManager* get_heartbeat_manager() = 0;
+  // A share of the connection's heartbeat manager, or null when it has
+  // none. The share keeps the manager alive for as long as the caller holds
+  // it, also when a disconnect on another thread drops the connection's own
+  // (the manager then answers without effect, see IHeartbeatManager).
+  virtual std::shared_ptr<IHeartbeatManager> get_heartbeat_manager() = 0;
   virtual State get_state() const = 0;
   virtual bool get_is_connected() = 0;
   virtual bool get_is_authenticated() = 0;

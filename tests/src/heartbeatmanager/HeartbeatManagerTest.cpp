@@ -344,6 +344,23 @@ TEST_F(HeartbeatLifetimeTest, DisconnectAndDestroyWhileAPollIsHeld) {
   paired.fake.release();
 }
 
+// The manager the application got from the connection outlives a disconnect
+// on another thread, which drops the connection's own: the application's
+// calls then answer without effect. Written as an application writes it
+// (auto): a borrowed pointer would reach a freed manager here.
+TEST_F(HeartbeatManagerTest, TheApplicationsManagerOutlivesADisconnectOnAnotherThread) {
+  manager.reset();  // the connection holds the only other share
+  IBridgeConnection& connection = *paired.connection;
+  auto held = connection.get_heartbeat_manager();
+  ASSERT_NE(nullptr, held);
+  std::thread disconnecting([&] { paired.connection->set_heartbeat_manager(nullptr); });  // what DISCONNECTING does
+  disconnecting.join();
+  EXPECT_EQ(nullptr, connection.get_heartbeat_manager());
+  EXPECT_EQ(RETURN_CODE_NOT_ALLOWED, held->start_heartbeat(BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, 100));
+  EXPECT_EQ(RETURN_CODE_SUCCESS, held->stop_all_heartbeats());
+  EXPECT_EQ(0u, paired.count("GET", "/lights"));
+}
+
 TEST_F(HeartbeatLifetimeTest, DestroyWhileAPollIsHeld) {
   paired.fake.hold();
   auto own = std::make_shared<HeartbeatManager>(paired.connection.get(), nullptr);

@@ -65,7 +65,7 @@ zubsdk::BridgeConnectionOptions* TestBridgeConnection::get_connection_options() 
   return BridgeConnection::get_connection_options();
 }
 
-zubsdk::IHeartbeatManager* TestBridgeConnection::get_heartbeat_manager() {
+std::shared_ptr<zubsdk::IHeartbeatManager> TestBridgeConnection::get_heartbeat_manager() {
   observe("get_heartbeat_manager");
   return BridgeConnection::get_heartbeat_manager();
 }

@@ -64,7 +64,7 @@ class TestBridgeConnection : public zubsdk::BridgeConnection {
   std::atomic<int> wait_for_state_calls{0};
 
   zubsdk::BridgeConnectionOptions* get_connection_options() override;
-  zubsdk::IHeartbeatManager* get_heartbeat_manager() override;
+  std::shared_ptr<zubsdk::IHeartbeatManager> get_heartbeat_manager() override;
   State get_state() const override;
   bool get_is_connected() override;
   bool get_is_authenticated() override;

@@ -46,8 +46,7 @@ std::shared_ptr<zubsdk::IHeartbeatManager> shared_heartbeat_manager_of_connectio
   if (auto* library_connection = dynamic_cast<zubsdk::BridgeConnection*>(connection)) {
     return library_connection->get_heartbeat_manager_internal();
   }
-  return std::shared_ptr<zubsdk::IHeartbeatManager>(std::shared_ptr<zubsdk::IHeartbeatManager>(),
-                                                    connection->get_heartbeat_manager());
+  return connection->get_heartbeat_manager();
 }
 
 }  // namespace zubsdk_ios

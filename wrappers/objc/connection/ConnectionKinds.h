@@ -35,9 +35,7 @@ std::shared_ptr<zubsdk::RemoteBridgeConnection> shared_remote_of_connection(
     const std::shared_ptr<zubsdk::IBridgeConnection>& connection);
 
 // The connection's current heartbeat manager, kept alive by the answer for
-// as long as the caller holds it; null while the connection has none. A
-// connection that is not one of the library's own answers its manager
-// without ownership (the caller then relies on that connection's word).
+// as long as the caller holds it; null while the connection has none.
 std::shared_ptr<zubsdk::IHeartbeatManager> shared_heartbeat_manager_of_connection(
     zubsdk::IBridgeConnection* connection);
 

@@ -302,11 +302,13 @@ ReturnCode BridgeState::refresh(BridgeStateCacheType cache_type, BridgeConnectio
   if (!connection->get_is_connected()) {
     return RETURN_CODE_CONNECTION_FAILED;
   }
-  IHeartbeatManager* heartbeat_manager = connection->get_heartbeat_manager();
-  if (heartbeat_manager != nullptr) {
-    heartbeat_manager->perform_one_heartbeat(cache_type);
+  // A share: a disconnect on another thread may drop the connection's own.
+  const std::shared_ptr<IHeartbeatManager> heartbeat_manager = connection->get_heartbeat_manager();
+  if (heartbeat_manager == nullptr) {
+    return RETURN_CODE_SUCCESS;
   }
-  return RETURN_CODE_SUCCESS;
+  // A cache type the bridge is not polled for is refused; nothing is polled.
+  return heartbeat_manager->perform_one_heartbeat(cache_type);
 }
 
 // ------------------------------------------------------------------ updates

@@ -93,7 +93,9 @@ class IBridgeState : public virtual IDeviceState {
   // model cache_type names; the objects arrive later through an update.
   // RETURN_CODE_NO_PARENT_SET without a bridge,
   // RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED without such a connection,
-  // RETURN_CODE_CONNECTION_FAILED when it is not connected, else 0.
+  // RETURN_CODE_CONNECTION_FAILED when it is not connected,
+  // RETURN_CODE_WRONG_PARAMETER for a cache type the bridge is not polled for
+  // (its heartbeat manager refuses it), else 0.
   virtual ReturnCode refresh(BridgeStateCacheType cache_type, BridgeConnectionType connection_type) = 0;
 
   // A bridge state is not copied: implementations answer null.
