@@ -51,12 +51,17 @@ BridgeConnectionState::ErrorHandlingResult BridgeConnectionStateConnectBase::pro
                << (name != nullptr ? name : "(nullptr)") << log::endl;
     }
   }
-  if (canceled) {
-    *event = STATE_EVENT_DISCONNECT;
-    return ERROR_HANDLING_HANDLED;
-  }
   if (failed) {
     *event = STATE_EVENT_COULD_NOT_CONNECT;
+    return ERROR_HANDLING_HANDLED;
+  }
+  // A canceled request was stopped on purpose by whoever held it (the
+  // application's raw request, a stopped recovery poll). It says nothing
+  // about the bridge and asks for no disconnect: a disconnect while
+  // connecting is the connect's own cancel flag, and one while restoring
+  // queues its own event.
+  if (canceled) {
+    *event = STATE_EVENT_NONE;
     return ERROR_HANDLING_HANDLED;
   }
   *event = STATE_EVENT_CONNECTED;

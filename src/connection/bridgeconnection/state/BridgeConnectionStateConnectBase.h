@@ -1,8 +1,10 @@
 // BridgeConnectionStateConnectBase is the error judgement of the states that
 // reach for the bridge (connecting and restoring): the answer to a request
 // becomes a state event for the state itself. A clean answer means the bridge
-// is there (STATE_EVENT_CONNECTED), a canceled request a disconnect, any
-// other transport failure or an HTTP error status that it could not connect.
+// is there (STATE_EVENT_CONNECTED), any transport failure but a cancel or an
+// HTTP error status that it could not connect. A canceled request changes no
+// state: whoever canceled it meant that request only (a disconnect reaches
+// the state by its own way).
 //
 // Error kinds are matched by their exact class: a portal error, which also
 // answers to the HTTP-error kind, is left to the remote states' own handler.
@@ -28,10 +30,11 @@ class BridgeConnectionStateConnectBase : public BridgeConnectionState {
   ErrorHandlingResult handle_errors(zubsdk_lib::UniqueVectorPtr<const Error> errors, bool flag) override;
 
  protected:
-  // Empty list: STATE_EVENT_CONNECTED, ERROR_HANDLING_NONE. Canceled
-  // transport: STATE_EVENT_DISCONNECT; other transport failure or HTTP
-  // error: STATE_EVENT_COULD_NOT_CONNECT (both ERROR_HANDLING_HANDLED);
-  // other kinds are logged and ignored. event receives the state event.
+  // Empty list: STATE_EVENT_CONNECTED, ERROR_HANDLING_NONE. A transport
+  // failure other than a cancel, or an HTTP error: STATE_EVENT_COULD_NOT_CONNECT,
+  // ERROR_HANDLING_HANDLED; else a canceled transport: no event,
+  // ERROR_HANDLING_HANDLED. Other kinds are logged and ignored. event
+  // receives the state event (STATE_EVENT_NONE for none).
   static ErrorHandlingResult process_errors(const zubsdk_lib::UniqueVectorPtr<const Error>& errors, bool flag,
                                             StateEvent* event);
 };

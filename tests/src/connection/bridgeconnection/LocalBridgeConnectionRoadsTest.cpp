@@ -24,6 +24,7 @@
 #include "test_support/bridge/FakeBridge.h"
 #include "test_support/connection/FakeHeartbeatManager.h"
 #include "test_support/connection/PollingLocalConnection.h"
+#include "test_support/connection/RequestCallbackRecorder.h"
 #include "test_support/queue/RecordingQueue.h"
 #include "test_support/connection/OrderedDispatch.h"
 
@@ -270,6 +271,52 @@ TEST_F(LocalBridgeConnectionRoadsTest, RoadsOfAnAuthenticatedConnection) {
     ASSERT_NO_FATAL_FAILURE(connect_paired());
     road.drive(*this);
   }
+}
+
+// A raw request the application cancels says nothing about the bridge: a
+// connect goes on to AUTHENTICATED, and a restoring connection comes back
+// once the bridge answers again. Had the cancel counted as a disconnect,
+// the connect would have ended in DISCONNECTED without a word, and the
+// restoring connection in DISCONNECTED. Transfers get 5 s here, as the
+// fake bridge holds them while the request is canceled.
+TEST_F(LocalBridgeConnectionRoadsTest, ACanceledRawRequestWhileConnectingOrRestoringKeepsTheRoad) {
+  const auto cancel_held_raw_request = [this] {
+    RequestCallbackRecorder answer;
+    std::unique_ptr<zubsdk_lib::HttpRequest> request = connection->do_get("/sensors", &answer);
+    ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path.find("/sensors") != std::string::npos; }));
+    request->cancel();
+    ASSERT_TRUE(answer.wait_for_count(1));
+    fake->clear_requests();
+  };
+  options->set_all_timeouts(5, 5, 5);
+  use_known_user();
+  make_connection();
+  {
+    SCOPED_TRACE("connecting");
+    fake->hold();
+    ASSERT_EQ(connection->connect(), zubsdk::RETURN_CODE_SUCCESS);
+    ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path.find("/config") != std::string::npos; }));
+    ASSERT_NO_FATAL_FAILURE(cancel_held_raw_request());
+    fake->release();
+    ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED}));
+    expect_state(IBridgeConnection::AUTHENTICATED);
+  }
+  {
+    SCOPED_TRACE("restoring");
+    fake->stop();
+    RequestCallbackRecorder failed;
+    const std::unique_ptr<zubsdk_lib::HttpRequest> lost = connection->do_get("/lights", &failed);
+    ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED, CONNECTION_EVENT_CONNECTION_LOST}));
+    expect_state(IBridgeConnection::RESTORING_CONNECTION);
+    fake->hold();
+    fake->start();
+    ASSERT_NO_FATAL_FAILURE(cancel_held_raw_request());
+    fake->release();
+    ASSERT_TRUE(hear({CONNECTED, AUTHENTICATED, CONNECTION_EVENT_CONNECTION_LOST, CONNECTION_EVENT_CONNECTION_RESTORED}));
+    expect_state(IBridgeConnection::AUTHENTICATED);
+  }
+  EXPECT_EQ(heard().size(), 4u);
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, ServerErrorOnTheCheckIsALostConnection) {

@@ -51,11 +51,11 @@ TEST(ConnectBaseJudgementTest, ErrorKindsGiveTheirEvent) {
   const Case cases[] = {
       {"clean answer", {}, BridgeConnectionState::STATE_EVENT_CONNECTED, BridgeConnectionState::ERROR_HANDLING_NONE},
       {"null entry", {none}, BridgeConnectionState::STATE_EVENT_CONNECTED, BridgeConnectionState::ERROR_HANDLING_NONE},
-      {"canceled", {canceled}, BridgeConnectionState::STATE_EVENT_DISCONNECT,
-       BridgeConnectionState::ERROR_HANDLING_HANDLED},
+      // A cancel ends that request only, not the connection.
+      {"canceled", {canceled}, BridgeConnectionState::STATE_EVENT_NONE, BridgeConnectionState::ERROR_HANDLING_HANDLED},
       {"transport failure", {refused}, BridgeConnectionState::STATE_EVENT_COULD_NOT_CONNECT,
        BridgeConnectionState::ERROR_HANDLING_HANDLED},
-      {"canceled wins over failure", {refused, canceled}, BridgeConnectionState::STATE_EVENT_DISCONNECT,
+      {"failure wins over a cancel", {canceled, refused}, BridgeConnectionState::STATE_EVENT_COULD_NOT_CONNECT,
        BridgeConnectionState::ERROR_HANDLING_HANDLED},
       {"http status", {status}, BridgeConnectionState::STATE_EVENT_COULD_NOT_CONNECT,
        BridgeConnectionState::ERROR_HANDLING_HANDLED},
