@@ -19,6 +19,7 @@
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "support/persistence/Persistence.h"
+#include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 #include "test_support/bridge/ConnectionEventRecorder.h"
 #include "test_support/bridge/FakeBridge.h"
@@ -317,6 +318,38 @@ TEST_F(LocalBridgeConnectionRoadsTest, ACanceledRawRequestWhileConnectingOrResto
     expect_state(IBridgeConnection::AUTHENTICATED);
   }
   EXPECT_EQ(heard().size(), 4u);
+}
+
+// An orderly end: the application disconnects and destroys the bridge while
+// the connection is still on its way down (the bridge holds one of its
+// requests, which the way down waits for). The bridge's own removal asks
+// nothing of such a connection, so no "already disconnecting!" or "already
+// disconnected!" is logged for it; a disconnect the application repeats
+// meanwhile is logged, at error level, as the misplaced call it is.
+TEST_F(LocalBridgeConnectionRoadsTest, AnOrderlyEndLogsOnlyAMisplacedDisconnect) {
+  options->set_all_timeouts(5, 5, 5);
+  ASSERT_NO_FATAL_FAILURE(connect_paired());
+  fake->hold();
+  RequestCallbackRecorder answer;
+  const std::unique_ptr<zubsdk_lib::HttpRequest> held = connection->do_get("/lights", &answer);
+  ASSERT_TRUE(fake->wait_for(1, [](const FakeBridgeRequest& r) { return r.path.find("/lights") != std::string::npos; }));
+  zub_test::LogCapture capture(zubsdk_lib::log::LOG_LEVEL_WARNING);
+  connection->disconnect();
+  ASSERT_EQ(connection->wait_for_state(IBridgeConnection::DISCONNECTING, 15000), zubsdk::RETURN_CODE_SUCCESS);
+  connection->disconnect();  // the application's second call
+  bridge.reset();            // waits for DISCONNECTED, asking the connection nothing more
+  fake->release();
+  std::size_t disconnecting = 0;
+  std::size_t disconnected = 0;
+  for (const auto& line : capture.lines()) {
+    if (line.message.find("BridgeConnectionState: already disconnecting!") != std::string::npos) {
+      ++disconnecting;
+      EXPECT_EQ(line.level, "ERROR");
+    }
+    disconnected += line.message.find("BridgeConnectionState: already disconnected!") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(disconnecting, 1u);
+  EXPECT_EQ(disconnected, 0u);
 }
 
 TEST_F(LocalBridgeConnectionRoadsTest, ServerErrorOnTheCheckIsALostConnection) {

@@ -259,7 +259,13 @@ bool Bridge::remove_connection(IBridgeConnection** connection) {
   IBridgeConnection* const removed = *connection;
   _known_bridges_updater->remove_connection(removed);
   stop_device_search(removed);
-  removed->disconnect();
+  // Only a connection that is up is asked: one already going down, or down,
+  // after the application's own disconnect needs nothing, and its state
+  // would log the call as a misplaced one.
+  const IBridgeConnection::State state = removed->get_state();
+  if (state != IBridgeConnection::DISCONNECTING && state != IBridgeConnection::DISCONNECTED) {
+    removed->disconnect();
+  }
   auto* bridge_connection = dynamic_cast<BridgeConnection*>(removed);
   if (bridge_connection == nullptr) {
     return true;

@@ -256,7 +256,8 @@ class Bridge : public IBridge, public Device, public IBridgeConnectionCallback, 
   // Stops the device search when it runs on connection and stops listening
   // to that connection.
   void stop_device_search(IBridgeConnection* connection);
-  // Disconnects *connection (already out of the list), waits for it and
+  // Disconnects *connection (already out of the list) unless it is already
+  // DISCONNECTING or DISCONNECTED, waits for it and
   // deletes it (nulling *connection): true. False for null, or when it did
   // not disconnect in time (it is then unlinked and left alone).
   bool remove_connection(IBridgeConnection** connection);
