@@ -1,5 +1,6 @@
 #include "src/connection/EventDispatcher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -39,9 +40,10 @@ struct EventDispatcher::Worker {
 
 // State shared by the dispatcher, its thread and its workers.
 struct EventDispatcher::Shared {
-  explicit Shared(unsigned int wait_ms) : wait_time(wait_ms) {}
+  Shared(unsigned int wait_ms, std::chrono::milliseconds linger) : wait_time(wait_ms), idle_linger(linger) {}
 
   const std::chrono::milliseconds wait_time;
+  const std::chrono::milliseconds idle_linger;
 
   std::mutex mutex;  // guards every field below and the workers' call and done fields
   // Notified on a new call, on stopping and whenever a call ends.
@@ -51,6 +53,7 @@ struct EventDispatcher::Shared {
   std::unordered_map<IBridgeConnectionCallback*, unsigned int> running;  // started, not yet returned
   unsigned int total_running = 0;
   std::vector<std::shared_ptr<Worker>> idle;  // at most MAX_IDLE_WORKERS
+  std::size_t workers = 0;  // worker threads started and not yet ended
 };
 
 namespace {
@@ -63,7 +66,8 @@ struct CurrentCall {
 thread_local CurrentCall current_call;
 
 // Idle workers kept for later calls; more than one is needed only after
-// calls overlapped, and those extra threads end.
+// calls overlapped, and those extra threads end at once. The one kept ends
+// after the idle linger.
 constexpr std::size_t MAX_IDLE_WORKERS = 1;
 
 void run_call(IBridgeConnection* connection, IBridgeConnectionCallback* callback, bool is_error,
@@ -82,8 +86,9 @@ void run_call(IBridgeConnection* connection, IBridgeConnectionCallback* callback
 
 }  // namespace
 
-EventDispatcher::EventDispatcher(unsigned int wait_time_ms)
-    : _shared(std::make_shared<Shared>(wait_time_ms)), _dispatcher_thread(&EventDispatcher::dispatch_loop, _shared) {}
+EventDispatcher::EventDispatcher(unsigned int wait_time_ms, std::chrono::milliseconds idle_linger)
+    : _shared(std::make_shared<Shared>(wait_time_ms, idle_linger)),
+      _dispatcher_thread(&EventDispatcher::dispatch_loop, _shared) {}
 
 EventDispatcher::~EventDispatcher() {
   std::deque<PendingCall> dropped;
@@ -181,6 +186,16 @@ void EventDispatcher::forget_listener(IBridgeConnectionCallback* callback) {
   dropped.clear();
 }
 
+std::size_t EventDispatcher::get_worker_count() const {
+  std::lock_guard<std::mutex> lock(_shared->mutex);
+  return _shared->workers;
+}
+
+bool EventDispatcher::wait_for_worker_count_at_most(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock<std::mutex> lock(_shared->mutex);
+  return _shared->changed.wait_for(lock, timeout, [&] { return _shared->workers <= count; });
+}
+
 void EventDispatcher::dispatch_loop(const std::shared_ptr<Shared>& shared) {
   std::unique_lock<std::mutex> lock(shared->mutex);
   for (;;) {
@@ -208,6 +223,7 @@ void EventDispatcher::dispatch_loop(const std::shared_ptr<Shared>& shared) {
     worker->call = std::move(call);
     worker->done = done;
     if (is_new) {
+      ++shared->workers;
       lock.unlock();
       try {
         std::thread(&EventDispatcher::worker_loop, shared, worker).detach();
@@ -216,6 +232,7 @@ void EventDispatcher::dispatch_loop(const std::shared_ptr<Shared>& shared) {
                  << "EventDispatcher: could not start a thread for a listener call, dropped: " << e.what()
                  << log::endl;
         lock.lock();
+        --shared->workers;
         worker->call.reset();
         finish_call(*shared, callback, done);
         continue;
@@ -241,10 +258,22 @@ void EventDispatcher::finish_call(Shared& shared, IBridgeConnectionCallback* cal
 
 void EventDispatcher::worker_loop(const std::shared_ptr<Shared>& shared, const std::shared_ptr<Worker>& worker) {
   std::unique_lock<std::mutex> lock(shared->mutex);
+  // Every way out is counted, under the lock, as the thread's end.
+  struct Ending {
+    Shared& shared;
+    ~Ending() {
+      --shared.workers;
+      shared.changed.notify_all();
+    }
+  } ending{*shared};
   for (;;) {
-    worker->wake.wait(lock, [&] { return worker->call != nullptr || shared->stopping; });
+    worker->wake.wait_for(lock, shared->idle_linger, [&] { return worker->call != nullptr || shared->stopping; });
     if (worker->call == nullptr) {
-      return;  // stopping, nothing assigned
+      // Stopping, or idle past the linger: out of the idle list first, so no
+      // call is handed to a thread that is ending.
+      auto& idle = shared->idle;
+      idle.erase(std::remove(idle.begin(), idle.end(), worker), idle.end());
+      return;
     }
     std::unique_ptr<PendingCall> call = std::move(worker->call);
     std::shared_ptr<bool> done = std::move(worker->done);

@@ -10,6 +10,11 @@
 // running on its worker while the next ones start on others. Workers never
 // run on the dispatcher thread or a connection's state thread.
 //
+// Threads: the dispatcher thread is the only one kept for the dispatcher's
+// life. A worker whose call returned waits for the next one (at most one
+// worker waits; the others end at once), and ends when none comes within
+// the idle linger, so the threads added while calls overlapped all go.
+//
 // Listener lifetime: every started call is counted per listener.
 // forget_listener drops a listener's queued calls and returns once none of
 // its calls runs any more; after it the listener may be deleted. The
@@ -24,6 +29,8 @@
 // dispatcher's worker threads. No lock is held while listener code runs.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 
 #include "src/connection/bridgeconnection/IBridgeConnectionCallback.h"
@@ -38,10 +45,14 @@ class IBridgeConnection;
 
 class EventDispatcher {
  public:
+  // How long an idle worker waits for the next call before it ends.
+  static constexpr std::chrono::milliseconds DEFAULT_IDLE_LINGER{2000};
+
   // wait_time_ms: the longest wait for one listener call before the next
   // queued call starts (a bridge connection takes it from its
-  // ConnectionTimings). Starts the dispatcher thread.
-  explicit EventDispatcher(unsigned int wait_time_ms);
+  // ConnectionTimings). idle_linger: see the class comment. Starts the
+  // dispatcher thread.
+  explicit EventDispatcher(unsigned int wait_time_ms, std::chrono::milliseconds idle_linger = DEFAULT_IDLE_LINGER);
   ~EventDispatcher();
 
   EventDispatcher(const EventDispatcher&) = delete;
@@ -64,6 +75,12 @@ class EventDispatcher {
   // runs (see the class comment). Stop dispatching to the listener first:
   // calls queued after this returns are delivered.
   void forget_listener(IBridgeConnectionCallback* callback);
+
+  // The worker threads alive now (running a call or idle).
+  std::size_t get_worker_count() const;
+  // Waits until at most count workers are alive; false when timeout passed
+  // first.
+  bool wait_for_worker_count_at_most(std::size_t count, std::chrono::milliseconds timeout) const;
 
  private:
   struct Shared;

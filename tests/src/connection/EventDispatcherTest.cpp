@@ -16,6 +16,8 @@
 #include "src/domain/object/error/SDKError.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/Gate.h"
+#include "test_support/ThreadProbe.h"
+#include "test_support/WaitUntil.h"
 
 namespace zubsdk {
 namespace {
@@ -102,6 +104,37 @@ TEST(EventDispatcherTest, ABlockedListenerLetsTheNextCallStartAfterTheWait) {
     ASSERT_TRUE(listener.calls.wait_for_count(2));
   }  // the destructor waits for nothing left running
   EXPECT_TRUE(first_returned);
+}
+
+// The threads added while listener calls overlapped all end once idle (the
+// last one after the idle linger): the process is back to the threads it had
+// before, and a later call still runs, on a new worker.
+TEST(EventDispatcherTest, WorkersAddedWhileCallsOverlappedEndWhenIdle) {
+  constexpr std::size_t CALLS = 4;
+  Gate release;
+  EventRecorder<ConnectionEvent> entered;
+  RecordingListener listener;
+  listener.on_event = [&](ConnectionEvent event) {
+    entered.record(event);
+    release.wait();
+  };
+  EventDispatcher dispatcher(10, 200ms);
+  const std::size_t threads_before = zub_test::process_threads().size();
+  for (std::size_t i = 0; i < CALLS; ++i) {
+    dispatcher.dispatch_connection_event(CONNECTION, &listener, CONNECTION_EVENT_CONNECTED);
+  }
+  ASSERT_TRUE(entered.wait_for_count(CALLS));
+  EXPECT_EQ(dispatcher.get_worker_count(), CALLS);  // each blocked call on a thread of its own
+  release.open();
+  ASSERT_TRUE(listener.calls.wait_for_count(CALLS));
+  EXPECT_TRUE(dispatcher.wait_for_worker_count_at_most(0, 20s)) << dispatcher.get_worker_count() << " left";
+  // The kernel lists a thread a moment after it returned.
+  EXPECT_TRUE(zub_test::wait_until([&] { return zub_test::process_threads().size() <= threads_before; }))
+      << zub_test::process_threads().size() << " threads against " << threads_before;
+
+  dispatcher.dispatch_connection_event(CONNECTION, &listener, CONNECTION_EVENT_DISCONNECTED);
+  ASSERT_TRUE(listener.calls.wait_for_count(CALLS + 1));
+  EXPECT_EQ(listener.calls.events().back().value.event, CONNECTION_EVENT_DISCONNECTED);
 }
 
 TEST(EventDispatcherTest, ErrorListenersOwnClonesOfTheCallersList) {
