@@ -42,6 +42,9 @@ Options:
                            configuration holds only "name" and "swversion",
                            the full one reports no "bridgeid" (its "mac"
                            only), and there is no device description
+  --names-only-lists       answer GET /lights and /groups with each entry's
+                           name only, as the first generation of bridges
+                           does (the full state stays whole)
   --enforce-rate-limits    answer CLIP error 901 to a request that would send
                            more than 25 radio messages in 1000 ms or 9 group
                            messages in 3000 ms (otherwise such requests are
@@ -124,6 +127,7 @@ struct Options {
   bool link_button = false;
   bool enforce_rate_limits = false;
   bool legacy_config = false;
+  bool names_only_lists = false;
   std::optional<std::string> bridge_id;
   std::optional<std::string> name;
   bool ssdp = false;
@@ -207,6 +211,8 @@ int parse(int argc, char** argv, Options* options) {
       options->enforce_rate_limits = true;
     } else if (std::strcmp(argument, "--legacy-config") == 0) {
       options->legacy_config = true;
+    } else if (std::strcmp(argument, "--names-only-lists") == 0) {
+      options->names_only_lists = true;
     } else if (std::strcmp(argument, "--ssdp") == 0) {
       options->ssdp = true;
     } else if ((value = value_of(argument, "--ssdp-port"))) {
@@ -273,6 +279,7 @@ int main(int argc, char** argv) {
     model->config.legacy_config = true;
     model->config.bridge_id.reset();
   }
+  model->config.names_only_lists = options.names_only_lists;
   const zubsim::BridgeConfig config = model->config;
   zubsim::BridgeSimulator simulator(std::move(*model));
   simulator.set_request_log_limit(REQUEST_LOG_LIMIT);

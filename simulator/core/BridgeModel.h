@@ -41,6 +41,9 @@ struct BridgeConfig {
   // Answers as a bridge of older firmware does: the public configuration
   // holds only "name" and "swversion", and there is no device description.
   bool legacy_config = false;
+  // Answers "/lights" and "/groups" as the first generation of bridges
+  // does: each entry with its name only; the full state stays whole.
+  bool names_only_lists = false;
   // What GET "/backup" answers: binary, NUL bytes included.
   std::string backup_data = std::string("ZBK\0\x01\0backup-of-test-bridge", 27);
 };

@@ -217,6 +217,13 @@ SimAnswer get_collection(RouteContext& context) {
   }
   auto found = context.model.resources.find(collection);
   if (found == context.model.resources.end()) return not_available(context);
+  if (context.model.config.names_only_lists && (collection == "lights" || collection == "groups")) {
+    Json names = Json::object();
+    for (auto entry = found->begin(); entry != found->end(); ++entry) {
+      names[entry.key()] = {{"name", entry->value("name", "")}};
+    }
+    return json_answer(names);
+  }
   return json_answer(*found);
 }
 

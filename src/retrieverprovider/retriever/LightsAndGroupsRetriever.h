@@ -4,7 +4,15 @@
 // makes the answer RETURN_CODE_ERROR (RETURN_CODE_RESPONSE_CORRUPT when a
 // fetch's answer was not JSON); the other part is still parsed and
 // returned. The fetches' own errors are not returned: only the parse's.
+//
+// Bridges of the first generation list their lights and groups by name only
+// (a light without "state", a group without "lights"). Then both lists are
+// read from the full configuration instead (one more fetch); where that
+// fails too, the answer is RETURN_CODE_ERROR with nothing parsed and a
+// warning, never names taken for a poll that found nothing new.
 #pragma once
+
+#include <memory>
 
 #include "src/retrieverprovider/retriever/Retriever.h"
 
@@ -22,6 +30,12 @@ class LightsAndGroupsRetriever : public Retriever {
   // Not used: the two inner retrievers read their own paths.
   std::string get_resource_path() const override { return ""; }
   ZubParserType get_parser_type() const override { return ZUB_PARSER_TYPE_LIGHT_AND_GROUP; }
+
+ private:
+  // Replaces nodes (lights, groups) by the lists of the full configuration;
+  // the fetch's code, or RETURN_CODE_ERROR when either list is missing
+  // there (nodes are then left as they were or in part).
+  ReturnCode read_from_full_configuration(std::unique_ptr<zubsdk_lib::JSONNode> (&nodes)[2]);
 };
 
 }  // namespace zubsdk

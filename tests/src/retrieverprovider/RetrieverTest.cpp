@@ -11,6 +11,7 @@
 
 #include "src/connection/LocalBridgeConnectionOptions.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/error/ClipError.h"
 #include "src/domain/object/BridgeResponseCallbackLambda.h"
 #include "src/queue/QueueItemProvider.h"
@@ -259,6 +260,65 @@ TEST_F(RetrieverTest, LightsAndGroupsKeepsTheLightsWhenTheGroupsFail) {
   EXPECT_EQ(0u, result.errors.size());  // the fetch's error is dropped
   EXPECT_EQ(1u, client.count_requests(ROOT + "/lights"));
   EXPECT_EQ(1u, client.count_requests(ROOT + "/groups"));
+}
+
+// A bridge of the first generation lists its lights and groups by name only:
+// then both lists come from its full configuration, so the poll brings the
+// lights' states. Where the full configuration cannot be read, the poll is
+// an error with nothing parsed, never names taken for a poll without news.
+TEST_F(RetrieverTest, ListsOfNamesOnlyAreReadFromTheFullConfiguration) {
+  Watchdog watchdog("names only");
+  const std::string names_only_lights = R"({"1":{"name":"Lamp 1"},"2":{"name":"Lamp 2"}})";
+  const std::string groups = R"({"1":{"name":"Hall","lights":["1","2"],"type":"LightGroup","action":{"on":true}}})";
+  const std::string names_only_groups = R"({"1":{"name":"Hall"}})";
+  const std::string full = R"({"lights":)" + LIGHTS + R"(,"groups":)" + groups + R"(,"config":)" +
+                           CONFIG_WITH_WHITELIST + "}";
+  struct Case {
+    const char* name;
+    std::string lights;
+    std::string groups;
+    TestHttpAnswer full;
+    ReturnCode code;
+    std::size_t lights_with_state;
+    std::size_t full_reads;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"whole lists", LIGHTS, groups, TestHttpAnswer::ok(200, full), RETURN_CODE_SUCCESS, 2, 0, false},
+      {"lights by name", names_only_lights, groups, TestHttpAnswer::ok(200, full), RETURN_CODE_SUCCESS, 2, 1, false},
+      {"groups by name", LIGHTS, names_only_groups, TestHttpAnswer::ok(200, full), RETURN_CODE_SUCCESS, 2, 1, false},
+      {"full configuration refused", names_only_lights, names_only_groups,
+       TestHttpAnswer::ok(500, "down"), RETURN_CODE_ERROR, 0, 1, true},
+      {"full configuration by name too", names_only_lights, groups,
+       TestHttpAnswer::ok(200, R"({"lights":)" + names_only_lights + R"(,"groups":)" + groups + "}"),
+       RETURN_CODE_ERROR, 0, 1, true},
+      // An error list is no list of names: the parser reads its error.
+      {"an error answer", R"([{"error":{"type":1,"address":"/lights","description":"unauthorized user"}}])", groups,
+       TestHttpAnswer::ok(200, full), RETURN_CODE_ERROR, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client.reset();
+    client.set_default_answer(TestHttpAnswer::ok(404, "not found"));
+    client.set_answer(ROOT + "/lights", TestHttpAnswer::ok(200, c.lights));
+    client.set_answer(ROOT + "/groups", TestHttpAnswer::ok(200, c.groups));
+    client.set_answer(ROOT, c.full);
+    zub_test::LogCapture capture;
+    const RetrieveResult result = retrieve(RETRIEVER_TYPE_LIGHTS_AND_GROUPS);
+    EXPECT_EQ(c.code, result.code);
+    std::size_t lights_with_state = 0;
+    for (const IDomainObject* object : result.objects) {
+      const auto* light = dynamic_cast<const LightPoint*>(object);
+      lights_with_state += light != nullptr && light->get_state() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(c.lights_with_state, lights_with_state);
+    if (c.warned) {
+      EXPECT_EQ(0u, result.objects.size());
+    }
+    EXPECT_EQ(c.warned ? 1u : 0u,
+              capture.count_containing("LightsAndGroupsRetriever: the bridge lists its lights or groups by name"));
+    EXPECT_EQ(c.full_reads, client.count_requests(ROOT));
+  }
 }
 
 TEST_F(RetrieverTest, DeviceSearchWithBothFetchesFailingAnswersWhatTheParserSays) {
