@@ -10,7 +10,18 @@
 //   "whitelist" that held only such entries is written empty and reads back
 //   as no whitelist at all;
 // - a sensor written without "swupdate" (its software update was absent or
-//   empty) reads back with the default software update of its sub type.
+//   empty) reads back with the default software update of its sub type;
+// - a light written without "swupdate" (its software update held neither an
+//   update state nor a last install, as "swupdate":{} reads) reads back with
+//   the default software update, whose state is UNKNOWN ("unknown"): the
+//   writer leaves an empty software update out, and the reader gives a light
+//   without "swupdate" a new one, made by its default constructor;
+// - a "lights" member that holds nothing reads back as no "lights" at all:
+//   it is written whenever the state holds a light, and a multi-source
+//   luminaire is written only through its member lights, so a luminaire
+//   without any (left by a document that named its group twice, the second
+//   time as another kind of group) writes an empty object and does not come
+//   back.
 // Nothing else may differ, and the restored state's own snapshot must read
 // back to itself unchanged (the second round is an exact fixed point).
 //
@@ -19,9 +30,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "src/domain/object/device/CompoundDevice.h"
 #include "src/domain/object/device/DeviceSoftwareUpdate.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/sensor/Sensor.h"
@@ -30,6 +43,27 @@
 #include "support/json/JSONNode.h"
 
 namespace zub_test {
+
+// The sensors of state named identifier, listed ones and members of listed
+// compound sensors alike, in list order (owned by state).
+inline std::vector<const zubsdk::Sensor*> snapshot_sensors_named(const zubsdk::BridgeState& state,
+                                                                 const zubsdk::clip::String& identifier) {
+  std::vector<const zubsdk::Sensor*> found;
+  std::vector<const zubsdk::IDomainObject*> pending(state.get_domain_objects_internal().begin(),
+                                                    state.get_domain_objects_internal().end());
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (const auto* compound = dynamic_cast<const zubsdk::CompoundDevice*>(pending[i])) {
+      for (const zubsdk::IDevice* member : compound->get_devices_internal()) {
+        pending.push_back(member);
+      }
+    }
+    const auto* sensor = dynamic_cast<const zubsdk::Sensor*>(pending[i]);
+    if (sensor != nullptr && sensor->get_identifier() != nullptr && *sensor->get_identifier() == identifier) {
+      found.push_back(sensor);
+    }
+  }
+  return found;
+}
 
 // "" when second (the snapshot of restored, the state read from first) is
 // what reading first back must give; otherwise what differs, as a JSON patch
@@ -61,22 +95,44 @@ inline std::string snapshot_round_trip_fault(const std::string& first, const zub
           !actual["sensors"][id].contains("swupdate")) {
         continue;
       }
-      // Only the exact default of that sensor's sub type may appear.
+      // Only the exact default of that sensor's sub type may appear. Sensors
+      // of different kinds (or a compound sensor's member and a sensor) may
+      // share an identifier, where the JSON object keeps one entry: any of
+      // them that holds its default may be the one written.
       const zubsdk::clip::String identifier(id.c_str());
-      const std::unique_ptr<zubsdk::IDevice> device = restored.get_device(zubsdk::DOMAIN_TYPE_SENSOR, &identifier);
-      const auto* read_back = dynamic_cast<const zubsdk::Sensor*>(device.get());
-      if (read_back == nullptr || read_back->get_device_software_update() == nullptr) {
-        continue;
+      for (const zubsdk::Sensor* read_back : snapshot_sensors_named(restored, identifier)) {
+        const std::unique_ptr<zubsdk::DeviceSoftwareUpdate> default_update =
+            zubsdk::Sensor::create_default_sw_update(read_back->get_sensor_sub_type());
+        if (read_back->get_device_software_update() == nullptr ||
+            !read_back->get_device_software_update()->equals(*default_update)) {
+          continue;
+        }
+        const std::unique_ptr<zubsdk_lib::JSONNode> written =
+            zubsdk::DeviceSoftwareUpdateSerializer().serialize(default_update.get(), zubsdk::SERIALIZE_OPTION_ALL);
+        const json default_json = written != nullptr ? json::parse(written->write(), nullptr, false) : json();
+        if (actual["sensors"][id]["swupdate"] == default_json) {
+          sensor["swupdate"] = default_json;
+          break;
+        }
       }
-      const std::unique_ptr<zubsdk::DeviceSoftwareUpdate> default_update =
-          zubsdk::Sensor::create_default_sw_update(read_back->get_sensor_sub_type());
-      if (!read_back->get_device_software_update()->equals(*default_update)) {
-        continue;
-      }
-      const std::unique_ptr<zubsdk_lib::JSONNode> written =
-          zubsdk::DeviceSoftwareUpdateSerializer().serialize(default_update.get(), zubsdk::SERIALIZE_OPTION_ALL);
-      if (written != nullptr) {
-        sensor["swupdate"] = json::parse(written->write(), nullptr, false);
+    }
+  }
+  if (expected.is_object() && expected.contains("lights") && expected["lights"].is_object() &&
+      expected["lights"].empty() && actual.is_object() && !actual.contains("lights")) {
+    expected.erase("lights");
+  }
+  if (expected.is_object() && expected.contains("lights") && expected["lights"].is_object() &&
+      actual.contains("lights") && actual["lights"].is_object()) {
+    const zubsdk::DeviceSoftwareUpdate default_object;
+    const std::unique_ptr<zubsdk_lib::JSONNode> written =
+        zubsdk::DeviceSoftwareUpdateSerializer().serialize(&default_object, zubsdk::SERIALIZE_OPTION_ALL);
+    const json default_update = written != nullptr ? json::parse(written->write(), nullptr, false) : json();
+    for (auto& [id, light] : expected["lights"].items()) {
+      // Only the exact default may appear.
+      if (light.is_object() && !light.contains("swupdate") && actual["lights"].contains(id) &&
+          actual["lights"][id].is_object() && actual["lights"][id].contains("swupdate") &&
+          actual["lights"][id]["swupdate"] == default_update) {
+        light["swupdate"] = default_update;
       }
     }
   }

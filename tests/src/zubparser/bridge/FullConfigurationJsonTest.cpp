@@ -208,9 +208,10 @@ TEST_F(SnapshotGoldenTest, LargeBridgeRestoresToTheSameText) {
 // Documents that once made a snapshot read back differently, read as the
 // snapshot fuzz target reads them (no bridge version). Each difference is one
 // the reader is required to make (a missing model id, update version or
-// sensor software update read as the default; a nameless whitelist entry
-// not written), and nothing else may differ; the restored state's snapshot
-// is then a fixed point.
+// light or sensor software update read as the default; a nameless whitelist
+// entry not written; a luminaire without lights not coming back), and
+// nothing else may differ; the restored state's snapshot is then a fixed
+// point.
 TEST(SnapshotRoundTripTest, FuzzFindingsReadBackOnlyToTheRequiredDefaults) {
   struct Case {
     const char* name;
@@ -228,6 +229,21 @@ TEST(SnapshotRoundTripTest, FuzzFindingsReadBackOnlyToTheRequiredDefaults) {
        R"({"config":{"name":"x","modelid":"M"},"sensors":{"7":{"type":"ZLLPresence","swupdate":{}}}})",
        R"({"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence"}}})",
        R"({"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"},"sensors":{"7":{"type":"ZLLPresence","swupdate":{"state":"unknown"}}}})"},
+      {"empty light software update",
+       R"({"config":{"name":"x","modelid":"M"},"lights":{"1":{"name":"L","swupdate":{}}}})",
+       R"({"lights":{"1":{"name":"L"}},"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"}})",
+       R"({"lights":{"1":{"name":"L","swupdate":{"state":"unknown"}}},"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"}})"},
+      // The second group "1" takes the luminaire group's place; the
+      // luminaire, without lights, is written as an empty "lights".
+      {"luminaire group named twice",
+       R"({"config":{"name":"x","modelid":"M"},"groups":{"1":{"type":"Luminaire","lights":[]},"1":{"type":"Room"}}})",
+       R"({"lights":{},"groups":{"1":{"type":"Room"}},"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"}})",
+       R"({"groups":{"1":{"type":"Room"}},"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"}})"},
+      // Sensors of two kinds named "2": each keeps its own default.
+      {"sensors of two kinds sharing an identifier",
+       R"({"config":{"name":"x","modelid":"M"},"sensors":{"2":{"type":"CLIPGenericFlag"},"2":{"type":"ZLLTemperature","swupdate":{}}}})",
+       R"({"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"},"sensors":{"2":{"type":"CLIPGenericFlag","swupdate":{"state":"notupdatable"}},"2":{"type":"ZLLTemperature"}}})",
+       R"({"config":{"name":"x","swupdate2":{"bridge":{"state":"unknown"},"state":"unknown","version":"v1"},"modelid":"M"},"sensors":{"2":{"type":"CLIPGenericFlag","swupdate":{"state":"notupdatable"}},"2":{"type":"ZLLTemperature","swupdate":{"state":"unknown"}}}})"},
   };
   const auto read_without_version = [](const std::string& text) {
     const std::unique_ptr<JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
@@ -273,6 +289,12 @@ TEST(SnapshotRoundTripTest, PropertyRefusesOtherDifferences) {
        false},
       {R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a"}}})", R"({"config":{"modelid":"M"},"lights":{}})",
        false},
+      {R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a"}}})",
+       R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a","swupdate":{"state":"unknown"}}}})", true},
+      {R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a"}}})",
+       R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a","swupdate":{"state":"noupdates"}}}})", false},
+      {R"({"config":{"modelid":"M"},"lights":{}})", R"({"config":{"modelid":"M"}})", true},
+      {R"({"config":{"modelid":"M"},"lights":{"1":{"name":"a"}}})", R"({"config":{"modelid":"M"}})", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.first + std::string(" -> ") + row.second);
