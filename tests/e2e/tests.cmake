@@ -14,3 +14,5 @@ zub_add_test(e2e_unset_version_road_test TSAN SOURCES ${ZUB_TEST_DIR}/UnsetVersi
 # The road of a bridge search: every method against simulators in hosts of a
 # network-namespace lab (skipped where namespaces are refused).
 zub_add_test(e2e_discovery_road_test OWN_EXECUTABLE SOURCES ${ZUB_TEST_DIR}/DiscoveryRoadTest.cpp LIBS zubsim_core)
+# Raw requests the application cancels or drops in flight keep the connection.
+zub_add_test(e2e_raw_request_road_test SOURCES ${ZUB_TEST_DIR}/RawRequestRoadTest.cpp LIBS zubsim_core)
