@@ -198,8 +198,14 @@ struct Road {
   std::string full_state_url() const { return "http://" + host + "/api/" + user; }
 };
 
+// Kept for the process: what the benchmarks made on it is not torn down at
+// exit. Its simulator is, so a run leaves no simulator process behind.
 Road& road() {
-  static Road* const made = new Road();  // kept for the process
+  static Road* const made = [] {
+    Road* const made_now = new Road();
+    std::atexit([] { road().simulator.reset(); });
+    return made_now;
+  }();
   return *made;
 }
 
