@@ -51,7 +51,7 @@
 #include "support/network/http/HttpMonitorObserver.h"
 #include "support/network/http/HttpRequest.h"
 #include "support/persistence/Persistence.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/JniHolders.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"

@@ -23,7 +23,7 @@
 #include "test_support/java/JavaBridgeFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/connection/ConnectionConverters.h"
 #include "wrappers/java/jni/core/JniHolders.h"

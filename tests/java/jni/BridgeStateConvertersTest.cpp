@@ -27,7 +27,7 @@
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/JniHolders.h"
 #include "wrappers/java/jni/core/MemberIds.h"

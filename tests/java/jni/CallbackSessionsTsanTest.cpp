@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "test_support/java/JvmHost.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/CallbackSessions.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/util/StringUtil.h"

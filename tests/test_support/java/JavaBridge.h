@@ -24,7 +24,7 @@
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "src/domain/object/device/bridge/IBridge.h"
 #include "test_support/domain/StateEventRecorder.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 
 namespace zub_test {
 

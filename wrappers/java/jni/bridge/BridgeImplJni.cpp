@@ -21,7 +21,7 @@
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/CallbackSessions.h"
 #include "wrappers/java/jni/common/ConverterSeams.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"

@@ -6,7 +6,7 @@
 
 #include "com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeState.h"
 #include "support/logging/Log.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 
 namespace {

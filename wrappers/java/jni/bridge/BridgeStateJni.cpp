@@ -13,7 +13,7 @@
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 

@@ -5,7 +5,7 @@
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/ConverterSeams.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/clip/ClipResponseConverter.h"

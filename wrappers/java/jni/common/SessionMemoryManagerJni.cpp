@@ -5,7 +5,7 @@
 #include "com_tarnell_lighting_zub_sdk_wrapper_utilities_SessionMemoryManager.h"
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "src/connection/portalconnection/OAuthTokenPair.h"
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/CallbackSessions.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/connection/ConnectionConverters.h"

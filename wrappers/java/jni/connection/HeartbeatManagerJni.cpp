@@ -11,7 +11,7 @@
 #include "src/connection/bridgeconnection/BridgeConnection.h"
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/connection/ConnectionConverters.h"
 #include "wrappers/java/jni/util/JniCalls.h"

@@ -14,7 +14,7 @@
 #include "src/domain/object/IBridgeResponseCallback.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/types/ReturnCode.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 
 namespace zubsdk {
 namespace jni {

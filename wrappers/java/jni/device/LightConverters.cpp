@@ -8,7 +8,7 @@
 #include "src/domain/object/device/bridge/state/IBridgeState.h"
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/ConverterSeams.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/ClassCache.h"

@@ -1,4 +1,4 @@
-#include "wrappers/java/jni/bridge/BridgeSession.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
 
 #include <string>
 
