@@ -59,6 +59,44 @@ void write_option_text(JNIEnv* env, jobject object, const char* name, const char
   setObjectFieldAndRelease(env, object, name, "[B", stringutil::StringToByteArray(env, text), kConnectionOptionsTag);
 }
 
+// The texts the remote and the portal options share (the account, the
+// application and device, and the client's id and secret), read and written
+// in one place for both kinds.
+struct PortalTexts {
+  std::string account;
+  std::string callback_url;
+  std::string app_id;
+  std::string app_name;
+  std::string device_id;
+  std::string device_name;
+  std::string client_id;
+  std::string client_secret;
+};
+
+PortalTexts read_portal_texts(JNIEnv* env, jobject java_options) {
+  PortalTexts texts;
+  texts.account = read_option_text(env, java_options, "accountGUID");
+  texts.callback_url = read_option_text(env, java_options, "callbackUrl");
+  texts.app_id = read_option_text(env, java_options, "appId");
+  texts.app_name = read_option_text(env, java_options, "appName");
+  texts.device_id = read_option_text(env, java_options, "deviceId");
+  texts.device_name = read_option_text(env, java_options, "deviceName");
+  texts.client_id = read_option_text(env, java_options, "clientId");
+  texts.client_secret = read_option_text(env, java_options, "clientSecret");
+  return texts;
+}
+
+void write_portal_texts(JNIEnv* env, jobject java_options, const IPortalConnectionOptions& options) {
+  write_option_text(env, java_options, "accountGUID", options.get_account_guid());
+  write_option_text(env, java_options, "callbackUrl", options.get_callback_url());
+  write_option_text(env, java_options, "clientId", options.get_client_id());
+  write_option_text(env, java_options, "clientSecret", options.get_client_secret());
+  write_option_text(env, java_options, "appId", options.get_app_id());
+  write_option_text(env, java_options, "deviceId", options.get_device_id());
+  write_option_text(env, java_options, "appName", options.get_app_name());
+  write_option_text(env, java_options, "deviceName", options.get_device_name());
+}
+
 void write_option_integer(JNIEnv* env, jobject object, const char* name, int value) {
   setObjectFieldAndRelease(env, object, name, kIntegerSignature, util::Integer_N2J(env, value), kConnectionOptionsTag);
 }
@@ -214,14 +252,7 @@ jobject RemoteBridgeConnectionOptions_N2J(JNIEnv* env, const RemoteBridgeConnect
     return nullptr;
   }
   write_option_text(env, java_options, "bridgeId", options->get_unique_id());
-  write_option_text(env, java_options, "accountGUID", options->get_account_guid());
-  write_option_text(env, java_options, "callbackUrl", options->get_callback_url());
-  write_option_text(env, java_options, "clientId", options->get_client_id());
-  write_option_text(env, java_options, "clientSecret", options->get_client_secret());
-  write_option_text(env, java_options, "appId", options->get_app_id());
-  write_option_text(env, java_options, "deviceId", options->get_device_id());
-  write_option_text(env, java_options, "appName", options->get_app_name());
-  write_option_text(env, java_options, "deviceName", options->get_device_name());
+  write_portal_texts(env, java_options, *options);
   write_bridge_options(env, java_options, *options);
   return java_options;
 }
@@ -234,14 +265,7 @@ jobject PortalConnectionOptions_N2J(JNIEnv* env, const PortalConnectionOptions* 
   if (java_options == nullptr) {
     return nullptr;
   }
-  write_option_text(env, java_options, "accountGUID", options->get_account_guid());
-  write_option_text(env, java_options, "callbackUrl", options->get_callback_url());
-  write_option_text(env, java_options, "clientId", options->get_client_id());
-  write_option_text(env, java_options, "clientSecret", options->get_client_secret());
-  write_option_text(env, java_options, "appId", options->get_app_id());
-  write_option_text(env, java_options, "deviceId", options->get_device_id());
-  write_option_text(env, java_options, "appName", options->get_app_name());
-  write_option_text(env, java_options, "deviceName", options->get_device_name());
+  write_portal_texts(env, java_options, *options);
   write_shared_options(env, java_options, *options);
   return java_options;
 }
@@ -263,17 +287,11 @@ std::unique_ptr<RemoteBridgeConnectionOptions> RemoteBridgeConnectionOptions_J2N
     return nullptr;
   }
   const std::string bridge_id = read_option_text(env, java_options, "bridgeId");
-  const std::string account = read_option_text(env, java_options, "accountGUID");
-  const std::string callback_url = read_option_text(env, java_options, "callbackUrl");
-  const std::string app_id = read_option_text(env, java_options, "appId");
-  const std::string app_name = read_option_text(env, java_options, "appName");
-  const std::string device_id = read_option_text(env, java_options, "deviceId");
-  const std::string device_name = read_option_text(env, java_options, "deviceName");
-  const std::string client_id = read_option_text(env, java_options, "clientId");
-  const std::string client_secret = read_option_text(env, java_options, "clientSecret");
+  const PortalTexts texts = read_portal_texts(env, java_options);
   auto options = std::make_unique<RemoteBridgeConnectionOptions>(
-      bridge_id.c_str(), account.c_str(), callback_url.c_str(), app_id.c_str(), app_name.c_str(), device_id.c_str(),
-      device_name.c_str(), client_id.c_str(), client_secret.c_str());
+      bridge_id.c_str(), texts.account.c_str(), texts.callback_url.c_str(), texts.app_id.c_str(),
+      texts.app_name.c_str(), texts.device_id.c_str(), texts.device_name.c_str(), texts.client_id.c_str(),
+      texts.client_secret.c_str());
   read_bridge_options(env, java_options, options.get(), false);
   return options;
 }
@@ -282,19 +300,13 @@ std::unique_ptr<PortalConnectionOptions> PortalConnectionOptions_J2N(JNIEnv* env
   if (env == nullptr || java_options == nullptr) {
     return nullptr;
   }
-  const std::string account = read_option_text(env, java_options, "accountGUID");
-  const std::string callback_url = read_option_text(env, java_options, "callbackUrl");
-  const std::string app_id = read_option_text(env, java_options, "appId");
-  const std::string app_name = read_option_text(env, java_options, "appName");
-  const std::string device_id = read_option_text(env, java_options, "deviceId");
-  const std::string device_name = read_option_text(env, java_options, "deviceName");
-  const std::string client_id = read_option_text(env, java_options, "clientId");
-  const std::string client_secret = read_option_text(env, java_options, "clientSecret");
+  const PortalTexts texts = read_portal_texts(env, java_options);
   // The remote kind's defaults (connect 8 s, request and receive 30 s, 3
   // retries) until the Java object says otherwise.
-  auto options = std::make_unique<PortalConnectionOptions>(account.c_str(), callback_url.c_str(), app_id.c_str(),
-                                                           app_name.c_str(), device_id.c_str(), device_name.c_str(),
-                                                           client_id.c_str(), client_secret.c_str(), 8, 30, 30, 3);
+  auto options = std::make_unique<PortalConnectionOptions>(
+      texts.account.c_str(), texts.callback_url.c_str(), texts.app_id.c_str(), texts.app_name.c_str(),
+      texts.device_id.c_str(), texts.device_name.c_str(), texts.client_id.c_str(), texts.client_secret.c_str(), 8, 30,
+      30, 3);
   read_timeouts(env, java_options, options.get(), false);
   read_retry_count(env, java_options, options.get());
   read_fast_mode(env, java_options, options.get());
