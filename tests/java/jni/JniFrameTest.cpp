@@ -20,10 +20,12 @@
 #include "wrappers/java/jni/core/JniCore.h"
 #include "wrappers/java/jni/core/JniHolders.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
+#include "wrappers/java/jni/util/Boxing.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
+#include "wrappers/java/jni/util/GlobalReference.h"
+#include "wrappers/java/jni/util/MemberTexts.h"
 #include "wrappers/java/jni/util/StringArrayUtil.h"
 #include "wrappers/java/jni/util/StringUtil.h"
-#include "wrappers/java/jni/util/Util.h"
 
 namespace {
 

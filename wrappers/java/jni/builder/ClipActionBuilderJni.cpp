@@ -19,15 +19,15 @@
 #include "wrappers/java/jni/common/ConverterSeams.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/ClassCache.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/device/LightConverters.h"
 #include "wrappers/java/jni/device/LightStateConverters.h"
 #include "wrappers/java/jni/device/SensorStateConverters.h"
 #include "wrappers/java/jni/resource/ResourceConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
+#include "wrappers/java/jni/util/JavaLists.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
-#include "wrappers/java/jni/util/Util.h"
-#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {

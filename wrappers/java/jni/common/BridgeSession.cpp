@@ -12,8 +12,8 @@
 #include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
 #include "wrappers/java/jni/error/ErrorConverters.h"
+#include "wrappers/java/jni/util/JavaLists.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
-#include "wrappers/java/jni/util/Util.h"
 
 namespace zubsdk {
 namespace jni {

@@ -5,19 +5,19 @@
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/clip/ClipResponseConverter.h"
 #include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/ConverterSeams.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
-#include "wrappers/java/jni/clip/ClipResponseConverter.h"
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/core/JniHolders.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/core/ZubSdkJni.h"
 #include "wrappers/java/jni/error/ErrorConverters.h"
+#include "wrappers/java/jni/util/JavaLists.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
-#include "wrappers/java/jni/util/Util.h"
-#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {

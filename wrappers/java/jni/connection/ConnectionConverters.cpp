@@ -5,11 +5,12 @@
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/core/ClassCache.h"
+#include "wrappers/java/jni/core/MemberIds.h"
+#include "wrappers/java/jni/util/Boxing.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
+#include "wrappers/java/jni/util/MemberTexts.h"
 #include "wrappers/java/jni/util/StringUtil.h"
-#include "wrappers/java/jni/util/Util.h"
-#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {

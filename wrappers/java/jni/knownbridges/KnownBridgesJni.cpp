@@ -12,10 +12,10 @@
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/knownbridges/KnownBridgeConverter.h"
+#include "wrappers/java/jni/util/JavaLists.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringUtil.h"
-#include "wrappers/java/jni/util/Util.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "wrappers/java/jni/clip/TimePatternConverters.h"
 #include "wrappers/java/jni/common/ConverterSeams.h"
 #include "wrappers/java/jni/core/ClassCache.h"
+#include "wrappers/java/jni/core/MemberIds.h"
 #include "wrappers/java/jni/device/LightConverters.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
+#include "wrappers/java/jni/util/JavaLists.h"
 #include "wrappers/java/jni/util/JniCalls.h"
 #include "wrappers/java/jni/util/JniExceptions.h"
 #include "wrappers/java/jni/util/StringArrayUtil.h"
-#include "wrappers/java/jni/util/Util.h"
-#include "wrappers/java/jni/core/MemberIds.h"
 
 namespace zubsdk {
 namespace jni {

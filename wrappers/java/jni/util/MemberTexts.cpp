@@ -1,4 +1,4 @@
-#include "wrappers/java/jni/util/Util.h"
+#include "wrappers/java/jni/util/MemberTexts.h"
 
 #include <memory>
 
@@ -84,63 +84,6 @@ zubsdk_lib::Vector<std::string>* jstringArrayToStringVector(JNIEnv* env, jobject
   log_jni_to_native_line(zubsdk_lib::log::LOG_TYPE_DEBUG,
                          zubsdk_lib::jni::string_format("string array size %i", static_cast<int>(count)));
   return result;
-}
-
-jobject jArrayTojList(JNIEnv* env, jobjectArray array) {
-  if (env == nullptr || zubsdk_lib::jni::g_cls_ref_tools == nullptr) {
-    return nullptr;
-  }
-  jmethodID to_list = jni::cachedStaticMethodId(env, zubsdk_lib::jni::g_cls_ref_tools, "arrayToList",
-                                                "([Ljava/lang/Object;)Ljava/util/List;");
-  if (to_list == nullptr) {
-    jni::clearPendingException(env, "JNIToNative", "arrayToList not found");
-    return nullptr;
-  }
-  jobject list = env->CallStaticObjectMethod(zubsdk_lib::jni::g_cls_ref_tools, to_list, array);
-  if (jni::clearPendingException(env, "JNIToNative", "arrayToList")) {
-    return nullptr;
-  }
-  return list;
-}
-
-jobject Integer_N2J(JNIEnv* env, int value) {
-  if (env == nullptr || jni::g_cls_ref_integer == nullptr) {
-    return nullptr;
-  }
-  jmethodID constructor = jni::cachedMethodId(env, jni::g_cls_ref_integer, "<init>", "(I)V");
-  if (constructor == nullptr) {
-    jni::clearPendingException(env, "JNIToNative", "Integer(I)V not found");
-    return nullptr;
-  }
-  jobject boxed = env->NewObject(jni::g_cls_ref_integer, constructor, static_cast<jint>(value));
-  if (jni::clearPendingException(env, "JNIToNative", "new Integer")) {
-    return nullptr;
-  }
-  return boxed;
-}
-
-int Integer_J2N(JNIEnv* env, jobject value) {
-  if (env == nullptr || value == nullptr || jni::g_cls_ref_integer == nullptr) {
-    return 0;
-  }
-  jmethodID int_value = jni::cachedMethodId(env, jni::g_cls_ref_integer, "intValue", "()I");
-  if (int_value == nullptr) {
-    jni::clearPendingException(env, "JNIToNative", "intValue not found");
-    return 0;
-  }
-  jint result = env->CallIntMethod(value, int_value);
-  if (jni::clearPendingException(env, "JNIToNative", "intValue")) {
-    return 0;
-  }
-  return static_cast<int>(result);
-}
-
-jboolean Boolean_N2J(bool value) { return value ? JNI_TRUE : JNI_FALSE; }
-
-bool Boolean_J2N(jboolean value) { return value == 1; }
-
-bool isValidGlobalReference(JNIEnv* env, jobject reference) {
-  return env != nullptr && reference != nullptr && env->GetObjectRefType(reference) == JNIGlobalRefType;
 }
 
 }  // namespace util
