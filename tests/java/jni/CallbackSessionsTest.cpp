@@ -16,6 +16,7 @@
 #include "support/logging/Logger.h"
 #include "support/network/http/HttpResponse.h"
 #include "test_support/LogCapture.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/common/BridgeSession.h"
@@ -30,14 +31,9 @@ using zub_test::LogCapture;
 namespace log = zubsdk_lib::log;
 const std::string kTestSupport = "com/tarnell/lighting/zub/sdk/wrapper/testsupport/";
 
-class CallbackSessions : public testing::Test {
+class CallbackSessions : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(64));
-  }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
+  CallbackSessions() : JniFrameFixture(64) {}
 
   jobject make(const std::string& cls_name, const char* signature, ...) {
     jclass cls = env->FindClass(cls_name.c_str());
@@ -116,7 +112,6 @@ class CallbackSessions : public testing::Test {
     return native ? std::string(native.get()) : std::string("(null)");
   }
 
-  JNIEnv* env = nullptr;
 };
 
 TEST_F(CallbackSessions, RefusalAnswersAtOnceOnTheCallersThread) {

@@ -24,6 +24,7 @@
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
 #include "test_support/java/JavaBridge.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/util/StringUtil.h"
@@ -51,16 +52,14 @@ std::string action_builder_text(const zubsdk::clip::String* text) {
   return text != nullptr && text->get() != nullptr ? std::string(text->get()) : std::string("(null)");
 }
 
-class ClipActionBuilderNatives : public testing::Test {
+class ClipActionBuilderNatives : public zub_test::JniFrameFixture {
  protected:
   void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
+    JniFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     cls = env->FindClass(kActionBuilderClass);
     ASSERT_NE(nullptr, cls);
   }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
 
   jobject new_builder() {
     jobject builder = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
@@ -171,7 +170,6 @@ class ClipActionBuilderNatives : public testing::Test {
     return actions;
   }
 
-  JNIEnv* env = nullptr;
   jclass cls = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "src/domain/object/error/SDKError.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/clip/ClipActionConditionConverters.h"
@@ -84,15 +85,9 @@ std::string java_text(JNIEnv* env, jobject text) {
   return native ? std::string(native.get()) : std::string("(null)");
 }
 
-class ClipConverters : public testing::Test {
+class ClipConverters : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(64));
-  }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
-  JNIEnv* env = nullptr;
+  ClipConverters() : JniFrameFixture(64) {}
 };
 
 TEST_F(ClipConverters, EnumerationsRoundTripUnsetAsMinusOne) {

@@ -17,6 +17,7 @@
 #include "test_support/Watchdog.h"
 #include "test_support/http/HttpCompletionRecorder.h"
 #include "test_support/http/TestHttpClient.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 
@@ -26,12 +27,12 @@ const char kMonitorTestUrl[] = "http://192.0.2.30/api/s3cr3tUser/lights";
 const char kMonitorClass[] = "com/tarnell/lighting/zub/sdk/wrapper/connection/HttpMonitor";
 const char kRecordingMonitorClass[] = "com/tarnell/lighting/zub/sdk/wrapper/testsupport/RecordingHttpMonitor";
 
-class HttpMonitorNatives : public testing::Test {
+class HttpMonitorNatives : public zub_test::JniFrameFixture {
  protected:
+  HttpMonitorNatives() : JniFrameFixture(64) {}
   void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(64));
+    JniFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     monitor = env->FindClass(kMonitorClass);
     recording = env->FindClass(kRecordingMonitorClass);
     ASSERT_NE(nullptr, monitor);
@@ -42,7 +43,6 @@ class HttpMonitorNatives : public testing::Test {
     client.reset();
     client.set_answer(kMonitorTestUrl, zub_test::TestHttpAnswer::ok(200, R"({"whitelist":{"s3cr3tUser":{}}})"));
   }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
 
   jobject new_recording() {
     jobject object = env->NewObject(recording, env->GetMethodID(recording, "<init>", "()V"));
@@ -84,7 +84,6 @@ class HttpMonitorNatives : public testing::Test {
     ASSERT_TRUE(done.wait_for(1));
   }
 
-  JNIEnv* env = nullptr;
   jclass monitor = nullptr;
   jclass recording = nullptr;
   jclass monitor_global = nullptr;

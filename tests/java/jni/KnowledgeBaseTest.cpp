@@ -16,6 +16,7 @@
 #include "src/knowledgebase/object/LightInfo.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/knowledgebase/KnowledgeBaseConverters.h"
 #include "wrappers/java/jni/util/StringUtil.h"
@@ -24,16 +25,15 @@ namespace {
 
 const char kCatalogueImplClass[] = "com/tarnell/lighting/zub/sdk/wrapper/knowledgebase/KnowledgeBaseImpl";
 
-class KnowledgeBaseNatives : public testing::Test {
+class KnowledgeBaseNatives : public zub_test::JniFrameFixture {
  protected:
+  KnowledgeBaseNatives() : JniFrameFixture(512) {}
   void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(512));
+    JniFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     impl = env->FindClass(kCatalogueImplClass);
     ASSERT_NE(nullptr, impl);
   }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
 
   jobject native_part(jint kind) {
     jmethodID method = env->GetStaticMethodID(impl, "getKnowledgeBaseNative", "(I)Ljava/lang/Object;");
@@ -79,7 +79,6 @@ class KnowledgeBaseNatives : public testing::Test {
     return texts;
   }
 
-  JNIEnv* env = nullptr;
   jclass impl = nullptr;
 };
 

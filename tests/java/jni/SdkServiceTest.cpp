@@ -13,6 +13,7 @@
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
 #include "test_support/TestSupport.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/util/StringUtil.h"
 
@@ -20,14 +21,9 @@ namespace {
 
 const char kSdkServiceWrapperPackage[] = "com/tarnell/lighting/zub/sdk/wrapper/";
 
-class SdkServiceNatives : public testing::Test {
+class SdkServiceNatives : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(64));
-  }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
+  SdkServiceNatives() : JniFrameFixture(64) {}
 
   jclass class_of(const char* name) {
     jclass cls = env->FindClass((std::string(kSdkServiceWrapperPackage) + name).c_str());
@@ -73,7 +69,6 @@ class SdkServiceNatives : public testing::Test {
     EXPECT_FALSE(env->ExceptionCheck());
   }
 
-  JNIEnv* env = nullptr;
 };
 
 TEST_F(SdkServiceNatives, SettingsReadBackWhatWasSet) {

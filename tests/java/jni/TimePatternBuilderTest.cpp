@@ -12,6 +12,7 @@
 #include "src/domain/types/timepattern/TimePatternBuilder.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/util/StringUtil.h"
@@ -21,16 +22,15 @@ namespace {
 const char kTimePatternBuilderClass[] = "com/tarnell/lighting/zub/sdk/wrapper/domain/resource/timepattern/TimePatternBuilder";
 const char kBuilderSelf[] = "Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/timepattern/TimePatternBuilder;";
 
-class TimePatternBuilderNatives : public testing::Test {
+class TimePatternBuilderNatives : public zub_test::JniFrameFixture {
  protected:
+  TimePatternBuilderNatives() : JniFrameFixture(128) {}
   void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(128));
+    JniFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     cls = env->FindClass(kTimePatternBuilderClass);
     ASSERT_NE(nullptr, cls);
   }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
 
   // Calls a chainable setter with int arguments; it must answer the builder.
   template <typename... Ints>
@@ -62,7 +62,6 @@ class TimePatternBuilderNatives : public testing::Test {
     ASSERT_FALSE(env->ExceptionCheck());
   }
 
-  JNIEnv* env = nullptr;
   jclass cls = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "src/domain/types/timepattern/TimePatterns.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/clip/TimePatternConverters.h"
 #include "wrappers/java/jni/util/StringUtil.h"
@@ -19,14 +20,9 @@ namespace {
 
 const std::string kPackage = "com/tarnell/lighting/zub/sdk/wrapper/domain/resource/timepattern/";
 
-class TimePatterns : public testing::Test {
+class TimePatterns : public zub_test::JniFrameFixture {
  protected:
-  void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(64));
-  }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
+  TimePatterns() : JniFrameFixture(64) {}
 
   jint int_of(jobject object, const char* getter) {
     jclass cls = env->GetObjectClass(object);
@@ -56,7 +52,6 @@ class TimePatterns : public testing::Test {
     return text.get();
   }
 
-  JNIEnv* env = nullptr;
 };
 
 zubsdk::TimePatternTime at(uint32_t h, uint32_t m, uint32_t s) { return zubsdk::TimePatternTime{h, m, s}; }

@@ -13,6 +13,7 @@
 #include "src/utilities/Color.h"
 #include "support/logging/Logger.h"
 #include "test_support/LogCapture.h"
+#include "test_support/java/JniFrameFixture.h"
 #include "test_support/java/JniGlobalRefCounter.h"
 #include "test_support/java/JvmHost.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
@@ -23,16 +24,14 @@ const char kZubColorClass[] = "com/tarnell/lighting/zub/sdk/wrapper/utilities/Zu
 const char kColorTestModel[] = "ZT-COLOR-1";
 const char kColorTestVersion[] = "1.0";
 
-class ZubColorNatives : public testing::Test {
+class ZubColorNatives : public zub_test::JniFrameFixture {
  protected:
   void SetUp() override {
-    env = zub_test::host_env();
-    ASSERT_NE(nullptr, env);
-    ASSERT_EQ(0, env->PushLocalFrame(256));
+    JniFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     cls = env->FindClass(kZubColorClass);
     ASSERT_NE(nullptr, cls);
   }
-  void TearDown() override { env->PopLocalFrame(nullptr); }
 
   jobject new_color() {
     jobject color = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
@@ -100,7 +99,6 @@ class ZubColorNatives : public testing::Test {
     EXPECT_NEAR(native.get_brightness(), call_double(java, "getBrightness"), tolerance) << label;
   }
 
-  JNIEnv* env = nullptr;
   jclass cls = nullptr;
 };
 
