@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "simulator/core/Json.h"
-#include "simulator/SimTestSupport.h"
 #include "test_support/Subprocess.h"
 #include "test_support/WaitUntil.h"
+#include "test_support/simulator/SimTestSupport.h"
 
 namespace {
 

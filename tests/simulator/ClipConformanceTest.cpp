@@ -11,10 +11,10 @@
 #include <regex>
 #include <string>
 
-#include "simulator/SimTestSupport.h"
 #include "simulator/core/BridgeSimulator.h"
 #include "simulator/core/Json.h"
 #include "simulator/core/SimServer.h"
+#include "test_support/simulator/SimTestSupport.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
-#include "simulator/SimTestSupport.h"
 #include "simulator/core/Json.h"
 #include "test_support/WaitUntil.h"
+#include "test_support/simulator/SimTestSupport.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "simulator/SimTestSupport.h"
 #include "simulator/core/BridgeSimulator.h"
 #include "simulator/core/Json.h"
 #include "simulator/core/ServingThread.h"
 #include "simulator/core/SimServer.h"
 #include "test_support/ThreadProbe.h"
 #include "test_support/WaitUntil.h"
+#include "test_support/simulator/SimTestSupport.h"
 
 namespace {
 
