@@ -18,7 +18,6 @@
 #include "src/zubparser/IZubParser.h"
 #include "src/zubparser/ZubParserProvider.h"
 #include "support/json/JSONNode.h"
-#include "support/json/JSONValidator.h"
 #include "support/json/JSONWorker.h"
 #include "support/logging/Log.h"
 #include "support/network/http/IHttpResponse.h"
@@ -75,9 +74,11 @@ void handle_answer(Exchange& exchange, ReturnCode code, zubsdk_lib::UniqueVector
       const std::string_view body =
           response->get_body() != nullptr ? std::string_view(response->get_body(), response->get_body_size())
                                           : std::string_view();
-      // The length is judged first: a longer body is not looked at.
+      // The length is judged first: a longer body is not looked at. The
+      // tree is read in one pass: it refuses exactly the texts the validator
+      // refuses, so validating first would only read a large body twice.
       std::unique_ptr<zubsdk_lib::JSONNode> parsed;
-      if (body.size() <= Retriever::MAXIMUM_BODY_SIZE && zubsdk_lib::JSONValidator::is_valid(body)) {
+      if (body.size() <= Retriever::MAXIMUM_BODY_SIZE) {
         parsed = zubsdk_lib::JSONWorker::parse(body);
       }
       if (parsed == nullptr) {

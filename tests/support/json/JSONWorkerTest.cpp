@@ -208,7 +208,12 @@ TEST(JSONWorkerTest, StrippingKeepsValidityOfMangledTexts) {
     const bool valid = JSONValidator::is_valid(std::string_view(text));
     ASSERT_EQ(JSONValidator::isValidRoot(std::string_view(stripped)), valid)
         << "text: " << ::testing::PrintToString(text) << "\nstripped: " << ::testing::PrintToString(stripped);
-    if (!valid) continue;
+    // Readers of large answers parse without validating first: the tree
+    // must refuse every text the validator refuses.
+    if (!valid) {
+      ASSERT_EQ(JSONWorker::parse(std::string_view(text)), nullptr) << ::testing::PrintToString(text);
+      continue;
+    }
     ++valid_count;
     auto tree = JSONWorker::parse(std::string_view(text));
     auto stripped_tree = JSONWorker::parse(std::string_view(stripped));
