@@ -251,13 +251,7 @@ class SnapshotProbe {
       std::lock_guard<std::mutex> lock(_mutex);
       ++_writes;
       _cpu_ms += spent;
-      _changed.notify_all();
     });
-  }
-  // True once writes writes ended; false after WAIT.
-  bool wait_for_writes(long writes) {
-    std::unique_lock<std::mutex> lock(_mutex);
-    return _changed.wait_for(lock, WAIT, [&] { return _writes >= writes; });
   }
   long writes() {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -269,8 +263,7 @@ class SnapshotProbe {
   }
 
  private:
-  std::mutex _mutex;  // guards the three below
-  std::condition_variable _changed;
+  std::mutex _mutex;  // guards the two below
   long _writes = 0;
   double _cpu_ms = 0;
 };
@@ -305,6 +298,13 @@ struct RoadBridge {
     bridge.reset();
   }
   bool connect() { return connection != nullptr && bridge->connect(BRIDGE_CONNECTION_TYPE_LOCAL) == RETURN_CODE_SUCCESS; }
+  // True once every snapshot write asked for so far has ended; call it after
+  // INITIALIZED to wait for the first poll's snapshot. Counting writes is not
+  // enough: a write asked for during the connect (the configuration alone)
+  // may end before the first poll's starts.
+  bool wait_stored() {
+    return dynamic_cast<BridgeState*>(bridge->get_state())->wait_until_snapshot_written(WAIT);
+  }
 };
 
 // ---- paired start to INITIALIZED
@@ -344,7 +344,7 @@ void BM_PairedStartToInitialized(benchmark::State& state) {
       sdk_wall += std::chrono::duration<double, std::milli>(at - start).count();
       // The first poll's snapshot: written at once, as every update's until
       // the state is initialized.
-      failed = failed || !bridge.snapshots.wait_for_writes(1);
+      failed = failed || !bridge.wait_stored();
       sdk_cpu_stored += process_cpu_ms() - cpu;
     }
   }
@@ -380,7 +380,7 @@ int run_child(const std::string& role) {
     RoadBridge bridge(on);
     double cpu = 0;
     Clock::time_point at;
-    if (!bridge.connect() || !bridge.events.wait_initialized(&cpu, &at) || !bridge.snapshots.wait_for_writes(1)) {
+    if (!bridge.connect() || !bridge.events.wait_initialized(&cpu, &at) || !bridge.wait_stored()) {
       return 4;
     }
     rss = zub_test::read_memory_status_kib("VmRSS");
@@ -477,7 +477,7 @@ void BM_LightBurstSnapshotShare(benchmark::State& state) {
   RoadBridge bridge(on);
   double cpu = 0;
   Clock::time_point at;
-  if (!bridge.connect() || !bridge.events.wait_initialized(&cpu, &at) || !bridge.snapshots.wait_for_writes(1)) {
+  if (!bridge.connect() || !bridge.events.wait_initialized(&cpu, &at) || !bridge.wait_stored()) {
     state.SkipWithError("no bridge connected to the simulator");
     return;
   }
