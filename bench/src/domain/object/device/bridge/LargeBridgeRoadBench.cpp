@@ -17,8 +17,10 @@
 // - BM_LightBurstSnapshotShare: 200 light changes on the connected large
 //   bridge (two brightness changes for each of its lights, each answered),
 //   the process CPU the burst costs and the part of it spent writing
-//   snapshots; longest_getter_wait_ms is the longest time a reader of the
-//   model waited during the burst (a write under the model lock shows in it).
+//   snapshots, with each write's CPU and the part of it making the document
+//   (the rest stores it); longest_getter_wait_ms is the longest time a
+//   reader of the model waited during the burst (a write under the model
+//   lock shows in it).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -41,6 +43,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "src/connection/LocalBridgeConnectionOptions.h"
@@ -245,12 +248,18 @@ class SnapshotProbe {
   // Wraps state's snapshot writer.
   void install(BridgeState* state) {
     state->set_snapshot_writer([this](const BridgeState& written) {
+      // What BridgeStatePersistence::persist does, with the making of the
+      // document timed on its own.
       const double start = thread_cpu_ms();
-      BridgeStatePersistence::persist(&written);
+      BridgeStateSnapshot::Document snapshot = written.make_snapshot();
+      const double made = thread_cpu_ms();
+      BridgeStatePersistence::store_snapshot(snapshot);
+      written.recycle_snapshot_text(std::move(snapshot.text));
       const double spent = thread_cpu_ms() - start;
       std::lock_guard<std::mutex> lock(_mutex);
       ++_writes;
       _cpu_ms += spent;
+      _make_cpu_ms += made - start;
     });
   }
   long writes() {
@@ -261,11 +270,17 @@ class SnapshotProbe {
     std::lock_guard<std::mutex> lock(_mutex);
     return _cpu_ms;
   }
+  // The part of cpu_ms spent making the documents.
+  double make_cpu_ms() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _make_cpu_ms;
+  }
 
  private:
-  std::mutex _mutex;  // guards the two below
+  std::mutex _mutex;  // guards the three below
   long _writes = 0;
   double _cpu_ms = 0;
+  double _make_cpu_ms = 0;
 };
 
 // A bridge and its paired local connection, not yet connected. Its stored
@@ -491,7 +506,7 @@ void BM_LightBurstSnapshotShare(benchmark::State& state) {
     return;
   }
   constexpr int CHANGES = 200;
-  double burst_cpu = 0, write_cpu = 0, burst_wall = 0, longest_wait = 0;
+  double burst_cpu = 0, write_cpu = 0, make_cpu = 0, burst_wall = 0, longest_wait = 0;
   long writes = 0;
   int round = 0;
   for (auto _ : state) {
@@ -514,6 +529,7 @@ void BM_LightBurstSnapshotShare(benchmark::State& state) {
     });
     const long writes_before = bridge.snapshots.writes();
     const double write_cpu_before = bridge.snapshots.cpu_ms();
+    const double make_cpu_before = bridge.snapshots.make_cpu_ms();
     const Clock::time_point start = Clock::now();
     const double cpu_before = process_cpu_ms();
     for (int i = 0; i < CHANGES; ++i) {
@@ -529,6 +545,7 @@ void BM_LightBurstSnapshotShare(benchmark::State& state) {
     reader.join();
     burst_cpu += process_cpu_ms() - cpu_before - reader_cpu;
     write_cpu += bridge.snapshots.cpu_ms() - write_cpu_before;
+    make_cpu += bridge.snapshots.make_cpu_ms() - make_cpu_before;
     writes += bridge.snapshots.writes() - writes_before;
     longest_wait = std::max(longest_wait, longest);
     ++round;
@@ -542,6 +559,8 @@ void BM_LightBurstSnapshotShare(benchmark::State& state) {
   state.counters["burst_cpu_ms"] = burst_cpu / n;
   state.counters["snapshot_cpu_ms"] = write_cpu / n;
   state.counters["snapshot_writes"] = static_cast<double>(writes) / n;
+  state.counters["snapshot_make_ms_per_write"] = writes > 0 ? make_cpu / static_cast<double>(writes) : 0;
+  state.counters["snapshot_ms_per_write"] = writes > 0 ? write_cpu / static_cast<double>(writes) : 0;
   state.counters["snapshot_share"] = write_cpu / burst_cpu;
   state.counters["longest_getter_wait_ms"] = longest_wait;
 }
