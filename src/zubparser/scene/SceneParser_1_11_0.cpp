@@ -1,5 +1,7 @@
 #include "src/zubparser/scene/SceneParser_1_11_0.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -86,19 +88,21 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
 
   const zubsdk_lib::JSONNode* light_states =
       scene_parser_part_of(node, A::LIGHT_STATES, "SceneParser_1_11_0: invalid json for light states");
-  std::unique_ptr<Scene::Lights> lights;
-  if (_light_identifiers != nullptr) {
+  // Each light is made once, with its state, and handed to the scene: a
+  // large bridge's scenes hold thousands of light states.
+  std::vector<std::unique_ptr<LightPoint>> lights;
+  const bool has_lights = _light_identifiers != nullptr;
+  if (has_lights) {
     const zubsdk_lib::Vector<clip::String*> identifiers = _light_identifiers->get();
-    std::vector<std::unique_ptr<LightPoint>> built;
-    built.reserve(identifiers.size());
+    std::vector<std::unique_ptr<LightState>> states(identifiers.size());
     // Light states find their light through an index (the first light of an
     // identifier), not a scan of the list per state.
-    std::unordered_map<std::string, LightPoint*> by_identifier;
+    std::unordered_map<std::string, std::size_t> by_identifier;
     by_identifier.reserve(identifiers.size());
-    for (const clip::String* identifier : identifiers) {
-      built.push_back(std::make_unique<LightPoint>(identifier, nullptr, nullptr, nullptr, nullptr));
+    for (std::size_t i = 0; i < identifiers.size(); ++i) {
+      const clip::String* identifier = identifiers[i];
       if (identifier != nullptr && !(*identifier == clip::None())) {
-        by_identifier.emplace(identifier->get(), built.back().get());
+        by_identifier.emplace(identifier->get(), i);
       }
     }
     if (light_states != nullptr && _light_state_parser != nullptr) {
@@ -119,13 +123,12 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
           log_scene_parser_error("SceneParser_1_11_0: light state can not be linked to any light");
           continue;
         }
-        light->second->set_state(state.get());
+        states[light->second] = std::move(state);  // a later state of the light replaces an earlier one
       }
     }
-    lights = std::make_unique<Scene::Lights>(zubsdk_lib::Vector<LightPoint*>());
-    lights->reserve(built.size());
-    for (std::unique_ptr<LightPoint>& light : built) {
-      lights->add_owned(std::move(light));
+    lights.reserve(identifiers.size());
+    for (std::size_t i = 0; i < identifiers.size(); ++i) {
+      lights.push_back(std::make_unique<LightPoint>(identifiers[i], std::move(states[i])));
     }
   }
 
@@ -136,9 +139,13 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
   }
 
   const clip::String identifier(node.get_name().c_str());
-  result.add_domain_object(std::make_unique<Scene>(&identifier, _name.get(), lights.get(), _is_active.get(), nullptr,
-                                                   _owner.get(), _recycle.get(), _locked.get(), _last_updated.get(),
-                                                   app_data.get(), _picture.get(), nullptr, _version.get()));
+  auto scene = std::make_unique<Scene>(&identifier, _name.get(), nullptr, _is_active.get(), nullptr, _owner.get(),
+                                       _recycle.get(), _locked.get(), _last_updated.get(), app_data.get(),
+                                       _picture.get(), nullptr, _version.get());
+  if (has_lights) {
+    scene->set_lights(std::move(lights));
+  }
+  result.add_domain_object(std::move(scene));
   return result;
 }
 

@@ -316,6 +316,26 @@ ReturnCode Scene::set_lights(const Lights* lights) {
   return code;
 }
 
+ReturnCode Scene::set_lights(std::vector<std::unique_ptr<LightPoint>> lights) {
+  _lights = std::make_unique<Lights>(zubsdk_lib::Vector<LightPoint*>());
+  _lights->reserve(lights.size());
+  _light_identifiers.reset();
+  ReturnCode code = RETURN_CODE_SUCCESS;
+  for (std::unique_ptr<LightPoint>& light : lights) {
+    if (light != nullptr && light->get_identifier() != nullptr && !has_empty_state(light.get()) &&
+        !is_compound_light(light.get())) {
+      append_light(std::move(light));  // what add_light_internal would append, without the copy
+      continue;
+    }
+    code = add_light_internal(light.get(), false);
+    if (code != RETURN_CODE_SUCCESS) {
+      break;
+    }
+  }
+  rebuild_light_identifiers_list_and_scene_type();
+  return code;
+}
+
 void Scene::copy_lights(const Lights* lights) {
   if (lights == nullptr) {
     _lights.reset();

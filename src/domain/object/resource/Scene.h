@@ -33,6 +33,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
@@ -130,6 +131,10 @@ class Scene : public BridgeResource {
   // lights of the same identifier. Stops at the first refused light and
   // answers its code, keeping the lights added before; 0 when all were added.
   ReturnCode set_lights(const Lights* lights);
+  // The same for lights the scene takes over instead of copying (a parser's
+  // new lights): the same checks, result and lights; those left over after a
+  // refused light are dropped.
+  ReturnCode set_lights(std::vector<std::unique_ptr<LightPoint>> lights);
 
   // Gives every light light stands for the state (a copy; null removes it),
   // adding a light of that identifier where the scene has none.

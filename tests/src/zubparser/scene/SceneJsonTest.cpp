@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -125,6 +128,30 @@ TEST(SceneParserTest, LightStatesFindTheirLights) {
       EXPECT_EQ(about_states, 1u) << row.name;
     }
   }
+}
+
+// The scene's lights are the parser's own, not copies: each must still be
+// what a copy made from its state is (the light type comes from the state),
+// with the scene as its parent and itself as its state's.
+TEST(SceneParserTest, ReadLightsAreTypedByTheirStatesAndOwnedByTheScene) {
+  const std::unique_ptr<Scene> scene = read_scene(
+      R"({"lights":["1","2","1","3","4"],"lightstates":{"1":{"on":true,"bri":9},"2":{"on":true,"ct":300},)"
+      R"("1":{"on":false,"hue":5,"sat":9},"4":{"bri":1,"ct":200,"hue":7}}})");
+  ASSERT_NE(scene, nullptr);
+  // The first light of an identifier takes its states, a later state the place of an earlier one.
+  EXPECT_EQ(lights_of(*scene), R"(1:{"on":false,"hue":5,"sat":9} 2:{"on":true,"ct":300} 1 3 4:{"bri":1,"hue":7,"ct":200})");
+  const int32_t types[] = {LIGHT_TYPE_COLOR, LIGHT_TYPE_COLOR_TEMPERATURE, LIGHT_TYPE_NO_STATE, LIGHT_TYPE_NO_STATE,
+                           LIGHT_TYPE_COLOR_AND_TEMPERATURE};
+  ASSERT_EQ(scene->get_lights()->elements().size(), std::size(types));
+  for (std::size_t i = 0; i < std::size(types); ++i) {
+    const LightPoint* light = scene->get_lights()->elements()[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(light->get_light_type(), types[i]);
+    EXPECT_EQ(std::unique_ptr<LightPoint>(light->clone())->get_light_type(), light->get_light_type());
+    EXPECT_EQ(light->get_parent(), scene.get());
+    if (light->get_state() != nullptr) EXPECT_EQ(light->get_state()->get_parent(), light);
+  }
+  EXPECT_EQ(scene->get_scene_type(), SCENE_TYPE_LIGHT_STATES);
 }
 
 TEST(SceneParserTest, AppDataAndTheRestOfTheNewerForm) {

@@ -51,6 +51,13 @@ LightPoint::LightPoint(const clip::String* identifier, const LightInfo* info, co
   set_configuration(configuration);
 }
 
+LightPoint::LightPoint(const clip::String* identifier, std::unique_ptr<LightState> state)
+    : Device(DOMAIN_TYPE_LIGHT, identifier, nullptr), _state(std::move(state)), _light_type(light_type_of(_state.get())) {
+  if (_state != nullptr) {
+    _state->set_parent(this);
+  }
+}
+
 LightPoint::LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info)
     : Device(type, identifier, nullptr), _info(info == nullptr ? nullptr : info->clone()) {}
 

@@ -52,6 +52,9 @@ class LightPoint : public Device {
   // out, as set_state and set_configuration do.
   LightPoint(const clip::String* identifier, const LightInfo* info, const LightState* state,
              const LightConfiguration* configuration, const DeviceSoftwareUpdate* software_update);
+  // The same as LightPoint(identifier, nullptr, state, nullptr, nullptr),
+  // taking state (null: none) over instead of copying it.
+  LightPoint(const clip::String* identifier, std::unique_ptr<LightState> state);
 
   ~LightPoint() override;
 
