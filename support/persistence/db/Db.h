@@ -32,8 +32,10 @@ class Db {
   // location: the file path without its ".sqlite" suffix, or ":memory:" for a
   // database that lives in memory only (each Db its own). Opens nothing. A
   // location that names no file (empty, or ending in '/') makes a Db that
-  // never opens: init refuses it and no file is created.
-  explicit Db(const std::string& location);
+  // never opens: init refuses it and no file is created. page_size: the page
+  // size (a power of two from 512 to 65536) a database init makes is made
+  // with, or 0 for SQLite's own; a file made before keeps the pages it has.
+  explicit Db(const std::string& location, int page_size = 0);
   virtual ~Db();
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;

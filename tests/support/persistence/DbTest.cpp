@@ -202,6 +202,46 @@ TEST_F(DbFileTest, FileHoldsTheKeyvalueTableWithEncryptedRows) {
   EXPECT_EQ(AES256::decrypt(key, values[0]), "another user name");
 }
 
+// A new file is made with the page size asked for; a file made before
+// keeps the pages it has (nothing rewrites it) and still stores and reads a
+// value that spans many pages, as a bridge snapshot does.
+TEST_F(DbFileTest, ANewFileTakesThePageSizeAskedForAndAFileMadeBeforeKeepsItsOwn) {
+  Persistence::enable_encryption("device-1");
+  std::string large;
+  for (int i = 0; large.size() < 300000; ++i) {
+    large += "{\"light\":" + std::to_string(i) + "},";
+  }
+  const struct {
+    const char* file;
+    bool made_before;  // by a Db that asked for no page size
+    const char* page_size;
+  } cases[] = {
+      {"new", false, "65536"},
+      {"made before with SQLite's own pages", true, "4096"},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.file);
+    const std::string location = base + "-" + file.page_size;
+    if (file.made_before) {
+      Db before(location);
+      ASSERT_EQ(before.init(), DB_RESULT_OK);
+      ASSERT_EQ(before.store("bridge-id", "small"), DB_RESULT_OK);
+    }
+    {
+      Db db(location, 65536);
+      ASSERT_EQ(db.init(), DB_RESULT_OK);
+      ASSERT_EQ(db.store("bridge-id", large), DB_RESULT_OK);
+      ASSERT_EQ(db.store("bridge-id", large + "changed"), DB_RESULT_OK);
+      std::string value;
+      ASSERT_EQ(db.get("bridge-id", value), DB_RESULT_OK);
+      EXPECT_EQ(value, large + "changed");
+    }
+    RawFile raw(location + ".sqlite");
+    EXPECT_EQ(raw.column("PRAGMA page_size"), std::vector<std::string>{file.page_size});
+    EXPECT_EQ(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  }
+}
+
 TEST_F(DbFileTest, AnotherDeviceIdCannotReadTheRows) {
   Persistence::enable_encryption("MWQ_ZOR_TIVdevice-1");
   Db db(base);

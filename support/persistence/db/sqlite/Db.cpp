@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <string>
 
 #include "support/crypto/AES256.h"
 #include "support/logging/Log.h"
@@ -53,7 +54,8 @@ int bind_blob_in_place(sqlite3_stmt* statement, int index, const std::string& te
 
 class Db::Impl {
  public:
-  explicit Impl(const std::string& location) : location(file_of(location)), openable(!names_no_file(location)) {}
+  Impl(const std::string& location, int page_size)
+      : location(file_of(location)), openable(!names_no_file(location)), page_size(page_size) {}
   ~Impl() { release(); }
 
   // Logs result when it is an error (anything but OK, ROW and DONE), closing
@@ -89,6 +91,7 @@ class Db::Impl {
 
   const std::string location;
   const bool openable;  // false for a location that names no file: init refuses it
+  const int page_size;  // for a database made by init; 0: SQLite's own
   std::mutex mutex;  // guards every member below and serialises all use of the connection
   sqlite3* db = nullptr;
   sqlite3_stmt* select_statement = nullptr;
@@ -98,7 +101,7 @@ class Db::Impl {
   std::string value_buffer;  // the last stored value as encrypted; its room is reused
 };
 
-Db::Db(const std::string& location) : _impl(std::make_unique<Impl>(location)) {}
+Db::Db(const std::string& location, int page_size) : _impl(std::make_unique<Impl>(location, page_size)) {}
 
 Db::~Db() = default;
 
@@ -116,6 +119,12 @@ DbResult Db::init() {
   // A failed open still leaves a handle to release: the check closes it.
   if (_impl->check_error({open_code, ""}, "init: coudld not open db, file: " + _impl->location, true)) {
     return DB_RESULT_OPEN_FAILED;
+  }
+  if (_impl->page_size > 0) {
+    // Only a database without a table yet takes it; a failure leaves
+    // SQLite's own, which works as well.
+    const std::string page_size = "PRAGMA page_size=" + std::to_string(_impl->page_size) + ";";
+    sqlite3_exec(_impl->db, page_size.c_str(), nullptr, nullptr, nullptr);
   }
   const int table_code = sqlite3_exec(_impl->db, CREATE_TABLE_STATEMENT, nullptr, nullptr, nullptr);
   if (_impl->check_error({table_code, ""}, "init: table could not be created, so close the db", true)) {

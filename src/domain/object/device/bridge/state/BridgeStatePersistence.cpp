@@ -22,6 +22,12 @@ constexpr const char* CLIP_VERSION_SUFFIX = "_bridge_version";
 constexpr const char* DATASTORE_VERSION_SUFFIX = "_bridge_datastore_version";
 constexpr const char* FIRMWARE_SUFFIX = "_bridge_fw";
 
+// The pages of a new database: a snapshot (hundreds of KB) is stored over
+// and over, and every page it fills is a write call of its own (three in the
+// rollback journal), so large pages make each store far cheaper. A file made
+// before keeps its pages.
+constexpr int STATE_PERSISTENCE_PAGE_SIZE = 65536;
+
 std::mutex& state_persistence_db_mutex() {
   static std::mutex mutex;  // _db_mutex: held for every operation's store access
   return mutex;
@@ -47,7 +53,7 @@ std::string code_text(zubsdk_lib::DbResult result) { return std::to_string(stati
 
 // The database, or null with the error logged.
 std::shared_ptr<zubsdk_lib::Db> state_persistence_open_db() {
-  std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME);
+  std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME, STATE_PERSISTENCE_PAGE_SIZE);
   if (db == nullptr) {
     log_state_persistence_line(log::LOG_TYPE_ERROR, std::string("BridgeStatePersistence: could not get database for name ") +
                                       BridgeStatePersistence::DB_NAME);
