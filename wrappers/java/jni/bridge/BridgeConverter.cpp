@@ -1,8 +1,12 @@
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
 
+#include <memory>
 #include <string>
 
 #include "support/logging/Log.h"
+#include "wrappers/java/jni/bridge/BridgeStateMirror.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/core/ClassCache.h"
 #include "wrappers/java/jni/util/ClipStringConverter.h"
 #include "wrappers/java/jni/util/JniCalls.h"
@@ -57,7 +61,12 @@ void Bridge_N2J(JNIEnv* env, jobject java_bridge, IBridge* native) {
   jlong key = env->GetLongField(java_bridge, key_field);
   log_bridge_converter_line(zubsdk_lib::log::LOG_TYPE_DEBUG, "Native to Java - bridge state");
   jobject existing = getObjectField(env, java_bridge, "state", kBridgeStateSignature, kBridgeConverterTag);
-  jobject state = BridgeState_N2J(env, native->get_state(), existing, key);
+  // The session's mirror converts only what changed since its last write;
+  // without the session (or for another bridge) the state is converted whole.
+  std::shared_ptr<BridgeSession> session = getSessionByKey<BridgeSession>(static_cast<int64_t>(key));
+  jobject state = session != nullptr && session->getBridge() == native
+                      ? session->getStateMirror().write(env, native->get_state(), existing, key)
+                      : BridgeState_N2J(env, native->get_state(), existing, key);
   if (existing != nullptr) {
     env->DeleteLocalRef(existing);
   }

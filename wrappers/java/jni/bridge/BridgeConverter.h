@@ -5,11 +5,16 @@
 
 #include <jni.h>
 
+#include <cstddef>
+
 #include "src/domain/object/device/bridge/IBridge.h"
+#include "src/domain/types/DomainType.h"
 
 namespace zubsdk {
 
+class IBridgeResource;
 class IBridgeState;
+class IDevice;
 
 namespace jni {
 
@@ -20,6 +25,21 @@ void Bridge_N2J(JNIEnv* env, jobject java_bridge, IBridge* native);
 // Writes the native state into java_state (made with key when null) and
 // answers it; the caller owns a returned new local reference.
 jobject BridgeState_N2J(JNIEnv* env, const IBridgeState* state, jobject java_state, jlong key);
+
+// The elements of the Java state's lists. Devices: the lights, then the
+// sensors. Resources: those of each kind here in this order; the timers
+// come from their own kind, not from among the schedules.
+constexpr std::size_t kBridgeStateResourceKindCount = 9;
+extern const DomainType kBridgeStateResourceKinds[kBridgeStateResourceKindCount];
+
+// Converts one element (a light or luminaire when light is set, else a
+// sensor; a resource) inside a local frame of its own and stores it at
+// index of array; false, with the slot left null, when the conversion gives
+// nothing.
+bool storeBridgeStateDevice(JNIEnv* env, jobjectArray array, jsize index, const IDevice* device, bool light,
+                            jlong key);
+bool storeBridgeStateResource(JNIEnv* env, jobjectArray array, jsize index, const IBridgeResource* resource,
+                              jlong key);
 
 }  // namespace jni
 }  // namespace zubsdk

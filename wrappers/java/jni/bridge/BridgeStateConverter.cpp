@@ -27,6 +27,11 @@
 namespace zubsdk {
 namespace jni {
 
+const DomainType kBridgeStateResourceKinds[kBridgeStateResourceKindCount] = {
+    DOMAIN_TYPE_SCENE,           DOMAIN_TYPE_GROUP,         DOMAIN_TYPE_SCHEDULE,
+    DOMAIN_TYPE_TIMER,           DOMAIN_TYPE_WHITELIST_ENTRY, DOMAIN_TYPE_RULE,
+    DOMAIN_TYPE_RESOURCE_LINK,   DOMAIN_TYPE_TIMEZONES,     DOMAIN_TYPE_CAPABILITIES};
+
 namespace {
 
 const char kBridgeStateTag[] = "BridgeState";
@@ -36,17 +41,19 @@ const jint kBridgeStateElementFrame = 32;
 // Converts one element inside a local frame of its own and stores the
 // result at index; the slot stays null when the conversion gives nothing.
 template <typename Convert>
-void store_state_element(JNIEnv* env, jobjectArray array, jsize index, Convert convert) {
+bool store_state_element(JNIEnv* env, jobjectArray array, jsize index, Convert convert) {
   if (env->PushLocalFrame(kBridgeStateElementFrame) != 0) {
     clearPendingException(env, kBridgeStateTag, "PushLocalFrame");
-    return;
+    return false;
   }
   jobject element = convert();
+  bool stored = false;
   if (element != nullptr) {
     env->SetObjectArrayElement(array, index, element);
-    clearPendingException(env, kBridgeStateTag, "array store");
+    stored = !clearPendingException(env, kBridgeStateTag, "array store");
   }
   env->PopLocalFrame(nullptr);
+  return stored;
 }
 
 jobject light_or_luminaire_N2J(JNIEnv* env, const IDevice* device, jlong key) {
@@ -54,6 +61,11 @@ jobject light_or_luminaire_N2J(JNIEnv* env, const IDevice* device, jlong key) {
     return MultiSourceLuminaire_N2J(env, dynamic_cast<const MultiSourceLuminaire*>(device), nullptr, key);
   }
   return LightPoint_N2J(env, dynamic_cast<const LightPoint*>(device), nullptr, key);
+}
+
+jobject state_device_N2J(JNIEnv* env, const IDevice* device, bool light, jlong key) {
+  return light ? light_or_luminaire_N2J(env, device, key)
+               : Sensor_N2J(env, dynamic_cast<const Sensor*>(device), nullptr, key);
 }
 
 void write_state_devices(JNIEnv* env, const IBridgeState* state, jobject java_state, jlong key) {
@@ -67,11 +79,10 @@ void write_state_devices(JNIEnv* env, const IBridgeState* state, jobject java_st
   }
   jsize index = 0;
   for (const IDevice* light : lights) {
-    store_state_element(env, array, index++, [&] { return light_or_luminaire_N2J(env, light, key); });
+    store_state_element(env, array, index++, [&] { return state_device_N2J(env, light, true, key); });
   }
   for (const IDevice* sensor : sensors) {
-    store_state_element(env, array, index++,
-                        [&] { return Sensor_N2J(env, dynamic_cast<const Sensor*>(sensor), nullptr, key); });
+    store_state_element(env, array, index++, [&] { return state_device_N2J(env, sensor, false, key); });
   }
   callVoidMethod(env, java_state, "addBridgeDevicesShadow",
                  "([Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;)V", kBridgeStateTag, array);
@@ -82,13 +93,11 @@ void write_state_resources(JNIEnv* env, const IBridgeState* state, jobject java_
   // The order of the Java list; timers come from their own list, so they
   // are skipped among the schedules (the array keeps its length, the sum of
   // the counts, and ends in a null slot per timer).
-  const DomainType kinds[] = {DOMAIN_TYPE_SCENE,           DOMAIN_TYPE_GROUP,         DOMAIN_TYPE_SCHEDULE,
-                              DOMAIN_TYPE_TIMER,           DOMAIN_TYPE_WHITELIST_ENTRY, DOMAIN_TYPE_RULE,
-                              DOMAIN_TYPE_RESOURCE_LINK,   DOMAIN_TYPE_TIMEZONES,     DOMAIN_TYPE_CAPABILITIES};
+  const DomainType* kinds = kBridgeStateResourceKinds;
   std::vector<zubsdk_lib::UniqueVectorPtr<IBridgeResource>> lists;
   std::size_t total = 0;
-  for (DomainType kind : kinds) {
-    lists.push_back(state->get_resources(kind));
+  for (std::size_t kind = 0; kind < kBridgeStateResourceKindCount; ++kind) {
+    lists.push_back(state->get_resources(kinds[kind]));
     total += lists.back().size();
   }
   jobjectArray array = env->NewObjectArray(static_cast<jsize>(total), g_cls_ref_i_bridge_resource, nullptr);
@@ -112,6 +121,16 @@ void write_state_resources(JNIEnv* env, const IBridgeState* state, jobject java_
 }
 
 }  // namespace
+
+bool storeBridgeStateDevice(JNIEnv* env, jobjectArray array, jsize index, const IDevice* device, bool light,
+                            jlong key) {
+  return store_state_element(env, array, index, [&] { return state_device_N2J(env, device, light, key); });
+}
+
+bool storeBridgeStateResource(JNIEnv* env, jobjectArray array, jsize index, const IBridgeResource* resource,
+                              jlong key) {
+  return store_state_element(env, array, index, [&] { return Resource_N2J(env, resource, nullptr, key); });
+}
 
 jobject BridgeState_N2J(JNIEnv* env, const IBridgeState* state, jobject java_state, jlong key) {
   if (env == nullptr || state == nullptr) {

@@ -13,6 +13,7 @@
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConfigurationConverters.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/bridge/BridgeStateMirror.h"
 #include "wrappers/java/jni/common/BridgeSession.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/util/StringUtil.h"
@@ -63,7 +64,7 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeSt
   // The bridge mutex serialises every refresh of the session's Java objects.
   std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
   std::lock_guard<std::mutex> lock(*bridge_mutex);
-  jobject state = zubsdk::jni::BridgeState_N2J(env, session->getBridge()->get_state(), thiz, session->getKey());
+  jobject state = session->getStateMirror().write(env, session->getBridge()->get_state(), thiz, session->getKey());
   if (state != nullptr) {
     env->DeleteLocalRef(state);
   }

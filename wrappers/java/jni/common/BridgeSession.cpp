@@ -1,11 +1,13 @@
 #include "wrappers/java/jni/common/BridgeSession.h"
 
+#include <memory>
 #include <string>
 
 #include "src/EnumNames.h"
 #include "support/jni/JniSupport.h"
 #include "support/logging/Log.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/bridge/BridgeStateMirror.h"
 #include "wrappers/java/jni/common/SessionRegistry.h"
 #include "wrappers/java/jni/connection/ConnectionConverters.h"
 #include "wrappers/java/jni/core/ClassCache.h"
@@ -72,7 +74,8 @@ BridgeSession::BridgeSession(int64_t key, ZubJNIWeakRef java_bridge, std::unique
       _bridge(std::move(bridge)),
       _java_bridge(std::move(java_bridge)),
       _bridge_mutex(std::make_shared<std::mutex>()),
-      _bridge_connection_mutex(std::make_shared<std::mutex>()) {
+      _bridge_connection_mutex(std::make_shared<std::mutex>()),
+      _state_mirror(std::make_unique<BridgeStateMirror>()) {
   log_bridge_session_line(zubsdk_lib::jni::string_format("Created BridgeSession %lli", static_cast<long long>(key)));
 }
 

@@ -50,6 +50,8 @@
 namespace zubsdk {
 namespace jni {
 
+class BridgeStateMirror;
+
 class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, public IBridgeConnectionCallback {
  public:
   // Takes over bridge (may be null) and the weak reference to the Java
@@ -91,6 +93,11 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   // destroyed and deleted with the session.
   void keepRemovedConnection(IBridgeConnection* connection);
 
+  // What the Java bridge state was last written from (BridgeStateMirror):
+  // every refresh of the session's Java state goes through it, so that it
+  // converts only what changed. Lives as long as the session.
+  BridgeStateMirror& getStateMirror() { return *_state_mirror; }
+
   std::shared_ptr<std::mutex> getBridgeMutex() const { return _bridge_mutex; }
   std::shared_ptr<std::mutex> getBridgeConnectionMutex() const { return _bridge_connection_mutex; }
   std::mutex& getCallbackMutex() { return _callback_mutex; }
@@ -120,6 +127,7 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   std::shared_ptr<std::mutex> _bridge_mutex;  // guards the Java bridge's refresh
   std::shared_ptr<std::mutex> _bridge_connection_mutex;  // guards walks of the bridge's connections
   std::vector<std::unique_ptr<IBridgeConnection>> _removed_connections;  // guarded by *_bridge_connection_mutex
+  std::unique_ptr<BridgeStateMirror> _state_mirror;  // never null; its own lock
 };
 
 // Lets the registry destroy session (a closed or collected Java bridge).

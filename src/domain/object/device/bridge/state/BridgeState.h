@@ -236,6 +236,10 @@ class BridgeState : public IBridgeState, public DomainObject {
   BridgeCapabilities* get_capabilities_internal();
   const BridgeCapabilities* get_capabilities_internal() const { return _capabilities; }
 
+  // The list with its entries' stamps and change marks, for readers that
+  // keep something made from each entry and remake only what was marked.
+  const IndexedDomainObjectList& get_indexed_objects_internal() const { return _objects; }
+
   // The list itself: change the list through the helpers below.
   const zubsdk_lib::UniqueVectorPtr<IDomainObject>& get_domain_objects_internal() {
     _objects.touch_all();

@@ -1,6 +1,7 @@
 #include "src/domain/object/device/bridge/state/updater/BridgeStateDeviceUpdater.h"
 
 #include <memory>
+#include <utility>
 
 #include "src/domain/object/device/CompoundDevice.h"
 #include "src/domain/object/device/Device.h"
@@ -29,15 +30,17 @@ BridgeStateDomainObjectUpdater::Events BridgeStateDeviceUpdater::replace(BridgeS
                                                                          const BridgeStateUpdate& record,
                                                                          IDomainObject** stored,
                                                                          BridgeStateCacheType cache_type) {
+  // Looked at through the const state: only a change takes the stored
+  // object for change, which marks it as changed.
   int64_t position = -1;
-  IDomainObject* current = state.find_domain_object_internal(record.type, record.identifier, &position);
-  auto* device = dynamic_cast<IDevice*>(current);
-  IDomainObject* parent = current != nullptr ? current->get_parent() : nullptr;
+  const IDomainObject* current =
+      std::as_const(state).find_domain_object_internal(record.type, record.identifier, &position);
+  const auto* device = dynamic_cast<const IDevice*>(current);
+  const IDomainObject* parent = current != nullptr ? current->get_parent() : nullptr;
   if (device != nullptr && parent != nullptr && parent->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE)) {
-    auto* compound = dynamic_cast<CompoundDevice*>(parent);
     std::unique_ptr<IDomainObject> copy = take_object(record);
     auto* copied_device = dynamic_cast<IDevice*>(copy.get());
-    if (compound == nullptr || copied_device == nullptr) {
+    if (dynamic_cast<const CompoundDevice*>(parent) == nullptr || copied_device == nullptr) {
       give_back(record, std::move(copy));
       return Events();
     }
@@ -45,6 +48,12 @@ BridgeStateDomainObjectUpdater::Events BridgeStateDeviceUpdater::replace(BridgeS
     // naming the member by another identifier is no change by itself.
     copy->set_identifier(record.identifier);
     if (!differs(*current, copy.get())) {
+      give_back(record, std::move(copy));
+      return Events();
+    }
+    IDomainObject* member = state.find_domain_object_internal(record.type, record.identifier);
+    auto* compound = member != nullptr ? dynamic_cast<CompoundDevice*>(member->get_parent()) : nullptr;
+    if (compound == nullptr) {
       give_back(record, std::move(copy));
       return Events();
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "src/EnumNames.h"
 #include "src/domain/object/DomainObject.h"
@@ -92,13 +93,19 @@ Events BridgeStateDomainObjectUpdater::process(BridgeState& state, const BridgeS
 
 Events BridgeStateDomainObjectUpdater::update(BridgeState& state, const BridgeStateUpdate& record,
                                               BridgeStateCacheType cache_type) {
+  // Looked at through the const state first: taking the stored object for
+  // change marks it as changed, which a record that changes nothing must not.
+  const IDomainObject* current = std::as_const(state).find_domain_object_internal(record.type, record.identifier);
+  if (current == nullptr) {
+    return add(state, record, nullptr, cache_type);
+  }
+  if (!differs(*current, record.object)) {
+    return Events();
+  }
   int64_t position = -1;
   auto* stored = dynamic_cast<DomainObject*>(state.find_domain_object_internal(record.type, record.identifier,
                                                                                &position));
-  if (stored == nullptr) {
-    return add(state, record, nullptr, cache_type);
-  }
-  if (!differs(*stored, record.object) || stored->update_internal(record.object) != RETURN_CODE_SUCCESS) {
+  if (stored == nullptr || stored->update_internal(record.object) != RETURN_CODE_SUCCESS) {
     return Events();
   }
   // The merge may have changed what the entry is found by.
@@ -110,7 +117,8 @@ Events BridgeStateDomainObjectUpdater::update(BridgeState& state, const BridgeSt
 Events BridgeStateDomainObjectUpdater::replace(BridgeState& state, const BridgeStateUpdate& record,
                                                IDomainObject** stored, BridgeStateCacheType cache_type) {
   int64_t position = -1;
-  const IDomainObject* current = state.find_domain_object_internal(record.type, record.identifier, &position);
+  const IDomainObject* current =
+      std::as_const(state).find_domain_object_internal(record.type, record.identifier, &position);
   if (current == nullptr) {
     return add(state, record, stored, cache_type);
   }
@@ -139,7 +147,7 @@ Events BridgeStateDomainObjectUpdater::replace(BridgeState& state, const BridgeS
 
 Events BridgeStateDomainObjectUpdater::add(BridgeState& state, const BridgeStateUpdate& record,
                                            IDomainObject** stored, BridgeStateCacheType cache_type) {
-  if (state.find_domain_object_internal(record.type, record.identifier) != nullptr) {
+  if (std::as_const(state).find_domain_object_internal(record.type, record.identifier) != nullptr) {
     return replace(state, record, stored, cache_type);
   }
   std::unique_ptr<IDomainObject> copy = stored_copy(state, record);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "src/domain/object/IdentifierForLog.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -46,7 +47,7 @@ Events BridgeStateGroupUpdater::process(BridgeState& state, const BridgeStateUpd
 
 Events BridgeStateGroupUpdater::update_group_on_compound_light(BridgeState& state, const BridgeStateUpdate& record) {
   const auto* group =
-      dynamic_cast<const Group*>(state.find_domain_object_internal(DOMAIN_TYPE_GROUP, record.identifier));
+      dynamic_cast<const Group*>(std::as_const(state).find_domain_object_internal(DOMAIN_TYPE_GROUP, record.identifier));
   const clip::GroupType* group_type = group != nullptr ? group->get_group_type() : nullptr;
   if (group_type == nullptr || *group_type == clip::None()) {
     return Events();

@@ -1,6 +1,7 @@
 #include "src/domain/object/device/bridge/state/updater/BridgeStateLightStateUpdater.h"
 
 #include <string>
+#include <utility>
 
 #include "src/domain/object/IdentifierForLog.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -57,7 +58,8 @@ Events BridgeStateLightStateUpdater::update_light_state_on_light(BridgeState& st
 
 Events BridgeStateLightStateUpdater::update_light_state_on_lights_of_group(BridgeState& state,
                                                                           const BridgeStateUpdate& record) {
-  const auto* group = dynamic_cast<const Group*>(state.find_domain_object_internal(record.type, record.identifier));
+  const auto* group =
+      dynamic_cast<const Group*>(std::as_const(state).find_domain_object_internal(record.type, record.identifier));
   if (group == nullptr) {
     return Events();
   }

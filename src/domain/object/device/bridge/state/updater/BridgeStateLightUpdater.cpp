@@ -43,13 +43,16 @@ int64_t light_position_of(const BridgeState& state, const IDomainObject* object)
 Events BridgeStateLightUpdater::process(BridgeState& state, const BridgeStateUpdate& record,
                                         BridgeStateCacheType cache_type) {
   Events events = BridgeStateDomainObjectUpdater::process(state, record, cache_type);
-  Group* group_zero = state.get_group_zero_internal();
+  // Read through the const state: group 0 is taken for change (which marks
+  // it as changed) only when a light joins it.
+  const BridgeState& read = state;
+  const Group* group_zero = read.get_group_zero_internal();
   if (record.update_type == BRIDGE_STATE_UPDATE_TYPE_REMOVE || group_zero == nullptr) {
     return events;
   }
   // The stored light carries the record's identifier; the record's object
   // may not carry one.
-  const IDomainObject* light = state.find_domain_object_internal(record.type, record.identifier);
+  const IDomainObject* light = read.find_domain_object_internal(record.type, record.identifier);
   if (light == nullptr) {
     light = record.object;
   }
@@ -71,7 +74,7 @@ Events BridgeStateLightUpdater::process(BridgeState& state, const BridgeStateUpd
     if (member == nullptr || !light_updater_has_identifier(*member) || group_zero->has_light(member)) {
       continue;
     }
-    group_zero->add_light(member);
+    state.get_group_zero_internal()->add_light(member);
     const std::string id = light_updater_text_of(member->get_identifier());
     log_debug({"process: added light also to group 0, light id: ", id.c_str()});
     events.push_back(BRIDGE_STATE_UPDATED_EVENT_LIGHTS_AND_GROUPS);

@@ -7,6 +7,7 @@ import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeLibrary;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicLong;
 
 /**
  * A Java copy of a bridge's state: its devices, resources and configuration, refreshed from the native bridge.
@@ -22,6 +23,14 @@ public class BridgeState {
     private List<Device> devices = Collections.emptyList();
     private List<BridgeResource> resources = Collections.emptyList();
     private volatile BridgeConfiguration config;
+    // Where each state's write count starts: far apart, so no two states share a count.
+    private static final AtomicLong COUNT_STARTS = new AtomicLong();
+
+    // Counts the writes of the two lists: the library's refresh that converts
+    // only what changed builds on the lists it wrote itself, and sees by this
+    // count when another write came between or the state is another one.
+    // Guarded by this object's lock.
+    private long shadowWrites = COUNT_STARTS.getAndIncrement() << 32;
 
     /**
      * A state of a bridge session, empty until refreshed.
@@ -123,10 +132,48 @@ public class BridgeState {
 
     synchronized void addBridgeDevicesShadow(Device[] shadow) {
         devices = withoutNulls(shadow);
+        shadowWrites++;
     }
 
     synchronized void addBridgeResourcesShadow(BridgeResource[] shadow) {
         resources = withoutNulls(shadow);
+        shadowWrites++;
+    }
+
+    /*
+     * The refresh that converts only what changed: element i of the new list is the present list's element keep[i]
+     * where that is not negative, else fresh[i] (null slots are left out). Refused, with -1, when expected is not
+     * negative and the lists were written since the count was expected; otherwise answers the count after this write.
+     */
+    synchronized long mergeBridgeDevicesShadow(long expected, int[] keep, Device[] fresh) {
+        if (expected >= 0 && expected != shadowWrites) {
+            return -1;
+        }
+        devices = merged(devices, keep, fresh);
+        return ++shadowWrites;
+    }
+
+    synchronized long mergeBridgeResourcesShadow(long expected, int[] keep, BridgeResource[] fresh) {
+        if (expected >= 0 && expected != shadowWrites) {
+            return -1;
+        }
+        resources = merged(resources, keep, fresh);
+        return ++shadowWrites;
+    }
+
+    synchronized long getShadowWrites() {
+        return shadowWrites;
+    }
+
+    private static <T> List<T> merged(List<T> present, int[] keep, T[] fresh) {
+        List<T> made = new ArrayList<>(fresh.length);
+        for (int i = 0; i < fresh.length; i++) {
+            T element = keep != null && keep[i] >= 0 ? present.get(keep[i]) : fresh[i];
+            if (element != null) {
+                made.add(element);
+            }
+        }
+        return Collections.unmodifiableList(made);
     }
 
     private static <T> List<T> withoutNulls(T[] shadow) {
