@@ -19,6 +19,20 @@
 // take a new reference to the first conversion); their share of the refresh
 // is in the counters.
 //
+// Delivery rows on the large bridge, each with the whole refresh a delivery
+// ran before (whole = 1) and the refresh that converts only what changed
+// (whole = 0, BridgeStateMirror), against the same run's native work:
+//   BM_LightStateAnswerDelivery  a light-state answer for one light: the
+//                Java delivery (the refresh of the Java state, then the call
+//                of a Java method) against the native model update of the
+//                answer (what the C++ delivery does with it before its
+//                callback). Goal: ratio <= 2.
+//   BM_LightsAndGroupsEvent  a lights-and-groups poll in which one light's
+//                brightness changed: the Java conversion after the event
+//                against the native model update the event follows (the
+//                poll's parsed objects merged into the state; the parse is
+//                outside both clocks). Goal: ratio <= 1.5.
+//
 // Times are the benchmark thread's CPU time (the conversion and its JNI
 // calls run on it; the VM's collector threads are not counted). Counters:
 // baseline_us (getters), ratio (row / baseline), load (one-minute load
@@ -37,18 +51,24 @@
 
 #include "JavaBenchHost.h"
 #include "simulator/core/BridgeModel.h"
+#include "simulator/core/Json.h"
 #include "simulator/core/LargeBridge.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
 #include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
 #include "src/domain/object/resource/IBridgeResource.h"
+#include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Integer.h"
 #include "src/knowledgebase/object/LightInfo.h"
 #include "src/zubparser/ParseResult.h"
 #include "src/zubparser/bridge/FullConfigurationParser.h"
 #include "support/json/JSONWorker.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
+#include "wrappers/java/jni/bridge/BridgeStateMirror.h"
 #include "wrappers/java/jni/knowledgebase/KnowledgeBaseConverters.h"
 
 namespace {
@@ -77,24 +97,35 @@ std::string state_bench_document(int model) {
   return zubsim::LargeBridge::full_configuration(size);
 }
 
-// The bridge's first full poll: the document read as a bridge of CLIP
-// version 1.40.0 answers it, merged as one full-configuration replace.
-std::unique_ptr<zubsdk::BridgeState> state_bench_load(const std::string& document) {
+// The document read as a bridge of CLIP version 1.40.0 answers it.
+zubsdk::ParseResult state_bench_parse(const std::string& document) {
   static const zubsdk::clip::String clip_version("1.40.0");
   static const zubsdk::clip::String firmware("1940094000");
   static const zubsdk::BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
-  auto state = std::make_unique<zubsdk::BridgeState>();
   std::unique_ptr<zubsdk_lib::JSONNode> tree = zubsdk_lib::JSONWorker::parse(document);
   if (tree == nullptr) {
-    return state;
+    return zubsdk::ParseResult();
   }
   zubsdk::FullConfigurationParser parser(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL, &version);
-  const zubsdk::ParseResult result = parser.parse(*tree);
+  return parser.parse(*tree);
+}
+
+// The objects of cache_type among a parse (borrowed from it).
+zubsdk::BridgeState::ObjectList state_bench_objects(const zubsdk::ParseResult& result,
+                                                   zubsdk::BridgeStateCacheType cache_type) {
   zubsdk::BridgeState::ObjectList objects;
   for (zubsdk::IDomainObject* object : result.get_domain_objects()) {
     objects.push_back(object);
   }
-  state->update(objects, zubsdk::BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  return zubsdk::BridgeStateUtil::get_domain_objects(cache_type, objects);
+}
+
+// The bridge's first full poll, merged as one full-configuration replace.
+std::unique_ptr<zubsdk::BridgeState> state_bench_load(const std::string& document) {
+  auto state = std::make_unique<zubsdk::BridgeState>();
+  const zubsdk::ParseResult result = state_bench_parse(document);
+  state->update(state_bench_objects(result, zubsdk::BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG),
+                zubsdk::BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
   return state;
 }
 
@@ -363,6 +394,120 @@ void state_bench_rows(benchmark::internal::Benchmark* benchmark) {
   }
   benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
+
+// ---- deliveries on the large bridge
+
+// Writes the Java state after a delivery: whole (as every delivery did
+// before) or through the mirror.
+void state_bench_refresh(JNIEnv* env, zubsdk::jni::BridgeStateMirror& mirror, const zubsdk::BridgeState& native,
+                         jobject java_state, bool whole) {
+  env->DeleteLocalRef(whole ? zubsdk::jni::BridgeState_N2J(env, &native, java_state, 0)
+                            : mirror.write(env, &native, java_state, 0));
+}
+
+struct StateBenchJavaCall {
+  jclass cls = nullptr;  // global
+  jmethodID method = nullptr;
+};
+
+// A trivial static Java method: the call a delivery makes once the state
+// is written.
+const StateBenchJavaCall& state_bench_java_call(JNIEnv* env) {
+  static const StateBenchJavaCall call = [env] {
+    StateBenchJavaCall made;
+    jclass cls = env->FindClass("java/lang/Thread");
+    made.cls = static_cast<jclass>(env->NewGlobalRef(cls));
+    made.method = env->GetStaticMethodID(cls, "onSpinWait", "()V");
+    env->DeleteLocalRef(cls);
+    return made;
+  }();
+  return call;
+}
+
+void state_bench_delivery_counters(benchmark::State& state, double row, double baseline, std::size_t converted) {
+  state_bench_counters(state, row, baseline, kStateBenchLarge);
+  state.counters["converted"] = static_cast<double>(converted);
+}
+
+void BM_LightStateAnswerDelivery(benchmark::State& state) {
+  const bool whole = state.range(0) != 0;
+  JNIEnv* env = zub_bench::bench_env();
+  if (env == nullptr) {
+    state.SkipWithError("no Java VM");
+    return;
+  }
+  // A state of its own: the answers change it.
+  auto native = state_bench_load(state_bench_document(kStateBenchLarge));
+  const StateBenchJavaCall& call = state_bench_java_call(env);
+  zubsdk::jni::BridgeStateMirror mirror;
+  env->PushLocalFrame(64);
+  jobject java_state = zubsdk::jni::BridgeState_N2J(env, native.get(), nullptr, 0);
+  state_bench_refresh(env, mirror, *native, java_state, whole);
+  const zubsdk::clip::String light(zubsim::LargeBridge::light_id(40).c_str());
+  double row = 0;
+  double baseline = 0;
+  int bri = 1;
+  for (auto _ : state) {
+    bri = bri % 250 + 1;
+    const zubsdk::clip::Integer brightness(bri);
+    const zubsdk::clip::Boolean on(true);
+    zubsdk::LightState answer;
+    answer.set_on(&on)->set_brightness(&brightness);
+    double start = state_bench_thread_seconds();
+    native->update(zubsdk::BridgeStateUpdate{zubsdk::DOMAIN_TYPE_LIGHT, &light, &answer,
+                                             zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE});
+    baseline += state_bench_thread_seconds() - start;
+    start = state_bench_thread_seconds();
+    state_bench_refresh(env, mirror, *native, java_state, whole);
+    env->CallStaticVoidMethod(call.cls, call.method);
+    const double seconds = state_bench_thread_seconds() - start;
+    row += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state_bench_delivery_counters(state, row, baseline, whole ? 0 : mirror.lastConverted());
+  env->PopLocalFrame(nullptr);
+}
+
+void BM_LightsAndGroupsEvent(benchmark::State& state) {
+  const bool whole = state.range(0) != 0;
+  JNIEnv* env = zub_bench::bench_env();
+  if (env == nullptr) {
+    state.SkipWithError("no Java VM");
+    return;
+  }
+  zubsim::Json document = zubsim::LargeBridge::full_configuration_json(zubsim::LargeBridgeSize{});
+  auto native = state_bench_load(document.dump());
+  zubsdk::jni::BridgeStateMirror mirror;
+  env->PushLocalFrame(64);
+  jobject java_state = zubsdk::jni::BridgeState_N2J(env, native.get(), nullptr, 0);
+  state_bench_refresh(env, mirror, *native, java_state, whole);
+  const std::string light = zubsim::LargeBridge::light_id(40);
+  double row = 0;
+  double baseline = 0;
+  int bri = 1;
+  for (auto _ : state) {
+    bri = bri % 250 + 1;
+    document["lights"][light]["state"]["bri"] = bri;
+    const zubsdk::ParseResult parsed = state_bench_parse(document.dump());
+    const zubsdk::BridgeState::ObjectList objects =
+        state_bench_objects(parsed, zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS);
+    double start = state_bench_thread_seconds();
+    native->update(objects, zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+    baseline += state_bench_thread_seconds() - start;
+    start = state_bench_thread_seconds();
+    state_bench_refresh(env, mirror, *native, java_state, whole);
+    const double seconds = state_bench_thread_seconds() - start;
+    row += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state_bench_delivery_counters(state, row, baseline, whole ? 0 : mirror.lastConverted());
+  env->PopLocalFrame(nullptr);
+}
+
+BENCHMARK(BM_LightStateAnswerDelivery)->ArgName("whole")->Arg(1)->Arg(0)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(BM_LightsAndGroupsEvent)->ArgName("whole")->Arg(1)->Arg(0)->Iterations(40)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
 
 BENCHMARK(BM_BridgeStateRefresh)->ArgNames({"model", "ids_cached"})->Apply(state_bench_rows);
 BENCHMARK(BM_LightInfoConversion)->ArgNames({"model", "per_model"})->Apply(state_bench_rows);

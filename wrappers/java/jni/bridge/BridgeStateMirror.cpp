@@ -25,6 +25,10 @@ const char kMergeDevices[] = "mergeBridgeDevicesShadow";
 const char kMergeDevicesSig[] = "(J[I[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;)J";
 const char kMergeResources[] = "mergeBridgeResourcesShadow";
 const char kMergeResourcesSig[] = "(J[I[Lcom/tarnell/lighting/zub/sdk/wrapper/domain/resource/BridgeResource;)J";
+const char* const kReplaceDevicesSig = kMergeDevicesSig;
+const char* const kReplaceResourcesSig = kMergeResourcesSig;
+const char kReplaceDevices[] = "replaceBridgeDevicesShadow";
+const char kReplaceResources[] = "replaceBridgeResourcesShadow";
 // The Java state refused a list built on an older write.
 constexpr jlong kMergeRefused = -1;
 // The call itself failed (the exception is logged and cleared).
@@ -109,18 +113,22 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
   // Until this write has ended well, the next one starts whole.
   const BridgeState* const written_from = _native;
   _native = nullptr;
-  std::vector<Entry> entries;
-  std::vector<std::unique_ptr<IDomainObject>> copies;  // per entry: the copy to convert, or null (kept)
+  // The entries as this write sees them: the last write's, changed in place,
+  // while the list kept its layout (the usual case); else a new list.
+  std::vector<Entry> rebuilt;
+  std::vector<std::unique_ptr<IDomainObject>> copies;  // what to convert; Entry::copy indexes it
   std::unique_ptr<BridgeConfiguration> configuration;
   bool configuration_changed = whole;
   uint64_t config_stamp = 0;
   uint64_t config_revision = 0;
+  bool same_layout = false;
+  uint16_t changed_kinds = 0;  // the kinds of the entries to convert
   {
     std::lock_guard<std::recursive_mutex> model(state.get_model_mutex());
     const IndexedDomainObjectList& list = state.get_indexed_objects_internal();
     const zubsdk_lib::UniqueVectorPtr<IDomainObject>& objects = list.objects();
     const std::size_t count = list.size();
-    bool same_layout = !whole && written_from == &state && count == _entries.size();
+    same_layout = !whole && written_from == &state && count == _entries.size();
     for (std::size_t i = 0; same_layout && i < count; ++i) {
       same_layout = list.stamp_at(i) == _entries[i].stamp;
     }
@@ -129,34 +137,37 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
       earlier.reserve(_entries.size());
       for (std::size_t i = 0; i < _entries.size(); ++i) earlier.emplace(_entries[i].stamp, i);
     }
+    if (!same_layout) rebuilt.resize(count);
+    std::vector<Entry>& entries = same_layout ? _entries : rebuilt;
     const BridgeConfiguration* held = state.get_bridge_config_internal();
-    entries.resize(count);
-    copies.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
       const IDomainObject* object = objects[i];
       Entry& entry = entries[i];
-      entry.stamp = list.stamp_at(i);
-      entry.revision = list.revision_at(i);
-      entry.places.fill(-1);
+      const uint64_t revision = list.revision_at(i);
       const Entry* last = nullptr;
       if (same_layout) {
-        last = &_entries[i];
+        last = &entry;
       } else if (!whole) {
-        const auto found = earlier.find(entry.stamp);
+        const auto found = earlier.find(list.stamp_at(i));
         last = found == earlier.end() ? nullptr : &_entries[found->second];
       }
-      bool kept = last != nullptr && last->revision == entry.revision;
+      bool kept = last != nullptr && last->revision == revision;
       for (std::size_t kind = 0; kept && kind < kKinds; ++kind) {
         kept = (last->kinds & (1u << kind)) == 0 || last->places[kind] >= 0;
       }
       if (kept) {
-        // For now the places of the last write: the lists below read them
-        // as what to keep, then put the new ones.
-        entry.kinds = last->kinds;
-        entry.places = last->places;
-      } else if (object != nullptr) {
-        entry.kinds = mirror_kinds_of(*object);
-        if (entry.kinds != 0) copies[i].reset(object->clone());
+        // The places of the last write: the lists below keep those elements.
+        if (&entry != last) entry = *last;
+      } else {
+        entry.stamp = list.stamp_at(i);
+        entry.revision = revision;
+        entry.places.fill(-1);
+        entry.kinds = object != nullptr ? mirror_kinds_of(*object) : 0;
+        if (entry.kinds != 0) {
+          entry.copy = static_cast<int32_t>(copies.size());
+          copies.emplace_back(object->clone());
+          changed_kinds |= entry.kinds;
+        }
       }
       if (object != nullptr && object == held) {
         config_stamp = entry.stamp;
@@ -168,62 +179,94 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
       configuration.reset(dynamic_cast<BridgeConfiguration*>(held->clone()));
     }
   }
+  std::vector<Entry>& entries = same_layout ? _entries : rebuilt;
 
-  // Each list: built from its kinds, handed over; the places are put anew.
+  // Each list: built from its kinds and handed over; the places are put anew.
   enum class Outcome { kWritten, kRefused, kFailed };
   std::size_t converted = 0;
   jlong writes = whole ? -1 : static_cast<jlong>(_shadow_writes);
-  auto write_list = [&](std::size_t first, std::size_t last, jclass element_class, const char* name,
-                        const char* signature, std::size_t* list_size) -> Outcome {
+  auto convert = [&](jobjectArray array, jsize index, std::size_t kind, const IDomainObject* copy) {
+    ++converted;
+    return kind < kFirstResourceKind
+               ? storeBridgeStateDevice(env, array, index, dynamic_cast<const IDevice*>(copy), kind == kLightKind, key)
+               : storeBridgeStateResource(env, array, index, dynamic_cast<const IBridgeResource*>(copy), key);
+  };
+  auto write_list = [&](std::size_t first, std::size_t last, jclass element_class, const char* merge,
+                        const char* merge_signature, const char* replace, const char* replace_signature,
+                        std::size_t* list_size) -> Outcome {
+    const uint16_t kinds_of_list = static_cast<uint16_t>(((1u << last) - 1) & ~((1u << first) - 1));
+    if (same_layout && (changed_kinds & kinds_of_list) == 0) {
+      return Outcome::kWritten;  // the same entries, none of this list changed
+    }
     struct Slot {
       std::size_t entry;
       std::size_t kind;
     };
     std::vector<Slot> slots;
+    std::vector<std::size_t> fresh;  // the slots to convert
     for (std::size_t kind = first; kind < last; ++kind) {
       for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (((entries[i].kinds >> kind) & 1u) != 0) slots.push_back({i, kind});
+        if (((entries[i].kinds >> kind) & 1u) == 0) continue;
+        if (entries[i].copy >= 0) fresh.push_back(slots.size());
+        slots.push_back({i, kind});
       }
     }
     const std::size_t size = slots.size();
     std::vector<jint> keep(size, -1);
-    bool changed = whole || size != *list_size;
+    bool in_place = !whole && size == *list_size;  // every kept element stays where it is
     for (std::size_t at = 0; at < size; ++at) {
-      const Slot& slot = slots[at];
-      if (copies[slot.entry] == nullptr) {
-        keep[at] = entries[slot.entry].places[slot.kind];
-        changed = changed || keep[at] != static_cast<jint>(at);
-      } else {
-        changed = true;
+      const Entry& entry = entries[slots[at].entry];
+      if (entry.copy < 0) {
+        keep[at] = entry.places[slots[at].kind];
+        in_place = in_place && keep[at] == static_cast<jint>(at);
       }
     }
-    if (!changed) {
+    if (in_place && fresh.empty()) {
       return Outcome::kWritten;  // the Java list is this list already
     }
-    jobjectArray array = env->NewObjectArray(static_cast<jsize>(size), element_class, nullptr);
-    jintArray kept = array != nullptr ? env->NewIntArray(static_cast<jsize>(size)) : nullptr;
-    if (kept == nullptr) {
-      clearPendingException(env, kMirrorTag, "list arrays");
-      if (array != nullptr) env->DeleteLocalRef(array);
-      return Outcome::kFailed;
-    }
+    jlong answer = kMergeFailed;
     std::vector<bool> stored(size, true);
-    for (std::size_t at = 0; at < size; ++at) {
-      const Slot& slot = slots[at];
-      const IDomainObject* copy = copies[slot.entry].get();
-      if (copy == nullptr) continue;
-      const auto index = static_cast<jsize>(at);
-      stored[at] = slot.kind < kFirstResourceKind
-                       ? storeBridgeStateDevice(env, array, index, dynamic_cast<const IDevice*>(copy),
-                                                slot.kind == kLightKind, key)
-                       : storeBridgeStateResource(env, array, index, dynamic_cast<const IBridgeResource*>(copy),
-                                                  key);
-      ++converted;
+    if (in_place) {
+      // Only replacements: the Java state is handed the new elements alone.
+      jobjectArray array = env->NewObjectArray(static_cast<jsize>(fresh.size()), element_class, nullptr);
+      jintArray places = array != nullptr ? env->NewIntArray(static_cast<jsize>(fresh.size())) : nullptr;
+      if (places == nullptr) {
+        clearPendingException(env, kMirrorTag, "list arrays");
+        if (array != nullptr) env->DeleteLocalRef(array);
+        return Outcome::kFailed;
+      }
+      std::vector<jint> at(fresh.size());
+      bool all_stored = true;
+      for (std::size_t f = 0; f < fresh.size(); ++f) {
+        const Slot& slot = slots[fresh[f]];
+        at[f] = static_cast<jint>(fresh[f]);
+        all_stored = convert(array, static_cast<jsize>(f), slot.kind, copies[entries[slot.entry].copy].get()) &&
+                     all_stored;
+      }
+      env->SetIntArrayRegion(places, 0, static_cast<jsize>(at.size()), at.data());
+      // An element that converts to nothing leaves the list, which moves
+      // the rest: such a write is done whole.
+      answer = all_stored ? call_merge(env, java_state, replace, replace_signature, writes, places, array)
+                          : kMergeRefused;
+      env->DeleteLocalRef(places);
+      env->DeleteLocalRef(array);
+    } else {
+      jobjectArray array = env->NewObjectArray(static_cast<jsize>(size), element_class, nullptr);
+      jintArray kept = array != nullptr ? env->NewIntArray(static_cast<jsize>(size)) : nullptr;
+      if (kept == nullptr) {
+        clearPendingException(env, kMirrorTag, "list arrays");
+        if (array != nullptr) env->DeleteLocalRef(array);
+        return Outcome::kFailed;
+      }
+      for (std::size_t at : fresh) {
+        const Slot& slot = slots[at];
+        stored[at] = convert(array, static_cast<jsize>(at), slot.kind, copies[entries[slot.entry].copy].get());
+      }
+      env->SetIntArrayRegion(kept, 0, static_cast<jsize>(size), keep.data());
+      answer = call_merge(env, java_state, merge, merge_signature, writes, kept, array);
+      env->DeleteLocalRef(kept);
+      env->DeleteLocalRef(array);
     }
-    env->SetIntArrayRegion(kept, 0, static_cast<jsize>(size), keep.data());
-    const jlong answer = call_merge(env, java_state, name, signature, writes, kept, array);
-    env->DeleteLocalRef(kept);
-    env->DeleteLocalRef(array);
     if (answer == kMergeRefused) return Outcome::kRefused;
     if (answer < 0) return Outcome::kFailed;
     writes = answer;
@@ -239,11 +282,12 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
   std::size_t devices = _devices;
   std::size_t resources = _resources;
   Outcome outcome = write_list(kLightKind, kFirstResourceKind, g_cls_ref_i_device, kMergeDevices, kMergeDevicesSig,
-                               &devices);
+                               kReplaceDevices, kReplaceDevicesSig, &devices);
   if (outcome == Outcome::kWritten) {
-    outcome = write_list(kFirstResourceKind, kKinds, g_cls_ref_i_bridge_resource, kMergeResources, kMergeResourcesSig,
-                         &resources);
+    outcome = write_list(kFirstResourceKind, kKinds, g_cls_ref_i_bridge_resource, kMergeResources,
+                         kMergeResourcesSig, kReplaceResources, kReplaceResourcesSig, &resources);
   }
+  for (Entry& entry : entries) entry.copy = -1;
   if (outcome == Outcome::kRefused) {
     return false;
   }
@@ -257,7 +301,7 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
   if (outcome == Outcome::kFailed) {
     return true;  // logged; _native stays null, so the next write is whole
   }
-  _entries = std::move(entries);
+  if (!same_layout) _entries = std::move(rebuilt);
   _devices = devices;
   _resources = resources;
   _config_stamp = config_stamp;

@@ -73,6 +73,7 @@ class BridgeStateMirror {
     // Per kind, the entry's place in its Java list, or -1 (not listed, or
     // its conversion gave nothing: it is converted again next time).
     std::array<int32_t, kKinds> places{};
+    int32_t copy = -1;  // during a write: the copy to convert, when it changed
   };
 
   // One write; false when the Java state refused a list built on the last

@@ -161,6 +161,34 @@ public class BridgeState {
         return ++shadowWrites;
     }
 
+    /*
+     * The same refresh when the lists keep their elements' places: element at[i] is replaced by fresh[i]. Refused, with
+     * -1, when the lists were written since the count was expected.
+     */
+    synchronized long replaceBridgeDevicesShadow(long expected, int[] at, Device[] fresh) {
+        if (expected != shadowWrites) {
+            return -1;
+        }
+        devices = replaced(devices, at, fresh);
+        return ++shadowWrites;
+    }
+
+    synchronized long replaceBridgeResourcesShadow(long expected, int[] at, BridgeResource[] fresh) {
+        if (expected != shadowWrites) {
+            return -1;
+        }
+        resources = replaced(resources, at, fresh);
+        return ++shadowWrites;
+    }
+
+    private static <T> List<T> replaced(List<T> present, int[] at, T[] fresh) {
+        List<T> made = new ArrayList<>(present);
+        for (int i = 0; i < at.length; i++) {
+            made.set(at[i], fresh[i]);
+        }
+        return Collections.unmodifiableList(made);
+    }
+
     synchronized long getShadowWrites() {
         return shadowWrites;
     }
