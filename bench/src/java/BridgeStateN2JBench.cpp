@@ -405,25 +405,6 @@ void state_bench_refresh(JNIEnv* env, zubsdk::jni::BridgeStateMirror& mirror, co
                             : mirror.write(env, &native, java_state, 0));
 }
 
-struct StateBenchJavaCall {
-  jclass cls = nullptr;  // global
-  jmethodID method = nullptr;
-};
-
-// A trivial static Java method: the call a delivery makes once the state
-// is written.
-const StateBenchJavaCall& state_bench_java_call(JNIEnv* env) {
-  static const StateBenchJavaCall call = [env] {
-    StateBenchJavaCall made;
-    jclass cls = env->FindClass("java/lang/Thread");
-    made.cls = static_cast<jclass>(env->NewGlobalRef(cls));
-    made.method = env->GetStaticMethodID(cls, "onSpinWait", "()V");
-    env->DeleteLocalRef(cls);
-    return made;
-  }();
-  return call;
-}
-
 void state_bench_delivery_counters(benchmark::State& state, double row, double baseline, std::size_t converted) {
   state_bench_counters(state, row, baseline, kStateBenchLarge);
   state.counters["converted"] = static_cast<double>(converted);
@@ -438,7 +419,7 @@ void BM_LightStateAnswerDelivery(benchmark::State& state) {
   }
   // A state of its own: the answers change it.
   auto native = state_bench_load(state_bench_document(kStateBenchLarge));
-  const StateBenchJavaCall& call = state_bench_java_call(env);
+  const zub_bench::BenchJavaCall& call = zub_bench::bench_trivial_call();
   zubsdk::jni::BridgeStateMirror mirror;
   env->PushLocalFrame(64);
   jobject java_state = zubsdk::jni::BridgeState_N2J(env, native.get(), nullptr, 0);

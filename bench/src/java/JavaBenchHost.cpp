@@ -70,6 +70,20 @@ bool bench_java_failed(JNIEnv* env, const char* what) {
   return true;
 }
 
+const BenchJavaCall& bench_trivial_call() {
+  static const BenchJavaCall call = [] {
+    BenchJavaCall made;
+    JNIEnv* env = bench_env();
+    if (env == nullptr) return made;
+    jclass cls = env->FindClass("java/lang/Thread");
+    made.cls = static_cast<jclass>(env->NewGlobalRef(cls));
+    made.method = env->GetStaticMethodID(cls, "onSpinWait", "()V");
+    env->DeleteLocalRef(cls);
+    return made;
+  }();
+  return call;
+}
+
 double bench_load_average() {
   double load[1] = {0};
   return getloadavg(load, 1) == 1 ? load[0] : -1;

@@ -21,6 +21,15 @@ JNIEnv* bench_env();
 // Prints and clears a pending Java exception; true when there was one.
 bool bench_java_failed(JNIEnv* env, const char* what);
 
+// A trivial static Java method (Thread.onSpinWait): the call a delivery
+// makes into Java, without the work of a listener. The class is a global
+// reference; both are null without a VM.
+struct BenchJavaCall {
+  jclass cls = nullptr;
+  jmethodID method = nullptr;
+};
+const BenchJavaCall& bench_trivial_call();
+
 // The machine's one-minute load average (the tables note it; the rows are
 // only comparable within one run).
 double bench_load_average();

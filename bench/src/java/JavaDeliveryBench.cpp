@@ -76,31 +76,12 @@ void delivery_bench_counters(benchmark::State& state, double row_us, double base
 
 // ---- attach, call, detach
 
-struct DeliveryBenchTarget {
-  jclass cls = nullptr;  // global
-  jmethodID method = nullptr;
-};
-
-const DeliveryBenchTarget& delivery_bench_target() {
-  static const DeliveryBenchTarget target = [] {
-    DeliveryBenchTarget made;
-    JNIEnv* env = zub_bench::bench_env();
-    if (env == nullptr) return made;
-    jclass cls = env->FindClass("java/lang/Thread");
-    made.cls = static_cast<jclass>(env->NewGlobalRef(cls));
-    made.method = env->GetStaticMethodID(cls, "onSpinWait", "()V");
-    env->DeleteLocalRef(cls);
-    return made;
-  }();
-  return target;
-}
-
 // How a delivery gets its environment: the rule's attach and detach around
 // each call, a thread that stays attached, or the binding's own path
 // (getJNIEnv and a ZubJNIEnv scope) on a thread the VM did not know.
 enum DeliveryBenchWay { kDeliveryAttachEach, kDeliveryAttached, kDeliveryBinding };
 
-bool delivery_bench_call(JNIEnv* env, const DeliveryBenchTarget& target) {
+bool delivery_bench_call(JNIEnv* env, const zub_bench::BenchJavaCall& target) {
   env->CallStaticVoidMethod(target.cls, target.method);
   return !zub_bench::bench_java_failed(env, "delivery");
 }
@@ -112,7 +93,7 @@ double delivery_bench_thread(int count, DeliveryBenchWay way, int* failures) {
     JavaVM* vm = zub_bench::bench_jvm();
     JNIEnv* env = nullptr;
     if (way == kDeliveryAttached) vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr);
-    const DeliveryBenchTarget& target = delivery_bench_target();
+    const zub_bench::BenchJavaCall& target = zub_bench::bench_trivial_call();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
       bool ok = false;
@@ -138,7 +119,7 @@ double delivery_bench_thread(int count, DeliveryBenchWay way, int* failures) {
 }
 
 void BM_DeliveryAttachCall(benchmark::State& state) {
-  if (zub_bench::bench_env() == nullptr || delivery_bench_target().method == nullptr) {
+  if (zub_bench::bench_env() == nullptr || zub_bench::bench_trivial_call().method == nullptr) {
     state.SkipWithError("no Java VM");
     return;
   }

@@ -54,6 +54,19 @@ class BridgeStateMirrorTest : public zub_test::JniFrameFixture {
     env->PopLocalFrame(nullptr);
     return text;
   }
+
+  // The native state of document and a Java state the mirror has written
+  // from it once.
+  void load(const zubsim::Json& document) {
+    native = zub_test::first_full_load(document.dump());
+    java = zub_test::java_new(env, kStateClass, "(J)V", jlong{0});
+    ASSERT_NE(nullptr, java);
+    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+  }
+
+  std::unique_ptr<zubsdk::BridgeState> native;
+  zj::BridgeStateMirror mirror;
+  jobject java = nullptr;
 };
 
 // The simulator's large model at a size that keeps a luminaire (four lights
@@ -95,11 +108,7 @@ zubsdk::BridgeState::ObjectList mirror_poll_objects(const zubsdk::ParseResult& p
 TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomSequence) {
   const zubsim::LargeBridgeSize size = mirror_test_size();
   zubsim::Json document = zubsim::LargeBridge::full_configuration_json(size);
-  std::unique_ptr<zubsdk::BridgeState> native = zub_test::first_full_load(document.dump());
-  zj::BridgeStateMirror mirror;
-  jobject java = zub_test::java_new(env, kStateClass, "(J)V", jlong{0});
-  ASSERT_NE(nullptr, java);
-  env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+  ASSERT_NO_FATAL_FAILURE(load(document));
   ASSERT_EQ("", difference(java, *native));
 
   const unsigned seed = 9401;
@@ -206,10 +215,7 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
 TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
   const zubsim::LargeBridgeSize size = mirror_test_size();
   zubsim::Json document = zubsim::LargeBridge::full_configuration_json(size);
-  std::unique_ptr<zubsdk::BridgeState> native = zub_test::first_full_load(document.dump());
-  zj::BridgeStateMirror mirror;
-  jobject java = zub_test::java_new(env, kStateClass, "(J)V", jlong{0});
-  env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+  ASSERT_NO_FATAL_FAILURE(load(document));
   struct Case {
     const char* what;
     std::string light;  // the light whose brightness changes, or none
@@ -233,11 +239,8 @@ TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
 }
 
 TEST_F(BridgeStateMirrorTest, WritesWholeWhenTheJavaStateWasWrittenByAnotherOrIsAnotherOne) {
-  std::unique_ptr<zubsdk::BridgeState> native =
-      zub_test::first_full_load(zubsim::LargeBridge::full_configuration(mirror_test_size()));
-  zj::BridgeStateMirror mirror;
-  jobject first = zub_test::java_new(env, kStateClass, "(J)V", jlong{0});
-  env->DeleteLocalRef(mirror.write(env, native.get(), first, 0));
+  ASSERT_NO_FATAL_FAILURE(load(zubsim::LargeBridge::full_configuration_json(mirror_test_size())));
+  jobject first = java;
   const std::size_t whole = mirror.lastConverted();
   EXPECT_GT(whole, 50u);
   // Nothing changed: nothing converted, the same lists.
