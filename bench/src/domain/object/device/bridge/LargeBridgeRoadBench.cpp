@@ -38,6 +38,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -198,15 +199,25 @@ struct Road {
     }
   }
   bool ready() const { return !host.empty() && !user.empty() && !storage.empty(); }
+  // Removes the storage folder, so a run leaves no folder behind.
+  void remove_storage() {
+    if (storage.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+  }
   std::string full_state_url() const { return "http://" + host + "/api/" + user; }
 };
 
 // Kept for the process: what the benchmarks made on it is not torn down at
-// exit. Its simulator is, so a run leaves no simulator process behind.
+// exit. Its simulator and storage folder are, so a run leaves no simulator
+// process or folder behind.
 Road& road() {
   static Road* const made = [] {
     Road* const made_now = new Road();
-    std::atexit([] { road().simulator.reset(); });
+    std::atexit([] {
+      road().simulator.reset();
+      road().remove_storage();
+    });
     return made_now;
   }();
   return *made;
@@ -409,7 +420,9 @@ int run_child(const std::string& role) {
 [[maybe_unused]] const bool CHILD_RAN = [] {
   const char* role = std::getenv(CHILD_VARIABLE);
   if (role == nullptr) return false;
-  _exit(run_child(role));
+  const int code = run_child(role);
+  road().remove_storage();
+  _exit(code);
 }();
 
 struct Resident {
