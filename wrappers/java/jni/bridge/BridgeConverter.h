@@ -19,7 +19,10 @@ class IDevice;
 namespace jni {
 
 // Writes native into java_bridge (a global, weak or local reference); logs
-// and does nothing when either is null or the reference is invalid.
+// and does nothing when either is null or the reference is invalid. The
+// state goes through the mirror of the bridge's session (BridgeStateMirror),
+// which converts only what changed since its last write; without the session
+// it is converted whole.
 void Bridge_N2J(JNIEnv* env, jobject java_bridge, IBridge* native);
 
 // Writes the native state into java_state (made with key when null) and

@@ -12,7 +12,8 @@ import java.util.concurrent.atomic.AtomicLong;
 /**
  * A Java copy of a bridge's state: its devices, resources and configuration, refreshed from the native bridge.
  * The lists are replaced whole under this object's lock and handed out as copies, so a reader always sees one
- * complete list while a refresh runs.
+ * complete list while a refresh runs. A refresh after an event or an answer makes new objects only for what changed
+ * in the library's model; the objects of the rest stay in the new lists as they were.
  */
 public class BridgeState {
     static {
