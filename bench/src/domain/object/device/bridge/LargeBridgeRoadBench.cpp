@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -393,15 +394,26 @@ BENCHMARK(BM_PairedStartToInitialized)->Unit(benchmark::kMillisecond)->Iteration
 
 // The child's part: hold what its role asks for and print "rss <KiB> base
 // <KiB>", the resident set then and before it began.
+// What the allocator has handed out and not had back, in all arenas, KiB:
+// the memory the program holds, without the code pages, the thread stacks
+// and the allocator's spare room that the resident set also counts.
+long heap_in_use_kib() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
 int run_child(const std::string& role) {
   const long base = zub_test::read_memory_status_kib("VmRSS");
+  const long heap_base = heap_in_use_kib();
   Road& on = road();
   if (!on.ready()) return 2;
   long rss = -1;
+  long heap = -1;
   if (role == "plain") {
     const nlohmann::json document = nlohmann::json::parse(http("GET", on.full_state_url()), nullptr, false);
     if (!document.is_object()) return 3;
     rss = zub_test::read_memory_status_kib("VmRSS");
+    heap = heap_in_use_kib();
   } else {
     RoadBridge bridge(on);
     double cpu = 0;
@@ -410,8 +422,9 @@ int run_child(const std::string& role) {
       return 4;
     }
     rss = zub_test::read_memory_status_kib("VmRSS");
+    heap = heap_in_use_kib();
   }
-  std::printf("rss %ld base %ld\n", rss, base);
+  std::printf("rss %ld base %ld heap %ld heap_base %ld\n", rss, base, heap, heap_base);
   std::fflush(stdout);
   return 0;
 }
@@ -428,6 +441,8 @@ int run_child(const std::string& role) {
 struct Resident {
   long rss = -1;   // KiB
   long base = -1;  // KiB, before the child began its work
+  long heap = -1;       // KiB in use on the heap at the end
+  long heap_base = -1;  // KiB in use on the heap before the child began its work
 };
 
 // What the child of role reported; -1s when it did not.
@@ -443,7 +458,8 @@ Resident child_rss(const char* role, const Road& on) {
   if (child == nullptr) return resident;
   char line[256];
   while (fgets(line, sizeof line, child) != nullptr) {
-    std::sscanf(line, "rss %ld base %ld", &resident.rss, &resident.base);
+    std::sscanf(line, "rss %ld base %ld heap %ld heap_base %ld", &resident.rss, &resident.base, &resident.heap,
+                &resident.heap_base);
   }
   pclose(child);
   return resident;
@@ -472,6 +488,13 @@ void BM_ResidentMemory(benchmark::State& state) {
   state.counters["sdk_growth_MiB"] = (sdk.rss - sdk.base) / 1024.0;
   state.counters["plain_growth_MiB"] = (plain.rss - plain.base) / 1024.0;
   state.counters["growth_ratio"] = static_cast<double>(sdk.rss - sdk.base) / (plain.rss - plain.base);
+  // The heap the work took: the model (and the connection that keeps it)
+  // against the parsed document, without code pages and allocator slack.
+  if (sdk.heap > sdk.heap_base && plain.heap > plain.heap_base) {
+    state.counters["sdk_heap_MiB"] = (sdk.heap - sdk.heap_base) / 1024.0;
+    state.counters["plain_heap_MiB"] = (plain.heap - plain.heap_base) / 1024.0;
+    state.counters["heap_ratio"] = static_cast<double>(sdk.heap - sdk.heap_base) / (plain.heap - plain.heap_base);
+  }
 }
 BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
