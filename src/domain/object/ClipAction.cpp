@@ -2,6 +2,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
@@ -21,6 +22,15 @@ void store_child(std::unique_ptr<C>& field, const C* child, IDomainObject* paren
     return;
   }
   field = copy_of(child);
+  if (field != nullptr) {
+    field->set_parent(parent);
+  }
+}
+
+// Stores child itself with parent as its parent; null clears.
+template <typename C>
+void take_child(std::unique_ptr<C>& field, std::unique_ptr<C> child, IDomainObject* parent) {
+  field = std::move(child);
   if (field != nullptr) {
     field->set_parent(parent);
   }
@@ -73,6 +83,13 @@ void ClipAction::set_username(const clip::String* username) { store(_username, u
 void ClipAction::set_device(const IDevice* device) { store_child(_device, device, this); }
 void ClipAction::set_resource(const IBridgeResource* resource) { store_child(_resource, resource, this); }
 void ClipAction::set_body_object(const IDomainObject* body_object) { store_child(_body_object, body_object, this); }
+void ClipAction::take_device(std::unique_ptr<IDevice> device) { take_child(_device, std::move(device), this); }
+void ClipAction::take_resource(std::unique_ptr<IBridgeResource> resource) {
+  take_child(_resource, std::move(resource), this);
+}
+void ClipAction::take_body_object(std::unique_ptr<IDomainObject> body_object) {
+  take_child(_body_object, std::move(body_object), this);
+}
 
 bool ClipAction::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_CLIP_ACTION || DomainObject::is_of_type(type);

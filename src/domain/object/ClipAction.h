@@ -78,6 +78,12 @@ class ClipAction : public DomainObject {
   const IDomainObject* get_body_object() const { return _body_object.get(); }
   // Stores a copy with the action as parent (null clears).
   void set_body_object(const IDomainObject* body_object);
+  // The same three, taking a new object over instead of copying it: for the
+  // resolution of a rule's or schedule's actions, whose lookups are copies
+  // already (each is owned by the action from now on; null clears).
+  void take_device(std::unique_ptr<IDevice> device);
+  void take_resource(std::unique_ptr<IBridgeResource> resource);
+  void take_body_object(std::unique_ptr<IDomainObject> body_object);
 
   // 143, else DomainObject's answer.
   bool is_of_type(DomainType type) const override;

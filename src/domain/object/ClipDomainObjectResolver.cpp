@@ -20,7 +20,6 @@
 #include "src/zubparser/ZubParserProviderUtil.h"
 #include "src/zubparser/sensor/AbstractSensorParser.h"
 #include "src/zubparser/sensor/AbstractSensorStateParser.h"
-#include "support/json/JSONValidator.h"
 #include "support/json/JSONWorker.h"
 #include "support/logging/Log.h"
 
@@ -224,21 +223,21 @@ std::unique_ptr<Rule> ClipDomainObjectResolver::resolve_rule(IBridgeState* bridg
 
 std::unique_ptr<LightState> ClipDomainObjectResolver::resolve_light_state(IBridgeState* bridge_state,
                                                                           const std::string& body) {
-  if (!zubsdk_lib::JSONValidator::is_valid(body)) {
+  // Read once: the tree refuses exactly the bodies the validator refuses.
+  const std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(body);
+  if (node == nullptr) {
     log_object_resolver_error("ClipDomainObjectResolver: could not resolve light state, because the json body is invalid");
     return nullptr;
   }
   bool has_configuration = false;
   const BridgeVersion* version = version_of(bridge_state, &has_configuration);
   if (!has_configuration) return nullptr;
-  const std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(body);
   const std::unique_ptr<IZubParser> parser =
       ZubParserProvider::get_parser(ZUB_PARSER_TYPE_LIGHT_STATE, PARSE_CONNECTION_TYPE, version);
   if (parser == nullptr) {
     log_object_resolver_error("ClipDomainObjectResolver: could not resolve light state, no parser available");
     return nullptr;
   }
-  if (node == nullptr) return nullptr;
   ParseResult result = parser->parse(*node);
   if (!result.success || result.get_domain_objects().empty()) return nullptr;
   return result.take_first_domain_object<LightState>();
@@ -247,14 +246,14 @@ std::unique_ptr<LightState> ClipDomainObjectResolver::resolve_light_state(IBridg
 std::unique_ptr<SensorState> ClipDomainObjectResolver::resolve_sensor_state(IBridgeState* bridge_state,
                                                                             const Sensor* sensor,
                                                                             const std::string& body) {
-  if (!zubsdk_lib::JSONValidator::is_valid(body)) {
+  const std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(body);
+  if (node == nullptr) {
     log_object_resolver_error("ClipDomainObjectResolver: could not resolve sensor state, because the json body is invalid");
     return nullptr;
   }
   bool has_configuration = false;
   const BridgeVersion* version = version_of(bridge_state, &has_configuration);
   if (!has_configuration || sensor == nullptr) return nullptr;
-  const std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(body);
   const std::unique_ptr<IZubParser> parser = ZubParserProvider::get_parser(
       ZubParserProviderUtil::get_parser_type(sensor, false), PARSE_CONNECTION_TYPE, version);
   const auto* sensor_parser = dynamic_cast<const AbstractSensorParser*>(parser.get());
@@ -263,7 +262,6 @@ std::unique_ptr<SensorState> ClipDomainObjectResolver::resolve_sensor_state(IBri
     log_object_resolver_error("ClipDomainObjectResolver: could not resolve sensor state, no parser available");
     return nullptr;
   }
-  if (node == nullptr) return nullptr;
   ParseResult result = state_parser->parse(*node);
   if (!result.success) return nullptr;
   return result.take_first_domain_object<SensorState>();
@@ -309,35 +307,31 @@ void ClipDomainObjectResolver::resolve_domain_objects(ClipAction* action, IBridg
   const std::string_view address = action->get_address()->get();
   const std::string body = action->get_body()->get();
   ActionAddress match;
+  // The lookups are new objects already: the action takes them over.
   if (match_action_address(address, "/lights/", "/state", &match)) {
     action->set_action_type(CLIP_ACTION_TYPE_UPDATE_DEVICE_STATE);
     set_username(action, match.user);
-    const std::unique_ptr<LightPoint> light = resolve_light(bridge_state, match.id);
-    action->set_device(light.get());
-    const std::unique_ptr<LightState> state = resolve_light_state(bridge_state, body);
-    action->set_body_object(state.get());
+    action->take_device(resolve_light(bridge_state, match.id));
+    action->take_body_object(resolve_light_state(bridge_state, body));
   } else if (match_action_address(address, "/sensors/", "/state", &match)) {
     action->set_action_type(CLIP_ACTION_TYPE_UPDATE_DEVICE_STATE);
     set_username(action, match.user);
-    const std::unique_ptr<Sensor> sensor = resolve_sensor(bridge_state, match.id);
+    std::unique_ptr<Sensor> sensor = resolve_sensor(bridge_state, match.id);
     if (sensor != nullptr) {
-      action->set_device(sensor.get());
-      const std::unique_ptr<SensorState> state = resolve_sensor_state(bridge_state, sensor.get(), body);
-      action->set_body_object(state.get());
+      std::unique_ptr<SensorState> state = resolve_sensor_state(bridge_state, sensor.get(), body);
+      action->take_device(std::move(sensor));
+      action->take_body_object(std::move(state));
     }
   } else if (match_action_address(address, "/groups/", "/action", &match)) {
     set_username(action, match.user);
-    const std::unique_ptr<Group> group = resolve_group(bridge_state, match.id);
-    action->set_resource(group.get());
+    action->take_resource(resolve_group(bridge_state, match.id));
     std::string scene_id;
     if (match_scene_body(body, &scene_id)) {
       action->set_action_type(CLIP_ACTION_TYPE_RECALL_SCENE);
-      const std::unique_ptr<Scene> scene = resolve_scene(bridge_state, scene_id);
-      action->set_body_object(scene.get());
+      action->take_body_object(resolve_scene(bridge_state, scene_id));
     } else {
       action->set_action_type(CLIP_ACTION_TYPE_SET_GROUP_LIGHT_STATE);
-      const std::unique_ptr<LightState> state = resolve_light_state(bridge_state, body);
-      action->set_body_object(state.get());
+      action->take_body_object(resolve_light_state(bridge_state, body));
     }
   }
 }

@@ -138,6 +138,12 @@ TEST_F(ResolverTest, ActionsGetTheirKindUserObjectAndBody) {
     if (action->get_device() != nullptr || action->get_resource() != nullptr) {
       EXPECT_EQ(c.copied, name != nullptr) << "a stored object carries its name";
     }
+    // What the action holds is its own, with the action as parent.
+    const IDomainObject* const held[] = {dynamic_cast<const IDomainObject*>(action->get_device()),
+                                         dynamic_cast<const IDomainObject*>(action->get_resource()), body};
+    for (const IDomainObject* object : held) {
+      if (object != nullptr) EXPECT_EQ(object->get_parent(), action.get());
+    }
   }
   // The scene body object is the stored scene, named.
   const auto recall = resolve("PUT", "/api/u/groups/6/action", R"({"scene":"4"})");
