@@ -15,7 +15,10 @@
 // the text through JSONWorker::parse and the full-configuration reader into
 // a new bridge state, as a bridge's first full poll fills its model. The
 // ratio is the road's time over the plain parse's; the state and the
-// document are destroyed outside the timings.
+// document are destroyed outside the timings. The road's three steps are
+// also shown over the plain parse: tree_ratio (JSONWorker::parse),
+// reader_ratio (the full-configuration reader, the tree's destruction
+// included) and update_ratio (the objects handed to the state).
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -162,12 +165,31 @@ void BM_SnapshotDbStore(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// The road's steps, timed one by one.
+struct RoadTimes {
+  std::chrono::steady_clock::duration tree{};
+  std::chrono::steady_clock::duration reader{};
+  std::chrono::steady_clock::duration update{};
+};
+
 // The text into the model of a new state, as a first full poll does: the
 // parsed objects are handed over.
-void text_into_model(const std::string& text, BridgeState* bridge_state) {
-  ParseResult result = read_poll(text);
+void text_into_model(const std::string& text, BridgeState* bridge_state, RoadTimes* times) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start = Clock::now();
+  std::unique_ptr<zubsdk_lib::JSONNode> node = zubsdk_lib::JSONWorker::parse(text);
+  Clock::time_point done = Clock::now();
+  times->tree += done - start;
+  start = done;
+  FullConfigurationParser parser(BRIDGE_CONNECTION_TYPE_LOCAL, bridge_version());
+  ParseResult result = parser.parse(*node);
+  node.reset();
+  done = Clock::now();
+  times->reader += done - start;
+  start = done;
   bridge_state->update(result.take<IDomainObject>(), BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG,
                        BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  times->update += Clock::now() - start;
 }
 
 void BM_TextToModelRatio(benchmark::State& state) {
@@ -175,11 +197,12 @@ void BM_TextToModelRatio(benchmark::State& state) {
   const std::string text = text_of(state);
   Clock::duration road{};
   Clock::duration plain{};
+  RoadTimes steps;
   std::size_t objects = 0;
   for (auto _ : state) {
     auto bridge_state = std::make_unique<BridgeState>();
     Clock::time_point start = Clock::now();
-    text_into_model(text, bridge_state.get());
+    text_into_model(text, bridge_state.get(), &steps);
     road += Clock::now() - start;
     start = Clock::now();
     nlohmann::json document = nlohmann::json::parse(text);
@@ -188,11 +211,15 @@ void BM_TextToModelRatio(benchmark::State& state) {
     objects = bridge_state->get_domain_objects_internal().size();
   }
   const double n = static_cast<double>(state.iterations());
+  const double plain_s = std::chrono::duration<double>(plain).count();
   state.counters["bytes"] = static_cast<double>(text.size());
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["road_ms"] = std::chrono::duration<double, std::milli>(road).count() / n;
   state.counters["plain_parse_ms"] = std::chrono::duration<double, std::milli>(plain).count() / n;
-  state.counters["ratio"] = std::chrono::duration<double>(road).count() / std::chrono::duration<double>(plain).count();
+  state.counters["ratio"] = std::chrono::duration<double>(road).count() / plain_s;
+  state.counters["tree_ratio"] = std::chrono::duration<double>(steps.tree).count() / plain_s;
+  state.counters["reader_ratio"] = std::chrono::duration<double>(steps.reader).count() / plain_s;
+  state.counters["update_ratio"] = std::chrono::duration<double>(steps.update).count() / plain_s;
 }
 
 BENCHMARK(BM_TextToModelRatio)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
