@@ -179,15 +179,42 @@ bool Group::lists_all(const Identifiers& identifiers) const {
 }
 
 void Group::remove_listed(const Identifiers& identifiers) {
-  forget_listed();
   for (const clip::String* identifier : identifiers) {
-    erase_matching(*_light_identifiers,
-                   [identifier](const clip::String* entry) { return entry != nullptr && *entry == *identifier; });
+    if (_listed != nullptr) {
+      // Out of the index now, out of the list when it is read next: a walk
+      // of a long list per light would make emptying it quadratic.
+      std::string key = listed_key(*identifier);
+      if (_listed->erase(key) > 0) {
+        _removed.insert(std::move(key));
+      }
+    } else {
+      group_light_entries_examined.fetch_add(_light_identifiers->elements().size(), std::memory_order_relaxed);
+      erase_matching(*_light_identifiers,
+                     [identifier](const clip::String* entry) { return entry != nullptr && *entry == *identifier; });
+    }
     remove_location_of(identifier);
   }
 }
 
+void Group::settle_removals() const {
+  if (_removed.empty()) {
+    return;
+  }
+  if (_light_identifiers != nullptr) {
+    group_light_entries_examined.fetch_add(_light_identifiers->elements().size(), std::memory_order_relaxed);
+    _light_identifiers->erase_if(
+        [this](const clip::String* entry) { return entry != nullptr && _removed.count(listed_key(*entry)) != 0; });
+  }
+  _removed.clear();
+}
+
 void Group::append(const Identifiers& identifiers) {
+  // An entry appended for a removed identifier must outlive the removal.
+  for (const clip::String* identifier : identifiers) {
+    if (!_removed.empty() && identifier != nullptr && _removed.count(listed_key(*identifier)) != 0) {
+      settle_removals();
+    }
+  }
   if (_light_identifiers == nullptr) {
     _light_identifiers = std::make_unique<LightIdentifiers>(zubsdk_lib::Vector<clip::String*>());
   }
@@ -285,6 +312,7 @@ void Group::replace_light_identifiers(const LightIdentifiers* identifiers, bool 
 }
 
 void Group::set_light_identifiers(const LightIdentifiers* identifiers, const IBridgeState* bridge_state) {
+  settle_removals();  // identifiers may be the held list
   if (identifiers != nullptr && identifiers == _light_identifiers.get()) {
     const LightIdentifiers held(*identifiers);  // the list is replaced while it is read
     replace_light_identifiers(&held, false, bridge_state);
@@ -308,7 +336,8 @@ void Group::set_lights(const Lights* lights) {
 }
 
 void Group::clear_lights() {
-  forget_listed();
+  _removed.clear();
+  _listed.reset();
   _light_identifiers.reset();
   _light_locations.reset();
 }
@@ -463,6 +492,7 @@ void Group::apply(const IDomainObject* object, BridgeConnectionType connection_t
 bool Group::is_of_type(DomainType type) const { return type == DOMAIN_TYPE_GROUP || BridgeResource::is_of_type(type); }
 
 Group* Group::clone() const {
+  settle_removals();
   auto* copy = new Group(get_identifier(), get_name(), _group_type.get(), _group_class.get(), _model_id.get(),
                          _unique_id.get(), _light_identifiers.get(), _recycle.get(), _group_state.get(),
                          _light_locations.get(), _stream.get(), _is_complete.get());
@@ -476,6 +506,8 @@ std::unique_ptr<IDomainObject> Group::get_deltas(const IDomainObject* other) con
   if (group == nullptr) {
     return delta;
   }
+  settle_removals();
+  group->settle_removals();
   if (!clip::is_equal(get_name(), group->get_name())) {
     delta->set_name(group->get_name());
   }
@@ -534,6 +566,7 @@ ReturnCode Group::update_internal(const IDomainObject* other) {
   if (group == this) {
     return RETURN_CODE_SUCCESS;
   }
+  group->settle_removals();
   if (group->_group_type != nullptr) {
     set_group_type(group->_group_type.get());
   }

@@ -30,11 +30,18 @@
 // valid until the attribute changes. The group state and the stream have the
 // group as parent.
 //
+// Light removal: removing lights one by one from a long list (a bridge
+// going back from many lights empties group 0 light by light) takes each
+// light out of the index at once and leaves its entries in the list until
+// the list is read next, which drops them all in one pass. Every reader of
+// the list (get_light_identifiers, clone, deltas, merges) sees it without
+// them.
+//
 // Threads: not locked (see IDomainObject.h); the lookups (has_light and the
-// like) build an index on first use, so even they must not run on two
-// threads at once. A group stored in a bridge state
-// is changed under that state's lock, which its lookups take again
-// (recursively) when compound identifiers are expanded.
+// like) build an index on first use, and reading the light list may finish
+// removals, so even they must not run on two threads at once. A group
+// stored in a bridge state is changed under that state's lock, which its
+// lookups take again (recursively) when compound identifiers are expanded.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +49,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "src/domain/object/resource/BridgeResource.h"
 #include "src/domain/object/resource/GroupLightLocation.h"
@@ -98,7 +106,10 @@ class Group : public BridgeResource {
 
   // ------------------------------------------------------------ attributes
 
-  const LightIdentifiers* get_light_identifiers() const { return _light_identifiers.get(); }
+  const LightIdentifiers* get_light_identifiers() const {
+    settle_removals();
+    return _light_identifiers.get();
+  }
   const clip::GroupType* get_group_type() const { return _group_type.get(); }
   void set_group_type(const clip::GroupType* group_type);
   const clip::GroupClass* get_group_class() const { return _group_class.get(); }
@@ -148,8 +159,9 @@ class Group : public BridgeResource {
   // Drops the light list and the locations (both absent).
   void clear_lights();
 
-  // How many light-list entries the lookups of all groups have examined since
-  // the process started (any thread): a measure of their work for tests.
+  // How many light-list entries the lookups and removals of all groups have
+  // examined since the process started (any thread): a measure of their work
+  // for tests.
   static std::uint64_t get_light_entries_examined();
 
   // ------------------------------------------------------------ locations
@@ -227,8 +239,12 @@ class Group : public BridgeResource {
   Identifiers identifiers_for(const clip::String* identifier, const IBridgeState* bridge_state) const;
 
   bool lists_all(const Identifiers& identifiers) const;
-  // Removes every entry equal to one of identifiers, with its location.
+  // Removes every entry equal to one of identifiers, with its location: from
+  // the index at once, from the list when it is read next.
   void remove_listed(const Identifiers& identifiers);
+  // Drops the entries of the identifiers removed since the list was last
+  // read, in one pass over the list.
+  void settle_removals() const;
   void append(const Identifiers& identifiers);
   // Replaces the list by identifiers (already expanded when expanded is set;
   // each expanded through bridge_state otherwise); see set_light_identifiers.
@@ -243,15 +259,23 @@ class Group : public BridgeResource {
   // Whether the light list holds an entry equal to identifier: a lookup in
   // the index below (built from the list on first use).
   bool lists(const clip::String& identifier) const;
-  // Drops the index; every change of the list but an append calls it.
-  void forget_listed() const { _listed.reset(); }
+  // Drops the index; every change of the list but an append or a removal
+  // calls it (with the removals settled first).
+  void forget_listed() const {
+    settle_removals();
+    _listed.reset();
+  }
 
   std::unique_ptr<LightIdentifiers> _light_identifiers;
   // How many entries of the light list hold each identifier (keyed by
   // listed_key), built on the first lookup and kept while entries are only
-  // appended: so completing a group light by light costs one lookup per
-  // light rather than a walk of the list. Not copied.
+  // appended or removed: so completing or emptying a group light by light
+  // costs one lookup per light rather than a walk of the list. Not copied.
   mutable std::unique_ptr<std::unordered_map<std::string, std::size_t>> _listed;
+  // The keys of the identifiers removed from _listed whose entries are still
+  // in the light list (settle_removals drops them). Never an identifier
+  // listed in _listed.
+  mutable std::unordered_set<std::string> _removed;
   std::unique_ptr<clip::GroupType> _group_type;
   std::unique_ptr<clip::GroupClass> _group_class;
   std::unique_ptr<clip::String> _model_id;

@@ -17,6 +17,7 @@
 #include "src/domain/object/device/bridge/state/updater/BridgeStateDomainObjectUpdaterProvider.h"
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/object/resource/IBridgeResource.h"
+#include "src/domain/object/resource/Scene.h"
 #include "src/domain/object/resource/TimeZones.h"
 #include "src/domain/object/resource/bridgecapabilities/BridgeCapabilities.h"
 #include "src/heartbeatmanager/IHeartbeatManager.h"
@@ -574,17 +575,36 @@ IDomainObject* BridgeState::find_domain_object_internal(DomainType type, const c
   return found;
 }
 
+void BridgeState::change_groups_internal(const std::function<bool(Group&)>& change) {
+  for (IDomainObject* object : _objects.groups()) {
+    auto* group = dynamic_cast<Group*>(object);
+    if (group != nullptr && change(*group)) {
+      _objects.touch(group);
+    }
+  }
+}
+
+void BridgeState::change_scenes_internal(const std::function<bool(Scene&)>& change) {
+  for (IDomainObject* object : _objects.scenes()) {
+    auto* scene = dynamic_cast<Scene*>(object);
+    if (scene != nullptr && change(*scene)) {
+      _objects.touch(scene);
+    }
+  }
+}
+
 void BridgeState::add_domain_objects_internal(IDomainObject* object) { _objects.append(object); }
 
 std::unique_ptr<IDomainObject> BridgeState::replace_domain_object_at_internal(std::size_t position,
                                                                              IDomainObject* object) {
   std::unique_ptr<IDomainObject> given(object);
-  if (object == nullptr || position >= _objects.size()) {
+  // Read in place: closing the list's gaps would move position's entry.
+  const IDomainObject* current = _objects.at(position);
+  if (object == nullptr || current == nullptr) {
     return nullptr;
   }
   // A held object is held through its replacement, which must be of its
   // class: otherwise the replacement is refused (and deleted).
-  const IDomainObject* current = _objects.objects()[position];
   if (!rehold(_group_zero, current, object) || !rehold(_time_zones, current, object) ||
       !rehold(_bridge_config, current, object) || !rehold(_capabilities, current, object) ||
       !rehold(_device_search_status, current, object)) {
@@ -594,10 +614,10 @@ std::unique_ptr<IDomainObject> BridgeState::replace_domain_object_at_internal(st
 }
 
 bool BridgeState::can_replace_domain_object_at_internal(std::size_t position, const IDomainObject* object) const {
-  if (object == nullptr || position >= _objects.size()) {
+  const IDomainObject* current = _objects.at(position);  // in place, as above
+  if (object == nullptr || current == nullptr) {
     return false;
   }
-  const IDomainObject* current = _objects.objects()[position];
   const auto holds_as = [&](const auto* held) {
     using Held = std::remove_cv_t<std::remove_pointer_t<decltype(held)>>;
     return current != held || dynamic_cast<const Held*>(object) != nullptr;
@@ -607,7 +627,8 @@ bool BridgeState::can_replace_domain_object_at_internal(std::size_t position, co
 }
 
 std::unique_ptr<IDomainObject> BridgeState::take_out_domain_object_at_internal(std::size_t position) {
-  if (position >= _objects.size() || is_default_object(_objects.objects()[position])) {
+  const IDomainObject* current = _objects.at(position);  // in place, as above
+  if (current == nullptr || is_default_object(current)) {
     return nullptr;
   }
   std::unique_ptr<IDomainObject> taken = _objects.take_out_at(position);

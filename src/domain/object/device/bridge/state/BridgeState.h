@@ -82,6 +82,7 @@
 namespace zubsdk {
 
 class Group;
+class Scene;
 
 class BridgeState : public IBridgeState, public DomainObject {
  public:
@@ -240,12 +241,24 @@ class BridgeState : public IBridgeState, public DomainObject {
   // keep something made from each entry and remake only what was marked.
   const IndexedDomainObjectList& get_indexed_objects_internal() const { return _objects; }
 
-  // The list itself: change the list through the helpers below.
+  // The list itself: change the list through the helpers below. Positions:
+  // see IndexedDomainObjectList (a take-out leaves a gap that the next
+  // reading of the list closes, so a position is used before the list is
+  // read again).
   const zubsdk_lib::UniqueVectorPtr<IDomainObject>& get_domain_objects_internal() {
     _objects.touch_all();
     return _objects.objects();
   }
   const zubsdk_lib::UniqueVectorPtr<IDomainObject>& get_domain_objects_internal() const { return _objects.objects(); }
+  // Calls change on every listed group (every listed scene), in list order,
+  // and marks the entries it answers true for as changed: what a light's
+  // removal visits, without a walk of the whole list. change must not add
+  // or take out entries.
+  void change_groups_internal(const std::function<bool(Group&)>& change);
+  void change_scenes_internal(const std::function<bool(Scene&)>& change);
+  // The place of the listed entry object, or -1 (for a compound's member
+  // too: only listed entries have places).
+  int64_t position_of_internal(const IDomainObject* object) const { return _objects.position_of_entry(object); }
   // The stored object (or compound member) the lookup finds, not a copy, or
   // null; position receives the listed entry's place or -1. Indexed.
   IDomainObject* find_domain_object_internal(DomainType type, const clip::String* identifier,

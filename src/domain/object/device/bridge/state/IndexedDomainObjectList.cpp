@@ -1,6 +1,7 @@
 #include "src/domain/object/device/bridge/state/IndexedDomainObjectList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -9,11 +10,15 @@
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/IDeviceConfiguration.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
+#include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/Scene.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
 
 namespace {
+
+std::atomic<std::uint64_t> indexed_list_entries_moved{0};
 
 // The key of an identifier: the hash of its text; absent and unset each
 // have a fixed key of their own (a text hashing to one of them only adds
@@ -51,6 +56,53 @@ void add_device_keys(const IDevice* device, std::vector<std::size_t>& keys) {
 }
 
 }  // namespace
+
+std::uint64_t IndexedDomainObjectList::get_entries_moved() {
+  return indexed_list_entries_moved.load(std::memory_order_relaxed);
+}
+
+void IndexedDomainObjectList::close_gaps_now() const {
+  // One pass: every entry after the first gap moves forward over the gaps,
+  // with its stamp and its revision (it has not changed).
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _objects.size(); ++i) {
+    if (_objects[i] != nullptr) {
+      _objects[kept] = _objects[i];
+      _stamps[kept] = _stamps[i];
+      _revisions[kept] = _revisions[i];
+      ++kept;
+    }
+  }
+  indexed_list_entries_moved.fetch_add(_objects.size(), std::memory_order_relaxed);
+  // The places left behind hold copies of pointers still listed: a shrinking
+  // resize takes them out without deleting.
+  _objects.resize(kept);
+  _stamps.resize(kept);
+  _revisions.resize(kept);
+  _gaps = 0;
+}
+
+std::vector<IDomainObject*> IndexedDomainObjectList::listed(const std::map<Stamp, IDomainObject*>& kind) {
+  std::vector<IDomainObject*> objects;
+  objects.reserve(kind.size());
+  for (const auto& entry : kind) {
+    objects.push_back(entry.second);
+  }
+  return objects;
+}
+
+void IndexedDomainObjectList::file_kind(Stamp stamp, IDomainObject* object) {
+  if (dynamic_cast<const Group*>(object) != nullptr) {
+    _groups[stamp] = object;
+  } else if (dynamic_cast<const Scene*>(object) != nullptr) {
+    _scenes[stamp] = object;
+  }
+}
+
+void IndexedDomainObjectList::unfile_kind(Stamp stamp) {
+  _groups.erase(stamp);
+  _scenes.erase(stamp);
+}
 
 std::vector<IndexedDomainObjectList::Key> IndexedDomainObjectList::keys_of(const IDomainObject* object) {
   std::vector<Key> keys;
@@ -206,11 +258,12 @@ void IndexedDomainObjectList::append(IDomainObject* object) {
   _revisions.push_back(_next_revision++);
   _stamp_of[object] = stamp;
   file(stamp, keys_of(object));
+  file_kind(stamp, object);
 }
 
 std::unique_ptr<IDomainObject> IndexedDomainObjectList::replace_at(std::size_t position, IDomainObject* object) {
   std::unique_ptr<IDomainObject> given(object);
-  if (object == nullptr || position >= _objects.size()) {
+  if (object == nullptr || at(position) == nullptr) {
     return nullptr;
   }
   std::unique_ptr<IDomainObject> previous(_objects[position]);
@@ -221,24 +274,34 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::replace_at(std::size_t p
   _stamp_of[object] = stamp;
   unfile(stamp);
   file(stamp, keys_of(object));
+  unfile_kind(stamp);
+  file_kind(stamp, object);
   return previous;
 }
 
 std::unique_ptr<IDomainObject> IndexedDomainObjectList::take_out_at(std::size_t position) {
-  if (position >= _objects.size()) {
+  if (at(position) == nullptr) {
     return nullptr;
   }
   std::unique_ptr<IDomainObject> taken(_objects[position]);
   unfile(_stamps[position]);
+  unfile_kind(_stamps[position]);
   _stamp_of.erase(taken.get());
-  _objects.erase(_objects.begin() + position);  // takes the pointer out only
-  _stamps.erase(_stamps.begin() + static_cast<std::ptrdiff_t>(position));
-  _revisions.erase(_revisions.begin() + static_cast<std::ptrdiff_t>(position));
+  if (position + 1 == _objects.size()) {
+    _objects.resize(position);  // takes the pointer out only
+    _stamps.pop_back();
+    _revisions.pop_back();
+  } else {
+    // A gap: the entries after it keep their places (and positions) until
+    // objects() closes the gaps.
+    _objects[position] = nullptr;
+    ++_gaps;
+  }
   return taken;
 }
 
 void IndexedDomainObjectList::rekey_at(std::size_t position) {
-  if (position >= _objects.size()) {
+  if (at(position) == nullptr) {
     return;
   }
   const Stamp stamp = _stamps[position];
@@ -253,7 +316,7 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
 }
 
 void IndexedDomainObjectList::touch_at(std::size_t position) {
-  if (position < _revisions.size()) {
+  if (at(position) != nullptr) {
     _revisions[position] = _next_revision++;
   }
 }

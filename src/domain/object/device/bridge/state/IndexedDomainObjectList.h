@@ -22,12 +22,26 @@
 // Compounds are indexed through CompoundDevice's member list: a compound
 // whose get_device_reference finds members another way is not supported.
 //
+// Positions: take_out_at leaves a gap where the entry was instead of moving
+// the entries after it, so a poll that takes out many entries does not move
+// the list's tail once per entry. objects() closes the gaps first (one pass,
+// the entries' stamps and revisions moving with them), which moves later
+// entries forward: a position (from find, or an index into objects()) names
+// its entry until the next call of objects(), stamp_at or revision_at (which
+// read the list as objects() does), and every position operation takes
+// positions in that sense. A gap is found by no lookup and answers null to
+// at().
+//
+// The groups and the scenes are also kept apart, in list order, for the
+// removal of a light, which visits every one of them.
+//
 // Costs: find is about one hash lookup plus one test per object sharing the
-// identifier; append, replace_at and rekey_at are linear in the object's keys;
-// take_out_at moves the list's tail (a memmove of pointers). A poll looks up
-// every object it brings, so the table is flat (one slot per key, probed in
-// place, holding the key's first stamp); only keys shared by several objects
-// keep their further stamps aside.
+// identifier; append, replace_at and rekey_at are linear in the object's
+// keys; take_out_at is about as cheap as a lookup; objects() after take-outs
+// is one pass over the list. A poll looks up every object it brings, so the
+// table is flat (one slot per key, probed in place, holding the key's first
+// stamp); only keys shared by several objects keep their further stamps
+// aside.
 //
 // Change marks: every listed entry carries a revision, a number that grows
 // whenever the entry may have changed. It is new when the entry is appended,
@@ -35,7 +49,8 @@
 // owner marks an entry before anyone may change it in place. A reader that
 // saw an entry's revision before sees the same number as long as the entry
 // has not been marked since (the snapshot writer re-writes only the entries
-// it has not seen at their revision).
+// it has not seen at their revision). Closing gaps keeps every entry's
+// revision; a taken-out entry's stamp is simply no longer listed.
 //
 // Ownership: the list owns its objects. Not locked: the bridge state calls
 // it under its model lock.
@@ -43,6 +58,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -59,20 +75,34 @@ class IndexedDomainObjectList {
   IndexedDomainObjectList(const IndexedDomainObjectList&) = delete;
   IndexedDomainObjectList& operator=(const IndexedDomainObjectList&) = delete;
 
-  // The list itself (it owns the objects); read-only: change it through the
-  // operations below.
-  const zubsdk_lib::UniqueVectorPtr<IDomainObject>& objects() const { return _objects; }
-  std::size_t size() const { return _objects.size(); }
+  // The list itself (it owns the objects), gaps closed; read-only: change it
+  // through the operations below.
+  const zubsdk_lib::UniqueVectorPtr<IDomainObject>& objects() const {
+    close_gaps();
+    return _objects;
+  }
+  // The number of listed objects.
+  std::size_t size() const { return _objects.size() - _gaps; }
+  // The entry at position, or null for a gap or a position out of range.
+  IDomainObject* at(std::size_t position) const {
+    return position < _objects.size() ? _objects[position] : nullptr;
+  }
+  // The listed groups, or the listed scenes, in list order.
+  std::vector<IDomainObject*> groups() const { return listed(_groups); }
+  std::vector<IDomainObject*> scenes() const { return listed(_scenes); }
+
+  // How many list entries the closing of gaps has passed since the process
+  // started (any thread): a measure of its work for tests.
+  static std::uint64_t get_entries_moved();
 
   // Takes object over and appends it. Null is ignored.
   void append(IDomainObject* object);
-  // Takes object over and puts it at position (below size()); returns the
-  // object that was there, which the caller now owns. A null object or a
-  // position out of range changes nothing and returns null (object is then
-  // deleted).
+  // Takes object over and puts it at position; returns the object that was
+  // there, which the caller now owns. A null object, a gap or a position out
+  // of range changes nothing and returns null (object is then deleted).
   std::unique_ptr<IDomainObject> replace_at(std::size_t position, IDomainObject* object);
-  // Takes the object at position out of the list and hands it to the caller;
-  // null for a position out of range.
+  // Takes the object at position out of the list (leaving a gap) and hands
+  // it to the caller; null for a gap or a position out of range.
   std::unique_ptr<IDomainObject> take_out_at(std::size_t position);
   // Files the object at position again under its current keys.
   void rekey_at(std::size_t position);
@@ -85,15 +115,25 @@ class IndexedDomainObjectList {
     const auto found = _stamp_of.find(object);
     return found == _stamp_of.end() ? 0 : found->second;
   }
+  // The position of the listed entry object, or -1 when it is not listed.
+  int64_t position_of_entry(const IDomainObject* object) const {
+    const auto found = _stamp_of.find(object);
+    return found == _stamp_of.end() ? -1 : static_cast<int64_t>(position_of(found->second));
+  }
 
-  // The stamp of the entry at position (below size()): it names the entry
-  // for as long as it is listed (entry_id).
-  uint64_t stamp_at(std::size_t position) const { return _stamps[position]; }
-  // The revision of the entry at position (below size()).
+  // The stamp of entry position of objects() (below size()); like objects(),
+  // it closes the gaps first. The stamp names the entry for as long as it
+  // is listed (entry_id).
+  uint64_t stamp_at(std::size_t position) const {
+    close_gaps();
+    return _stamps[position];
+  }
+  // The revision of entry position of objects() (as for stamp_at).
   uint64_t revision_at(std::size_t position) const {
+    close_gaps();
     return _revisions[position] > _all_touched ? _revisions[position] : _all_touched;
   }
-  // Marks the entry at position (out of range: nothing), the listed entry
+  // Marks the entry at position (a gap or out of range: nothing), the listed entry
   // object (not listed: nothing), or every entry, as changed.
   void touch_at(std::size_t position);
   void touch(const IDomainObject* entry);
@@ -122,6 +162,18 @@ class IndexedDomainObjectList {
   void unfile(Stamp stamp);
   // The list position of stamp, which is in the list.
   std::size_t position_of(Stamp stamp) const;
+  // Moves every entry after a gap forward over the gaps (one pass).
+  void close_gaps() const {
+    if (_gaps != 0) {
+      close_gaps_now();
+    }
+  }
+  void close_gaps_now() const;
+  // Files object's stamp with the groups or the scenes when it is one;
+  // forgets it there.
+  void file_kind(Stamp stamp, IDomainObject* object);
+  void unfile_kind(Stamp stamp);
+  static std::vector<IDomainObject*> listed(const std::map<Stamp, IDomainObject*>& kind);
 
   // The flat table: the slot holding key, or null.
   const Slot* slot_of(Key key) const;
@@ -133,9 +185,12 @@ class IndexedDomainObjectList {
   void free_slot(std::size_t at);
   void grow_table();
 
-  zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;
-  std::vector<Stamp> _stamps;  // parallel to _objects, increasing
-  std::vector<uint64_t> _revisions;  // parallel to _objects
+  // Closed by objects(), which is const for its readers: the entries
+  // themselves do not change.
+  mutable zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;  // null at a gap
+  mutable std::vector<Stamp> _stamps;  // parallel to _objects, increasing (a gap keeps its entry's)
+  mutable std::vector<uint64_t> _revisions;  // parallel to _objects
+  mutable std::size_t _gaps = 0;
   uint64_t _next_revision = 1;
   uint64_t _all_touched = 0;  // every entry's revision is at least this
   Stamp _next_stamp = 1;  // 0 names no entry
@@ -144,6 +199,8 @@ class IndexedDomainObjectList {
   std::unordered_map<Key, std::vector<Stamp>> _more_stamps;   // a shared key's further stamps, sorted
   std::unordered_map<Stamp, std::vector<Key>> _keys_by_stamp;  // what each stamp is filed under
   std::unordered_map<const IDomainObject*, Stamp> _stamp_of;   // every listed entry
+  std::map<Stamp, IDomainObject*> _groups;                      // the listed groups
+  std::map<Stamp, IDomainObject*> _scenes;                      // the listed scenes
 };
 
 }  // namespace zubsdk

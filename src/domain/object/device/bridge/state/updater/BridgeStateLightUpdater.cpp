@@ -29,13 +29,7 @@ std::string light_updater_text_of(const clip::String* identifier) { return ident
 
 // The place of object among the listed entries, or -1.
 int64_t light_position_of(const BridgeState& state, const IDomainObject* object) {
-  const auto& list = state.get_domain_objects_internal();
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i] == object) {
-      return static_cast<int64_t>(i);
-    }
-  }
-  return -1;
+  return state.position_of_internal(object);
 }
 
 }  // namespace
@@ -107,16 +101,16 @@ Events BridgeStateLightUpdater::remove_light_from_groups(BridgeState& state, con
   Group* group_zero = state.get_group_zero_internal();
   const std::string id = light_updater_text_of(record.identifier);
   bool changed = false;
-  for (IDomainObject* object : state.get_domain_objects_internal()) {
-    auto* group = dynamic_cast<Group*>(object);
-    if (group == nullptr || group == group_zero ||
-        group->remove_light_identifier(record.identifier, &state) != RETURN_CODE_SUCCESS) {
-      continue;
+  // The groups alone, not the whole list: a poll may remove many lights.
+  state.change_groups_internal([&](Group& group) {
+    if (&group == group_zero || group.remove_light_identifier(record.identifier, &state) != RETURN_CODE_SUCCESS) {
+      return false;
     }
     changed = true;
-    const std::string group_id = identifier_for_log(DOMAIN_TYPE_GROUP, group->get_identifier());
+    const std::string group_id = identifier_for_log(DOMAIN_TYPE_GROUP, group.get_identifier());
     log_debug({"remove_light_from_groups: removed light id: ", id.c_str(), " from group with id: ", group_id.c_str()});
-  }
+    return true;
+  });
   if (group_zero != nullptr && group_zero->remove_light_identifier(record.identifier, &state) == RETURN_CODE_SUCCESS) {
     changed = true;
     log_debug({"remove_light_from_groups: removed light id: ", id.c_str(), " from group with id: 0"});
@@ -127,15 +121,15 @@ Events BridgeStateLightUpdater::remove_light_from_groups(BridgeState& state, con
 Events BridgeStateLightUpdater::remove_light_from_scenes(BridgeState& state, const BridgeStateUpdate& record) {
   const std::string id = light_updater_text_of(record.identifier);
   bool changed = false;
-  for (IDomainObject* object : state.get_domain_objects_internal()) {
-    auto* scene = dynamic_cast<Scene*>(object);
-    if (scene == nullptr || scene->remove_light_identifier(record.identifier, &state) != RETURN_CODE_SUCCESS) {
-      continue;
+  state.change_scenes_internal([&](Scene& scene) {
+    if (scene.remove_light_identifier(record.identifier, &state) != RETURN_CODE_SUCCESS) {
+      return false;
     }
     changed = true;
-    const std::string scene_id = identifier_for_log(DOMAIN_TYPE_SCENE, scene->get_identifier());
+    const std::string scene_id = identifier_for_log(DOMAIN_TYPE_SCENE, scene.get_identifier());
     log_debug({"remove_light_from_scenes: removed light id: ", id.c_str(), " from scene with id: ", scene_id.c_str()});
-  }
+    return true;
+  });
   return changed ? one_event(BRIDGE_STATE_UPDATED_EVENT_SCENES) : Events();
 }
 

@@ -67,6 +67,27 @@ void remove(BridgeState* state, DomainType type, const std::string& id) {
   state->update(BridgeStateUpdate{type, &identifier, stored.get(), BRIDGE_STATE_UPDATE_TYPE_REMOVE});
 }
 
+// Removes every light but each tenth (those still there), one record at a
+// time, then adds one of them back: many entries leave the list (and the
+// groups, scenes and luminaires) between two writes.
+void remove_most_lights(BridgeState* state, int lights) {
+  for (int i = 0; i < lights; ++i) {
+    if (i % 10 == 0) {
+      continue;
+    }
+    const std::string id = LargeBridgeText::light_id(i);
+    const clip::String identifier(id.c_str());
+    const std::unique_ptr<IDomainObject> stored = state->get_domain_object(DOMAIN_TYPE_LIGHT, &identifier);
+    if (stored != nullptr) {
+      state->update(BridgeStateUpdate{DOMAIN_TYPE_LIGHT, &identifier, stored.get(), BRIDGE_STATE_UPDATE_TYPE_REMOVE});
+    }
+  }
+  const std::string back = LargeBridgeText::light_id(lights - 2);
+  const clip::String identifier(back.c_str());
+  LightPoint light(&identifier, nullptr, nullptr, nullptr, nullptr);
+  state->update(&light, BRIDGE_STATE_UPDATE_TYPE_ADD);
+}
+
 // The configuration with name and the CLIP version api.
 void set_configuration(BridgeState* state, const char* name, const char* api) {
   std::unique_ptr<BridgeConfiguration> configuration = state->get_bridge_config();
@@ -107,6 +128,7 @@ TEST(BridgeStateSnapshotTest, TheDocumentIsTheWholeStateAfterEveryKindOfChange) 
       {"a whitelist entry removed", [&] { remove(&state, DOMAIN_TYPE_WHITELIST_ENTRY, user); }},
       {"the configuration renamed", [&] { set_configuration(&state, "renamed", "1.40.0"); }},
       {"a version whose scenes are written the older way", [&] { set_configuration(&state, "older", "1.10.0"); }},
+      {"most lights removed one by one, one added back", [&] { remove_most_lights(&state, size.lights); }},
       {"the full poll again", [&] { full_load_into(&state, LargeBridgeText::full_configuration(size)); }},
   };
   for (const auto& step : steps) {

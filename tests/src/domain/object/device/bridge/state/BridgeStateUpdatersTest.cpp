@@ -709,5 +709,83 @@ TEST(BridgeStateUpdatersTest, GroupZeroCompletionExaminesEachLightAFewTimesNotEv
   EXPECT_EQ(group_zero->get_light_identifiers()->get().size(), static_cast<std::size_t>(lights));
 }
 
+// A bridge that goes back from many lights to a tenth of them: each light
+// leaves group 0, a room that held every light and the state's list without
+// a walk of any of them. Counted as the light-list entries the groups
+// examine and the list entries the state moves, reading the result back
+// included; a walk per light would examine and move about lights^2 / 2.
+TEST(BridgeStateUpdatersTest, ShrinkingFromManyLightsExaminesEachLightAFewTimesNotEveryOther) {
+  const int lights = 4000;
+  zubsdk_lib::UniqueVectorPtr<IDomainObject> owned;
+  BridgeState::ObjectList all;
+  BridgeState::ObjectList kept;
+  Group::LightIdentifiers all_ids(zubsdk_lib::Vector<clip::String*>{});
+  Group::LightIdentifiers kept_ids(zubsdk_lib::Vector<clip::String*>{});
+  for (int i = 1; i <= lights; ++i) {
+    std::unique_ptr<LightPoint> light = ModelSamples::light_point(i);
+    all.push_back(light.get());
+    all_ids.add(light->get_identifier());
+    if (i % 10 == 0) {
+      kept.push_back(light.get());
+      kept_ids.add(light->get_identifier());
+    }
+    owned.push_back(light.release());
+  }
+  const clip::String room_id("1");
+  for (auto* answer : {&all, &kept}) {
+    auto room = std::make_unique<Group>(&room_id);
+    room->set_light_identifiers(answer == &all ? &all_ids : &kept_ids, nullptr);
+    answer->push_back(room.get());
+    owned.push_back(room.release());
+  }
+  BridgeState state;
+  state.update(all, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  const std::uint64_t examined_before = Group::get_light_entries_examined();
+  const std::uint64_t moved_before = IndexedDomainObjectList::get_entries_moved();
+
+  state.update(kept, BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  EXPECT_EQ(state.get_devices(DOMAIN_TYPE_LIGHT).size(), static_cast<std::size_t>(lights / 10));
+  for (const clip::String* id : {&GROUP_ZERO, &room_id}) {
+    const std::unique_ptr<IBridgeResource> read = state.get_resource(DOMAIN_TYPE_GROUP, id);
+    const auto* group = dynamic_cast<const Group*>(read.get());
+    ASSERT_NE(group, nullptr) << id->get();
+    ASSERT_NE(group->get_light_identifiers(), nullptr) << id->get();
+    EXPECT_EQ(*group->get_light_identifiers(), kept_ids) << id->get();
+  }
+  const std::uint64_t examined = Group::get_light_entries_examined() - examined_before;
+  const std::uint64_t moved = IndexedDomainObjectList::get_entries_moved() - moved_before;
+  EXPECT_LE(examined, static_cast<std::uint64_t>(8 * lights)) << "group entries examined for " << lights << " lights";
+  EXPECT_LE(moved, static_cast<std::uint64_t>(8 * lights)) << "list entries moved for " << lights << " lights";
+  expect_index_exact(state, "after the shrinking poll");
+}
+
+// Lights removed one by one leave group 0 while its list is read between
+// removals, and one removed and added back before the list is read again
+// stays listed once: the removals a group has not yet applied to its list
+// never hide a later entry or a change.
+TEST(BridgeStateUpdatersTest, GroupZeroReadAndRefilledBetweenRemovalsListsTheLightsLeft) {
+  BridgeState state;
+  for (int i = 1; i <= 6; ++i) {
+    state.update(ModelSamples::light_point(i).get(), ADD);
+  }
+  Group* zero = state.get_group_zero_internal();
+  const auto listed = [zero] {
+    std::vector<std::string> ids;
+    for (const clip::String* id : zero->get_light_identifiers()->get()) {
+      ids.push_back(id->get());
+    }
+    return ids;
+  };
+  const std::vector<std::string> six = listed();
+  ASSERT_EQ(six.size(), 6u);
+  state.update(ModelSamples::light_point(2).get(), REMOVE);
+  EXPECT_EQ(listed(), (std::vector<std::string>{six[0], six[2], six[3], six[4], six[5]}));
+  state.update(ModelSamples::light_point(4).get(), REMOVE);
+  state.update(ModelSamples::light_point(5).get(), REMOVE);
+  state.update(ModelSamples::light_point(4).get(), ADD);
+  EXPECT_EQ(listed(), (std::vector<std::string>{six[0], six[2], six[5], six[3]}));
+  expect_index_exact(state, "after the removals");
+}
+
 }  // namespace
 }  // namespace zub_test

@@ -11,6 +11,8 @@
 
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
 #include "src/domain/object/device/light/LightConfiguration.h"
+#include "src/domain/object/resource/Group.h"
+#include "src/domain/object/resource/Scene.h"
 #include "src/domain/object/resource/WhitelistEntry.h"
 #include "test_support/domain/ModelSamples.h"
 
@@ -100,6 +102,18 @@ void expect_same_lookups(const IndexedDomainObjectList& list, int step) {
       ASSERT_EQ(indexed_position, scanned_position) << "step " << step << " kind " << kind;
     }
   }
+  std::vector<IDomainObject*> groups;
+  std::vector<IDomainObject*> scenes;
+  for (IDomainObject* object : list.objects()) {
+    if (dynamic_cast<const Group*>(object) != nullptr) {
+      groups.push_back(object);
+    }
+    if (dynamic_cast<const Scene*>(object) != nullptr) {
+      scenes.push_back(object);
+    }
+  }
+  ASSERT_EQ(list.groups(), groups) << "step " << step;
+  ASSERT_EQ(list.scenes(), scenes) << "step " << step;
 }
 
 TEST(IndexedDomainObjectListTest, EveryLookupEqualsThePlainScanThroughRandomChanges) {
@@ -174,10 +188,28 @@ TEST(IndexedDomainObjectListTest, OrderAndOwnershipFollowTheHelpers) {
   EXPECT_EQ(position, 1);
   EXPECT_EQ(list.replace_at(7, ModelSamples::group(2).release()), nullptr);  // deleted, nothing changes
   EXPECT_EQ(list.take_out_at(3), nullptr);
+  list.append(ModelSamples::scene(1).release());
   EXPECT_NE(list.take_out_at(0), nullptr);
+  // A take-out leaves a gap: the later entries keep their places until the
+  // list is read, which closes it; the gap itself is no entry.
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_EQ(list.at(0), nullptr);
+  EXPECT_EQ(list.take_out_at(0), nullptr);
+  EXPECT_EQ(list.replace_at(0, ModelSamples::group(2).release()), nullptr);
+  EXPECT_NE(list.find(DOMAIN_TYPE_GROUP, &one, &position), nullptr);
+  EXPECT_EQ(position, 1);
+  ASSERT_EQ(list.objects().size(), 3u);
+  EXPECT_EQ(list.objects()[0]->get_type(), DOMAIN_TYPE_GROUP);
   EXPECT_NE(list.find(DOMAIN_TYPE_GROUP, &one, &position), nullptr);
   EXPECT_EQ(position, 0);
-  EXPECT_EQ(list.size(), 2u);
+  EXPECT_EQ(list.groups(), std::vector<IDomainObject*>{list.objects()[0]});
+  EXPECT_EQ(list.scenes(), std::vector<IDomainObject*>{list.objects()[2]});
+  // The last entry goes without a gap; a replaced group is no group any more.
+  EXPECT_NE(list.take_out_at(2), nullptr);
+  EXPECT_TRUE(list.scenes().empty());
+  EXPECT_NE(list.replace_at(0, ModelSamples::whitelist_entry(5).release()), nullptr);
+  EXPECT_TRUE(list.groups().empty());
+  EXPECT_EQ(list.objects().size(), 2u);
 }
 
 // An entry's revision changes exactly when it may have changed: appended,
@@ -209,6 +241,18 @@ TEST(IndexedDomainObjectListTest, RevisionsChangeWithTheirEntryOnly) {
       {"every entry marked", [&] { list.touch_all(); }, {true, true, true}},
       {"the first taken out", [&] { list.take_out_at(0); }, {false, false}},
       {"one appended", [&] { list.append(ModelSamples::light_point(2).release()); }, {false, false, true}},
+      {"the middle one taken out and one appended before the list is read",
+       [&] {
+         list.take_out_at(1);
+         list.append(ModelSamples::light_point(3).release());
+       },
+       {false, false, true}},
+      {"one marked by place while a gap before it is open",
+       [&] {
+         list.take_out_at(0);
+         list.touch_at(2);
+       },
+       {false, true}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.change);
