@@ -1,18 +1,56 @@
 #include "test_support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "support/persistence/Persistence.h"
 
 namespace zub_test {
+
+namespace {
+
+// The folders make_temp_dir made, each with the process that made it.
+struct MadeFolders {
+  std::mutex mutex;  // guards folders
+  std::vector<std::pair<pid_t, std::string>> folders;
+};
+
+MadeFolders& made_folders();
+
+// At exit: removes the folders this process made.
+void remove_made_folders() {
+  MadeFolders& made = made_folders();
+  std::lock_guard<std::mutex> lock(made.mutex);
+  const pid_t self = getpid();
+  for (const auto& [maker, folder] : made.folders) {
+    if (maker != self) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  made.folders.clear();
+}
+
+// Kept for the process: the exit handler still reads it.
+MadeFolders& made_folders() {
+  static MadeFolders* const made = [] {
+    auto* made_now = new MadeFolders();
+    std::atexit(remove_made_folders);
+    return made_now;
+  }();
+  return *made;
+}
+
+}  // namespace
 
 std::string make_temp_dir(const std::string& prefix) {
   const char* base = std::getenv("TMPDIR");
@@ -22,7 +60,11 @@ std::string make_temp_dir(const std::string& prefix) {
   if (mkdtemp(buffer.data()) == nullptr) {
     throw std::runtime_error("mkdtemp failed for " + pattern);
   }
-  return std::string(buffer.data());
+  std::string folder(buffer.data());
+  MadeFolders& made = made_folders();
+  std::lock_guard<std::mutex> lock(made.mutex);
+  made.folders.emplace_back(getpid(), folder);
+  return folder;
 }
 
 void use_temp_storage_location(const std::string& prefix) {

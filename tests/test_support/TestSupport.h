@@ -7,7 +7,9 @@
 namespace zub_test {
 
 // Creates a fresh, empty directory below the system's temporary folder and
-// returns its path. The directory is not removed: test runs are short-lived.
+// returns its path. The directory and what it holds are removed when the
+// process that made it exits normally (a forked child that exits leaves its
+// parent's folders alone); a crash or a kill leaves it for a look.
 std::string make_temp_dir(const std::string& prefix);
 
 // Points the process's storage (bridge states, user names, tokens) at a
