@@ -1,7 +1,7 @@
 # The Java binding's benchmarks, each hosting one Java VM (JavaBenchHost):
 # built only with the binding. The bridges come from the simulator's core;
 # the listener and observer classes the benchmarks register are in their own
-# small jar.
+# small jar. The state benchmark also starts the simulator as a process.
 if(TARGET zubsdk_jar)
   get_target_property(ZUB_JAVA_BENCH_API_JAR zubsdk_jar JAR_FILE)
   file(GLOB_RECURSE ZUB_JAVA_BENCH_SOURCES CONFIGURE_DEPENDS ${ZUB_BENCH_DIR}/*.java)
@@ -10,7 +10,9 @@ if(TARGET zubsdk_jar)
 
   foreach(bench java_bridge_state_bench java_delivery_bench)
     if(bench STREQUAL java_bridge_state_bench)
-      set(source ${ZUB_BENCH_DIR}/BridgeStateN2JBench.cpp)
+      # The light-state answer end to end runs in the same process as the
+      # state rows, so its figures sit beside theirs in one run.
+      set(source ${ZUB_BENCH_DIR}/BridgeStateN2JBench.cpp ${ZUB_BENCH_DIR}/LightStateAnswerRoadBench.cpp)
     else()
       set(source ${ZUB_BENCH_DIR}/JavaDeliveryBench.cpp)
     endif()
@@ -21,4 +23,9 @@ if(TARGET zubsdk_jar)
       ZUB_BENCH_LIBRARY_PATH="$<TARGET_FILE:zubsdk>")
     add_dependencies(${bench} zub_java_bench_jar)
   endforeach()
+  # The simulator of the end-to-end row is a process of its own, run with
+  # the tests' helper.
+  target_compile_definitions(java_bridge_state_bench PRIVATE ZUB_SIMULATOR="$<TARGET_FILE:zubsdk-bridge-sim>")
+  target_include_directories(java_bridge_state_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  add_dependencies(java_bridge_state_bench zubsdk-bridge-sim)
 endif()
