@@ -261,7 +261,8 @@ TEST_F(CurlHttpClientTest, TransfersInheritNothingFromThePreviousTransferOnTheir
 TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) {
   constexpr int THREADS = 4;
   constexpr int PER_THREAD = 8;  // 32 in flight: one server thread each
-  std::atomic<int> wrong{0};
+  std::mutex wrong_mutex;           // guards wrong
+  std::vector<std::string> wrong;  // what each transfer that went wrong got instead
   std::vector<std::thread> threads;
   for (int t = 0; t < THREADS; ++t) {
     threads.emplace_back([&, t] {
@@ -277,8 +278,15 @@ TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) 
         completions[i]->wait();
         _client.stop_request(handles[i]);
         std::vector<CurlOutcome> outcomes = completions[i]->get_outcomes();
-        if (outcomes.size() != 1 || outcomes[0].body != "POST " + std::to_string(t) + "-" + std::to_string(i)) {
-          ++wrong;
+        const std::string sent = std::to_string(t) + "-" + std::to_string(i);
+        if (outcomes.size() != 1 || outcomes[0].body != "POST " + sent) {
+          std::string got = sent + ": " + std::to_string(outcomes.size()) + " completion(s)";
+          for (const CurlOutcome& outcome : outcomes) {
+            got += "; code " + std::to_string(outcome.code) + ", status " + std::to_string(outcome.status) + ", \"" +
+                   outcome.message + "\", body \"" + outcome.body + "\"";
+          }
+          std::lock_guard<std::mutex> lock(wrong_mutex);
+          wrong.push_back(got);
         }
       }
     });
@@ -286,7 +294,7 @@ TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) 
   for (std::thread& thread : threads) {
     thread.join();
   }
-  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(wrong, std::vector<std::string>());
 }
 
 // A line break in a header field would let its value (a bearer token, for
