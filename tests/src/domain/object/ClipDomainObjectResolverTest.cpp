@@ -142,7 +142,9 @@ TEST_F(ResolverTest, ActionsGetTheirKindUserObjectAndBody) {
     const IDomainObject* const held[] = {dynamic_cast<const IDomainObject*>(action->get_device()),
                                          dynamic_cast<const IDomainObject*>(action->get_resource()), body};
     for (const IDomainObject* object : held) {
-      if (object != nullptr) EXPECT_EQ(object->get_parent(), action.get());
+      if (object != nullptr) {
+        EXPECT_EQ(object->get_parent(), action.get());
+      }
     }
   }
   // The scene body object is the stored scene, named.

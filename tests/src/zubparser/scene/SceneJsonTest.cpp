@@ -149,7 +149,9 @@ TEST(SceneParserTest, ReadLightsAreTypedByTheirStatesAndOwnedByTheScene) {
     EXPECT_EQ(light->get_light_type(), types[i]);
     EXPECT_EQ(std::unique_ptr<LightPoint>(light->clone())->get_light_type(), light->get_light_type());
     EXPECT_EQ(light->get_parent(), scene.get());
-    if (light->get_state() != nullptr) EXPECT_EQ(light->get_state()->get_parent(), light);
+    if (light->get_state() != nullptr) {
+      EXPECT_EQ(light->get_state()->get_parent(), light);
+    }
   }
   EXPECT_EQ(scene->get_scene_type(), SCENE_TYPE_LIGHT_STATES);
 }
