@@ -20,6 +20,7 @@
 #include "simulator/core/BridgeSimulator.h"
 #include "simulator/core/ServingThread.h"
 #include "test_support/ThreadProbe.h"
+#include "test_support/simulator/ThreadsButServing.h"
 #include "test_support/WaitUntil.h"
 #include "test_support/discovery/DiscoveryCallbackRecorder.h"
 #include "test_support/discovery/DiscoveryTestGuard.h"
@@ -40,14 +41,6 @@ static const auto* const IPSCAN_TEST_GUARD = zub_test::DiscoveryTestGuard::insta
 ZUB_NETLAB_RUNNER("IpscanLabTest.*")
 
 auto any_request = [](const zubsim::SimRequest&) { return true; };
-
-// The threads of this process, as the kernel lists them, but for the
-// simulators' handler threads (their pools grow with the load).
-size_t ipscan_thread_count() {
-  size_t count = 0;
-  for (const auto& [id, name] : zub_test::process_threads()) count += name != zubsim::ServingThread::THREAD_NAME;
-  return count;
-}
 
 DiscoveryCall scan_once(std::chrono::seconds timeout = std::chrono::seconds(60)) {
   BridgeDiscoveryIpscan ipscan;
@@ -111,7 +104,7 @@ TEST_F(BridgeDiscoveryIpscanLoopbackTest, APreCheckThatReportsNothingEndsTheSear
 TEST_F(BridgeDiscoveryIpscanLoopbackTest, StopDuringAHeldCheckReportsTheCollectedAndLeavesNoThread) {
   InstalledPreCheck installed(std::make_shared<RecordingPreCheck>(std::vector<std::string>{"127.0.0.2", "127.0.0.3"}));
   EXPECT_EQ(2u, scan_once().results.size());  // the HTTP client's own threads are up now
-  const size_t threads_before = ipscan_thread_count();
+  const size_t threads_before = zub_test::thread_count_but_serving();
   sims[1].hold();
   const size_t heard = sims[1].get_requests().size();
   DiscoveryCallbackRecorder recorder;
@@ -124,8 +117,8 @@ TEST_F(BridgeDiscoveryIpscanLoopbackTest, StopDuringAHeldCheckReportsTheCollecte
     // The delivery thread and the HTTP client's may take a moment to end;
     // a check thread stuck on the held answer would never let the count
     // come back.
-    EXPECT_TRUE(zub_test::wait_until([&] { return ipscan_thread_count() <= threads_before; }))
-        << "a thread is left: " << ipscan_thread_count() << " against " << threads_before;
+    EXPECT_TRUE(zub_test::wait_until([&] { return zub_test::thread_count_but_serving() <= threads_before; }))
+        << "a thread is left: " << zub_test::thread_count_but_serving() << " against " << threads_before;
   }
   sims[1].release();
   EXPECT_EQ(RETURN_CODE_STOPPED, recorder.calls()[0].code);
@@ -264,7 +257,7 @@ TEST_F(IpscanLabTest, StopDuringHeldChecksReportsTheCollectedAndLeavesNoThread) 
   InstalledPreCheck installed(
       std::make_shared<RecordingPreCheck>(std::vector<std::string>{"10.77.0.4", "10.77.0.3", "10.77.0.2"}));
   EXPECT_EQ(3u, scan_once().results.size());
-  const size_t threads_before = ipscan_thread_count();
+  const size_t threads_before = zub_test::thread_count_but_serving();
   zubsim::BridgeSimulator& three = *sims()[1];
   three.clear_requests();
   three.hold();
@@ -278,8 +271,8 @@ TEST_F(IpscanLabTest, StopDuringHeldChecksReportsTheCollectedAndLeavesNoThread) 
     // The delivery thread and the HTTP client's may take a moment to end;
     // a check thread stuck on the held answer would never let the count
     // come back.
-    EXPECT_TRUE(zub_test::wait_until([&] { return ipscan_thread_count() <= threads_before; }))
-        << "a thread is left: " << ipscan_thread_count() << " against " << threads_before;
+    EXPECT_TRUE(zub_test::wait_until([&] { return zub_test::thread_count_but_serving() <= threads_before; }))
+        << "a thread is left: " << zub_test::thread_count_but_serving() << " against " << threads_before;
   }
   three.release();
   EXPECT_EQ(RETURN_CODE_STOPPED, recorder.calls()[0].code);

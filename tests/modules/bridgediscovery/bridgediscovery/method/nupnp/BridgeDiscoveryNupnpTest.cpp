@@ -27,6 +27,7 @@
 #include "test_support/discovery/DiscoveryTestGuard.h"
 #include "test_support/discovery/FakeDiscoveryList.h"
 #include "test_support/discovery/ProxyRecorder.h"
+#include "test_support/simulator/ThreadsButServing.h"
 
 namespace zubsdk {
 namespace {
@@ -216,7 +217,7 @@ class InFlightRecorder : public zubsdk_lib::HttpMonitorObserver {
     std::lock_guard<std::mutex> lock(_mutex);
     _urls.push_back(request.get_url());
     _most_in_flight = std::max(_most_in_flight, ++_in_flight);
-    _most_threads = std::max(_most_threads, zub_test::process_thread_count());
+    _most_threads = std::max(_most_threads, zub_test::thread_count_but_serving());
   }
   void on_response_received(const zubsdk_lib::IHttpResponse&, const zubsdk_lib::HttpRequestError&) override {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -244,13 +245,18 @@ class InFlightRecorder : public zubsdk_lib::HttpMonitorObserver {
   size_t _most_threads = 0;
 };
 
+// Threads the search and the transport may add besides one per check in
+// flight, whatever the list's length: up to 3 were seen on a loaded machine,
+// against some 160 when every address had a check (and a thread) at once.
+constexpr size_t SEARCH_THREADS = 8;
+
 // A list of 10,000 entries (about 400 KB): its repeated addresses are
 // checked once, only the first 64 distinct addresses are checked at all,
 // at most 16 at a time, and the search ends as a short list's does.
 TEST_F(BridgeDiscoveryNupnpTest, AHugeListIsCheckedInBoundedRoundsAndKeepsTheBridgesAmongItsFirstAddresses) {
   list.set_answer(listing({entry("127.0.0.4")}));
   ASSERT_EQ(1u, search_once().results.size()) << "warm-up: the transport's threads are running";
-  const size_t threads_before = zub_test::process_thread_count();
+  const size_t threads_before = zub_test::thread_count_but_serving();
 
   std::vector<std::string> entries;
   for (int i = 0; i < 200; ++i) entries.push_back(entry("127.1.0." + std::to_string(i % 50 + 1)));
@@ -272,7 +278,7 @@ TEST_F(BridgeDiscoveryNupnpTest, AHugeListIsCheckedInBoundedRoundsAndKeepsTheBri
   EXPECT_EQ(1u + BridgeDiscoveryNupnpTask::MAX_ADDRESSES, urls.size()) << "the list and one check per address";
   EXPECT_EQ(urls.size(), std::set<std::string>(urls.begin(), urls.end()).size()) << "no address checked twice";
   EXPECT_LE(recorder.most_in_flight(), static_cast<int64_t>(BridgeDiscoveryNupnpTask::MAX_CHECKS_IN_FLIGHT));
-  EXPECT_LE(recorder.most_threads(), threads_before + BridgeDiscoveryNupnpTask::MAX_CHECKS_IN_FLIGHT)
+  EXPECT_LE(recorder.most_threads(), threads_before + BridgeDiscoveryNupnpTask::MAX_CHECKS_IN_FLIGHT + SEARCH_THREADS)
       << "threads before the search: " << threads_before;
   EXPECT_EQ(1u, config_requests(sims[0]));
   EXPECT_TRUE(sims[1].get_requests().empty());
