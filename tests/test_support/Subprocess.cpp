@@ -16,6 +16,22 @@ extern char** environ;
 
 namespace zub_test {
 
+namespace {
+
+// How a program that started ended, from its wait status.
+ProgramEnd ended_with(int status) {
+  ProgramEnd end;
+  end.started = true;
+  if (WIFEXITED(status)) {
+    end.exit_code = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    end.signal = WTERMSIG(status);
+  }
+  return end;
+}
+
+}  // namespace
+
 ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) {
@@ -31,17 +47,10 @@ ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet) {
   const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  ProgramEnd end;
   if (started != 0 || waitpid(child, &status, 0) != child) {
-    return end;
+    return ProgramEnd();
   }
-  end.started = true;
-  if (WIFEXITED(status)) {
-    end.exit_code = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    end.signal = WTERMSIG(status);
-  }
-  return end;
+  return ended_with(status);
 }
 
 int run_program(std::vector<std::string> arguments, bool quiet) {
@@ -126,24 +135,17 @@ bool RunningProgram::read_line(std::string* line, std::chrono::milliseconds time
 }
 
 ProgramEnd RunningProgram::kill_now() {
-  ProgramEnd end;
   if (_pid <= 0) {
-    return end;
+    return ProgramEnd();
   }
   kill(_pid, SIGKILL);
   int status = 0;
   const bool reaped = waitpid(_pid, &status, 0) == _pid;
   _pid = -1;
   if (!reaped) {
-    return end;
+    return ProgramEnd();
   }
-  end.started = true;
-  if (WIFEXITED(status)) {
-    end.exit_code = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    end.signal = WTERMSIG(status);
-  }
-  return end;
+  return ended_with(status);
 }
 
 std::unique_ptr<RunningProgram> start_self(const std::string& test_filter, const std::string& marker_variable) {

@@ -49,6 +49,17 @@ void log_bridge_session_typed(zubsdk_lib::log::LogType type, const std::string& 
 
 const char* bridge_session_name_or_null(const char* name) { return name != nullptr ? name : "(nullptr)"; }
 
+// True, with an error logged, when the listener for what (held weakly) has
+// been collected: the event goes unhandled.
+bool listener_gone(const ZubJNILocalRef<jobject>& listener, const char* what, long long key, const char* event_name) {
+  if (listener) return false;
+  log_bridge_session_typed(zubsdk_lib::log::LOG_TYPE_ERROR,
+                           zubsdk_lib::jni::string_format(
+                               "Callback for %s does not exist anymore on session %lli - unhandled event %s", what, key,
+                               event_name));
+  return true;
+}
+
 // The static "fromValue" of a cached Java enumeration; a new local
 // reference, or null.
 jobject bridge_session_enum_value(JNIEnv* env, jclass cls, const char* signature, int value) {
@@ -178,12 +189,7 @@ void BridgeSession::on_connection_event(IBridgeConnection* connection, Connectio
     return;
   }
   ZubJNILocalRef<jobject> listener(found);
-  if (!listener) {
-    log_bridge_session_typed(
-        zubsdk_lib::log::LOG_TYPE_ERROR,
-        zubsdk_lib::jni::string_format(
-            "Callback for connection events and errors does not exist anymore on session %lli - unhandled event %s", key,
-            event_name));
+  if (listener_gone(listener, "connection events and errors", key, event_name)) {
     return;
   }
   jmethodID method =
@@ -296,12 +302,7 @@ void BridgeSession::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedE
     return;
   }
   ZubJNILocalRef<jobject> listener(found);
-  if (!listener) {
-    log_bridge_session_typed(
-        zubsdk_lib::log::LOG_TYPE_ERROR,
-        zubsdk_lib::jni::string_format(
-            "Callback for bridge state update does not exist anymore on session %lli - unhandled event %s", key,
-            event_name));
+  if (listener_gone(listener, "bridge state update", key, event_name)) {
     return;
   }
   jmethodID method = cachedMethodIdOf(env, listener.get(), "onInternalBridgeStateUpdated", kStateEventSig);
