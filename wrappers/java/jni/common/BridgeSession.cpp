@@ -112,26 +112,26 @@ void BridgeSession::keep_listener_in_java_bridge(JNIEnv* env, const char* field,
   env->SetObjectField(java_bridge.get(), id, callback);
 }
 
-void BridgeSession::setBridgeStateUpdatedCallback(JNIEnv* env, jobject callback) {
-  keep_listener_in_java_bridge(env, kStateListenerField, kStateListenerSig, callback);
+void BridgeSession::set_listener(JNIEnv* env, const char* field, const char* signature, jobject callback,
+                                 ZubJNIWeakRef* weak, bool* set) {
+  keep_listener_in_java_bridge(env, field, signature, callback);
   ZubJNIWeakRef made(env, callback);
   ZubJNIWeakRef replaced;  // deleted when this scope ends, outside the lock
   // Not the callback mutex: a listener call under way holds that one, and
   // may itself be what sets the listener.
   std::lock_guard<std::mutex> lock(_listener_mutex);
-  replaced = std::move(_state_callback);
-  _state_callback = std::move(made);
-  _state_callback_set = callback != nullptr;
+  replaced = std::move(*weak);
+  *weak = std::move(made);
+  *set = callback != nullptr;
+}
+
+void BridgeSession::setBridgeStateUpdatedCallback(JNIEnv* env, jobject callback) {
+  set_listener(env, kStateListenerField, kStateListenerSig, callback, &_state_callback, &_state_callback_set);
 }
 
 void BridgeSession::setBridgeConnectionCallback(JNIEnv* env, jobject callback) {
-  keep_listener_in_java_bridge(env, kConnectionListenerField, kConnectionListenerSig, callback);
-  ZubJNIWeakRef made(env, callback);
-  ZubJNIWeakRef replaced;  // deleted when this scope ends, outside the lock
-  std::lock_guard<std::mutex> lock(_listener_mutex);
-  replaced = std::move(_connection_callback);
-  _connection_callback = std::move(made);
-  _connection_callback_set = callback != nullptr;
+  set_listener(env, kConnectionListenerField, kConnectionListenerSig, callback, &_connection_callback,
+               &_connection_callback_set);
 }
 
 jobject BridgeSession::getBridgeConnectionCallback(JNIEnv* env) const {
@@ -172,12 +172,11 @@ ZubJNIGlobalRef<jobject> BridgeSession::refresh_java_bridge_locked(JNIEnv* env, 
 void BridgeSession::on_connection_event(IBridgeConnection* connection, ConnectionEvent event) {
   std::lock_guard<std::mutex> callback_lock(_callback_mutex);
   log_bridge_session_line("onConnectionEvent");
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   const char* event_name = bridge_session_name_or_null(EnumNames::lookup(event));
   const long long key = static_cast<long long>(_key.load());
   jobject found = nullptr;
@@ -223,12 +222,11 @@ void BridgeSession::on_connection_error(IBridgeConnection* connection,
                                         zubsdk_lib::UniqueVectorPtr<const Error> errors) {
   std::lock_guard<std::mutex> callback_lock(_callback_mutex);
   log_bridge_session_line("onConnectionError");
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   const long long key = static_cast<long long>(_key.load());
   jobject found = nullptr;
   if (!listener_of(env, _connection_callback, _connection_callback_set, &found)) {
@@ -279,12 +277,11 @@ void BridgeSession::on_bridge_state_updated(IBridge* bridge, BridgeStateUpdatedE
   std::lock_guard<std::mutex> callback_lock(_callback_mutex);
   const char* event_name = bridge_session_name_or_null(EnumNames::lookup(event));
   log_bridge_session_line(zubsdk_lib::jni::string_format("onBridgeStateUpdatedEvent %s", event_name));
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   ZubJNIGlobalRef<jobject> java_bridge;
   if (bridge != nullptr) {
     java_bridge = refresh_java_bridge_locked(env, bridge);

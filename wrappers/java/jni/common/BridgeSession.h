@@ -110,6 +110,11 @@ class BridgeSession : public IJNI_Session, public IBridgeStateUpdatedCallback, p
   // Writes callback into the Java bridge's field of that name (its strong
   // owner), when the Java bridge is still there. Takes the bridge mutex.
   void keep_listener_in_java_bridge(JNIEnv* env, const char* field, const char* signature, jobject callback);
+  // Keeps callback in the Java bridge, then makes *weak refer to it and *set
+  // say whether it is there (both guarded by the listener mutex, which this
+  // takes). The replaced reference is deleted outside the lock.
+  void set_listener(JNIEnv* env, const char* field, const char* signature, jobject callback, ZubJNIWeakRef* weak,
+                    bool* set);
   // Whether the listener is set, and (when it is) the listener as a new
   // local reference (null: collected). Takes the listener mutex.
   bool listener_of(JNIEnv* env, const ZubJNIWeakRef& weak, const bool& set, jobject* listener) const;

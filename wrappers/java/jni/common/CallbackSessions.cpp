@@ -173,23 +173,21 @@ ZubJNIGlobalRef<jobject> BridgeResponseCallbackSession::refresh_java_bridge(JNIE
 void BridgeResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode code,
                                                      const zubsdk_lib::Vector<const ClipResponse*>& responses,
                                                      const zubsdk_lib::Vector<const Error*>& errors) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   ZubJNIGlobalRef<jobject> java_bridge = refresh_java_bridge(env, bridge);
   deliver(env, java_bridge.get(), code, responses, errors);
 }
 
 void BridgeResponseCallbackSession::dispatch(jobject callback, jobject java_bridge, ReturnCode code) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   // A temporary session: its global references go when it does, here.
   BridgeResponseCallbackSession temporary(env, callback, java_bridge, nullptr);
   temporary.dispatch(code);
@@ -199,12 +197,11 @@ void BridgeResponseCallbackSession::dispatch(jobject callback, jobject java_brid
 void BridgeResponseCallbackSession::dispatch(jobject callback, ReturnCode code) { dispatch(callback, nullptr, code); }
 
 void BridgeResponseCallbackSession::dispatch(ReturnCode code) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   zubsdk_lib::Vector<const ClipResponse*> no_responses;
   zubsdk_lib::Vector<const Error*> no_errors;
   deliver(env, _java_bridge.get(), code, no_responses, no_errors);
@@ -229,12 +226,11 @@ void FetchResponseCallbackSession::destroy() {
 void FetchResponseCallbackSession::handle_responses(IBridge* bridge, ReturnCode code,
                                                     const zubsdk_lib::Vector<const ClipResponse*>& responses,
                                                     const zubsdk_lib::Vector<const Error*>& errors) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kFetchCallbackTag, "Enter callback");
   if (!_java_object) {
     log_callback_session_line(zubsdk_lib::log::LOG_TYPE_ERROR, kFetchCallbackTag, "java object was null");
@@ -297,12 +293,11 @@ bool FoundDevicesCallbackSession::prepare_found_devices_delivery(JNIEnv* env, IB
 
 void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<IDevice>& devices,
                                                    const zubsdk_lib::UniqueVectorPtr<Error>& errors) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   ZubJNIGlobalRef<jobject> java_bridge;
   if (!prepare_found_devices_delivery(
           env, bridge, "Session has not been found for this key, on device found callback cannot complete",
@@ -362,12 +357,11 @@ void FoundDevicesCallbackSession::on_devices_found(IBridge* bridge, const zubsdk
 
 void FoundDevicesCallbackSession::on_device_search_finished(IBridge* bridge,
                                                             const zubsdk_lib::UniqueVectorPtr<Error>& errors) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   ZubJNIGlobalRef<jobject> java_bridge;
   if (!prepare_found_devices_delivery(
           env, bridge, "Session has not been found for this key, on device search finished callback cannot complete",
@@ -428,12 +422,11 @@ void RequestCallbackSession::cancelHttpRequest() {
 
 void RequestCallbackSession::onRequestCallback(const zubsdk_lib::Vector<const Error*>& errors,
                                                const zubsdk_lib::IHttpResponse& response) {
-  ZubJNIEnv scope;
-  JNIEnv* env = getJNIEnv(&scope.attached);
-  ZubJNILocalFrame frame(env);
-  if (!frame) {
+  ZubJNIDeliveryScope scope;
+  if (!scope) {
     return;
   }
+  JNIEnv* env = scope.env();
   log_callback_session_line(zubsdk_lib::log::LOG_TYPE_DEBUG, kRequestCallbackTag, "Enter callback");
   EndDeliveryOnExit end(_cleanable, &_callback);
   if (!_has_callback) {

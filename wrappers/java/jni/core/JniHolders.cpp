@@ -96,6 +96,8 @@ ZubJNILocalFrame::~ZubJNILocalFrame() {
   }
 }
 
+ZubJNIDeliveryScope::ZubJNIDeliveryScope() : _env(getJNIEnv(&_scope.attached)), _frame(_env) {}
+
 ZubJavaDelivery::ZubJavaDelivery() { ++t_java_delivery_depth; }
 
 ZubJavaDelivery::~ZubJavaDelivery() { --t_java_delivery_depth; }

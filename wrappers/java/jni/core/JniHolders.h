@@ -70,6 +70,26 @@ class ZubJNILocalFrame {
   JNIEnv* _env;  // null when no frame was pushed
 };
 
+// The opening of one delivery on a native thread: the thread's environment
+// (attached, until the thread ends, when it was not) and a delivery's local
+// frame in it. False when the frame could not be pushed: the caller then
+// delivers nothing. Declare it before the delivery's reference holders.
+class ZubJNIDeliveryScope {
+ public:
+  ZubJNIDeliveryScope();
+  ZubJNIDeliveryScope(const ZubJNIDeliveryScope&) = delete;
+  ZubJNIDeliveryScope& operator=(const ZubJNIDeliveryScope&) = delete;
+
+  // Valid while the delivery lasts, on this thread; null when false.
+  JNIEnv* env() const { return _env; }
+  explicit operator bool() const { return static_cast<bool>(_frame); }
+
+ private:
+  ZubJNIEnv _scope;  // declared first: ends after the frame is popped
+  JNIEnv* _env;
+  ZubJNILocalFrame _frame;
+};
+
 // Owns one global reference. From a local reference it makes a new global
 // one (the local stays the caller's); a global reference is taken over as
 // it is; anything else (null, weak, invalid) leaves it empty. The destructor
