@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 
@@ -30,21 +31,30 @@ ProgramEnd ended_with(int status) {
   return end;
 }
 
-}  // namespace
-
-ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet) {
+// Starts arguments[0], found on the PATH, with arguments and this process's
+// environment; posix_spawnp's result (0: started, *child its pid).
+int spawn(std::vector<std::string>& arguments, const posix_spawn_file_actions_t& actions, pid_t* child) {
+  if (arguments.empty()) {
+    return EINVAL;
+  }
   std::vector<char*> argv;
   for (std::string& argument : arguments) {
     argv.push_back(&argument[0]);
   }
   argv.push_back(nullptr);
+  return posix_spawnp(child, argv[0], &actions, nullptr, argv.data(), environ);
+}
+
+}  // namespace
+
+ProgramEnd run_program_to_end(std::vector<std::string> arguments, bool quiet) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (quiet) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   }
   pid_t child = 0;
-  const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int started = spawn(arguments, actions, &child);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   if (started != 0 || waitpid(child, &status, 0) != child) {
@@ -78,17 +88,12 @@ RunningProgram::RunningProgram(std::vector<std::string> arguments) {
   if (pipe(ends) != 0) {
     return;
   }
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) {
-    argv.push_back(&argument[0]);
-  }
-  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, ends[0]);
   pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = spawn(arguments, actions, &child);
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   if (spawned != 0) {
