@@ -176,7 +176,8 @@ SimAnswer create_scene(RouteContext& context, const Json& body) {
   scene["lightstates"] = std::move(states);
   // The id a bridge gives a scene: 16 letters and digits.
   char id[17];
-  std::snprintf(id, sizeof(id), "simscene%08d", ++model.next_resource);
+  // Kept to 8 digits, so the id never outgrows its 16 letters.
+  std::snprintf(id, sizeof(id), "simscene%08u", static_cast<unsigned>(++model.next_resource) % 100000000u);
   model.resources["scenes"][id] = std::move(scene);
   return created(id);
 }

@@ -30,7 +30,6 @@ namespace {
 using zub_test::HeardRecord;
 using zub_test::ObjcBridgeSimulator;
 
-constexpr int EVENT_CONNECTED = 2;
 constexpr int EVENT_DISCONNECTED = 6;
 constexpr int EVENT_AUTHENTICATED = 7;
 constexpr int EVENT_LINK_BUTTON_NOT_PRESSED = 8;

@@ -27,13 +27,15 @@ namespace zubsdk {
 
 namespace log = zubsdk_lib::log;
 
+// The three transfers. Outside the unnamed namespace: Bridge::TransferTask,
+// a member type of a class with linkage, holds one.
+enum TransferKind { TRANSFER_FIRMWARE, TRANSFER_BACKUP, TRANSFER_RESTORE };
+
 namespace {
 
 constexpr int TASK_IDLE = 0;
 constexpr int TASK_RUNNING = 1;
 constexpr int TASK_CANCEL_REQUESTED = 2;
-
-enum TransferKind { TRANSFER_FIRMWARE, TRANSFER_BACKUP, TRANSFER_RESTORE };
 
 // What differs between the three transfers.
 struct TransferTexts {
