@@ -54,12 +54,21 @@ void GenericDataPersistence::persist(const std::string& db_name, const std::stri
   if (!db) {
     return;
   }
+  // The value and its size reach the file together: one journal and one
+  // round of syncs instead of two (the known-bridges list is stored on the
+  // way to a connected bridge's first model), and a crash or a failed size
+  // never leaves a value beside another value's size. Unless committed, the
+  // transaction is rolled back.
+  zubsdk_lib::Db::Transaction transaction(*db);
   zubsdk_lib::DbResult result = db->store(entry_name(key, DATA_KEY), value);
   if (result != zubsdk_lib::DB_RESULT_OK) {
     log_code("GenericDataPersistence: data could not be persisted, code: ", result);
     return;
   }
   result = db->store(entry_name(key, SIZE_KEY), std::to_string(value.size()));
+  if (result == zubsdk_lib::DB_RESULT_OK) {
+    result = transaction.commit();
+  }
   if (result != zubsdk_lib::DB_RESULT_OK) {
     log_code("GenericDataPersistence: data could not be persisted, code: ", result);
     return;

@@ -22,8 +22,9 @@ class GenericDataPersistence {
  public:
   GenericDataPersistence() = delete;
 
-  // Stores value under key in the database db_name. Failures are logged
-  // only; when the value could not be stored, no size is written either.
+  // Stores value under key in the database db_name: both entries in one
+  // transaction, so they reach the file together or not at all. Failures are
+  // logged only, and leave the entries stored before as they were.
   static void persist(const std::string& db_name, const std::string& key, const std::string& value);
   static void persist(const std::string& db_name, const std::string& value);
 

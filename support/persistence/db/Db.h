@@ -6,12 +6,14 @@
 //
 // A Db is closed from construction until init succeeds, and open until close;
 // init may open it again. Every operation takes the Db's own mutex, so one Db
-// may be shared by any number of threads. Lock order: the Db's mutex, then
-// the Persistence mutex (taken briefly to read the key).
+// may be shared by any number of threads; a Transaction holds it across the
+// operations it groups. Lock order: the Db's mutex, then the Persistence
+// mutex (taken briefly to read the key).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace zubsdk_lib {
@@ -64,6 +66,34 @@ class Db {
   virtual DbResult remove(const std::string& key);
 
   bool is_open() const;
+
+  // Groups the operations the creating thread makes on a Db while it lives
+  // into one write transaction: they reach the file together, with one
+  // journal and one round of syncs, and a crash leaves all of them or none.
+  // Holds the Db's mutex from construction to destruction, so another
+  // thread's operations wait rather than fall inside it. Unless committed,
+  // it is rolled back when destroyed. When it cannot begin (the database is
+  // closed, or locked by another process: logged), the operations run as
+  // they would without it, each stored on its own.
+  class Transaction {
+   public:
+    explicit Transaction(Db& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Stores what the transaction holds and ends it. DB_RESULT_OK (also when
+    // it never began, or was committed before), DB_RESULT_STATEMENT_FAILED
+    // (logged; nothing of it is stored, also when a failed operation inside
+    // ended it early) or DB_RESULT_CLOSED (the Db was closed inside it:
+    // nothing of it is stored).
+    DbResult commit();
+
+   private:
+    Db& _db;
+    std::unique_lock<std::recursive_mutex> _lock;  // the Db's mutex, held for the whole transaction
+    bool _begun = false;                           // BEGIN succeeded and neither commit nor rollback ran yet
+  };
 
   // The location given at construction, with ".sqlite" added to a file path
   // ("" stays "").

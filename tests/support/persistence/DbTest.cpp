@@ -173,6 +173,70 @@ TEST_P(DbTest, ConcurrentUseOfOneDbIsSerialised) {
   EXPECT_EQ(db->get("0/2", value), DB_RESULT_KEY_NOT_FOUND);
 }
 
+// A transaction's stores and removes reach the file together on commit, and
+// not at all when it ends without one; on disk, another connection sees
+// none of them before the commit.
+TEST_P(DbTest, ATransactionStoresAllItsOperationsOnCommitAndNoneWithout) {
+  for (const bool commit : {true, false}) {
+    SCOPED_TRACE(commit ? "committed" : "ended without commit");
+    ASSERT_EQ(db->store("kept", "before"), DB_RESULT_OK);
+    ASSERT_EQ(db->remove("a"), DB_RESULT_OK);
+    ASSERT_EQ(db->remove("b"), DB_RESULT_OK);
+    std::unique_ptr<Db> other;
+    if (on_disk()) {
+      other = std::make_unique<Db>(base);
+      ASSERT_EQ(other->init(), DB_RESULT_OK);
+    }
+    {
+      Db::Transaction transaction(*db);
+      ASSERT_EQ(db->store("a", "1"), DB_RESULT_OK);
+      ASSERT_EQ(db->store("b", "2"), DB_RESULT_OK);
+      ASSERT_EQ(db->remove("kept"), DB_RESULT_OK);
+      std::string value;
+      ASSERT_EQ(db->get("a", value), DB_RESULT_OK);  // inside, its own stores are read back
+      EXPECT_EQ(value, "1");
+      if (other != nullptr) {
+        EXPECT_EQ(other->get("a", value), DB_RESULT_KEY_NOT_FOUND);
+        ASSERT_EQ(other->get("kept", value), DB_RESULT_OK);
+        EXPECT_EQ(value, "before");
+      }
+      if (commit) {
+        EXPECT_EQ(transaction.commit(), DB_RESULT_OK);
+        EXPECT_EQ(transaction.commit(), DB_RESULT_OK);  // a second commit has nothing left to do
+      }
+    }
+    for (Db* reader : {db.get(), other.get()}) {
+      if (reader == nullptr) continue;
+      std::string a, b, kept;
+      EXPECT_EQ(reader->get("a", a), commit ? DB_RESULT_OK : DB_RESULT_KEY_NOT_FOUND);
+      EXPECT_EQ(reader->get("b", b), commit ? DB_RESULT_OK : DB_RESULT_KEY_NOT_FOUND);
+      EXPECT_EQ(reader->get("kept", kept), commit ? DB_RESULT_KEY_NOT_FOUND : DB_RESULT_OK);
+      EXPECT_EQ(a + b + kept, commit ? "12" : "before");
+    }
+  }
+}
+
+// A transaction on a closed Db leaves each operation to answer closed; a Db
+// closed inside one stores nothing of it.
+TEST_P(DbTest, ATransactionOnAClosedDbOrClosedInsideItStoresNothing) {
+  ASSERT_EQ(db->close(), DB_RESULT_OK);
+  {
+    Db::Transaction transaction(*db);
+    EXPECT_EQ(db->store("a", "1"), DB_RESULT_CLOSED);
+    EXPECT_EQ(transaction.commit(), DB_RESULT_OK);  // it never began
+  }
+  ASSERT_EQ(db->init(), DB_RESULT_OK);
+  {
+    Db::Transaction transaction(*db);
+    ASSERT_EQ(db->store("a", "1"), DB_RESULT_OK);
+    ASSERT_EQ(db->close(), DB_RESULT_OK);
+    EXPECT_EQ(transaction.commit(), DB_RESULT_CLOSED);
+  }
+  ASSERT_EQ(db->init(), DB_RESULT_OK);
+  std::string value;
+  EXPECT_EQ(db->get("a", value), DB_RESULT_KEY_NOT_FOUND);
+}
+
 // The file itself: what another reader of the storage directory sees.
 class DbFileTest : public testing::Test {
  protected:

@@ -92,7 +92,9 @@ class Db::Impl {
   const std::string location;
   const bool openable;  // false for a location that names no file: init refuses it
   const int page_size;  // for a database made by init; 0: SQLite's own
-  std::mutex mutex;  // guards every member below and serialises all use of the connection
+  // Guards every member below and serialises all use of the connection.
+  // Recursive: a Transaction holds it while its operations take it again.
+  std::recursive_mutex mutex;
   sqlite3* db = nullptr;
   sqlite3_stmt* select_statement = nullptr;
   sqlite3_stmt* insert_statement = nullptr;
@@ -106,7 +108,7 @@ Db::Db(const std::string& location, int page_size) : _impl(std::make_unique<Impl
 Db::~Db() = default;
 
 DbResult Db::init() {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  std::lock_guard<std::recursive_mutex> lock(_impl->mutex);
   if (!_impl->closed) {
     return DB_RESULT_OK;
   }
@@ -147,13 +149,13 @@ DbResult Db::init() {
 }
 
 DbResult Db::close() {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  std::lock_guard<std::recursive_mutex> lock(_impl->mutex);
   _impl->release();
   return DB_RESULT_OK;
 }
 
 DbResult Db::get(const std::string& key, std::string& value) {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  std::lock_guard<std::recursive_mutex> lock(_impl->mutex);
   if (_impl->closed) {
     return DB_RESULT_CLOSED;
   }
@@ -185,7 +187,7 @@ DbResult Db::get(const std::string& key, std::string& value) {
 }
 
 DbResult Db::store(const std::string& key, const std::string& value) {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  std::lock_guard<std::recursive_mutex> lock(_impl->mutex);
   if (_impl->closed) {
     return DB_RESULT_CLOSED;
   }
@@ -209,7 +211,7 @@ DbResult Db::store(const std::string& key, const std::string& value) {
 }
 
 DbResult Db::remove(const std::string& key) {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  std::lock_guard<std::recursive_mutex> lock(_impl->mutex);
   if (_impl->closed) {
     return DB_RESULT_CLOSED;
   }
@@ -224,10 +226,51 @@ DbResult Db::remove(const std::string& key) {
 }
 
 bool Db::is_open() const {
-  std::lock_guard<std::mutex> lock(_impl->mutex);
+  std::lock_guard<std::recursive_mutex> lock(_impl->mutex);
   return !_impl->closed;
 }
 
 const std::string& Db::get_location() const { return _impl->location; }
+
+Db::Transaction::Transaction(Db& db) : _db(db), _lock(db._impl->mutex) {
+  Impl& impl = *_db._impl;
+  if (impl.closed) {
+    return;
+  }
+  const int code = sqlite3_exec(impl.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  _begun = !impl.check_error({code, ""}, "transaction: could not begin, so each operation is stored on its own", false);
+}
+
+Db::Transaction::~Transaction() {
+  Impl& impl = *_db._impl;
+  // A failed operation may have ended it already, and a closed Db has
+  // rolled it back.
+  if (_begun && !impl.closed && sqlite3_get_autocommit(impl.db) == 0) {
+    sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+DbResult Db::Transaction::commit() {
+  Impl& impl = *_db._impl;
+  if (!_begun) {
+    return DB_RESULT_OK;
+  }
+  _begun = false;
+  if (impl.closed) {
+    return DB_RESULT_CLOSED;
+  }
+  if (sqlite3_get_autocommit(impl.db) != 0) {
+    log_db_error("Db: transaction: ended early by a failed operation, nothing of it is stored");
+    return DB_RESULT_STATEMENT_FAILED;
+  }
+  const int code = sqlite3_exec(impl.db, "COMMIT", nullptr, nullptr, nullptr);
+  if (impl.check_error({code, ""}, "transaction: could not commit, so nothing of it is stored", false)) {
+    if (sqlite3_get_autocommit(impl.db) == 0) {
+      sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return DB_RESULT_STATEMENT_FAILED;
+  }
+  return DB_RESULT_OK;
+}
 
 }  // namespace zubsdk_lib

@@ -98,12 +98,20 @@ void BridgeStatePersistence::store_snapshot(const BridgeStateSnapshot::Document&
              "BridgeStatePersistence: could not persist bridge state, because bridge state could be serialized");
     return;
   }
-  const zubsdk_lib::DbResult result = db->store(snapshot.key, snapshot.text);
+  // The document and its version entries in one transaction: the version
+  // reads take no lock of their own, and a changed version is stored with
+  // the document it belongs to, in the same journal and round of syncs.
+  zubsdk_lib::Db::Transaction transaction(*db);
+  zubsdk_lib::DbResult result = db->store(snapshot.key, snapshot.text);
   if (result != zubsdk_lib::DB_RESULT_OK) {
     log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
     return;
   }
-  if (persist_bridge_version(snapshot.key, *snapshot.version, db.get())) {
+  const bool versions_stored = persist_bridge_version(snapshot.key, *snapshot.version, db.get());
+  result = transaction.commit();
+  if (result != zubsdk_lib::DB_RESULT_OK) {
+    log_state_persistence_line(log::LOG_TYPE_ERROR, "BridgeStatePersistence: database could not be persisted, code: " + code_text(result));
+  } else if (versions_stored) {
     log_state_persistence_line(log::LOG_TYPE_DEBUG, "BridgeStatePersistence: bridge state persisted in db");
   }
 }

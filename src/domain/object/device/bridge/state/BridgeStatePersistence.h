@@ -13,6 +13,8 @@
 // encrypted database, and no line logged here carries its text or a user
 // name. Stored texts over MAX_SNAPSHOT_LENGTH bytes are not read.
 //
+// A persist stores the document and its version entries in one transaction.
+//
 // Failures are logged, never reported to the caller: persist writes nothing
 // (a failed store of the JSON text is logged with its code, and the version
 // entries are then not written); retrieve answers null.
