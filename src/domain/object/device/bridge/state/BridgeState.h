@@ -32,8 +32,8 @@
 // the last time it asked, measured on the clock's monotonic reading). The
 // state's writer thread writes it (BridgeStateSnapshotWriter): an update
 // only asks, under the model lock, and goes on; the write copies what
-// changed under the model lock and writes and stores off it. Requests that
-// come while a write runs are served by one write after it. When the state
+// changed in short holds of the model lock, writing and storing off it.
+// Requests made while a write runs are served by one write after it. When the state
 // is destroyed its writer ends (a write in progress finishes) and the last
 // snapshot is written on the destroying thread, whole.
 //
@@ -51,9 +51,9 @@
 // index and the held pointers, and is held for a whole update or getter),
 // the callbacks lock (guards the callback list), the dispatcher's pending
 // lock. A snapshot write takes its own lock first and the model lock only
-// to look and copy (BridgeStateSnapshot), never the other way round; an
-// update asks for a write under the model lock through the writer's own
-// lock, which is never held while waiting for anything. No call into a
+// in short holds to look and copy (BridgeStateSnapshot), never the other
+// way round; an update asks for a write under the model lock through the
+// writer's own lock, which is never held while waiting for anything. No call into a
 // connection or its heartbeat manager is made under the model lock: a
 // heartbeat poll takes it to store its results, and the manager's operations
 // wait for a running poll while holding the manager's own lock.

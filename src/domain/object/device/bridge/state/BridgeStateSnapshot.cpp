@@ -1,5 +1,7 @@
 #include "src/domain/object/device/bridge/state/BridgeStateSnapshot.h"
 
+#include <algorithm>
+
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -8,6 +10,8 @@
 namespace zubsdk {
 
 namespace {
+
+using Serializer = BridgeStateSerializer;
 
 bool snapshot_is_set(const clip::String* value) { return value != nullptr && !(*value == clip::None()); }
 
@@ -22,14 +26,36 @@ std::string version_key(const BridgeVersion& version) {
   return key;
 }
 
-// One listed entry as the look found it: a copy when its texts must be
-// written again.
+// One listed entry as a look found it.
 struct Looked {
   uint64_t stamp;
   uint64_t revision;
   unsigned slots;
-  std::unique_ptr<IDomainObject> copy;
 };
+
+// A copy of an entry whose texts must be written again, made under the
+// model lock and written off it.
+struct Copy {
+  Looked entry;
+  std::unique_ptr<IDomainObject> object;
+};
+
+// The position of the listed entry stamp, or -1 when it is no longer
+// listed: stamps grow in list order.
+int64_t position_of_stamp(const IndexedDomainObjectList& list, uint64_t stamp) {
+  list.objects();  // closes the gaps, so positions below size() are entries
+  std::size_t low = 0;
+  std::size_t high = list.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (list.stamp_at(middle) < stamp) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low < list.size() && list.stamp_at(low) == stamp ? static_cast<int64_t>(low) : -1;
+}
 
 }  // namespace
 
@@ -38,74 +64,135 @@ BridgeStateSnapshot::BridgeStateSnapshot() = default;
 BridgeStateSnapshot::~BridgeStateSnapshot() = default;
 
 BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state) {
-  using Serializer = BridgeStateSerializer;
   std::lock_guard<std::mutex> lock(_mutex);
+  _last_most_copies = 0;
   Document document;
-  std::vector<Looked> looked;
-  {
-    std::lock_guard<std::recursive_mutex> model_lock(state.get_model_mutex());
-    const BridgeConfiguration* configuration = state._bridge_config;
-    if (configuration == nullptr || !snapshot_is_set(configuration->get_unique_id()) ||
-        configuration->get_version() == nullptr) {
-      return document;
-    }
-    document.storable = true;
-    document.key = configuration->get_unique_id()->get();
-    document.version.reset(configuration->get_version()->clone());
-    const std::string key = version_key(*document.version);
-    if (key != _version_key) {
-      _written.clear();
-      _version_key = key;
-    }
-    const auto& objects = state._objects.objects();
-    looked.reserve(objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      const IDomainObject* entry = objects[i];
-      const unsigned slots = entry != nullptr ? Serializer::slots_of(*entry, configuration) : 0;
-      if (slots == 0) {
-        continue;
+  // The writers of the version the texts are written for; remade when a
+  // look finds another version.
+  std::unique_ptr<BridgeVersion> writer_version;
+  std::unique_ptr<Serializer::TextWriter> writer;
+  const auto write_texts = [&writer](const IDomainObject& object, const Looked& entry) {
+    Written written{entry.revision, entry.slots, {}};
+    for (unsigned slot = 0; slot < Serializer::SLOT_COUNT; ++slot) {
+      if ((entry.slots & (1u << slot)) != 0) {
+        written.texts.emplace_back(slot, writer->text(object, static_cast<Serializer::Slot>(slot)));
       }
-      const uint64_t stamp = state._objects.stamp_at(i);
-      const uint64_t revision = state._objects.revision_at(i);
-      const auto written = _written.find(stamp);
-      const bool current =
-          written != _written.end() && written->second.revision == revision && written->second.slots == slots;
-      looked.push_back(Looked{stamp, revision, slots, current ? nullptr : std::unique_ptr<IDomainObject>(entry->clone())});
-      if (!current && looked.back().copy == nullptr) {
-        // No copy to write off the lock: this entry is written here.
-        Written texts{revision, slots, {}};
-        Serializer::TextWriter writer(document.version.get());
-        for (unsigned slot = 0; slot < Serializer::SLOT_COUNT; ++slot) {
-          if ((slots & (1u << slot)) != 0) {
-            texts.texts.emplace_back(slot, writer.text(*entry, static_cast<Serializer::Slot>(slot)));
+    }
+    return written;
+  };
+  const auto is_current = [this](const Looked& entry) {
+    const auto written = _written.find(entry.stamp);
+    return written != _written.end() && written->second.revision == entry.revision &&
+           written->second.slots == entry.slots;
+  };
+  // Under the model lock: a copy of object to write off the lock, or, when
+  // it gives none, its texts written here.
+  const auto take = [&](const IDomainObject& object, const Looked& entry, std::vector<Copy>* copies) {
+    std::unique_ptr<IDomainObject> copy(object.clone());
+    if (copy != nullptr) {
+      copies->push_back(Copy{entry, std::move(copy)});
+    } else {
+      _written[entry.stamp] = write_texts(object, entry);
+    }
+  };
+  // Off the model lock: the texts of copies, kept for this make and the next.
+  const auto write_copies = [&](std::vector<Copy>* copies) {
+    for (Copy& copy : *copies) {
+      _written[copy.entry.stamp] = write_texts(*copy.object, copy.entry);
+      copy.object.reset();
+    }
+    copies->clear();
+  };
+
+  std::vector<Looked> looked;  // the list as the last look saw it
+  std::vector<Copy> copies;
+  for (int looks = 0;; ++looks) {
+    std::vector<uint64_t> stale;  // the stamps to copy in slices
+    {
+      std::lock_guard<std::recursive_mutex> model_lock(state.get_model_mutex());
+      const BridgeConfiguration* configuration = state._bridge_config;
+      if (configuration == nullptr || !snapshot_is_set(configuration->get_unique_id()) ||
+          configuration->get_version() == nullptr) {
+        return Document();
+      }
+      document.storable = true;
+      document.key = configuration->get_unique_id()->get();
+      document.version.reset(configuration->get_version()->clone());
+      const std::string key = version_key(*document.version);
+      if (key != _version_key || writer == nullptr) {
+        if (key != _version_key) {
+          _written.clear();
+          _version_key = key;
+        }
+        writer_version.reset(document.version->clone());
+        writer = std::make_unique<Serializer::TextWriter>(writer_version.get());
+      }
+      const IndexedDomainObjectList& list = state._objects;
+      const auto& objects = list.objects();
+      looked.clear();
+      looked.reserve(objects.size());
+      std::vector<std::pair<std::size_t, std::size_t>> changed;  // (position, index in looked)
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        const IDomainObject* entry = objects[i];
+        const unsigned slots = entry != nullptr ? Serializer::slots_of(*entry, configuration) : 0;
+        if (slots == 0) {
+          continue;
+        }
+        looked.push_back(Looked{list.stamp_at(i), list.revision_at(i), slots});
+        if (!is_current(looked.back())) {
+          changed.emplace_back(i, looked.size() - 1);
+          stale.push_back(looked.back().stamp);
+        }
+      }
+      if (changed.size() <= COPIES_PER_HOLD || looks >= LOOKS_BEFORE_WHOLE) {
+        // This hold is the document's moment: every other entry's texts are
+        // those of its present revision.
+        for (const auto& [position, index] : changed) {
+          take(*objects[position], looked[index], &copies);
+        }
+        _last_most_copies = std::max(_last_most_copies, changed.size());
+        break;
+      }
+    }
+    if (_between_holds) {
+      _between_holds();
+    }
+    // Too many to copy in one hold: in slices, each written before the next
+    // is taken; then look again.
+    for (std::size_t first = 0; first < stale.size(); first += COPIES_PER_HOLD) {
+      const std::size_t end = std::min(stale.size(), first + COPIES_PER_HOLD);
+      {
+        std::lock_guard<std::recursive_mutex> model_lock(state.get_model_mutex());
+        const IndexedDomainObjectList& list = state._objects;
+        for (std::size_t s = first; s < end; ++s) {
+          const int64_t position = position_of_stamp(list, stale[s]);
+          const IDomainObject* entry = position >= 0 ? list.at(static_cast<std::size_t>(position)) : nullptr;
+          if (entry == nullptr) {
+            continue;  // taken out meanwhile
+          }
+          const Looked now{stale[s], list.revision_at(static_cast<std::size_t>(position)),
+                           Serializer::slots_of(*entry, state._bridge_config)};
+          if (now.slots != 0 && !is_current(now)) {
+            take(*entry, now, &copies);
           }
         }
-        _written[stamp] = std::move(texts);
+        _last_most_copies = std::max(_last_most_copies, copies.size());
+      }
+      write_copies(&copies);
+      if (_between_holds) {
+        _between_holds();
       }
     }
   }
-  // Off the model lock: the copies' texts, then the document.
-  Serializer::TextWriter writer(document.version.get());
+  // Off the model lock: the last copies' texts, then the document.
+  write_copies(&copies);
   std::unordered_map<uint64_t, Written> kept;
   kept.reserve(looked.size());
-  Serializer::SlotTexts texts;
-  for (Looked& entry : looked) {
-    Written written;
-    if (entry.copy != nullptr) {
-      written.revision = entry.revision;
-      written.slots = entry.slots;
-      for (unsigned slot = 0; slot < Serializer::SLOT_COUNT; ++slot) {
-        if ((entry.slots & (1u << slot)) != 0) {
-          written.texts.emplace_back(slot, writer.text(*entry.copy, static_cast<Serializer::Slot>(slot)));
-        }
-      }
-      entry.copy.reset();
-    } else {
-      written = std::move(_written[entry.stamp]);
-    }
-    kept[entry.stamp] = std::move(written);
+  for (const Looked& entry : looked) {
+    kept[entry.stamp] = std::move(_written[entry.stamp]);
   }
   _written = std::move(kept);
+  Serializer::SlotTexts texts;
   for (const Looked& entry : looked) {
     for (const auto& [slot, text] : _written[entry.stamp].texts) {
       texts[slot].push_back(&text);
@@ -122,6 +209,16 @@ void BridgeStateSnapshot::recycle(std::string text) {
   if (text.capacity() > _spare.capacity()) {
     _spare = std::move(text);
   }
+}
+
+void BridgeStateSnapshot::set_between_holds(std::function<void()> between_holds) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _between_holds = std::move(between_holds);
+}
+
+std::size_t BridgeStateSnapshot::get_last_most_copies_in_a_hold() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _last_most_copies;
 }
 
 }  // namespace zubsdk

@@ -1,7 +1,9 @@
 // The snapshot document and its writer: after every kind of change the
 // document a write makes (which writes again only what changed) is the
-// state's whole document as to_json_string writes it; a write runs with no
-// lock of the state held; the writer thread ends with its state.
+// state's whole document as to_json_string writes it; it holds the model
+// lock for a bounded number of copies at a time, and is still the document
+// of one moment while the state changes between its holds; a write runs
+// with no lock of the state held; the writer thread ends with its state.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,8 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "test_support/EventRecorder.h"
 #include "test_support/ThreadProbe.h"
 #include "test_support/domain/FullStateLoad.h"
 #include "test_support/domain/LargeBridgeText.h"
@@ -48,12 +53,13 @@ std::string changed_large_bridge(const std::string& light) {
 
 // A light-state record aimed at target (a light, group or scene); for a
 // scene the state belongs to light.
-void send_light_state(BridgeState* state, DomainType target, const std::string& id, const std::string& light) {
+void send_light_state(BridgeState* state, DomainType target, const std::string& id, const std::string& light,
+                      int brightness = 7) {
   const clip::String light_id(light.c_str());
   LightPoint holder(&light_id, nullptr, nullptr, nullptr, nullptr);
   LightState wish;
   const clip::Boolean on(true);
-  const clip::Integer bri(7);
+  const clip::Integer bri(brightness);
   wish.set_on(&on)->set_brightness(&bri);
   holder.set_state(&wish);
   const clip::String target_id(id.c_str());
@@ -139,6 +145,118 @@ TEST(BridgeStateSnapshotTest, TheDocumentIsTheWholeStateAfterEveryKindOfChange) 
     const std::unique_ptr<char[]> whole = state.to_json_string();
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(made.text, std::string(whole.get()));
+  }
+}
+
+// Every light of the state at brightness, one record each.
+void set_every_brightness(BridgeState* state, int lights, int brightness) {
+  for (int i = 0; i < lights; ++i) {
+    const std::string id = LargeBridgeText::light_id(i);
+    send_light_state(state, DOMAIN_TYPE_LIGHT, id, id, brightness);
+  }
+}
+
+std::string whole_text(const BridgeState& state) {
+  const std::unique_ptr<char[]> whole = state.to_json_string();
+  return whole != nullptr ? std::string(whole.get()) : std::string();
+}
+
+// The first make of a large state copies every entry, yet never more than
+// a bounded number under one hold of the model lock, whatever the size.
+TEST(BridgeStateSnapshotTest, AHoldCopiesABoundedNumberOfEntriesWhateverTheStateSize) {
+  for (const int factor : {1, 2}) {
+    SCOPED_TRACE(factor);
+    BridgeState state;
+    full_load_into(&state, LargeBridgeText::full_configuration(LargeBridgeSize::scaled(factor)));
+    ASSERT_GT(state.get_indexed_objects_internal().size(), 8 * BridgeStateSnapshot::COPIES_PER_HOLD);
+    BridgeStateSnapshot snapshot;
+    const BridgeStateSnapshot::Document made = snapshot.make(state);
+    EXPECT_EQ(made.text, whole_text(state));
+    EXPECT_LE(snapshot.get_last_most_copies_in_a_hold(), BridgeStateSnapshot::COPIES_PER_HOLD);
+  }
+}
+
+// Between the holds of a make the state changes (every light's brightness,
+// which a document of one moment has equal everywhere): the document is
+// still the state as it is when the make ends, never early copies of some
+// lights with late ones of others. A state that changes between every hold
+// gets its document too: the last look copies all it finds.
+TEST(BridgeStateSnapshotTest, TheDocumentIsOneMomentWhenTheStateChangesBetweenHolds) {
+  const LargeBridgeSize size = LargeBridgeSize::scaled(1);
+  const struct {
+    const char* changes;
+    int times;  // changes made, one after each of the first holds
+  } cases[] = {
+      {"after the first two holds", 2},
+      {"after every hold", 1000},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.changes);
+    BridgeState state;
+    full_load_into(&state, LargeBridgeText::full_configuration(size));
+    BridgeStateSnapshot snapshot;
+    int changed = 0;
+    snapshot.set_between_holds([&] {
+      if (changed < each.times) {
+        ++changed;
+        set_every_brightness(&state, size.lights, 100 + changed);
+      }
+    });
+    const BridgeStateSnapshot::Document made = snapshot.make(state);
+    ASSERT_GT(changed, 0) << "no change between holds";
+    EXPECT_EQ(made.text, whole_text(state));
+    if (changed == each.times) {
+      continue;
+    }
+    // The make that did not wait for a quiet moment copied the lights in
+    // one hold at the end.
+    EXPECT_GT(snapshot.get_last_most_copies_in_a_hold(), BridgeStateSnapshot::COPIES_PER_HOLD);
+  }
+}
+
+// Makes run while another thread changes every light of a small state
+// again and again, one moment at a time (under the model lock), each change
+// once the makes have moved on (a hold or a make ended), so that changes
+// fall between holds: each document is the state's text at one of those
+// moments.
+TEST(BridgeStateSnapshotTest, DocumentsMadeWhileAnotherThreadChangesTheStateAreEachOneMoment) {
+  // Lights, groups, one user, nothing else.
+  const int lights = 4 * static_cast<int>(BridgeStateSnapshot::COPIES_PER_HOLD);
+  const LargeBridgeSize size{lights, 2, 0, 0, 0, 0, 0, 1};
+  BridgeState state;
+  full_load_into(&state, LargeBridgeText::full_configuration(size));
+  std::set<std::string> moments{whole_text(state)};
+  std::mutex moments_mutex;  // guards moments
+  EventRecorder<int> progress;  // a hold between two of a make, or a make ended
+  std::atomic<bool> changing{true};
+  std::thread changer([&] {
+    for (int brightness = 1; brightness <= 40; ++brightness) {
+      const std::size_t seen = progress.count();
+      {
+        std::lock_guard<std::recursive_mutex> model_lock(state.get_model_mutex());
+        set_every_brightness(&state, size.lights, brightness);
+        const std::string moment = whole_text(state);
+        std::lock_guard<std::mutex> lock(moments_mutex);
+        moments.insert(moment);
+      }
+      if (!progress.wait_for_count(seen + 1)) {
+        break;
+      }
+    }
+    changing = false;
+  });
+  BridgeStateSnapshot snapshot;
+  snapshot.set_between_holds([&] { progress.record(0); });
+  std::vector<std::string> made;
+  do {
+    made.push_back(snapshot.make(state).text);
+    progress.record(1);
+  } while (changing.load());
+  changer.join();
+  ASSERT_GT(made.size(), 1u);
+  std::lock_guard<std::mutex> lock(moments_mutex);
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(moments.count(made[i]), 1u) << "document " << i << " of " << made.size() << " mixes moments";
   }
 }
 
