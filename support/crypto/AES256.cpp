@@ -2,6 +2,7 @@
 
 #include <mbedtls/aes.h>
 
+#include <cstring>
 #include <memory>
 
 #include "support/logging/Log.h"
@@ -33,11 +34,12 @@ class AesContext {
   mbedtls_aes_context _context;
 };
 
-// Runs AES-ECB over whole blocks of input in place (encrypting or decrypting,
-// per mode); the key schedule must already be set.
-bool crypt_blocks(AesContext& aes, int mode, unsigned char* data, size_t length) {
+// Runs AES-ECB over whole blocks of input into output, which may be input
+// itself (encrypting or decrypting, per mode); the key schedule must
+// already be set.
+bool crypt_blocks(AesContext& aes, int mode, const unsigned char* input, unsigned char* output, size_t length) {
   for (size_t offset = 0; offset < length; offset += BLOCK_SIZE) {
-    if (mbedtls_aes_crypt_ecb(aes.get(), mode, data + offset, data + offset) != 0) {
+    if (mbedtls_aes_crypt_ecb(aes.get(), mode, input + offset, output + offset) != 0) {
       return false;
     }
   }
@@ -53,29 +55,33 @@ std::string AES256::encrypt(const std::string& key, const std::string& plaintext
 }
 
 bool AES256::encrypt_into(const std::string& key, const std::string& plaintext, std::string* blob) {
-  blob->clear();
   if (key.size() != KEY_SIZE) {
+    blob->clear();
     log_aes256_error("AES256::encrypt - invalid key size");
     return false;
   }
   if (plaintext.empty()) {
-    blob->push_back('\0');
+    blob->assign(1, '\0');
     return true;
   }
   const size_t remainder = plaintext.size() % BLOCK_SIZE;
   const size_t padding = remainder == 0 ? 0 : BLOCK_SIZE - remainder;
+  const size_t whole = plaintext.size() - remainder;
 
-  // Byte 0 is the pad count; the zero-padded plaintext follows and is
-  // encrypted where it lies.
-  blob->reserve(1 + plaintext.size() + padding);
-  blob->push_back(static_cast<char>(padding));
-  blob->append(plaintext);
-  blob->append(padding, '\0');
+  // Byte 0 is the pad count; the zero-padded plaintext follows, encrypted
+  // straight from the caller's text. Resizing keeps the bytes already there
+  // (only added room is zeroed), so a buffer reused for texts of about the
+  // same length is neither cleared nor copied into first.
+  blob->resize(1 + plaintext.size() + padding);
+  (*blob)[0] = static_cast<char>(padding);
+  auto* body = reinterpret_cast<unsigned char*>(&(*blob)[1]);
+  unsigned char last[BLOCK_SIZE] = {};
+  std::memcpy(last, plaintext.data() + whole, remainder);
 
   AesContext aes;
-  auto* body = reinterpret_cast<unsigned char*>(&(*blob)[1]);
   if (mbedtls_aes_setkey_enc(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
-      !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, body, blob->size() - 1)) {
+      !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, bytes_of(plaintext), body, whole) ||
+      (remainder != 0 && !crypt_blocks(aes, MBEDTLS_AES_ENCRYPT, last, body + whole, BLOCK_SIZE))) {
     log_aes256_error("AES256::encrypt - encryption failed");
     blob->clear();
     return false;
@@ -106,7 +112,8 @@ bool AES256::try_decrypt(const std::string& key, const std::string& blob, std::s
   std::string body = blob.substr(1);
   AesContext aes;
   if (mbedtls_aes_setkey_dec(aes.get(), bytes_of(key), KEY_SIZE * 8) != 0 ||
-      !crypt_blocks(aes, MBEDTLS_AES_DECRYPT, reinterpret_cast<unsigned char*>(&body[0]), body.size())) {
+      !crypt_blocks(aes, MBEDTLS_AES_DECRYPT, reinterpret_cast<unsigned char*>(&body[0]),
+                    reinterpret_cast<unsigned char*>(&body[0]), body.size())) {
     log_aes256_error("AES256::decrypt - decryption failed");
     return false;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "support/crypto/AES256.h"
@@ -40,13 +41,22 @@ TEST(AES256Test, BlobSizeAndPadByteFollowThePlaintextLength) {
     int pad;
   };
   const Case cases[] = {{0, 1, 0}, {1, 17, 15}, {15, 17, 1}, {16, 17, 0}, {17, 33, 15}, {32, 33, 0}, {100, 113, 12}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.plaintext_length);
-    const std::string plaintext(c.plaintext_length, 'p');
-    const std::string blob = AES256::encrypt(sequence_key(), plaintext);
-    ASSERT_EQ(blob.size(), c.blob_length);
-    EXPECT_EQ(static_cast<unsigned char>(blob[0]), c.pad);
-    EXPECT_EQ(AES256::decrypt(sequence_key(), blob), plaintext);
+  // One buffer reused for every case, longer and shorter in turn, as the
+  // store reuses one for its values: what an earlier text left in it must
+  // not show.
+  std::string reused = "room left by another text";
+  for (const bool reverse : {false, true}) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[reverse ? std::size(cases) - 1 - i : i];
+      SCOPED_TRACE(c.plaintext_length);
+      const std::string plaintext(c.plaintext_length, reverse ? 'q' : 'p');
+      const std::string blob = AES256::encrypt(sequence_key(), plaintext);
+      ASSERT_EQ(blob.size(), c.blob_length);
+      EXPECT_EQ(static_cast<unsigned char>(blob[0]), c.pad);
+      EXPECT_EQ(AES256::decrypt(sequence_key(), blob), plaintext);
+      ASSERT_TRUE(AES256::encrypt_into(sequence_key(), plaintext, &reused));
+      EXPECT_EQ(reused, blob);
+    }
   }
 }
 
