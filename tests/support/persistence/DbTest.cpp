@@ -37,6 +37,9 @@ class RawFile {
     return rows;
   }
 
+  // Runs statements (a read transaction, say) and answers SQLite's code.
+  int run(const char* statements) { return sqlite3_exec(_db, statements, nullptr, nullptr, nullptr); }
+
  private:
   sqlite3* _db = nullptr;
 };
@@ -322,6 +325,29 @@ TEST_F(DbFileTest, AnotherDeviceIdCannotReadTheRows) {
   Persistence::enable_encryption("MWQ_ZOR_TIVdevice-1");
   ASSERT_EQ(db.get("token", value), DB_RESULT_OK);
   EXPECT_EQ(value, "secret");
+}
+
+// A commit that fails (another program reads the file, so it cannot be
+// written) stores nothing of the transaction and ends it: the next store is
+// a transaction of its own that another reader sees.
+TEST_F(DbFileTest, AFailedCommitStoresNothingAndLeavesNoTransactionOpen) {
+  Db db(base);
+  ASSERT_EQ(db.init(), DB_RESULT_OK);
+  ASSERT_EQ(db.store("pair", "before"), DB_RESULT_OK);
+  {
+    RawFile reader(base + ".sqlite");
+    ASSERT_EQ(reader.run("BEGIN; SELECT count(*) FROM keyvalue;"), SQLITE_OK);  // holds its read lock
+    Db::Transaction transaction(db);
+    ASSERT_EQ(db.store("pair", "after"), DB_RESULT_OK);
+    const std::string printed = printed_by([&] { EXPECT_EQ(transaction.commit(), DB_RESULT_STATEMENT_FAILED); });
+    EXPECT_NE(printed.find("Db: transaction: could not commit"), std::string::npos) << printed;
+  }
+  std::string value;
+  ASSERT_EQ(db.get("pair", value), DB_RESULT_OK);
+  EXPECT_EQ(value, "before");
+  ASSERT_EQ(db.store("later", "seen"), DB_RESULT_OK);
+  RawFile other(base + ".sqlite");
+  EXPECT_EQ(other.column("SELECT value FROM keyvalue WHERE key = CAST('later' AS BLOB)"), std::vector<std::string>{"seen"});
 }
 
 TEST_F(DbFileTest, OpenFailureAnswersOpenFailedAndStaysClosed) {
