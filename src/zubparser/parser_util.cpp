@@ -30,9 +30,9 @@ bool is_none_text(const JSONNode& node) {
 
 // The common rule: null and "none" give an unset T, anything else make().
 template <typename T, typename Make>
-std::unique_ptr<T> get_object(const JSONNode& node, Make make) {
+Storage<T> get_object(const JSONNode& node, Make make) {
   if (node.is_null() || is_none_text(node)) {
-    return std::make_unique<T>();
+    return clip::make_held<T>();
   }
   return make();
 }
@@ -40,10 +40,10 @@ std::unique_ptr<T> get_object(const JSONNode& node, Make make) {
 // A clone of the member the node's text names; null reads as the map's null
 // member (unset without one); a miss is logged and gives null.
 template <typename E>
-std::unique_ptr<E> get_object_from_map(const clip::EnumerationReadingMap<E>& map, const JSONNode& node) {
+Storage<E> get_object_from_map(const clip::EnumerationReadingMap<E>& map, const JSONNode& node) {
   if (node.is_null()) {
     const E* null_member = map.get_null_member();
-    return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : std::make_unique<E>();
+    return null_member != nullptr ? clip::held_copy_of(null_member) : clip::make_held<E>();
   }
   const std::string text = node.as_string();
   const clip::EnumerationMember<E>* entry = map.find(text);
@@ -51,24 +51,24 @@ std::unique_ptr<E> get_object_from_map(const clip::EnumerationReadingMap<E>& map
     log_parser_util_error("ParserUtil::get_object_from_map: Could not find map entry to resolve ", text);
     return nullptr;
   }
-  return std::unique_ptr<E>(entry->member->clone());
+  return clip::held_copy_of(entry->member);
 }
 
 // The same for the maps that give a number: an Enumeration of it. A miss is
 // logged and reads as the null member where the map has one.
 template <typename E>
-std::unique_ptr<E> get_object_from_simple_map(const clip::EnumerationReadingMap<E>& map, const JSONNode& node) {
+Storage<E> get_object_from_simple_map(const clip::EnumerationReadingMap<E>& map, const JSONNode& node) {
   const E* null_member = map.get_null_member();
   if (node.is_null()) {
-    return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : std::make_unique<E>();
+    return null_member != nullptr ? clip::held_copy_of(null_member) : clip::make_held<E>();
   }
   const std::string text = node.as_string();
   const clip::EnumerationMember<E>* entry = map.find(text);
   if (entry == nullptr) {
     log_parser_util_error("ParserUtil::get_object_from_simple_map: Could not find map entry to resolve ", text);
-    return null_member != nullptr ? std::unique_ptr<E>(null_member->clone()) : nullptr;
+    return null_member != nullptr ? clip::held_copy_of(null_member) : nullptr;
   }
-  return std::make_unique<E>(entry->number);
+  return clip::make_held<E>(entry->number);
 }
 
 template <typename T, typename Convert>
@@ -176,7 +176,7 @@ void parse(const KeyTable& table, const JSONNode& node) {
 
 std::unique_ptr<clip::String> parse_string_attribute(const char* name, const JSONNode& node) {
   const JSONNode* member = name != nullptr ? node.find(name) : nullptr;
-  return member != nullptr ? to_string(*member) : nullptr;
+  return member != nullptr ? to_string(*member).take() : nullptr;
 }
 
 void merge_results(ParseResult&& source, ParseResult* target) {
@@ -226,41 +226,41 @@ std::string id_from_path(std::string_view path) {
 
 // --- converters ---------------------------------------------------------------------
 
-std::unique_ptr<clip::Boolean> to_boolean(const JSONNode& node) {
-  return get_object<clip::Boolean>(node, [&] { return std::make_unique<clip::Boolean>(node.as_bool()); });
+Storage<clip::Boolean> to_boolean(const JSONNode& node) {
+  return get_object<clip::Boolean>(node, [&] { return clip::make_held<clip::Boolean>(node.as_bool()); });
 }
 
-std::unique_ptr<clip::Integer> to_integer(const JSONNode& node) {
-  return get_object<clip::Integer>(node, [&] { return std::make_unique<clip::Integer>(node.as_int()); });
+Storage<clip::Integer> to_integer(const JSONNode& node) {
+  return get_object<clip::Integer>(node, [&] { return clip::make_held<clip::Integer>(node.as_int()); });
 }
 
-std::unique_ptr<clip::Double> to_double(const JSONNode& node) {
-  return get_object<clip::Double>(node, [&] { return std::make_unique<clip::Double>(node.as_float()); });
+Storage<clip::Double> to_double(const JSONNode& node) {
+  return get_object<clip::Double>(node, [&] { return clip::make_held<clip::Double>(node.as_float()); });
 }
 
-std::unique_ptr<clip::String> to_string(const JSONNode& node) {
-  return get_object<clip::String>(node, [&] { return std::make_unique<clip::String>(node.as_string().c_str()); });
+Storage<clip::String> to_string(const JSONNode& node) {
+  return get_object<clip::String>(node, [&] { return clip::make_held<clip::String>(node.as_string().c_str()); });
 }
 
-std::unique_ptr<clip::ErrorType> to_error_type(const JSONNode& node) {
+Storage<clip::ErrorType> to_error_type(const JSONNode& node) {
   return get_object<clip::ErrorType>(
-      node, [&] { return std::make_unique<clip::ErrorType>(static_cast<clip::ErrorTypeType>(node.as_int())); });
+      node, [&] { return clip::make_held<clip::ErrorType>(static_cast<clip::ErrorTypeType>(node.as_int())); });
 }
 
-std::unique_ptr<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const JSONNode& node) {
+Storage<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const JSONNode& node) {
   const uint32_t number = static_cast<uint32_t>(node.as_int());
   if (number > 3) {
     return nullptr;
   }
   return get_object<clip::SystemSoftwareUpdateStateV1>(node, [&] {
-    return std::make_unique<clip::SystemSoftwareUpdateStateV1>(
+    return clip::make_held<clip::SystemSoftwareUpdateStateV1>(
         static_cast<clip::SystemSoftwareUpdateStateV1Type>(number));
   });
 }
 
-std::unique_ptr<clip::Date> to_date(const JSONNode& node) {
+Storage<clip::Date> to_date(const JSONNode& node) {
   if (node.is_null() || is_none_text(node)) {
-    return std::make_unique<clip::Date>();
+    return clip::make_held<clip::Date>();
   }
   const std::string text = node.as_string();
   std::unique_ptr<zubsdk_lib::Date> date = zubsdk_lib::DateFormatter(zubsdk_lib::DateFormatter::DEFAULT_FORMAT).from_string(text);
@@ -271,78 +271,78 @@ std::unique_ptr<clip::Date> to_date(const JSONNode& node) {
     log_parser_util_error("ParserUtil::to_date: unable to parse date ", text);
     return nullptr;
   }
-  return std::make_unique<clip::Date>(*date);
+  return clip::make_held<clip::Date>(*date);
 }
 
-std::unique_ptr<clip::DoublePair> to_double_pair(const JSONNode& node) {
+Storage<clip::DoublePair> to_double_pair(const JSONNode& node) {
   if ((!node.is_array() && !node.is_object()) || node.size() != 2) {
-    return std::make_unique<clip::DoublePair>();
+    return clip::make_held<clip::DoublePair>();
   }
-  std::unique_ptr<clip::Double> x = to_double(node[0]);
-  std::unique_ptr<clip::Double> y = to_double(node[1]);
+  Storage<clip::Double> x = to_double(node[0]);
+  Storage<clip::Double> y = to_double(node[1]);
   zubsdk_lib::Vector<clip::Double*> components;
   components.push_back(x.get());
   components.push_back(y.get());
-  return std::make_unique<clip::DoublePair>(components);
+  return clip::make_held<clip::DoublePair>(components);
 }
 
-std::unique_ptr<clip::Array<clip::String>> to_string_array(const JSONNode& node) {
-  auto array = std::make_unique<clip::Array<clip::String>>();
+Storage<clip::Array<clip::String>> to_string_array(const JSONNode& node) {
+  auto array = clip::make_held<clip::Array<clip::String>>();
   if (!node.is_array() && !node.is_object()) {
     return array;
   }
   array->reserve(node.size());
   for (const JSONNode& element : node) {
-    array->add_owned(to_string(element));
+    array->add_owned(to_string(element).take());
   }
   return array;
 }
 
-std::unique_ptr<clip::Alert> to_alert(const JSONNode& node) { return get_object_from_map(alert_map, node); }
-std::unique_ptr<clip::ColorMode> to_color_mode(const JSONNode& node) {
+Storage<clip::Alert> to_alert(const JSONNode& node) { return get_object_from_map(alert_map, node); }
+Storage<clip::ColorMode> to_color_mode(const JSONNode& node) {
   return get_object_from_map(color_mode_map, node);
 }
-std::unique_ptr<clip::Effect> to_effect(const JSONNode& node) { return get_object_from_map(effect_map, node); }
-std::unique_ptr<clip::GroupType> to_group_type(const JSONNode& node) {
+Storage<clip::Effect> to_effect(const JSONNode& node) { return get_object_from_map(effect_map, node); }
+Storage<clip::GroupType> to_group_type(const JSONNode& node) {
   return get_object_from_map(group_type_map, node);
 }
-std::unique_ptr<clip::GroupClass> to_group_class(const JSONNode& node) {
+Storage<clip::GroupClass> to_group_class(const JSONNode& node) {
   return get_object_from_map(group_class_map, node);
 }
-std::unique_ptr<clip::ProxyMode> to_proxy_mode(const JSONNode& node) {
+Storage<clip::ProxyMode> to_proxy_mode(const JSONNode& node) {
   return get_object_from_map(proxy_mode_map, node);
 }
-std::unique_ptr<clip::LightMode> to_light_mode(const JSONNode& node) {
+Storage<clip::LightMode> to_light_mode(const JSONNode& node) {
   return get_object_from_map(light_mode_map, node);
 }
-std::unique_ptr<clip::PortalConnectionState> to_portal_connection_state(const JSONNode& node) {
+Storage<clip::PortalConnectionState> to_portal_connection_state(const JSONNode& node) {
   return get_object_from_map(portal_connection_state_map, node);
 }
-std::unique_ptr<clip::ScheduleStatus> to_schedule_status(const JSONNode& node) {
+Storage<clip::ScheduleStatus> to_schedule_status(const JSONNode& node) {
   return get_object_from_map(schedule_status_map, node);
 }
-std::unique_ptr<clip::RuleStatus> to_rule_status(const JSONNode& node) {
+Storage<clip::RuleStatus> to_rule_status(const JSONNode& node) {
   return get_object_from_map(rule_status_map, node);
 }
-std::unique_ptr<clip::ClipConditionOperator> to_clip_operator(const JSONNode& node) {
+Storage<clip::ClipConditionOperator> to_clip_operator(const JSONNode& node) {
   return get_object_from_map(clip_operator_map, node);
 }
-std::unique_ptr<clip::BridgeBackupStatus> to_bridge_backup_status(const JSONNode& node) {
+Storage<clip::BridgeBackupStatus> to_bridge_backup_status(const JSONNode& node) {
   return get_object_from_map(bridge_backup_status_map, node);
 }
-std::unique_ptr<clip::ResourceLinkType> to_resource_link_type(const JSONNode& node) {
+Storage<clip::ResourceLinkType> to_resource_link_type(const JSONNode& node) {
   return get_object_from_map(resource_link_type_map, node);
 }
-std::unique_ptr<clip::ConnectionState> to_connection_state(const JSONNode& node) {
+Storage<clip::ConnectionState> to_connection_state(const JSONNode& node) {
   return get_object_from_map(connection_state_map, node);
 }
-std::unique_ptr<DeviceSoftwareUpdateState> to_device_software_update_state(const JSONNode& node) {
+Storage<DeviceSoftwareUpdateState> to_device_software_update_state(const JSONNode& node) {
   return get_object_from_simple_map(device_software_update_state_map, node);
 }
-std::unique_ptr<SystemSoftwareUpdateState> to_system_software_update_state(const JSONNode& node) {
+Storage<SystemSoftwareUpdateState> to_system_software_update_state(const JSONNode& node) {
   return get_object_from_simple_map(system_software_update_state_map, node);
 }
-std::unique_ptr<SystemSoftwareUpdateVersion> to_system_software_update_version(const JSONNode& node) {
+Storage<SystemSoftwareUpdateVersion> to_system_software_update_version(const JSONNode& node) {
   return get_object_from_simple_map(system_software_update_version_map, node);
 }
 
@@ -405,21 +405,21 @@ SystemSoftwareUpdateVersion* set_system_software_update_version(Storage<SystemSo
   return parser_util_store(s, v, to_system_software_update_version);
 }
 clip::ButtonEvent* set_buttonevent(Storage<clip::ButtonEvent>* s, const JSONNode& v) {
-  *s = std::make_unique<clip::ButtonEvent>(static_cast<clip::ButtonEventType>(v.as_int()));
+  s->emplace(static_cast<clip::ButtonEventType>(v.as_int()));
   return s->get();
 }
 clip::BridgeBackupErrorCode* set_bridge_backup_error_code(Storage<clip::BridgeBackupErrorCode>* s, const JSONNode& v) {
-  *s = std::make_unique<clip::BridgeBackupErrorCode>(static_cast<clip::BridgeBackupErrorCodeType>(v.as_int()));
+  s->emplace(static_cast<clip::BridgeBackupErrorCodeType>(v.as_int()));
   return s->get();
 }
 clip::String* set_json_string(Storage<clip::String>* s, const JSONNode& v) {
   const std::string text = v.is_object() || v.is_array() ? v.write() : std::string();
-  *s = std::make_unique<clip::String>(text.c_str());
+  s->emplace(text.c_str());
   return s->get();
 }
 clip::Integer* set_available_capability(Storage<clip::Integer>* s, const JSONNode& v) {
   if (const JSONNode* available = v.find(clip::Constants::Attribute::AVAILABLE)) {
-    *s = std::make_unique<clip::Integer>(available->as_int());
+    s->emplace(available->as_int());
   }
   return s->get();
 }
@@ -455,7 +455,7 @@ ZUB_RESPONSE_SETTER(bridge_backup_status, clip::BridgeBackupStatus)
 // --- the walk over an answer ----------------------------------------------------------------
 
 ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_parser, const JSONNode& node,
-                           int key_depth, std::unique_ptr<clip::String>* identifier, bool keep_unmatched) {
+                           int key_depth, Storage<clip::String>* identifier, bool keep_unmatched) {
   ParseResult result;
   if (!node.is_array() && !node.is_object()) {
     return result;
@@ -493,7 +493,7 @@ ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_pars
       const std::string key = get_key_from_path(member.get_name(), key_depth);
       if (!key.empty()) {
         if (identifier != nullptr && !identifier_taken) {
-          *identifier = std::make_unique<clip::String>(id_from_path(member.get_name()).c_str());
+          identifier->emplace(id_from_path(member.get_name()).c_str());
           identifier_taken = true;
         }
         const auto entry = table->find(key);

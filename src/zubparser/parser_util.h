@@ -12,7 +12,7 @@
 // read as an unset value; a value of another JSON type is converted by the
 // JSON tree's own conversion, not refused; unreadable enumeration texts and
 // dates are logged (error, core) and give null (the attribute stays absent).
-// Converters return new values owned by the caller, or null.
+// Converters return the new value held for the caller, or an empty holder.
 //
 // Everything here is stateless or constant data (the maps are views over the
 // enumeration tables), so any thread may call it; a key table's storage
@@ -36,6 +36,7 @@
 #include "src/domain/types/clip/DoublePair.h"
 #include "src/domain/types/clip/Enumeration.h"
 #include "src/domain/types/clip/EnumerationTextMap.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/Alert.h"
@@ -91,10 +92,10 @@ extern const char* const VALUE_NULL;
 
 // --- key tables -----------------------------------------------------------------
 
-// Storage of one attribute of a parser: the value of the last parse, owned by
-// the parser, null while absent.
+// Storage of one attribute of a parser: the value of the last parse, held by
+// the parser, empty while absent.
 template <typename T>
-using Storage = std::unique_ptr<T>;
+using Storage = clip::Held<T>;
 
 template <typename T>
 using Setter = T* (*)(Storage<T>* storage, const JSONNode& value);
@@ -211,48 +212,48 @@ std::string id_from_path(std::string_view path);
 
 // --- converters ---------------------------------------------------------------------
 
-std::unique_ptr<clip::Boolean> to_boolean(const JSONNode& node);
+Storage<clip::Boolean> to_boolean(const JSONNode& node);
 // The low 32 bits of the number.
-std::unique_ptr<clip::Integer> to_integer(const JSONNode& node);
-std::unique_ptr<clip::Double> to_double(const JSONNode& node);
+Storage<clip::Integer> to_integer(const JSONNode& node);
+Storage<clip::Double> to_double(const JSONNode& node);
 // A string's value; a number's literal text; "true"/"false"; "" for objects
 // and arrays.
-std::unique_ptr<clip::String> to_string(const JSONNode& node);
-std::unique_ptr<clip::ErrorType> to_error_type(const JSONNode& node);
+Storage<clip::String> to_string(const JSONNode& node);
+Storage<clip::ErrorType> to_error_type(const JSONNode& node);
 // Null for a number outside 0..3.
-std::unique_ptr<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const JSONNode& node);
+Storage<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const JSONNode& node);
 // "%Y-%m-%dT%H:%M:%S" in UTC, else "%m/%d/%Y%T%H:%M:%S"; neither: logged,
 // null.
-std::unique_ptr<clip::Date> to_date(const JSONNode& node);
+Storage<clip::Date> to_date(const JSONNode& node);
 // Exactly two elements (array elements or object members), each by
 // to_double; anything else an unset pair.
-std::unique_ptr<clip::DoublePair> to_double_pair(const JSONNode& node);
+Storage<clip::DoublePair> to_double_pair(const JSONNode& node);
 // At least one element, each by to_string; anything else (an empty array
 // included) an unset array.
-std::unique_ptr<clip::Array<clip::String>> to_string_array(const JSONNode& node);
+Storage<clip::Array<clip::String>> to_string_array(const JSONNode& node);
 
 // Map converters: JSON null reads as the map's null member (or unset where it
 // has none); any other node's text is looked up; a miss is logged and gives
 // null.
-std::unique_ptr<clip::Alert> to_alert(const JSONNode& node);
-std::unique_ptr<clip::ColorMode> to_color_mode(const JSONNode& node);
-std::unique_ptr<clip::Effect> to_effect(const JSONNode& node);
-std::unique_ptr<clip::GroupType> to_group_type(const JSONNode& node);
-std::unique_ptr<clip::GroupClass> to_group_class(const JSONNode& node);
-std::unique_ptr<clip::ProxyMode> to_proxy_mode(const JSONNode& node);
-std::unique_ptr<clip::LightMode> to_light_mode(const JSONNode& node);
-std::unique_ptr<clip::PortalConnectionState> to_portal_connection_state(const JSONNode& node);
-std::unique_ptr<clip::ScheduleStatus> to_schedule_status(const JSONNode& node);
-std::unique_ptr<clip::RuleStatus> to_rule_status(const JSONNode& node);
-std::unique_ptr<clip::ClipConditionOperator> to_clip_operator(const JSONNode& node);
-std::unique_ptr<clip::BridgeBackupStatus> to_bridge_backup_status(const JSONNode& node);
-std::unique_ptr<clip::ResourceLinkType> to_resource_link_type(const JSONNode& node);
-std::unique_ptr<clip::ConnectionState> to_connection_state(const JSONNode& node);
+Storage<clip::Alert> to_alert(const JSONNode& node);
+Storage<clip::ColorMode> to_color_mode(const JSONNode& node);
+Storage<clip::Effect> to_effect(const JSONNode& node);
+Storage<clip::GroupType> to_group_type(const JSONNode& node);
+Storage<clip::GroupClass> to_group_class(const JSONNode& node);
+Storage<clip::ProxyMode> to_proxy_mode(const JSONNode& node);
+Storage<clip::LightMode> to_light_mode(const JSONNode& node);
+Storage<clip::PortalConnectionState> to_portal_connection_state(const JSONNode& node);
+Storage<clip::ScheduleStatus> to_schedule_status(const JSONNode& node);
+Storage<clip::RuleStatus> to_rule_status(const JSONNode& node);
+Storage<clip::ClipConditionOperator> to_clip_operator(const JSONNode& node);
+Storage<clip::BridgeBackupStatus> to_bridge_backup_status(const JSONNode& node);
+Storage<clip::ResourceLinkType> to_resource_link_type(const JSONNode& node);
+Storage<clip::ConnectionState> to_connection_state(const JSONNode& node);
 // Null and unknown texts (logged) read as UNKNOWN, set.
-std::unique_ptr<DeviceSoftwareUpdateState> to_device_software_update_state(const JSONNode& node);
+Storage<DeviceSoftwareUpdateState> to_device_software_update_state(const JSONNode& node);
 // Null reads as unset; an unknown text is logged and gives null.
-std::unique_ptr<SystemSoftwareUpdateState> to_system_software_update_state(const JSONNode& node);
-std::unique_ptr<SystemSoftwareUpdateVersion> to_system_software_update_version(const JSONNode& node);
+Storage<SystemSoftwareUpdateState> to_system_software_update_state(const JSONNode& node);
+Storage<SystemSoftwareUpdateVersion> to_system_software_update_version(const JSONNode& node);
 
 // --- setters: convert, store (replacing what the storage held), answer the
 // stored value (owned by the storage) -----------------------------------------------
@@ -349,7 +350,7 @@ std::unique_ptr<ClipResponse> set_bridge_backup_status_get_response(Storage<clip
 // "success" nor "error" are logged and skipped; only the first member of an
 // entry counts.
 ParseResult parse_response(const ResponseKeyTable* table, IZubParser* error_parser, const JSONNode& node,
-                           int key_depth, std::unique_ptr<clip::String>* identifier, bool keep_unmatched);
+                           int key_depth, Storage<clip::String>* identifier, bool keep_unmatched);
 
 // --- reading maps: CLIP text -> member -----------------------------------------------
 

@@ -30,6 +30,7 @@
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/resource/IBridgeResource.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -101,12 +102,12 @@ class ClipAction : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::String> _address;
-  std::unique_ptr<clip::String> _sub_address;
-  std::unique_ptr<clip::String> _method;
-  std::unique_ptr<clip::String> _body;
+  clip::Held<clip::String> _address;
+  clip::Held<clip::String> _sub_address;
+  clip::Held<clip::String> _method;
+  clip::Held<clip::String> _body;
   ClipActionType _action_type = CLIP_ACTION_TYPE_NONE;
-  std::unique_ptr<clip::String> _username;
+  clip::Held<clip::String> _username;
   std::unique_ptr<IDevice> _device;                // parent: this action
   std::unique_ptr<IBridgeResource> _resource;      // parent: this action
   std::unique_ptr<IDomainObject> _body_object;     // parent: this action

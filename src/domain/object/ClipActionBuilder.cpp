@@ -64,7 +64,7 @@ ClipActionBuilder::ClipActionBuilder() { _actions.reserve(5); }
 ClipActionBuilder::~ClipActionBuilder() = default;
 
 ClipActionBuilder& ClipActionBuilder::set_username(const clip::String* username) {
-  _username.reset(username != nullptr ? username->clone() : nullptr);
+  _username = clip::held_copy_of(username);
   return *this;
 }
 

@@ -25,6 +25,7 @@
 #include "src/domain/object/ClipAction.h"
 #include "src/domain/object/ClipActionType.h"
 #include "src/domain/types/clip/Array.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -86,7 +87,7 @@ class ClipActionBuilder {
   void fail(const std::string& text);
 
   bool _error = false;
-  std::unique_ptr<clip::String> _username;
+  clip::Held<clip::String> _username;
   std::vector<std::unique_ptr<ActionData>> _actions;  // in call order
 };
 

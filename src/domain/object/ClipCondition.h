@@ -29,6 +29,7 @@
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/resource/IBridgeResource.h"
 #include "src/domain/types/ClipConditionAttribute.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ClipConditionOperator.h"
 
@@ -88,9 +89,9 @@ class ClipCondition : public DomainObject {
  private:
   void release_device();
 
-  std::unique_ptr<clip::String> _address;
-  std::unique_ptr<clip::ClipConditionOperator> _operator;
-  std::unique_ptr<clip::String> _value;
+  clip::Held<clip::String> _address;
+  clip::Held<clip::ClipConditionOperator> _operator;
+  clip::Held<clip::String> _value;
   std::unique_ptr<ClipConditionAttribute> _attribute;
   const IDevice* _device = nullptr;  // owned unless _device_is_bridge; parent: this condition when owned
   bool _device_is_bridge = false;    // _device is a bridge held by reference

@@ -11,10 +11,8 @@ using value_copy::copy_of;
 
 // The setter rule: the held pointer changes nothing, anything else is copied.
 template <typename V>
-void store_copy(std::unique_ptr<V>& field, const V* value) {
-  if (value != field.get()) {
-    field = copy_of(value);
-  }
+void store_copy(clip::Held<V>& field, const V* value) {
+  value_copy::store(field, value);
 }
 
 }  // namespace

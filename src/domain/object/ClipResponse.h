@@ -23,6 +23,7 @@
 #include "src/domain/types/clip/Date.h"
 #include "src/domain/types/clip/Double.h"
 #include "src/domain/types/clip/DoublePair.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/Alert.h"
@@ -127,8 +128,8 @@ class ClipResponse : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::String> _resource_name;
-#define ZUB_CLIP_RESPONSE_FIELD(Type, field, getter, setter) std::unique_ptr<Type> _##field;
+  clip::Held<clip::String> _resource_name;
+#define ZUB_CLIP_RESPONSE_FIELD(Type, field, getter, setter) clip::Held<Type> _##field;
   ZUB_CLIP_RESPONSE_KINDS(ZUB_CLIP_RESPONSE_FIELD)
 #undef ZUB_CLIP_RESPONSE_FIELD
 };

@@ -24,16 +24,16 @@ bool same_list(const DeviceSearchStatus::DeviceInfoList& a, const DeviceSearchSt
 }  // namespace
 
 DeviceSearchStatus::DeviceInfo::DeviceInfo(DomainType type, const clip::String* identifier, const clip::String* name)
-    : type(type), identifier(copy_of(identifier)), name(copy_of(name)) {}
+    : type(type), identifier(value_copy::owned_copy_of(identifier)), name(value_copy::owned_copy_of(name)) {}
 
 DeviceSearchStatus::DeviceInfo::DeviceInfo(const DeviceInfo& other)
-    : type(other.type), identifier(copy_of(other.identifier.get())), name(copy_of(other.name.get())) {}
+    : type(other.type), identifier(value_copy::owned_copy_of(other.identifier.get())), name(value_copy::owned_copy_of(other.name.get())) {}
 
 DeviceSearchStatus::DeviceInfo& DeviceSearchStatus::DeviceInfo::operator=(const DeviceInfo& other) {
   if (this != &other) {
     type = other.type;
-    identifier = copy_of(other.identifier.get());
-    name = copy_of(other.name.get());
+    identifier = value_copy::owned_copy_of(other.identifier.get());
+    name = value_copy::owned_copy_of(other.name.get());
   }
   return *this;
 }

@@ -16,6 +16,7 @@
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "support/std/Vector.h"
 
@@ -82,8 +83,8 @@ class DeviceSearchStatus : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Boolean> _active;
-  std::unique_ptr<clip::Date> _last_scan;
+  clip::Held<clip::Boolean> _active;
+  clip::Held<clip::Date> _last_scan;
   DeviceInfoList _found_devices;
 };
 

@@ -48,6 +48,7 @@
 
 #include "src/domain/object/IDomainObject.h"
 #include "src/domain/types/ReturnCode.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -128,7 +129,7 @@ class DomainObject : public virtual IDomainObject {
 
   DomainType _type;
   IDomainObject* _parent = nullptr;  // not owned
-  std::unique_ptr<clip::String> _identifier;
+  clip::Held<clip::String> _identifier;
   std::atomic<FetchRecord*> _fetch_record{nullptr};  // owned; null until the first fetch
   bool _fetch_ended = false;  // end_fetch has run; read by ~DomainObject
 };

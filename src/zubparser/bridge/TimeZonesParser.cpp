@@ -19,7 +19,7 @@ ParseResult TimeZonesParser::parse_response(const zubsdk_lib::JSONNode& node) {
   }
   zubsdk_lib::UniqueVectorPtr<clip::String> names;
   for (const zubsdk_lib::JSONNode& element : node) {
-    names.push_back(parser_util::to_string(element).release());
+    names.push_back(parser_util::to_string(element).take().release());
   }
   auto time_zones = std::make_unique<TimeZones>();
   time_zones->set_timezones(names);

@@ -138,10 +138,10 @@ ParseResult GroupParser::parse(const zubsdk_lib::JSONNode& node) {
 
 ParseResult GroupParser::parse_response(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
-  std::unique_ptr<clip::String> path_identifier;
+  pu::Storage<clip::String> path_identifier;
   ParseResult result = pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH,
                                           &path_identifier, false);
-  std::unique_ptr<clip::String> identifier;
+  pu::Storage<clip::String> identifier;
   if (_identifier != nullptr) {
     if (!(*_identifier == clip::None())) {
       identifier = std::make_unique<clip::String>(pu::id_from_path(_identifier->get()).c_str());

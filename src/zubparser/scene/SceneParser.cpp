@@ -52,7 +52,7 @@ ParseResult SceneParser::parse(const zubsdk_lib::JSONNode& node) {
   return result;
 }
 
-ParseResult SceneParser::walk_response(const zubsdk_lib::JSONNode& node, std::unique_ptr<clip::String>* identifier) {
+ParseResult SceneParser::walk_response(const zubsdk_lib::JSONNode& node, clip::Held<clip::String>* identifier) {
   clear_clip_variables();
   ParseResult result =
       pu::parse_response(&_response_key_table, get_error_parser(), node, RESPONSE_KEY_DEPTH, identifier, false);
@@ -63,7 +63,7 @@ ParseResult SceneParser::walk_response(const zubsdk_lib::JSONNode& node, std::un
 }
 
 ParseResult SceneParser::parse_response(const zubsdk_lib::JSONNode& node) {
-  std::unique_ptr<clip::String> identifier;
+  clip::Held<clip::String> identifier;
   ParseResult result = walk_response(node, &identifier);
   if (identifier != nullptr) {
     result.add_domain_object(std::make_unique<Scene>(identifier.get(), _name.get(), _light_identifiers.get(), nullptr,

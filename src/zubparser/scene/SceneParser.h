@@ -40,7 +40,7 @@ class SceneParser : public ZubParser {
   virtual void clear_clip_variables();
   // The walk over an answer with the response table; the identifier the
   // answer names (null when none).
-  ParseResult walk_response(const zubsdk_lib::JSONNode& node, std::unique_ptr<clip::String>* identifier);
+  ParseResult walk_response(const zubsdk_lib::JSONNode& node, clip::Held<clip::String>* identifier);
 
   parser_util::KeyTable _key_table;
   parser_util::ResponseKeyTable _response_key_table;

@@ -150,7 +150,7 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
 }
 
 ParseResult SceneParser_1_11_0::parse_response(const zubsdk_lib::JSONNode& node) {
-  std::unique_ptr<clip::String> identifier;
+  clip::Held<clip::String> identifier;
   ParseResult result = walk_response(node, &identifier);
   if (identifier == nullptr) {
     return result;

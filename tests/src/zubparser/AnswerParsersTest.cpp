@@ -163,7 +163,7 @@ TEST(ResponseWalkTest, KeyTablesIdentifiersAndTheKeepFlag) {
   const JSONNode answer = readable_json(
       R"([{"success":{"/lights/1/state/on":true}},{"success":{"/lights/2/name":"Desk"}},{"success":{"/lights/1/state/bri":9}}])");
 
-  std::unique_ptr<clip::String> identifier;
+  parser_util::Storage<clip::String> identifier;
   ParseResult kept = parser_util::parse_response(&table, &errors, answer, -1, &identifier, true);
   EXPECT_EQ(objects_of(kept), (std::vector<std::string>{"/lights/1/state/on=true", "/lights/2/name=Desk",
                                                           "/lights/1/state/bri=9"}));
@@ -177,7 +177,7 @@ TEST(ResponseWalkTest, KeyTablesIdentifiersAndTheKeepFlag) {
   EXPECT_EQ(objects_of(dropped), (std::vector<std::string>{"/lights/1/state/on=true", "/lights/2/name=Desk"}));
 
   // A depth that leaves no key takes no identifier and no setter.
-  std::unique_ptr<clip::String> none;
+  parser_util::Storage<clip::String> none;
   ParseResult shallow = parser_util::parse_response(&table, &errors, answer, 7, &none, false);
   EXPECT_EQ(shallow.get_domain_object_count(), 0u);
   EXPECT_EQ(none, nullptr);

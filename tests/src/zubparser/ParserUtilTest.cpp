@@ -29,7 +29,7 @@ JSONNode value_of(const std::string& value) {
 
 // A converted value shown as text: "absent", "unset", or its value.
 template <typename T>
-std::string parser_util_shown(const std::unique_ptr<T>& value, std::function<std::string(const T&)> text) {
+std::string parser_util_shown(const parser_util::Storage<T>& value, std::function<std::string(const T&)> text) {
   if (value == nullptr) return "absent";
   if (*value == clip::None()) return "unset";
   return text(*value);

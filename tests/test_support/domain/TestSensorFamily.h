@@ -65,7 +65,7 @@ class TestFamilyState : public zubsdk::SensorState {
   }
 
  private:
-  std::unique_ptr<zubsdk::clip::Boolean> _flag;
+  zubsdk::clip::Held<zubsdk::clip::Boolean> _flag;
 };
 
 template <int N>
@@ -119,7 +119,7 @@ class TestFamilyConfiguration : public zubsdk::SensorConfiguration {
   }
 
  private:
-  std::unique_ptr<zubsdk::clip::Integer> _sensitivity;
+  zubsdk::clip::Held<zubsdk::clip::Integer> _sensitivity;
 };
 
 template <int N>

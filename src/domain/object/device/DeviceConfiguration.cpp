@@ -12,10 +12,8 @@ namespace {
 using value_copy::copy_of;
 
 // Stores a copy of value in field unless value is the stored pointer.
-void device_configuration_store(std::unique_ptr<clip::String>& field, const clip::String* value) {
-  if (value != field.get()) {
-    field = copy_of(value);
-  }
+void device_configuration_store(clip::Held<clip::String>& field, const clip::String* value) {
+  value_copy::store(field, value);
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ std::unique_ptr<IDomainObject> DeviceConfiguration::get_deltas(const IDomainObje
     delta->set_identifier(configuration->get_identifier());
   }
   // One row per text: the receiver's field, the other's and the delta's.
-  using Field = std::unique_ptr<clip::String> DeviceConfiguration::*;
+  using Field = clip::Held<clip::String> DeviceConfiguration::*;
   static constexpr Field FIELDS[] = {&DeviceConfiguration::_name, &DeviceConfiguration::_model_id,
                                      &DeviceConfiguration::_unique_id, &DeviceConfiguration::_manufacturer_name,
                                      &DeviceConfiguration::_sw_version};

@@ -19,6 +19,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/device/IDeviceConfiguration.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -97,11 +98,11 @@ class DeviceConfiguration : public virtual IDeviceConfiguration, public DomainOb
   DeviceConfiguration(const DeviceConfiguration& other);
 
  private:
-  std::unique_ptr<clip::String> _name;
-  std::unique_ptr<clip::String> _unique_id;
-  std::unique_ptr<clip::String> _model_id;
-  std::unique_ptr<clip::String> _manufacturer_name;
-  std::unique_ptr<clip::String> _sw_version;
+  clip::Held<clip::String> _name;
+  clip::Held<clip::String> _unique_id;
+  clip::Held<clip::String> _model_id;
+  clip::Held<clip::String> _manufacturer_name;
+  clip::Held<clip::String> _sw_version;
 };
 
 }  // namespace zubsdk

@@ -16,6 +16,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/enumeration/DeviceSoftwareUpdateStateType.h"
 
 namespace zubsdk {
@@ -71,8 +72,8 @@ class DeviceSoftwareUpdate : public DomainObject {
   DeviceSoftwareUpdate(const DeviceSoftwareUpdate& other);
 
  private:
-  std::unique_ptr<UpdateState> _update_state;
-  std::unique_ptr<clip::Date> _last_install;
+  clip::Held<UpdateState> _update_state;
+  clip::Held<clip::Date> _last_install;
 };
 
 }  // namespace zubsdk

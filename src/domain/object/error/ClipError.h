@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "src/domain/object/error/Error.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ErrorType.h"
 
@@ -35,9 +36,9 @@ class ClipError : public Error {
   bool equals(const IDomainObject& other) const override;
 
  private:
-  std::unique_ptr<clip::ErrorType> _error_type;
-  std::unique_ptr<clip::String> _error_address;
-  std::unique_ptr<clip::String> _error_description;
+  clip::Held<clip::ErrorType> _error_type;
+  clip::Held<clip::String> _error_address;
+  clip::Held<clip::String> _error_description;
 };
 
 }  // namespace zubsdk

@@ -36,6 +36,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/resource/IBridgeResource.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -87,7 +88,7 @@ class BridgeResource : public virtual IBridgeResource, public DomainObject {
   BridgeResource(const BridgeResource& other);
 
  private:
-  std::unique_ptr<clip::String> _name;
+  clip::Held<clip::String> _name;
 };
 
 }  // namespace zubsdk

@@ -57,6 +57,7 @@
 #include "src/domain/object/resource/GroupStream.h"
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/GroupClass.h"
 #include "src/domain/types/clip/enumeration/GroupType.h"
@@ -276,15 +277,15 @@ class Group : public BridgeResource {
   // in the light list (settle_removals drops them). Never an identifier
   // listed in _listed.
   mutable std::unordered_set<std::string> _removed;
-  std::unique_ptr<clip::GroupType> _group_type;
-  std::unique_ptr<clip::GroupClass> _group_class;
-  std::unique_ptr<clip::String> _model_id;
-  std::unique_ptr<clip::String> _unique_id;
-  std::unique_ptr<clip::Boolean> _recycle;
+  clip::Held<clip::GroupType> _group_type;
+  clip::Held<clip::GroupClass> _group_class;
+  clip::Held<clip::String> _model_id;
+  clip::Held<clip::String> _unique_id;
+  clip::Held<clip::Boolean> _recycle;
   std::unique_ptr<GroupState> _group_state;  // parent: this group
   std::unique_ptr<LightLocations> _light_locations;
   std::unique_ptr<GroupStream> _stream;  // parent: this group
-  std::unique_ptr<clip::Boolean> _is_complete;
+  clip::Held<clip::Boolean> _is_complete;
 };
 
 }  // namespace zubsdk

@@ -49,7 +49,7 @@ std::unique_ptr<IDomainObject> GroupLightLocation::get_deltas(const IDomainObjec
     delta->_light_identifier = copy_of(location->_light_identifier.get());
   }
   // One row per coordinate: the receiver's field, the other's and the delta's.
-  using Coordinate = std::unique_ptr<clip::Double> GroupLightLocation::*;
+  using Coordinate = clip::Held<clip::Double> GroupLightLocation::*;
   static constexpr Coordinate COORDINATES[] = {&GroupLightLocation::_x, &GroupLightLocation::_y,
                                                &GroupLightLocation::_z};
   for (const Coordinate coordinate : COORDINATES) {

@@ -15,6 +15,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Double.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -62,10 +63,10 @@ class GroupLightLocation : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::String> _light_identifier;
-  std::unique_ptr<clip::Double> _x;
-  std::unique_ptr<clip::Double> _y;
-  std::unique_ptr<clip::Double> _z;
+  clip::Held<clip::String> _light_identifier;
+  clip::Held<clip::Double> _x;
+  clip::Held<clip::Double> _y;
+  clip::Held<clip::Double> _z;
 };
 
 }  // namespace zubsdk

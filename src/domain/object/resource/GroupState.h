@@ -16,6 +16,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -49,8 +50,8 @@ class GroupState : public DomainObject {
   bool equals(const IDomainObject& other) const override;
 
  private:
-  std::unique_ptr<clip::Boolean> _any_on;
-  std::unique_ptr<clip::Boolean> _all_on;
+  clip::Held<clip::Boolean> _any_on;
+  clip::Held<clip::Boolean> _all_on;
 };
 
 }  // namespace zubsdk

@@ -22,6 +22,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ProxyMode.h"
 
@@ -80,10 +81,10 @@ class GroupStream : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Boolean> _active;
-  std::unique_ptr<clip::String> _owner;
-  std::unique_ptr<clip::ProxyMode> _proxy_mode;
-  std::unique_ptr<clip::String> _proxy_node;
+  clip::Held<clip::Boolean> _active;
+  clip::Held<clip::String> _owner;
+  clip::Held<clip::ProxyMode> _proxy_mode;
+  clip::Held<clip::String> _proxy_node;
 };
 
 }  // namespace zubsdk

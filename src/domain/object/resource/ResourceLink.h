@@ -28,6 +28,7 @@
 #include "src/domain/object/resource/BridgeResource.h"
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ResourceLinkType.h"
@@ -83,11 +84,11 @@ class ResourceLink : public BridgeResource {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::String> _description;
-  std::unique_ptr<clip::ResourceLinkType> _type;
-  std::unique_ptr<clip::Integer> _class_id;
-  std::unique_ptr<clip::String> _owner;
-  std::unique_ptr<clip::Boolean> _recycle;
+  clip::Held<clip::String> _description;
+  clip::Held<clip::ResourceLinkType> _type;
+  clip::Held<clip::Integer> _class_id;
+  clip::Held<clip::String> _owner;
+  clip::Held<clip::Boolean> _recycle;
   std::unique_ptr<Links> _links;  // each element's parent: this link
 };
 

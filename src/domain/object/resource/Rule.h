@@ -35,6 +35,7 @@
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/RuleStatus.h"
@@ -109,14 +110,14 @@ class Rule : public BridgeResource {
   // state.
   void resolve_against_parent();
 
-  std::unique_ptr<clip::String> _owner;
+  clip::Held<clip::String> _owner;
   std::unique_ptr<Conditions> _conditions;  // each condition's parent: this rule
   std::unique_ptr<Actions> _actions;        // each action's parent: this rule
-  std::unique_ptr<clip::RuleStatus> _status;
-  std::unique_ptr<clip::Date> _last_triggered;
-  std::unique_ptr<clip::Date> _created;
-  std::unique_ptr<clip::Integer> _times_triggered;
-  std::unique_ptr<clip::Boolean> _recycle;
+  clip::Held<clip::RuleStatus> _status;
+  clip::Held<clip::Date> _last_triggered;
+  clip::Held<clip::Date> _created;
+  clip::Held<clip::Integer> _times_triggered;
+  clip::Held<clip::Boolean> _recycle;
 };
 
 }  // namespace zubsdk

@@ -43,6 +43,7 @@
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "support/std/UniqueVectorPtr.h"
@@ -236,16 +237,16 @@ class Scene : public BridgeResource {
 
   SceneType _scene_type = SCENE_TYPE_NO_LIGHT_STATES;
   std::unique_ptr<Lights> _lights;  // each light's parent: this scene
-  std::unique_ptr<clip::Boolean> _is_active;
-  std::unique_ptr<clip::Integer> _transition_time;
-  std::unique_ptr<clip::String> _owner;
-  std::unique_ptr<clip::Boolean> _recycle;
-  std::unique_ptr<clip::Boolean> _locked;
-  std::unique_ptr<clip::Date> _last_updated;
+  clip::Held<clip::Boolean> _is_active;
+  clip::Held<clip::Integer> _transition_time;
+  clip::Held<clip::String> _owner;
+  clip::Held<clip::Boolean> _recycle;
+  clip::Held<clip::Boolean> _locked;
+  clip::Held<clip::Date> _last_updated;
   std::unique_ptr<SceneAppData> _app_data;  // parent: this scene
-  std::unique_ptr<clip::String> _picture;
-  std::unique_ptr<clip::Boolean> _store_light_state;
-  std::unique_ptr<clip::Integer> _version;
+  clip::Held<clip::String> _picture;
+  clip::Held<clip::Boolean> _store_light_state;
+  clip::Held<clip::Integer> _version;
   std::unique_ptr<LightIdentifiers> _light_identifiers;  // derived from _lights
 };
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "src/domain/object/DomainObject.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 
@@ -49,8 +50,8 @@ class SceneAppData : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Integer> _version;
-  std::unique_ptr<clip::String> _data;
+  clip::Held<clip::Integer> _version;
+  clip::Held<clip::String> _data;
 };
 
 }  // namespace zubsdk

@@ -39,6 +39,7 @@
 #include "src/domain/object/resource/BridgeResource.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/ScheduleStatus.h"
 #include "src/domain/types/timepattern/ITimePattern.h"
@@ -132,14 +133,14 @@ class Schedule : public BridgeResource {
  private:
   void resolve_against_parent();
 
-  std::unique_ptr<clip::String> _description;
+  clip::Held<clip::String> _description;
   std::unique_ptr<ITimePattern> _utc_time;
   std::unique_ptr<ITimePattern> _local_time;
-  std::unique_ptr<clip::Date> _creation_time;
-  std::unique_ptr<clip::Boolean> _auto_delete;
-  std::unique_ptr<clip::ScheduleStatus> _status;
+  clip::Held<clip::Date> _creation_time;
+  clip::Held<clip::Boolean> _auto_delete;
+  clip::Held<clip::ScheduleStatus> _status;
   std::unique_ptr<ClipAction> _command;  // parent: this schedule
-  std::unique_ptr<clip::Boolean> _recycle;
+  clip::Held<clip::Boolean> _recycle;
 };
 
 }  // namespace zubsdk

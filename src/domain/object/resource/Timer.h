@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "src/domain/object/resource/Schedule.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -56,7 +57,7 @@ class Timer : public Schedule {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Date> _start_time;
+  clip::Held<clip::Date> _start_time;
 };
 
 }  // namespace zubsdk

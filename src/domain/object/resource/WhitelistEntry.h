@@ -22,6 +22,7 @@
 
 #include "src/domain/object/resource/BridgeResource.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -68,10 +69,10 @@ class WhitelistEntry : public BridgeResource {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::String> _app_name;
-  std::unique_ptr<clip::String> _device_name;
-  std::unique_ptr<clip::Date> _created;
-  std::unique_ptr<clip::Date> _last_used;
+  clip::Held<clip::String> _app_name;
+  clip::Held<clip::String> _device_name;
+  clip::Held<clip::Date> _created;
+  clip::Held<clip::Date> _last_used;
 };
 
 }  // namespace zubsdk

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "src/domain/object/device/DeviceConfiguration.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -64,7 +65,7 @@ class LightConfiguration : public DeviceConfiguration {
   // update_internal is DeviceConfiguration's: the luminaire unique id stays.
 
  private:
-  std::unique_ptr<clip::String> _luminaire_unique_id;
+  clip::Held<clip::String> _luminaire_unique_id;
 };
 
 }  // namespace zubsdk

@@ -19,26 +19,24 @@ using value_copy::copy_of;
 
 // Stores a copy of value in field unless value is the held pointer.
 template <typename V>
-void light_state_store(std::unique_ptr<V>& field, const V* value) {
-  if (value != field.get()) {
-    field = copy_of(value);
-  }
+void light_state_store(clip::Held<V>& field, const V* value) {
+  value_copy::store(field, value);
 }
 
 // The merge rule of a light state: only an attribute both sides hold changes.
 template <typename V>
-void take_if_held(std::unique_ptr<V>& mine, const std::unique_ptr<V>& theirs) {
-  if (mine != nullptr && theirs != nullptr && mine.get() != theirs.get()) {
-    mine = copy_of(theirs.get());
+void take_if_held(clip::Held<V>& mine, const clip::Held<V>& theirs) {
+  if (mine != nullptr && theirs != nullptr) {
+    value_copy::store(mine, theirs.get());
   }
 }
 
 // Where mine and theirs differ, field takes a copy of theirs (none when
 // theirs is absent).
 template <typename V>
-void take_if_different(std::unique_ptr<V>& field, const V* mine, const V* theirs) {
+void take_if_different(clip::Held<V>& field, const V* mine, const V* theirs) {
   if (!clip::is_equal(mine, theirs)) {
-    field = copy_of(theirs);
+    value_copy::store(field, theirs);
   }
 }
 

@@ -32,6 +32,7 @@
 #include "src/domain/object/device/DeviceState.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/DoublePair.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/enumeration/Alert.h"
 #include "src/domain/types/clip/enumeration/ColorMode.h"
@@ -163,23 +164,23 @@ class LightState : public DeviceState {
   // The colour mode becomes mode unless it already is.
   void require_color_mode(const clip::ColorMode& mode);
 
-  std::unique_ptr<clip::Boolean> _reachable;
-  std::unique_ptr<clip::Boolean> _on;
-  std::unique_ptr<clip::Integer> _transition_time;
-  std::unique_ptr<clip::Alert> _alert;
-  std::unique_ptr<clip::Integer> _brightness;
-  std::unique_ptr<clip::Effect> _effect;
-  std::unique_ptr<clip::Integer> _hue;
-  std::unique_ptr<clip::Integer> _saturation;
-  std::unique_ptr<clip::DoublePair> _xy;
-  std::unique_ptr<clip::Integer> _ct;
-  std::unique_ptr<clip::ColorMode> _color_mode;
-  std::unique_ptr<clip::Integer> _brightness_increment;
-  std::unique_ptr<clip::Integer> _hue_increment;
-  std::unique_ptr<clip::Integer> _saturation_increment;
-  std::unique_ptr<clip::DoublePair> _xy_increment;
-  std::unique_ptr<clip::Integer> _ct_increment;
-  std::unique_ptr<clip::LightMode> _light_mode;
+  clip::Held<clip::Boolean> _reachable;
+  clip::Held<clip::Boolean> _on;
+  clip::Held<clip::Integer> _transition_time;
+  clip::Held<clip::Alert> _alert;
+  clip::Held<clip::Integer> _brightness;
+  clip::Held<clip::Effect> _effect;
+  clip::Held<clip::Integer> _hue;
+  clip::Held<clip::Integer> _saturation;
+  clip::Held<clip::DoublePair> _xy;
+  clip::Held<clip::Integer> _ct;
+  clip::Held<clip::ColorMode> _color_mode;
+  clip::Held<clip::Integer> _brightness_increment;
+  clip::Held<clip::Integer> _hue_increment;
+  clip::Held<clip::Integer> _saturation_increment;
+  clip::Held<clip::DoublePair> _xy_increment;
+  clip::Held<clip::Integer> _ct_increment;
+  clip::Held<clip::LightMode> _light_mode;
 };
 
 }  // namespace zubsdk

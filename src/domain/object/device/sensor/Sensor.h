@@ -29,6 +29,7 @@
 #include "src/domain/object/device/sensor/SensorConfiguration.h"
 #include "src/domain/object/device/sensor/SensorState.h"
 #include "src/domain/object/device/sensor/SensorSubType.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -169,7 +170,7 @@ class Sensor : public Device {
   }
 
  private:
-  std::unique_ptr<clip::String> _sensor_type;
+  clip::Held<clip::String> _sensor_type;
   SensorSubType _sensor_sub_type = SENSOR_SUB_TYPE_UNKNOWN;
   std::unique_ptr<SensorState> _state;                  // parent: this sensor
   std::unique_ptr<SensorConfiguration> _configuration;  // parent: this sensor

@@ -18,6 +18,7 @@
 #include "src/domain/object/device/DeviceConfiguration.h"
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/clip/enumeration/Alert.h"
@@ -109,15 +110,15 @@ class SensorConfiguration : public DeviceConfiguration {
   template <typename Visit, typename... Objects>
   static void for_each_value(Visit visit, Objects&... objects);
 
-  std::unique_ptr<clip::Boolean> _on;
-  std::unique_ptr<clip::Boolean> _reachable;
-  std::unique_ptr<clip::Integer> _battery;
-  std::unique_ptr<clip::Alert> _alert;
-  std::unique_ptr<clip::Boolean> _usertest;
-  std::unique_ptr<clip::String> _url;
-  std::unique_ptr<clip::Boolean> _recycle;
+  clip::Held<clip::Boolean> _on;
+  clip::Held<clip::Boolean> _reachable;
+  clip::Held<clip::Integer> _battery;
+  clip::Held<clip::Alert> _alert;
+  clip::Held<clip::Boolean> _usertest;
+  clip::Held<clip::String> _url;
+  clip::Held<clip::Boolean> _recycle;
   std::unique_ptr<Pending> _pending;
-  std::unique_ptr<clip::Boolean> _led_indication;
+  clip::Held<clip::Boolean> _led_indication;
 };
 
 }  // namespace zubsdk

@@ -127,14 +127,14 @@ class SensorFamilyPart : public Base {
   // The copy every family's clone answers; the caller owns it.
   Derived* clone_part() const {
     auto* copy = new Derived(static_cast<const Base*>(this));
-    visit_values([](auto& into, const auto& mine) { into = value_copy::copy_of(mine.get()); }, part_of(*copy)._values,
+    visit_values([](auto& into, const auto& mine) { value_copy::store(into, mine.get()); }, part_of(*copy)._values,
                  _values);
     copy->set_parent(this->get_parent());
     return copy;
   }
 
  private:
-  using Storage = std::tuple<std::unique_ptr<Values>...>;
+  using Storage = std::tuple<clip::Held<Values>...>;
 
   static const SensorFamilyPart& part_of(const Derived& object) { return object; }
   static SensorFamilyPart& part_of(Derived& object) { return object; }

@@ -20,6 +20,7 @@
 
 #include "src/domain/object/device/DeviceState.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -72,7 +73,7 @@ class SensorState : public DeviceState {
   SensorState(DomainType type, const SensorState* other);
 
  private:
-  std::unique_ptr<clip::Date> _last_updated;
+  clip::Held<clip::Date> _last_updated;
 };
 
 }  // namespace zubsdk

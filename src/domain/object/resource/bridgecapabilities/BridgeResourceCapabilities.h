@@ -22,6 +22,7 @@
 
 #include "src/domain/object/resource/BridgeResource.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 
 namespace zubsdk {
@@ -78,8 +79,8 @@ class BridgeResourceCapabilities : public BridgeResource {
   void replace_values(const BridgeResourceCapabilities& other);
 
  private:
-  std::unique_ptr<clip::Integer> _available;
-  std::unique_ptr<clip::Date> _last_updated;
+  clip::Held<clip::Integer> _available;
+  clip::Held<clip::Date> _last_updated;
 };
 
 }  // namespace zubsdk

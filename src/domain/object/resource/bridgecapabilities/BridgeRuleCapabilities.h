@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "src/domain/object/resource/bridgecapabilities/BridgeResourceCapabilities.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -31,8 +32,8 @@ class BridgeRuleCapabilities : public BridgeResourceCapabilities {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Integer> _available_conditions;
-  std::unique_ptr<clip::Integer> _available_actions;
+  clip::Held<clip::Integer> _available_conditions;
+  clip::Held<clip::Integer> _available_actions;
 };
 
 }  // namespace zubsdk

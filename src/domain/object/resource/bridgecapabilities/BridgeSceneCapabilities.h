@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "src/domain/object/resource/bridgecapabilities/BridgeResourceCapabilities.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -32,7 +33,7 @@ class BridgeSceneCapabilities : public BridgeResourceCapabilities {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Integer> _available_light_states;
+  clip::Held<clip::Integer> _available_light_states;
 };
 
 }  // namespace zubsdk

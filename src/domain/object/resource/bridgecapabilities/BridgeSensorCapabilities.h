@@ -12,6 +12,7 @@
 
 #include "src/domain/object/device/sensor/SensorSubType.h"
 #include "src/domain/object/resource/bridgecapabilities/BridgeResourceCapabilities.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -42,7 +43,7 @@ class BridgeSensorCapabilities : public BridgeResourceCapabilities {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::array<std::unique_ptr<clip::Integer>, SUB_TYPE_COUNT> _per_sub_type;
+  std::array<clip::Held<clip::Integer>, SUB_TYPE_COUNT> _per_sub_type;
 };
 
 }  // namespace zubsdk

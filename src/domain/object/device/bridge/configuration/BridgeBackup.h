@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "src/domain/object/DomainObject.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/enumeration/BridgeBackupErrorCode.h"
 #include "src/domain/types/clip/enumeration/BridgeBackupStatus.h"
 
@@ -50,8 +51,8 @@ class BridgeBackup : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::BridgeBackupStatus> _status;
-  std::unique_ptr<clip::BridgeBackupErrorCode> _error_code;
+  clip::Held<clip::BridgeBackupStatus> _status;
+  clip::Held<clip::BridgeBackupErrorCode> _error_code;
 };
 
 }  // namespace zubsdk

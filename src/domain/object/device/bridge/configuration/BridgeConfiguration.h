@@ -36,6 +36,7 @@
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdate.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -154,12 +155,12 @@ class BridgeConfiguration : public DeviceConfiguration {
   std::unique_ptr<BridgeVersion> _version;
   std::unique_ptr<BridgePortalConfiguration> _portal_configuration;
   std::unique_ptr<BridgeBackup> _backup;
-  std::unique_ptr<clip::Boolean> _link_button;
-  std::unique_ptr<clip::Boolean> _reboot;
-  std::unique_ptr<clip::Boolean> _factory_new;
-  std::unique_ptr<clip::String> _replaces_bridge_id;
-  std::unique_ptr<clip::Boolean> _touchlink;
-  std::unique_ptr<clip::String> _starter_kit_id;
+  clip::Held<clip::Boolean> _link_button;
+  clip::Held<clip::Boolean> _reboot;
+  clip::Held<clip::Boolean> _factory_new;
+  clip::Held<clip::String> _replaces_bridge_id;
+  clip::Held<clip::Boolean> _touchlink;
+  clip::Held<clip::String> _starter_kit_id;
   std::unique_ptr<BridgeHomekitAttributes> _homekit_attributes;
   std::unique_ptr<BridgeInternetServicesConfiguration> _internet_services_configuration;
 };

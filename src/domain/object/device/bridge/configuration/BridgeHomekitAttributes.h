@@ -10,6 +10,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 
 namespace zubsdk {
 
@@ -47,7 +48,7 @@ class BridgeHomekitAttributes : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Boolean> _reset_pairing;
+  clip::Held<clip::Boolean> _reset_pairing;
 };
 
 }  // namespace zubsdk

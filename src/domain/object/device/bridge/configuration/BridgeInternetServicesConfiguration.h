@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "src/domain/object/DomainObject.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/enumeration/ConnectionState.h"
 
 namespace zubsdk {
@@ -58,10 +59,10 @@ class BridgeInternetServicesConfiguration : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::ConnectionState> _internet;
-  std::unique_ptr<clip::ConnectionState> _remote_access;
-  std::unique_ptr<clip::ConnectionState> _time;
-  std::unique_ptr<clip::ConnectionState> _sw_update;
+  clip::Held<clip::ConnectionState> _internet;
+  clip::Held<clip::ConnectionState> _remote_access;
+  clip::Held<clip::ConnectionState> _time;
+  clip::Held<clip::ConnectionState> _sw_update;
 };
 
 }  // namespace zubsdk

@@ -11,6 +11,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/Integer.h"
 #include "src/domain/types/clip/String.h"
 
@@ -62,12 +63,12 @@ class BridgeNetworkConfiguration : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Integer> _zigbee_channel;
-  std::unique_ptr<clip::String> _mac;
-  std::unique_ptr<clip::Boolean> _dhcp;
-  std::unique_ptr<clip::String> _ip_address;
-  std::unique_ptr<clip::String> _netmask;
-  std::unique_ptr<clip::String> _gateway;
+  clip::Held<clip::Integer> _zigbee_channel;
+  clip::Held<clip::String> _mac;
+  clip::Held<clip::Boolean> _dhcp;
+  clip::Held<clip::String> _ip_address;
+  clip::Held<clip::String> _netmask;
+  clip::Held<clip::String> _gateway;
 };
 
 }  // namespace zubsdk

@@ -14,6 +14,7 @@
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/object/device/bridge/configuration/BridgePortalState.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/enumeration/PortalConnectionState.h"
 
 namespace zubsdk {
@@ -63,8 +64,8 @@ class BridgePortalConfiguration : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Boolean> _portal_services;
-  std::unique_ptr<clip::PortalConnectionState> _portal_connection;
+  clip::Held<clip::Boolean> _portal_services;
+  clip::Held<clip::PortalConnectionState> _portal_connection;
   std::unique_ptr<BridgePortalState> _portal_state;
 };
 

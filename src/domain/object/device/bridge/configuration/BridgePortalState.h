@@ -13,6 +13,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/enumeration/PortalConnectionState.h"
 
 namespace zubsdk {
@@ -60,10 +61,10 @@ class BridgePortalState : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Boolean> _signed_on;
-  std::unique_ptr<clip::Boolean> _incoming;
-  std::unique_ptr<clip::Boolean> _outgoing;
-  std::unique_ptr<clip::PortalConnectionState> _communication;
+  clip::Held<clip::Boolean> _signed_on;
+  clip::Held<clip::Boolean> _incoming;
+  clip::Held<clip::Boolean> _outgoing;
+  clip::Held<clip::PortalConnectionState> _communication;
 };
 
 }  // namespace zubsdk

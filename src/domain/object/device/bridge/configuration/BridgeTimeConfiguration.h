@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "src/domain/object/DomainObject.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
 
@@ -56,7 +57,7 @@ class BridgeTimeConfiguration : public DomainObject {
  private:
   std::unique_ptr<AbsoluteTimePattern> _utc;
   std::unique_ptr<AbsoluteTimePattern> _local_time;
-  std::unique_ptr<clip::String> _time_zone;
+  clip::Held<clip::String> _time_zone;
 };
 
 }  // namespace zubsdk

@@ -16,6 +16,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/CompareVersionOperation.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/String.h"
 
 namespace zubsdk {
@@ -70,9 +71,9 @@ class BridgeVersion : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::String> _clip_version;
-  std::unique_ptr<clip::String> _firmware_version;
-  std::unique_ptr<clip::String> _datastore_version;
+  clip::Held<clip::String> _clip_version;
+  clip::Held<clip::String> _firmware_version;
+  clip::Held<clip::String> _datastore_version;
 };
 
 }  // namespace zubsdk

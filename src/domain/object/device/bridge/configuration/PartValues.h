@@ -28,6 +28,11 @@ void assign(std::unique_ptr<V>& held, const V* value) {
   }
 }
 
+template <typename V>
+void assign(clip::Held<V>& held, const V* value) {
+  value_copy::store(held, value);
+}
+
 // A delta's value: a copy of theirs when it differs from mine under
 // clip::is_equal (null when theirs is absent); the delta's value otherwise
 // stays as it is.
@@ -35,6 +40,13 @@ template <typename V>
 void take_difference(std::unique_ptr<V>& delta, const V* mine, const V* theirs) {
   if (!clip::is_equal(mine, theirs)) {
     delta = copy_of(theirs);
+  }
+}
+
+template <typename V>
+void take_difference(clip::Held<V>& delta, const V* mine, const V* theirs) {
+  if (!clip::is_equal(mine, theirs)) {
+    value_copy::store(delta, theirs);
   }
 }
 
@@ -53,6 +65,13 @@ template <typename V>
 void take_present(std::unique_ptr<V>& held, const V* theirs) {
   if (theirs != nullptr) {
     held = copy_of(theirs);
+  }
+}
+
+template <typename V>
+void take_present(clip::Held<V>& held, const V* theirs) {
+  if (theirs != nullptr) {
+    value_copy::store(held, theirs);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdateAutoInstall.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Date.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/clip/enumeration/SystemSoftwareUpdateStateType.h"
 #include "src/domain/types/clip/enumeration/SystemSoftwareUpdateVersionType.h"
 
@@ -85,12 +86,12 @@ class SystemSoftwareUpdate : public DomainObject {
 
  private:
   std::unique_ptr<DeviceSoftwareUpdate> _bridge_software_update;
-  std::unique_ptr<UpdateState> _update_state;
+  clip::Held<UpdateState> _update_state;
   std::unique_ptr<SystemSoftwareUpdateAutoInstall> _auto_install;
-  std::unique_ptr<clip::Boolean> _install;
-  std::unique_ptr<clip::Boolean> _check_for_update;
-  std::unique_ptr<clip::Date> _last_change;
-  std::unique_ptr<Version> _version;
+  clip::Held<clip::Boolean> _install;
+  clip::Held<clip::Boolean> _check_for_update;
+  clip::Held<clip::Date> _last_change;
+  clip::Held<Version> _version;
 };
 
 }  // namespace zubsdk

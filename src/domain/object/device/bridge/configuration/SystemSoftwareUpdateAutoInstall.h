@@ -15,6 +15,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/clip/Boolean.h"
+#include "src/domain/types/clip/Held.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
 
 namespace zubsdk {
@@ -68,9 +69,9 @@ class SystemSoftwareUpdateAutoInstall : public DomainObject {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
-  std::unique_ptr<clip::Boolean> _on;
+  clip::Held<clip::Boolean> _on;
   std::unique_ptr<TruncatedTimePattern> _update_time;
-  std::unique_ptr<clip::Boolean> _is_supported;
+  clip::Held<clip::Boolean> _is_supported;
 };
 
 }  // namespace zubsdk
