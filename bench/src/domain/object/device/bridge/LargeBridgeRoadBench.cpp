@@ -21,6 +21,10 @@
 //   (the rest stores it); longest_getter_wait_ms is the longest time a
 //   reader of the model waited during the burst (a write under the model
 //   lock shows in it).
+// - BM_FirstSnapshotGetterWait: on the connected large bridge, the longest
+//   time a reader of the model waits while a snapshot is made with nothing
+//   written before (the whole model copied and written, as at the first
+//   write), against the make's wall time.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -334,6 +338,24 @@ struct RoadBridge {
   }
 };
 
+// A bridge connected to the simulator with its first poll's snapshot stored,
+// or null when there is none (the row is then skipped, saying why).
+std::unique_ptr<RoadBridge> connected_road_bridge(benchmark::State& state) {
+  Road& on = road();
+  if (!on.ready()) {
+    state.SkipWithError("the simulator did not start or pair");
+    return nullptr;
+  }
+  auto bridge = std::make_unique<RoadBridge>(on);
+  double cpu = 0;
+  Clock::time_point at;
+  if (!bridge->connect() || !bridge->events.wait_initialized(&cpu, &at) || !bridge->wait_stored()) {
+    state.SkipWithError("no bridge connected to the simulator");
+    return nullptr;
+  }
+  return bridge;
+}
+
 // ---- paired start to INITIALIZED
 
 void BM_PairedStartToInitialized(benchmark::State& state) {
@@ -389,6 +411,54 @@ void BM_PairedStartToInitialized(benchmark::State& state) {
   state.counters["cpu_to_stored_ratio"] = sdk_cpu_stored / plain_cpu;
 }
 BENCHMARK(BM_PairedStartToInitialized)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- a reader while the whole model's snapshot is made
+
+void BM_FirstSnapshotGetterWait(benchmark::State& state) {
+  const std::unique_ptr<RoadBridge> connected = connected_road_bridge(state);
+  if (connected == nullptr) return;
+  RoadBridge& bridge = *connected;
+  const BridgeState& model = *dynamic_cast<BridgeState*>(bridge.bridge->get_state());
+  double longest_wait = 0, sum_wait = 0, make_wall = 0;
+  for (auto _ : state) {
+    std::atomic<bool> probing{true};
+    std::atomic<long> reads{0};
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> calls;  // each read's start and end
+    std::thread reader([&] {
+      const clip::String id("1");
+      while (probing.load()) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(model.has_resource(DOMAIN_TYPE_LIGHT, &id));
+        calls.emplace_back(start, Clock::now());
+        reads.fetch_add(1);
+        std::this_thread::yield();
+      }
+    });
+    while (reads.load() == 0) std::this_thread::yield();
+    const Clock::time_point began = Clock::now();
+    {
+      BridgeStateSnapshot fresh;  // has written nothing: copies and writes every entry
+      benchmark::DoNotOptimize(fresh.make(model).text.size());
+    }
+    const Clock::time_point ended = Clock::now();
+    probing.store(false);
+    reader.join();
+    double longest = 0;
+    for (const auto& [start, end] : calls) {
+      if (start < ended && end > began) {
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(end - start).count());
+      }
+    }
+    longest_wait = std::max(longest_wait, longest);
+    sum_wait += longest;
+    make_wall += std::chrono::duration<double, std::milli>(ended - began).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["first_make_longest_getter_wait_ms"] = longest_wait;
+  state.counters["first_make_mean_longest_getter_wait_ms"] = sum_wait / n;
+  state.counters["first_make_wall_ms"] = make_wall / n;
+}
+BENCHMARK(BM_FirstSnapshotGetterWait)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // ---- resident memory, in child processes
 
@@ -520,18 +590,9 @@ class Answers : public IBridgeResponseCallback {
 };
 
 void BM_LightBurstSnapshotShare(benchmark::State& state) {
-  Road& on = road();
-  if (!on.ready()) {
-    state.SkipWithError("the simulator did not start or pair");
-    return;
-  }
-  RoadBridge bridge(on);
-  double cpu = 0;
-  Clock::time_point at;
-  if (!bridge.connect() || !bridge.events.wait_initialized(&cpu, &at) || !bridge.wait_stored()) {
-    state.SkipWithError("no bridge connected to the simulator");
-    return;
-  }
+  const std::unique_ptr<RoadBridge> connected = connected_road_bridge(state);
+  if (connected == nullptr) return;
+  RoadBridge& bridge = *connected;
   const zubsdk_lib::UniqueVectorPtr<IDevice> lights = bridge.bridge->get_state()->get_devices(DOMAIN_TYPE_LIGHT);
   std::vector<LightPoint*> points;
   for (IDevice* light : lights) {
