@@ -18,6 +18,7 @@
 #include "src/domain/types/ClipConditionAttributes.h"
 #include "src/zubparser/ZubParserProvider.h"
 #include "src/zubparser/ZubParserProviderUtil.h"
+#include "src/zubparser/light/LightStateParser.h"
 #include "src/zubparser/sensor/AbstractSensorParser.h"
 #include "src/zubparser/sensor/AbstractSensorStateParser.h"
 #include "support/json/JSONWorker.h"
@@ -37,6 +38,16 @@ constexpr BridgeConnectionType PARSE_CONNECTION_TYPE = BRIDGE_CONNECTION_TYPE_LO
 
 void log_object_resolver_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
+}
+
+// The light-state reader of the calling thread. A light-state reader reads
+// alike whatever the bridge version (only its error reader is given the
+// version, and that reader does not look at it), and each parse starts from
+// empty values, so one reader per thread serves every action body instead of
+// one made, with its two key tables, per body.
+LightStateParser& light_state_reader() {
+  thread_local LightStateParser reader(PARSE_CONNECTION_TYPE, nullptr);
+  return reader;
 }
 
 // ------------------------------------------------------------- matchers
@@ -230,15 +241,9 @@ std::unique_ptr<LightState> ClipDomainObjectResolver::resolve_light_state(IBridg
     return nullptr;
   }
   bool has_configuration = false;
-  const BridgeVersion* version = version_of(bridge_state, &has_configuration);
+  version_of(bridge_state, &has_configuration);  // a body is read only for a bridge with a configuration
   if (!has_configuration) return nullptr;
-  const std::unique_ptr<IZubParser> parser =
-      ZubParserProvider::get_parser(ZUB_PARSER_TYPE_LIGHT_STATE, PARSE_CONNECTION_TYPE, version);
-  if (parser == nullptr) {
-    log_object_resolver_error("ClipDomainObjectResolver: could not resolve light state, no parser available");
-    return nullptr;
-  }
-  ParseResult result = parser->parse(*node);
+  ParseResult result = light_state_reader().parse(*node);
   if (!result.success || result.get_domain_objects().empty()) return nullptr;
   return result.take_first_domain_object<LightState>();
 }
