@@ -25,8 +25,10 @@
 #include <chrono>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
@@ -134,11 +136,16 @@ void BM_SnapshotToJsonString(benchmark::State& state) {
 }
 
 // The store in a temporary folder, encrypted as an application would run it.
+// The folder is removed at exit, so a run leaves none behind.
 void prepare_store() {
   static const bool prepared = [] {
-    char folder[] = "/tmp/zub-snapshot-bench-XXXXXX";
+    static char folder[] = "/tmp/zub-snapshot-bench-XXXXXX";
     if (mkdtemp(folder) != nullptr) {
       zubsdk_lib::Persistence::set_storage_location(folder);
+      std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+      });
     }
     zubsdk_lib::Persistence::enable_encryption("snapshot-bench-key-material-0123456789");
     return true;
