@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/domain/types/timepattern/TimePatterns.h"
@@ -44,26 +44,89 @@ TimePatternDate date_at(const Groups& g, std::size_t first) {
 
 TimePatternDay day_at(const Groups& g, std::size_t first) { return TimePatternDay{g[first], g[first + 1]}; }
 
-struct Form {
-  std::regex expression;
-  // The first character a matching text has: the expression's leading
-  // literal, or '0' standing for any digit. Texts starting otherwise skip the
-  // expression without running it, which leaves the result unchanged.
-  char lead;
-  Make make;
+bool is_pattern_digit(char c) { return c >= '0' && c <= '9'; }
+
+// One step of a form: a literal character, or a capture group of between
+// least and most decimal digits (literal '\0').
+struct FormStep {
+  char literal;
+  uint8_t least;
+  uint8_t most;
 };
 
-char lead_of(const std::string& expression) {
-  const char first = expression[1];  // after "^"
-  return first == '(' ? '0' : first;
-}
+// The longest form (a randomized absolute time) has 17 steps.
+constexpr std::size_t MAX_STEPS = 24;
 
-bool may_match(const Form& form, char first) {
-  return form.lead == '0' ? (first >= '0' && first <= '9') : first == form.lead;
+// A form read from its expression text. The texts use a small part of the
+// regular-expression grammar: "^" and "$" around the whole, literal
+// characters, and groups "([0-9]{n})" or "([0-9]{m,n})". Every group is
+// followed by a literal that is not a digit, or by the end, so taking as
+// many digits as a group allows is the only way the whole text can match:
+// the result is the one a regular-expression match of the same text gives,
+// without a regular-expression engine (whose compiling of the fourteen
+// expressions cost a process's first schedule some 20 million instructions).
+struct Form {
+  FormStep steps[MAX_STEPS] = {};
+  std::size_t count = 0;
+  Make make = nullptr;
+};
+
+// The number written at text[*at], advancing *at past its digits.
+uint8_t read_group_width(const char* text, std::size_t* at) {
+  unsigned value = 0;
+  while (is_pattern_digit(text[*at])) {
+    value = value * 10 + static_cast<unsigned>(text[(*at)++] - '0');
+  }
+  return static_cast<uint8_t>(value);
 }
 
 Form form(const std::string& expression, Make make) {
-  return Form{std::regex(expression, std::regex::ECMAScript), lead_of(expression), make};
+  static constexpr char GROUP_OPEN[] = "([0-9]{";
+  Form made;
+  made.make = make;
+  const char* text = expression.c_str();
+  std::size_t at = 0;
+  while (text[at] != '\0' && made.count < MAX_STEPS) {
+    if (text[at] == '^' || text[at] == '$') {
+      ++at;
+    } else if (expression.compare(at, sizeof GROUP_OPEN - 1, GROUP_OPEN) == 0) {
+      at += sizeof GROUP_OPEN - 1;
+      FormStep group{'\0', read_group_width(text, &at), 0};
+      group.most = group.least;
+      if (text[at] == ',') {
+        ++at;
+        group.most = read_group_width(text, &at);
+      }
+      at += 2;  // "})"
+      made.steps[made.count++] = group;
+    } else {
+      made.steps[made.count++] = FormStep{text[at++], 0, 0};
+    }
+  }
+  return made;
+}
+
+// Whether the whole of subject has form's shape; fills groups when it has.
+bool form_matches(const Form& form, std::string_view subject, Groups& groups) {
+  std::size_t at = 0;
+  std::size_t group = 0;
+  for (std::size_t i = 0; i < form.count; ++i) {
+    const FormStep& step = form.steps[i];
+    if (step.literal != '\0') {
+      if (at == subject.size() || subject[at] != step.literal) return false;
+      ++at;
+      continue;
+    }
+    uint32_t value = 0;
+    std::size_t digits = 0;
+    while (digits < step.most && at < subject.size() && is_pattern_digit(subject[at])) {
+      value = value * 10 + static_cast<uint32_t>(subject[at++] - '0');
+      ++digits;
+    }
+    if (digits < step.least || group == MAX_GROUPS) return false;
+    groups[group++] = value;
+  }
+  return at == subject.size();
 }
 
 // The fourteen forms in the order they are tried. Where two could match the
@@ -110,36 +173,18 @@ const std::vector<Form>& forms() {
   return table;
 }
 
-// A group's decimal digits as a number; an empty group gives 0. The chunks
-// allow at most four digits, so the value cannot overflow.
-uint32_t number_of(const std::ssub_match& group) {
-  uint32_t value = 0;
-  for (const char digit : group.str()) {
-    value = value * 10 + static_cast<uint32_t>(digit - '0');
-  }
-  return value;
-}
-
 }  // namespace
 
 ITimePattern* TimePatternFactory::from_string(const char* text) {
-  if (text == nullptr) {
+  if (text == nullptr || *text == '\0') {
     return nullptr;
   }
-  const std::string subject(text);
-  if (subject.empty()) {
-    return nullptr;
-  }
-  std::smatch match;
+  const std::string_view subject(text);
   for (const Form& form : forms()) {
-    if (!may_match(form, subject[0]) || !std::regex_match(subject, match, form.expression)) {
-      continue;
-    }
     Groups groups = {};
-    for (std::size_t i = 1; i < match.size() && i <= MAX_GROUPS; ++i) {
-      groups[i - 1] = number_of(match[i]);
+    if (form_matches(form, subject, groups)) {
+      return form.make(groups);
     }
-    return form.make(groups);
   }
   return nullptr;
 }

@@ -2,8 +2,8 @@
 // bridge's automatic-update time, a text from a language binding) into the
 // matching time pattern.
 //
-// Threads: any, concurrently. The expressions are compiled once per process,
-// on the first call, and only read afterwards.
+// Threads: any, concurrently. The forms are read from their expression texts
+// once per process, on the first call, and only read afterwards.
 #pragma once
 
 #include "src/domain/types/timepattern/ITimePattern.h"

@@ -1,5 +1,6 @@
 #include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,6 +171,92 @@ TEST(TimePatternRoundTripTest, WrittenTextReadsBackIntoAnEqualPattern) {
       ASSERT_TRUE(read->is_equal(*written)) << text << " read back as " << text_of(*read);
     }
   }
+}
+
+// The reader follows the forms' regular expressions without running a
+// regular-expression engine. Texts near each form (the table's texts and
+// random ones, with characters dropped, added, changed or doubled) read as
+// the first expression that matches the whole text says, or give no pattern
+// when none does.
+struct ReferenceForm {
+  const char* expression;
+  TimePatternType type;
+};
+
+const std::vector<ReferenceForm>& reference_forms() {
+  static const std::vector<ReferenceForm> forms = {
+      {"^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_ABSOLUTE_TIME},
+      {"^T([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_TRUNCATED_TIME},
+      {"^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})A([0-9]{2}):([0-9]{2}):([0-9]{2})$",
+       PATTERN_TYPE_RANDOMIZED_TIME},
+      {"^W([0-9]{1,3})/T([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_RECURRING_TIME},
+      {"^W([0-9]{1,3})/$", PATTERN_TYPE_RECURRING_TIME},
+      {"^W([0-9]{1,3})/T([0-9]{2}):([0-9]{2}):([0-9]{2})A([0-9]{2}):([0-9]{2}):([0-9]{2})$",
+       PATTERN_TYPE_RECURRING_RANDOMIZED_TIME},
+      {"^W([0-9]{1,3})/A([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_RECURRING_RANDOMIZED_TIME},
+      {"^T([0-9]{2}):([0-9]{2}):([0-9]{2})/T([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_TIME_INTERVAL},
+      {"^W([0-9]{1,3})/T([0-9]{2}):([0-9]{2}):([0-9]{2})/T([0-9]{2}):([0-9]{2}):([0-9]{2})$",
+       PATTERN_TYPE_RECURRING_TIME_INTERVAL},
+      {"^W([0-9]{1,3})/([0-9]{2})-([0-9]{2})-([0-9]{2})-([0-9]{2})$", PATTERN_TYPE_DAY_INTERVAL},
+      {"^PT([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_TIMER},
+      {"^PT([0-9]{2}):([0-9]{2}):([0-9]{2})A([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_RANDOMIZED_TIMER},
+      {"^R([0-9]{0,2})/PT([0-9]{2}):([0-9]{2}):([0-9]{2})$", PATTERN_TYPE_RECURRING_TIMER},
+      {"^R([0-9]{0,2})/PT([0-9]{2}):([0-9]{2}):([0-9]{2})A([0-9]{2}):([0-9]{2}):([0-9]{2})$",
+       PATTERN_TYPE_RECURRING_RANDOMIZED_TIMER},
+  };
+  return forms;
+}
+
+TEST(TimePatternRoundTripTest, TextsNearEachFormReadAsTheExpressionsSay) {
+  std::vector<std::regex> expressions;
+  for (const ReferenceForm& form : reference_forms()) {
+    expressions.emplace_back(form.expression, std::regex::ECMAScript);
+  }
+  std::vector<std::string> seeds;
+  for (const ReadCase& c : read_cases()) {
+    seeds.emplace_back(c.text);
+  }
+  RandomPatterns patterns(4211);
+  for (int type = PATTERN_TYPE_ABSOLUTE_TIME; type <= PATTERN_TYPE_RECURRING_RANDOMIZED_TIMER; ++type) {
+    seeds.push_back(text_of(*patterns.next(type)));
+  }
+  std::mt19937 engine(8802);
+  const std::string alphabet = "0123456789TAWRP-:/ x";
+  const auto pick = [&engine](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(engine); };
+  int matched = 0;
+  int refused = 0;
+  for (int round = 0; round < 60; ++round) {
+    for (const std::string& seed : seeds) {
+      std::string text = seed;
+      const int edits = 1 + static_cast<int>(pick(2));
+      for (int e = 0; e < edits && !text.empty(); ++e) {
+        const std::size_t at = pick(text.size());
+        const char c = alphabet[pick(alphabet.size())];
+        switch (pick(4)) {
+          case 0: text.erase(at, 1); break;
+          case 1: text.insert(at, 1, c); break;
+          case 2: text[at] = c; break;
+          default: text.insert(at, 1, text[at]); break;
+        }
+      }
+      const ReferenceForm* expected = nullptr;
+      for (std::size_t i = 0; i < expressions.size() && expected == nullptr; ++i) {
+        if (std::regex_match(text, expressions[i])) expected = &reference_forms()[i];
+      }
+      const std::unique_ptr<ITimePattern> read(TimePatternFactory::from_string(text.c_str()));
+      if (expected == nullptr) {
+        EXPECT_EQ(nullptr, read) << '"' << text << "\" matches no expression";
+        ++refused;
+      } else {
+        ASSERT_NE(nullptr, read) << '"' << text << "\" matches " << expected->expression;
+        EXPECT_EQ(expected->type, read->get_type()) << '"' << text << '"';
+        ++matched;
+      }
+    }
+  }
+  // Both sides of the line were crossed often.
+  EXPECT_GT(matched, 100);
+  EXPECT_GT(refused, 200);
 }
 
 }  // namespace
