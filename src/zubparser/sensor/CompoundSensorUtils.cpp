@@ -16,11 +16,6 @@
 
 namespace zubsdk {
 
-// No trailing ".*": the capture is the same, and the engine would otherwise
-// walk the rest of the bridge's text after every match.
-const std::regex compound_sensor_id_regular_expression("(([A-Fa-f0-9]{2}[:]){7}[A-Fa-f0-9]{2})",
-                                                       std::regex::ECMAScript);
-
 namespace {
 
 // Vector grows by a fixed step; a member list may hold a whole bridge's
@@ -35,16 +30,30 @@ void append_amortised(zubsdk_lib::Vector<T*>* vector, T* element) {
 
 bool sensor_utils_is_set(const clip::String* text) { return text != nullptr && !(*text == clip::None()); }
 
-// The address key in unique_id, or "" when its first bytes hold none.
+// The length of an address: eight hexadecimal pairs joined by seven colons.
+constexpr std::size_t ADDRESS_LENGTH = 8 * 2 + 7;
+
+bool is_hexadecimal_digit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Whether the ADDRESS_LENGTH bytes at text are an address.
+bool is_address_at(const char* text) {
+  for (std::size_t i = 0; i < ADDRESS_LENGTH; ++i) {
+    const bool fits = i % 3 == 2 ? text[i] == ':' : is_hexadecimal_digit(text[i]);
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// The address key in unique_id (the leftmost address in its first bytes),
+// or "" when they hold none.
 std::string find_address(const std::string& unique_id) {
   const std::size_t length = std::min(unique_id.size(), parser_util::MAX_PATTERN_INPUT_LENGTH);
-  std::smatch match;
-  const auto begin = unique_id.cbegin();
-  if (!std::regex_search(begin, begin + static_cast<std::ptrdiff_t>(length), match,
-                         compound_sensor_id_regular_expression)) {
-    return std::string();
+  for (std::size_t start = 0; start + ADDRESS_LENGTH <= length; ++start) {
+    if (is_address_at(unique_id.data() + start)) return unique_id.substr(start, ADDRESS_LENGTH);
   }
-  return match[1].str();
+  return std::string();
 }
 
 const SensorsKnowledgeBase* sensor_catalogue() {

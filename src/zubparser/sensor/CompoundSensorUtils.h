@@ -9,13 +9,11 @@
 // are searched: the unique id is bridge text of any length, and an address
 // further in is not one a bridge writes.
 //
-// Stateless apart from the constant expression, so several threads may group
-// lists at once (each its own list).
+// Stateless, so several threads may group lists at once (each its own list).
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "src/domain/object/IDomainObject.h"
@@ -26,8 +24,11 @@
 namespace zubsdk {
 
 // The hardware-address expression (ECMAScript): its first capture group is
-// the grouping key. Built once when the library is loaded; only read after.
-extern const std::regex compound_sensor_id_regular_expression;
+// the grouping key. The grouping finds that group, the leftmost match of the
+// expression in the searched bytes, with a scan of its own rather than a
+// regular-expression engine: the expression is kept as the definition the
+// scan follows.
+constexpr char compound_sensor_id_regular_expression[] = "(([A-Fa-f0-9]{2}[:]){7}[A-Fa-f0-9]{2}).*";
 
 class CompoundSensorUtils {
  public:

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,58 @@ TEST(CompoundSensorUtilsTest, OnlyTheFirstBytesOfAUniqueIdAreSearched) {
   // Searching only the first bytes costs the same for both ids (copying the
   // text aside); searching the whole id costs 256 times as much or more.
   EXPECT_TRUE(zub_test::costs_less_than(32.0, [&] { return group(short_one); }, [&] { return group(huge); }));
+}
+
+// The scan finds what the address expression's leftmost match says: its
+// first group as the key, or no key when the searched bytes hold no match.
+// Unique ids are made near addresses: pairs in either letter case, with
+// characters dropped, added, changed or doubled, before or after other text.
+TEST(CompoundSensorUtilsTest, TheKeyIsTheExpressionsLeftmostMatch) {
+  const std::regex expression(compound_sensor_id_regular_expression, std::regex::ECMAScript);
+  std::mt19937 engine(3971);
+  const auto pick = [&engine](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(engine); };
+  const std::string hexadecimal = "0123456789abcdefABCDEF";
+  const std::string alphabet = hexadecimal + ":-gG x";
+  const auto address = [&] {
+    std::string text;
+    for (int pair = 0; pair < 8; ++pair) {
+      if (pair > 0) text += ':';
+      text += hexadecimal[pick(hexadecimal.size())];
+      text += hexadecimal[pick(hexadecimal.size())];
+    }
+    return text;
+  };
+  int found = 0;
+  int missed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = std::string(pick(3), 'x') + address() + (pick(2) == 0 ? "-02-0406" : "") +
+                       (pick(4) == 0 ? ":" + address() : "");
+    const int edits = static_cast<int>(pick(4));
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = pick(text.size());
+      const char c = alphabet[pick(alphabet.size())];
+      switch (pick(4)) {
+        case 0: text.erase(at, 1); break;
+        case 1: text.insert(at, 1, c); break;
+        case 2: text[at] = c; break;
+        default: text.insert(at, 1, text[at]); break;
+      }
+    }
+    std::smatch match;
+    const bool expected = std::regex_search(text, match, expression);
+    std::unique_ptr<PresenceSensor> lone(sensor<PresenceSensor>("1", text.c_str()));
+    CompoundSensorUtils::PotentialCompoundSensorMap map;
+    ASSERT_EQ(expected, CompoundSensorUtils::check_and_process_sensors(lone.get(), &map)) << '"' << text << '"';
+    if (expected) {
+      ASSERT_EQ(1u, map.size());
+      EXPECT_EQ(match[1].str(), map.begin()->first) << '"' << text << '"';
+      ++found;
+    } else {
+      ++missed;
+    }
+  }
+  EXPECT_GT(found, 500);
+  EXPECT_GT(missed, 500);
 }
 
 TEST(CompoundSensorUtilsTest, NullListAndNullMapDoNothing) {
