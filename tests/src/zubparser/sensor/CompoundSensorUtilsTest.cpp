@@ -19,6 +19,7 @@
 #include "src/zubparser/sensor/CompoundSensorUtils.h"
 #include "support/std/UniqueVectorPtr.h"
 #include "test_support/GrowthRatio.h"
+#include "test_support/TextEdits.h"
 
 namespace zubsdk {
 namespace {
@@ -195,7 +196,7 @@ TEST(CompoundSensorUtilsTest, OnlyTheFirstBytesOfAUniqueIdAreSearched) {
 TEST(CompoundSensorUtilsTest, TheKeyIsTheExpressionsLeftmostMatch) {
   const std::regex expression(compound_sensor_id_regular_expression, std::regex::ECMAScript);
   std::mt19937 engine(3971);
-  const auto pick = [&engine](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(engine); };
+  const auto pick = [&engine](std::size_t size) { return zub_test::random_below(engine, size); };
   const std::string hexadecimal = "0123456789abcdefABCDEF";
   const std::string alphabet = hexadecimal + ":-gG x";
   const auto address = [&] {
@@ -212,17 +213,7 @@ TEST(CompoundSensorUtilsTest, TheKeyIsTheExpressionsLeftmostMatch) {
   for (int round = 0; round < 3000; ++round) {
     std::string text = std::string(pick(3), 'x') + address() + (pick(2) == 0 ? "-02-0406" : "") +
                        (pick(4) == 0 ? ":" + address() : "");
-    const int edits = static_cast<int>(pick(4));
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = pick(text.size());
-      const char c = alphabet[pick(alphabet.size())];
-      switch (pick(4)) {
-        case 0: text.erase(at, 1); break;
-        case 1: text.insert(at, 1, c); break;
-        case 2: text[at] = c; break;
-        default: text.insert(at, 1, text[at]); break;
-      }
-    }
+    zub_test::edit_text(text, static_cast<int>(pick(4)), alphabet, engine);
     std::smatch match;
     const bool expected = std::regex_search(text, match, expression);
     std::unique_ptr<PresenceSensor> lone(sensor<PresenceSensor>("1", text.c_str()));

@@ -9,6 +9,7 @@
 
 #include "src/domain/types/timepattern/TimePatternFactory.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
+#include "test_support/TextEdits.h"
 #include "tests/src/domain/types/timepattern/TimePatternText.h"
 
 namespace zubsdk {
@@ -222,23 +223,12 @@ TEST(TimePatternRoundTripTest, TextsNearEachFormReadAsTheExpressionsSay) {
   }
   std::mt19937 engine(8802);
   const std::string alphabet = "0123456789TAWRP-:/ x";
-  const auto pick = [&engine](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(engine); };
   int matched = 0;
   int refused = 0;
   for (int round = 0; round < 60; ++round) {
     for (const std::string& seed : seeds) {
       std::string text = seed;
-      const int edits = 1 + static_cast<int>(pick(2));
-      for (int e = 0; e < edits && !text.empty(); ++e) {
-        const std::size_t at = pick(text.size());
-        const char c = alphabet[pick(alphabet.size())];
-        switch (pick(4)) {
-          case 0: text.erase(at, 1); break;
-          case 1: text.insert(at, 1, c); break;
-          case 2: text[at] = c; break;
-          default: text.insert(at, 1, text[at]); break;
-        }
-      }
+      zub_test::edit_text(text, 1 + static_cast<int>(zub_test::random_below(engine, 2)), alphabet, engine);
       const ReferenceForm* expected = nullptr;
       for (std::size_t i = 0; i < expressions.size() && expected == nullptr; ++i) {
         if (std::regex_match(text, expressions[i])) expected = &reference_forms()[i];
