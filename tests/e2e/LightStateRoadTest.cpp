@@ -135,12 +135,17 @@ TEST_F(LightStateRoadTest, TwoHundredSingleAttributeUpdatesToDifferentLightsKeep
     wish->set_on(&on);
     wishes.push_back(std::move(wish));
   }
-  // The guard sees a request when the simulator's thread handles it. Under
-  // the sanitizers, with other tests running beside this one, that can come
-  // tens of milliseconds after the client sent it, and one late request makes
-  // the next window look one message too full. The client's pacing is what
-  // is judged here, so the windows allow for that much delay.
-  simulator.set_rate_tolerance(std::chrono::milliseconds(100));
+  // The guard sees a request when the simulator's thread handles it, and the
+  // client's limiter counts it when its executor hands it to a worker, which
+  // sends it. Under the sanitizers, with other tests running beside this one,
+  // either side can lag by more than 100 ms (a run of the 200 changes then
+  // takes 13 s instead of 8), and a first burst handled that late makes the
+  // next window look one message too full. The client's pacing is what is
+  // judged here, so the windows allow 300 ms of such delay: a client that
+  // does not pace sends the 200 changes within a second or two and still
+  // overfills a 700 ms window many times over. The limiter's exact windows
+  // are checked against a manual clock in its own tests.
+  simulator.set_rate_tolerance(std::chrono::milliseconds(300));
   const size_t before = simulator.get_stats().violations.size();
 
   ResponseRecorder answers;
