@@ -9,12 +9,6 @@ namespace {
 
 using value_copy::copy_of;
 
-// The setter rule: the held pointer changes nothing, anything else is copied.
-template <typename V>
-void store_copy(clip::Held<V>& field, const V* value) {
-  value_copy::store(field, value);
-}
-
 }  // namespace
 
 ClipResponse::ClipResponse() : ClipResponse(nullptr) {}
@@ -32,10 +26,10 @@ ZUB_CLIP_RESPONSE_KINDS(ZUB_CLIP_RESPONSE_CONSTRUCTOR)
 
 ClipResponse::~ClipResponse() { end_fetch(); }
 
-void ClipResponse::set_resource_name(const clip::String* resource_name) { store_copy(_resource_name, resource_name); }
+void ClipResponse::set_resource_name(const clip::String* resource_name) { value_copy::store(_resource_name, resource_name); }
 
 #define ZUB_CLIP_RESPONSE_SETTER(Type, field, getter, setter) \
-  void ClipResponse::setter(const Type* value) { store_copy(_##field, value); }
+  void ClipResponse::setter(const Type* value) { value_copy::store(_##field, value); }
 ZUB_CLIP_RESPONSE_KINDS(ZUB_CLIP_RESPONSE_SETTER)
 #undef ZUB_CLIP_RESPONSE_SETTER
 

@@ -11,11 +11,6 @@ namespace {
 
 using value_copy::copy_of;
 
-// Stores a copy of value in field unless value is the stored pointer.
-void device_configuration_store(clip::Held<clip::String>& field, const clip::String* value) {
-  value_copy::store(field, value);
-}
-
 }  // namespace
 
 DeviceConfiguration::DeviceConfiguration() : DeviceConfiguration(DOMAIN_TYPE_DEVICE_CONFIGURATION) {}
@@ -67,13 +62,13 @@ DeviceConfiguration::DeviceConfiguration(const DeviceConfiguration& other)
 
 DeviceConfiguration::~DeviceConfiguration() { end_fetch(); }
 
-void DeviceConfiguration::set_name(const clip::String* name) { device_configuration_store(_name, name); }
-void DeviceConfiguration::set_model_id(const clip::String* model_id) { device_configuration_store(_model_id, model_id); }
+void DeviceConfiguration::set_name(const clip::String* name) { value_copy::store(_name, name); }
+void DeviceConfiguration::set_model_id(const clip::String* model_id) { value_copy::store(_model_id, model_id); }
 void DeviceConfiguration::set_manufacturer_name(const clip::String* manufacturer_name) {
-  device_configuration_store(_manufacturer_name, manufacturer_name);
+  value_copy::store(_manufacturer_name, manufacturer_name);
 }
-void DeviceConfiguration::set_sw_version(const clip::String* sw_version) { device_configuration_store(_sw_version, sw_version); }
-void DeviceConfiguration::set_unique_id(const clip::String* unique_id) { device_configuration_store(_unique_id, unique_id); }
+void DeviceConfiguration::set_sw_version(const clip::String* sw_version) { value_copy::store(_sw_version, sw_version); }
+void DeviceConfiguration::set_unique_id(const clip::String* unique_id) { value_copy::store(_unique_id, unique_id); }
 
 bool DeviceConfiguration::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_DEVICE_CONFIGURATION || DomainObject::is_of_type(type);

@@ -17,12 +17,6 @@ namespace {
 
 using value_copy::copy_of;
 
-// Stores a copy of value in field unless value is the held pointer.
-template <typename V>
-void light_state_store(clip::Held<V>& field, const V* value) {
-  value_copy::store(field, value);
-}
-
 // The merge rule of a light state: only an attribute both sides hold changes.
 template <typename V>
 void take_if_held(clip::Held<V>& mine, const clip::Held<V>& theirs) {
@@ -106,32 +100,32 @@ LightState::LightState(const clip::Boolean* reachable, const clip::Boolean* on, 
 LightState::~LightState() { end_fetch(); }
 
 LightState* LightState::set_on(const clip::Boolean* on) {
-  light_state_store(_on, on);
+  value_copy::store(_on, on);
   return this;
 }
 
 LightState* LightState::set_transition_time(const clip::Integer* transition_time) {
-  light_state_store(_transition_time, transition_time);
+  value_copy::store(_transition_time, transition_time);
   return this;
 }
 
 LightState* LightState::set_alert(const clip::Alert* alert) {
-  light_state_store(_alert, alert);
+  value_copy::store(_alert, alert);
   return this;
 }
 
 LightState* LightState::set_brightness(const clip::Integer* brightness) {
-  light_state_store(_brightness, brightness);
+  value_copy::store(_brightness, brightness);
   return this;
 }
 
 LightState* LightState::set_effect(const clip::Effect* effect) {
-  light_state_store(_effect, effect);
+  value_copy::store(_effect, effect);
   return this;
 }
 
 LightState* LightState::set_hue(const clip::Integer* hue) {
-  light_state_store(_hue, hue);
+  value_copy::store(_hue, hue);
   if (_hue != nullptr) {
     require_color_mode(clip::ColorMode::HUE_SATURATION);
   }
@@ -139,7 +133,7 @@ LightState* LightState::set_hue(const clip::Integer* hue) {
 }
 
 LightState* LightState::set_saturation(const clip::Integer* saturation) {
-  light_state_store(_saturation, saturation);
+  value_copy::store(_saturation, saturation);
   if (_saturation != nullptr) {
     require_color_mode(clip::ColorMode::HUE_SATURATION);
   }
@@ -147,7 +141,7 @@ LightState* LightState::set_saturation(const clip::Integer* saturation) {
 }
 
 LightState* LightState::set_xy(const clip::DoublePair* xy) {
-  light_state_store(_xy, xy);
+  value_copy::store(_xy, xy);
   if (_xy != nullptr) {
     require_color_mode(clip::ColorMode::XY);
   }
@@ -155,42 +149,42 @@ LightState* LightState::set_xy(const clip::DoublePair* xy) {
 }
 
 LightState* LightState::set_ct(const clip::Integer* ct) {
-  light_state_store(_ct, ct);
+  value_copy::store(_ct, ct);
   if (_ct != nullptr) {
     require_color_mode(clip::ColorMode::COLOR_TEMPERATURE);
   }
   return this;
 }
 
-void LightState::set_color_mode(const clip::ColorMode* color_mode) { light_state_store(_color_mode, color_mode); }
+void LightState::set_color_mode(const clip::ColorMode* color_mode) { value_copy::store(_color_mode, color_mode); }
 
 LightState* LightState::set_brightness_increment(const clip::Integer* brightness_increment) {
-  light_state_store(_brightness_increment, brightness_increment);
+  value_copy::store(_brightness_increment, brightness_increment);
   return this;
 }
 
 LightState* LightState::set_hue_increment(const clip::Integer* hue_increment) {
-  light_state_store(_hue_increment, hue_increment);
+  value_copy::store(_hue_increment, hue_increment);
   return this;
 }
 
 LightState* LightState::set_saturation_increment(const clip::Integer* saturation_increment) {
-  light_state_store(_saturation_increment, saturation_increment);
+  value_copy::store(_saturation_increment, saturation_increment);
   return this;
 }
 
 LightState* LightState::set_xy_increment(const clip::DoublePair* xy_increment) {
-  light_state_store(_xy_increment, xy_increment);
+  value_copy::store(_xy_increment, xy_increment);
   return this;
 }
 
 LightState* LightState::set_ct_increment(const clip::Integer* ct_increment) {
-  light_state_store(_ct_increment, ct_increment);
+  value_copy::store(_ct_increment, ct_increment);
   return this;
 }
 
 LightState* LightState::set_light_mode(const clip::LightMode* light_mode) {
-  light_state_store(_light_mode, light_mode);
+  value_copy::store(_light_mode, light_mode);
   return this;
 }
 

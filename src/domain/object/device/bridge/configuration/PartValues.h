@@ -20,31 +20,18 @@ namespace part_values {
 using value_copy::copy_of;
 
 // A setter: the pointer already held changes nothing; otherwise a copy
-// replaces the held value (null clears).
-template <typename V>
-void assign(std::unique_ptr<V>& held, const V* value) {
-  if (value != held.get()) {
-    held = copy_of(value);
-  }
-}
-
-template <typename V>
-void assign(clip::Held<V>& held, const V* value) {
+// replaces the held value (null clears). Field is a std::unique_ptr or a
+// clip::Held of the value, as value_copy::store takes.
+template <typename Field, typename V>
+void assign(Field& held, const V* value) {
   value_copy::store(held, value);
 }
 
 // A delta's value: a copy of theirs when it differs from mine under
 // clip::is_equal (null when theirs is absent); the delta's value otherwise
 // stays as it is.
-template <typename V>
-void take_difference(std::unique_ptr<V>& delta, const V* mine, const V* theirs) {
-  if (!clip::is_equal(mine, theirs)) {
-    delta = copy_of(theirs);
-  }
-}
-
-template <typename V>
-void take_difference(clip::Held<V>& delta, const V* mine, const V* theirs) {
+template <typename Field, typename V>
+void take_difference(Field& delta, const V* mine, const V* theirs) {
   if (!clip::is_equal(mine, theirs)) {
     value_copy::store(delta, theirs);
   }
@@ -61,15 +48,8 @@ void take_pattern_difference(std::unique_ptr<P>& delta, const P* mine, const P* 
 }
 
 // A merge: theirs, when present (set or unset), replaces the held value.
-template <typename V>
-void take_present(std::unique_ptr<V>& held, const V* theirs) {
-  if (theirs != nullptr) {
-    held = copy_of(theirs);
-  }
-}
-
-template <typename V>
-void take_present(clip::Held<V>& held, const V* theirs) {
+template <typename Field, typename V>
+void take_present(Field& held, const V* theirs) {
   if (theirs != nullptr) {
     value_copy::store(held, theirs);
   }
