@@ -40,23 +40,6 @@ struct Copy {
   std::unique_ptr<IDomainObject> object;
 };
 
-// The position of the listed entry stamp, or -1 when it is no longer
-// listed: stamps grow in list order.
-int64_t position_of_stamp(const IndexedDomainObjectList& list, uint64_t stamp) {
-  list.objects();  // closes the gaps, so positions below size() are entries
-  std::size_t low = 0;
-  std::size_t high = list.size();
-  while (low < high) {
-    const std::size_t middle = low + (high - low) / 2;
-    if (list.stamp_at(middle) < stamp) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return low < list.size() && list.stamp_at(low) == stamp ? static_cast<int64_t>(low) : -1;
-}
-
 }  // namespace
 
 BridgeStateSnapshot::BridgeStateSnapshot() = default;
@@ -165,7 +148,7 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
         std::lock_guard<std::recursive_mutex> model_lock(state.get_model_mutex());
         const IndexedDomainObjectList& list = state._objects;
         for (std::size_t s = first; s < end; ++s) {
-          const int64_t position = position_of_stamp(list, stale[s]);
+          const int64_t position = list.position_of_stamp(stale[s]);
           const IDomainObject* entry = position >= 0 ? list.at(static_cast<std::size_t>(position)) : nullptr;
           if (entry == nullptr) {
             continue;  // taken out meanwhile

@@ -121,6 +121,15 @@ class IndexedDomainObjectList {
     return found == _stamp_of.end() ? -1 : static_cast<int64_t>(position_of(found->second));
   }
 
+  // The position in objects() of the listed entry whose stamp is stamp, or
+  // -1 when no listed entry has it (taken out); like objects(), it closes
+  // the gaps first.
+  int64_t position_of_stamp(uint64_t stamp) const {
+    close_gaps();
+    const std::size_t position = position_of(stamp);
+    return position < _stamps.size() && _stamps[position] == stamp ? static_cast<int64_t>(position) : -1;
+  }
+
   // The stamp of entry position of objects() (below size()); like objects(),
   // it closes the gaps first. The stamp names the entry for as long as it
   // is listed (entry_id).

@@ -120,6 +120,7 @@ TEST(IndexedDomainObjectListTest, EveryLookupEqualsThePlainScanThroughRandomChan
   for (uint32_t seed : {1u, 2u, 3u}) {
     Model model(seed);
     IndexedDomainObjectList list;
+    std::vector<uint64_t> taken_out;  // stamps no longer listed
     for (int step = 0; step < 400; ++step) {
       const std::size_t size = list.size();
       const int operation = size == 0 ? 0 : model.pick(6);
@@ -132,6 +133,7 @@ TEST(IndexedDomainObjectListTest, EveryLookupEqualsThePlainScanThroughRandomChan
           EXPECT_NE(list.replace_at(position, model.object()), nullptr);
           break;
         case 2:  // remove
+          taken_out.push_back(list.stamp_at(position));
           EXPECT_NE(list.take_out_at(position), nullptr);
           break;
         case 3: {  // a merge that changes the identifier in place
@@ -165,6 +167,13 @@ TEST(IndexedDomainObjectListTest, EveryLookupEqualsThePlainScanThroughRandomChan
         }
       }
       expect_same_lookups(list, step);
+      // An entry's stamp leads back to its position; a taken-out one to none.
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list.position_of_stamp(list.stamp_at(i)), static_cast<int64_t>(i)) << "step " << step;
+      }
+      for (const uint64_t stamp : taken_out) {
+        EXPECT_EQ(list.position_of_stamp(stamp), -1) << "step " << step;
+      }
       if (HasFatalFailure()) {
         return;
       }
