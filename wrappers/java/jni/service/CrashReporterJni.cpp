@@ -57,14 +57,11 @@ void CrashReporter::dump_notification(const char* path) {
 }
 
 void CrashReporter::callback_java(const char* path) {
-  bool attached = false;
-  JNIEnv* env = getJNIEnv(&attached);
-  ZubJNIEnv holder;
-  holder.attached = attached;
-  ZubJNILocalFrame frame(env);
-  if (!frame || !_java_class) {
+  ZubJNIDeliveryScope scope;
+  if (!scope || !_java_class) {
     return;
   }
+  JNIEnv* env = scope.env();
   jfieldID field = zubsdk::jni::cachedStaticFieldId(env, _java_class.get(), "callbackInstance",
                                          "Lcom/tarnell/lighting/zub/sdk/wrapper/CrashReporterCallback;");
   jobject callback = field != nullptr ? env->GetStaticObjectField(_java_class.get(), field) : nullptr;

@@ -62,14 +62,11 @@ class ConcreteHttpMonitorObserver final : public zubsdk_lib::HttpMonitorObserver
 
   void on_request_performed(const zubsdk_lib::IHttpRequest& request, int32_t result) override {
     Delivery delivery(this);
-    bool attached = false;
-    JNIEnv* env = getJNIEnv(&attached);
-    ZubJNIEnv holder;
-    holder.attached = attached;
-    ZubJNILocalFrame frame(env);
-    if (!frame || !_callback) {
+    ZubJNIDeliveryScope scope;
+    if (!scope || !_callback) {
       return;
     }
+    JNIEnv* env = scope.env();
     const std::string url = request.get_url();
     const std::string method = request.get_method();
     const std::string body = request.get_body();
@@ -94,14 +91,11 @@ class ConcreteHttpMonitorObserver final : public zubsdk_lib::HttpMonitorObserver
   void on_response_received(const zubsdk_lib::IHttpResponse& response,
                             const zubsdk_lib::HttpRequestError&) override {
     Delivery delivery(this);
-    bool attached = false;
-    JNIEnv* env = getJNIEnv(&attached);
-    ZubJNIEnv holder;
-    holder.attached = attached;
-    ZubJNILocalFrame frame(env);
-    if (!frame || !_callback) {
+    ZubJNIDeliveryScope scope;
+    if (!scope || !_callback) {
       return;
     }
+    JNIEnv* env = scope.env();
     const char* body = response.get_body();
     jbyteArray java_body = http_monitor_bytes_of(env, body != nullptr ? body : "",
                                                  body != nullptr ? response.get_body_size() : 0);
