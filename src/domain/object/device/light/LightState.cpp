@@ -16,21 +16,13 @@ namespace log = zubsdk_lib::log;
 namespace {
 
 using value_copy::copy_of;
+using value_copy::take_differing;
 
 // The merge rule of a light state: only an attribute both sides hold changes.
 template <typename V>
 void take_if_held(clip::Held<V>& mine, const clip::Held<V>& theirs) {
   if (mine != nullptr && theirs != nullptr) {
     value_copy::store(mine, theirs.get());
-  }
-}
-
-// Where mine and theirs differ, field takes a copy of theirs (none when
-// theirs is absent).
-template <typename V>
-void take_if_different(clip::Held<V>& field, const V* mine, const V* theirs) {
-  if (!clip::is_equal(mine, theirs)) {
-    value_copy::store(field, theirs);
   }
 }
 
@@ -307,25 +299,25 @@ std::unique_ptr<IDomainObject> LightState::get_deltas(const IDomainObject* other
   if (!clip::is_equal(get_identifier(), state->get_identifier())) {
     delta->set_identifier(state->get_identifier());
   }
-  take_if_different(delta->_reachable, _reachable.get(), state->_reachable.get());
-  take_if_different(delta->_on, _on.get(), state->_on.get());
-  take_if_different(delta->_transition_time, _transition_time.get(), state->_transition_time.get());
-  take_if_different(delta->_alert, _alert.get(), state->_alert.get());
-  take_if_different(delta->_brightness, _brightness.get(), state->_brightness.get());
-  take_if_different(delta->_effect, _effect.get(), state->_effect.get());
+  take_differing(delta->_reachable, _reachable, state->_reachable);
+  take_differing(delta->_on, _on, state->_on);
+  take_differing(delta->_transition_time, _transition_time, state->_transition_time);
+  take_differing(delta->_alert, _alert, state->_alert);
+  take_differing(delta->_brightness, _brightness, state->_brightness);
+  take_differing(delta->_effect, _effect, state->_effect);
   // Through the setters, so the delta's colour mode follows what it carries.
   if (!clip::is_equal(_hue.get(), state->_hue.get())) delta->set_hue(state->_hue.get());
   if (!clip::is_equal(_saturation.get(), state->_saturation.get())) delta->set_saturation(state->_saturation.get());
   if (!clip::is_equal(_xy.get(), state->_xy.get())) delta->set_xy(state->_xy.get());
   if (!clip::is_equal(_ct.get(), state->_ct.get())) delta->set_ct(state->_ct.get());
   // ... unless the colour modes themselves differ: then other's wins.
-  take_if_different(delta->_color_mode, _color_mode.get(), state->_color_mode.get());
-  take_if_different(delta->_brightness_increment, _brightness_increment.get(), state->_brightness_increment.get());
-  take_if_different(delta->_hue_increment, _hue_increment.get(), state->_hue_increment.get());
-  take_if_different(delta->_saturation_increment, _saturation_increment.get(), state->_saturation_increment.get());
-  take_if_different(delta->_xy_increment, _xy_increment.get(), state->_xy_increment.get());
-  take_if_different(delta->_ct_increment, _ct_increment.get(), state->_ct_increment.get());
-  take_if_different(delta->_light_mode, _light_mode.get(), state->_light_mode.get());
+  take_differing(delta->_color_mode, _color_mode, state->_color_mode);
+  take_differing(delta->_brightness_increment, _brightness_increment, state->_brightness_increment);
+  take_differing(delta->_hue_increment, _hue_increment, state->_hue_increment);
+  take_differing(delta->_saturation_increment, _saturation_increment, state->_saturation_increment);
+  take_differing(delta->_xy_increment, _xy_increment, state->_xy_increment);
+  take_differing(delta->_ct_increment, _ct_increment, state->_ct_increment);
+  take_differing(delta->_light_mode, _light_mode, state->_light_mode);
   return delta;
 }
 
