@@ -1,9 +1,8 @@
 #include "src/zubparser/sensor/CompoundSensorUtils.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "src/domain/object/device/sensor/CompoundSensor.h"
@@ -47,11 +46,12 @@ bool is_address_at(const char* text) {
 }
 
 // The address key in unique_id (the leftmost address in its first bytes),
-// or "" when they hold none.
-std::string find_address(const std::string& unique_id) {
-  const std::size_t length = std::min(unique_id.size(), parser_util::MAX_PATTERN_INPUT_LENGTH);
+// or "" when they hold none. Only those bytes are read: a long id is neither
+// measured nor copied.
+std::string find_address(const char* unique_id) {
+  const std::size_t length = strnlen(unique_id, parser_util::MAX_PATTERN_INPUT_LENGTH);
   for (std::size_t start = 0; start + ADDRESS_LENGTH <= length; ++start) {
-    if (is_address_at(unique_id.data() + start)) return unique_id.substr(start, ADDRESS_LENGTH);
+    if (is_address_at(unique_id + start)) return std::string(unique_id + start, ADDRESS_LENGTH);
   }
   return std::string();
 }

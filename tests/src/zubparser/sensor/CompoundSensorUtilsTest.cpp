@@ -184,8 +184,10 @@ TEST(CompoundSensorUtilsTest, OnlyTheFirstBytesOfAUniqueIdAreSearched) {
     EXPECT_EQ(describe(*list), "deep huge C(257 11:22:33:44:55:66:77:88 1 incomplete 3)");
     return spent;
   };
-  // Searching only the first bytes costs the same for both ids (copying the
-  // text aside); searching the whole id costs 256 times as much or more.
+  // The first grouping loads the sensor catalogue: keep it out of the pairs.
+  group(short_one);
+  // Reading only the first bytes costs the same for both ids; measuring,
+  // copying or searching the whole id costs 256 times as much or more.
   EXPECT_TRUE(zub_test::costs_less_than(32.0, [&] { return group(short_one); }, [&] { return group(huge); }));
 }
 
