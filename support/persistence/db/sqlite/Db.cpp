@@ -58,6 +58,14 @@ class Db::Impl {
       : location(file_of(location)), openable(!names_no_file(location)), page_size(page_size) {}
   ~Impl() { release(); }
 
+  // Rolls back the transaction still open on the connection, if one is: a
+  // failed operation or commit may have ended it already.
+  void roll_back_if_open() {
+    if (sqlite3_get_autocommit(db) == 0) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+  }
+
   // Logs result when it is an error (anything but OK, ROW and DONE), closing
   // the database when asked. Answers whether it was an error.
   bool check_error(const SqliteResult& result, const std::string& message, bool close_on_error) {
@@ -243,10 +251,9 @@ Db::Transaction::Transaction(Db& db) : _db(db), _lock(db._impl->mutex) {
 
 Db::Transaction::~Transaction() {
   Impl& impl = *_db._impl;
-  // A failed operation may have ended it already, and a closed Db has
-  // rolled it back.
-  if (_begun && !impl.closed && sqlite3_get_autocommit(impl.db) == 0) {
-    sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  // A closed Db has rolled it back.
+  if (_begun && !impl.closed) {
+    impl.roll_back_if_open();
   }
 }
 
@@ -265,9 +272,7 @@ DbResult Db::Transaction::commit() {
   }
   const int code = sqlite3_exec(impl.db, "COMMIT", nullptr, nullptr, nullptr);
   if (impl.check_error({code, ""}, "transaction: could not commit, so nothing of it is stored", false)) {
-    if (sqlite3_get_autocommit(impl.db) == 0) {
-      sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    impl.roll_back_if_open();
     return DB_RESULT_STATEMENT_FAILED;
   }
   return DB_RESULT_OK;
