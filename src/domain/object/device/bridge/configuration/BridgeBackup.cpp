@@ -1,13 +1,15 @@
 #include "src/domain/object/device/bridge/configuration/BridgeBackup.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::assign;
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 BridgeBackup::BridgeBackup() : DomainObject(DOMAIN_TYPE_BRIDGE_CONFIGURATION_BACKUP, nullptr) {}
 
@@ -41,8 +43,8 @@ std::unique_ptr<IDomainObject> BridgeBackup::get_deltas(const IDomainObject* oth
   if (!clip::is_equal(get_identifier(), backup->get_identifier())) {
     delta->set_identifier(backup->get_identifier());
   }
-  take_difference(delta->_status, _status.get(), backup->_status.get());
-  take_difference(delta->_error_code, _error_code.get(), backup->_error_code.get());
+  take_differing(delta->_status, _status, backup->_status);
+  take_differing(delta->_error_code, _error_code, backup->_error_code);
   return delta;
 }
 
@@ -66,8 +68,8 @@ ReturnCode BridgeBackup::update_internal(const IDomainObject* other) {
   if (backup == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_status, backup->_status.get());
-  take_present(_error_code, backup->_error_code.get());
+  take_held(_status, backup->_status);
+  take_held(_error_code, backup->_error_code);
   return RETURN_CODE_SUCCESS;
 }
 

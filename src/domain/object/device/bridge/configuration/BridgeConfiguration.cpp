@@ -1,6 +1,7 @@
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -12,8 +13,8 @@ using part_values::assign_part;
 using part_values::copy_of;
 using part_values::merge_part;
 using part_values::part_difference;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 namespace {
 
@@ -178,12 +179,12 @@ std::unique_ptr<IDomainObject> BridgeConfiguration::get_deltas(const IDomainObje
   delta->set_portal_configuration(
       part_difference(_portal_configuration.get(), configuration->_portal_configuration.get()).get());
 
-  take_difference(delta->_link_button, _link_button.get(), configuration->_link_button.get());
-  take_difference(delta->_reboot, _reboot.get(), configuration->_reboot.get());
-  take_difference(delta->_factory_new, _factory_new.get(), configuration->_factory_new.get());
-  take_difference(delta->_touchlink, _touchlink.get(), configuration->_touchlink.get());
-  take_difference(delta->_replaces_bridge_id, _replaces_bridge_id.get(), configuration->_replaces_bridge_id.get());
-  take_difference(delta->_starter_kit_id, _starter_kit_id.get(), configuration->_starter_kit_id.get());
+  take_differing(delta->_link_button, _link_button, configuration->_link_button);
+  take_differing(delta->_reboot, _reboot, configuration->_reboot);
+  take_differing(delta->_factory_new, _factory_new, configuration->_factory_new);
+  take_differing(delta->_touchlink, _touchlink, configuration->_touchlink);
+  take_differing(delta->_replaces_bridge_id, _replaces_bridge_id, configuration->_replaces_bridge_id);
+  take_differing(delta->_starter_kit_id, _starter_kit_id, configuration->_starter_kit_id);
   return delta;
 }
 
@@ -227,12 +228,12 @@ ReturnCode BridgeConfiguration::update_internal(const IDomainObject* other) {
   merge_part(_backup, configuration->_backup.get(), this);
   merge_part(_homekit_attributes, configuration->_homekit_attributes.get(), this);
   merge_part(_internet_services_configuration, configuration->_internet_services_configuration.get(), this);
-  take_present(_link_button, configuration->_link_button.get());
-  take_present(_reboot, configuration->_reboot.get());
-  take_present(_factory_new, configuration->_factory_new.get());
-  take_present(_touchlink, configuration->_touchlink.get());
-  take_present(_replaces_bridge_id, configuration->_replaces_bridge_id.get());
-  take_present(_starter_kit_id, configuration->_starter_kit_id.get());
+  take_held(_link_button, configuration->_link_button);
+  take_held(_reboot, configuration->_reboot);
+  take_held(_factory_new, configuration->_factory_new);
+  take_held(_touchlink, configuration->_touchlink);
+  take_held(_replaces_bridge_id, configuration->_replaces_bridge_id);
+  take_held(_starter_kit_id, configuration->_starter_kit_id);
   return RETURN_CODE_SUCCESS;
 }
 

@@ -1,13 +1,15 @@
 #include "src/domain/object/device/bridge/configuration/BridgeHomekitAttributes.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::assign;
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 BridgeHomekitAttributes::BridgeHomekitAttributes() : DomainObject(DOMAIN_TYPE_BRIDGE_CONFIGURATION_HOMEKIT, nullptr) {}
 
@@ -39,7 +41,7 @@ std::unique_ptr<IDomainObject> BridgeHomekitAttributes::get_deltas(const IDomain
   if (!clip::is_equal(get_identifier(), attributes->get_identifier())) {
     delta->set_identifier(attributes->get_identifier());
   }
-  take_difference(delta->_reset_pairing, _reset_pairing.get(), attributes->_reset_pairing.get());
+  take_differing(delta->_reset_pairing, _reset_pairing, attributes->_reset_pairing);
   return delta;
 }
 
@@ -61,7 +63,7 @@ ReturnCode BridgeHomekitAttributes::update_internal(const IDomainObject* other) 
   if (attributes == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_reset_pairing, attributes->_reset_pairing.get());
+  take_held(_reset_pairing, attributes->_reset_pairing);
   return RETURN_CODE_SUCCESS;
 }
 

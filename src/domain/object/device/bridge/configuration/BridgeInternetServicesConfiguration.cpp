@@ -1,12 +1,14 @@
 #include "src/domain/object/device/bridge/configuration/BridgeInternetServicesConfiguration.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 BridgeInternetServicesConfiguration::BridgeInternetServicesConfiguration()
     : DomainObject(DOMAIN_TYPE_BRIDGE_INTERNET_SERVICES_CONFIGURATION, nullptr) {}
@@ -46,10 +48,10 @@ std::unique_ptr<IDomainObject> BridgeInternetServicesConfiguration::get_deltas(c
   if (services == nullptr) {
     return delta;
   }
-  take_difference(delta->_internet, _internet.get(), services->_internet.get());
-  take_difference(delta->_remote_access, _remote_access.get(), services->_remote_access.get());
-  take_difference(delta->_time, _time.get(), services->_time.get());
-  take_difference(delta->_sw_update, _sw_update.get(), services->_sw_update.get());
+  take_differing(delta->_internet, _internet, services->_internet);
+  take_differing(delta->_remote_access, _remote_access, services->_remote_access);
+  take_differing(delta->_time, _time, services->_time);
+  take_differing(delta->_sw_update, _sw_update, services->_sw_update);
   return delta;
 }
 
@@ -72,10 +74,10 @@ ReturnCode BridgeInternetServicesConfiguration::update_internal(const IDomainObj
   if (services == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_internet, services->_internet.get());
-  take_present(_remote_access, services->_remote_access.get());
-  take_present(_time, services->_time.get());
-  take_present(_sw_update, services->_sw_update.get());
+  take_held(_internet, services->_internet);
+  take_held(_remote_access, services->_remote_access);
+  take_held(_time, services->_time);
+  take_held(_sw_update, services->_sw_update);
   return RETURN_CODE_SUCCESS;
 }
 

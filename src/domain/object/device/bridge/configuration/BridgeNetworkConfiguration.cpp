@@ -1,13 +1,15 @@
 #include "src/domain/object/device/bridge/configuration/BridgeNetworkConfiguration.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::assign;
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 BridgeNetworkConfiguration::BridgeNetworkConfiguration()
     : DomainObject(DOMAIN_TYPE_BRIDGE_CONFIGURATION_NETWORK, nullptr) {}
@@ -54,12 +56,12 @@ std::unique_ptr<IDomainObject> BridgeNetworkConfiguration::get_deltas(const IDom
   if (!clip::is_equal(get_identifier(), network->get_identifier())) {
     delta->set_identifier(network->get_identifier());
   }
-  take_difference(delta->_zigbee_channel, _zigbee_channel.get(), network->_zigbee_channel.get());
-  take_difference(delta->_mac, _mac.get(), network->_mac.get());
-  take_difference(delta->_dhcp, _dhcp.get(), network->_dhcp.get());
-  take_difference(delta->_ip_address, _ip_address.get(), network->_ip_address.get());
-  take_difference(delta->_netmask, _netmask.get(), network->_netmask.get());
-  take_difference(delta->_gateway, _gateway.get(), network->_gateway.get());
+  take_differing(delta->_zigbee_channel, _zigbee_channel, network->_zigbee_channel);
+  take_differing(delta->_mac, _mac, network->_mac);
+  take_differing(delta->_dhcp, _dhcp, network->_dhcp);
+  take_differing(delta->_ip_address, _ip_address, network->_ip_address);
+  take_differing(delta->_netmask, _netmask, network->_netmask);
+  take_differing(delta->_gateway, _gateway, network->_gateway);
   return delta;
 }
 
@@ -84,12 +86,12 @@ ReturnCode BridgeNetworkConfiguration::update_internal(const IDomainObject* othe
   if (network == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_zigbee_channel, network->_zigbee_channel.get());
-  take_present(_mac, network->_mac.get());
-  take_present(_dhcp, network->_dhcp.get());
-  take_present(_ip_address, network->_ip_address.get());
-  take_present(_netmask, network->_netmask.get());
-  take_present(_gateway, network->_gateway.get());
+  take_held(_zigbee_channel, network->_zigbee_channel);
+  take_held(_mac, network->_mac);
+  take_held(_dhcp, network->_dhcp);
+  take_held(_ip_address, network->_ip_address);
+  take_held(_netmask, network->_netmask);
+  take_held(_gateway, network->_gateway);
   return RETURN_CODE_SUCCESS;
 }
 

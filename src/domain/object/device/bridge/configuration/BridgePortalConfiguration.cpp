@@ -1,13 +1,15 @@
 #include "src/domain/object/device/bridge/configuration/BridgePortalConfiguration.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::assign;
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 BridgePortalConfiguration::BridgePortalConfiguration()
     : DomainObject(DOMAIN_TYPE_BRIDGE_CONFIGURATION_PORTAL, nullptr),
@@ -52,8 +54,8 @@ std::unique_ptr<IDomainObject> BridgePortalConfiguration::get_deltas(const IDoma
   if (!clip::is_equal(get_identifier(), portal->get_identifier())) {
     delta->set_identifier(portal->get_identifier());
   }
-  take_difference(delta->_portal_services, _portal_services.get(), portal->_portal_services.get());
-  take_difference(delta->_portal_connection, _portal_connection.get(), portal->_portal_connection.get());
+  take_differing(delta->_portal_services, _portal_services, portal->_portal_services);
+  take_differing(delta->_portal_connection, _portal_connection, portal->_portal_connection);
   const BridgePortalState* mine = _portal_state.get();
   const BridgePortalState* theirs = portal->_portal_state.get();
   const bool same_state = (mine == nullptr && theirs == nullptr) ||
@@ -90,8 +92,8 @@ ReturnCode BridgePortalConfiguration::update_internal(const IDomainObject* other
   } else {
     _portal_state = copy_of(portal->_portal_state.get());
   }
-  take_present(_portal_services, portal->_portal_services.get());
-  take_present(_portal_connection, portal->_portal_connection.get());
+  take_held(_portal_services, portal->_portal_services);
+  take_held(_portal_connection, portal->_portal_connection);
   return RETURN_CODE_SUCCESS;
 }
 

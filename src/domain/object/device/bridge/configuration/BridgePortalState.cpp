@@ -1,12 +1,14 @@
 #include "src/domain/object/device/bridge/configuration/BridgePortalState.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 BridgePortalState::BridgePortalState() : DomainObject(DOMAIN_TYPE_BRIDGE_PORTAL_STATE, nullptr) {}
 
@@ -44,10 +46,10 @@ std::unique_ptr<IDomainObject> BridgePortalState::get_deltas(const IDomainObject
   if (!clip::is_equal(get_identifier(), state->get_identifier())) {
     delta->set_identifier(state->get_identifier());
   }
-  take_difference(delta->_signed_on, _signed_on.get(), state->_signed_on.get());
-  take_difference(delta->_incoming, _incoming.get(), state->_incoming.get());
-  take_difference(delta->_outgoing, _outgoing.get(), state->_outgoing.get());
-  take_difference(delta->_communication, _communication.get(), state->_communication.get());
+  take_differing(delta->_signed_on, _signed_on, state->_signed_on);
+  take_differing(delta->_incoming, _incoming, state->_incoming);
+  take_differing(delta->_outgoing, _outgoing, state->_outgoing);
+  take_differing(delta->_communication, _communication, state->_communication);
   return delta;
 }
 
@@ -69,10 +71,10 @@ ReturnCode BridgePortalState::update_internal(const IDomainObject* other) {
   if (state == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_signed_on, state->_signed_on.get());
-  take_present(_incoming, state->_incoming.get());
-  take_present(_outgoing, state->_outgoing.get());
-  take_present(_communication, state->_communication.get());
+  take_held(_signed_on, state->_signed_on);
+  take_held(_incoming, state->_incoming);
+  take_held(_outgoing, state->_outgoing);
+  take_held(_communication, state->_communication);
   return RETURN_CODE_SUCCESS;
 }
 

@@ -1,14 +1,16 @@
 #include "src/domain/object/device/bridge/configuration/BridgeTimeConfiguration.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::assign;
 using part_values::copy_of;
-using part_values::take_difference;
+using value_copy::take_differing;
 using part_values::take_pattern_difference;
-using part_values::take_present;
+using value_copy::take_held;
 
 BridgeTimeConfiguration::BridgeTimeConfiguration() : DomainObject(DOMAIN_TYPE_BRIDGE_CONFIGURATION_TIME, nullptr) {}
 
@@ -48,7 +50,7 @@ std::unique_ptr<IDomainObject> BridgeTimeConfiguration::get_deltas(const IDomain
   }
   take_pattern_difference(delta->_utc, _utc.get(), time->_utc.get());
   take_pattern_difference(delta->_local_time, _local_time.get(), time->_local_time.get());
-  take_difference(delta->_time_zone, _time_zone.get(), time->_time_zone.get());
+  take_differing(delta->_time_zone, _time_zone, time->_time_zone);
   return delta;
 }
 
@@ -72,9 +74,9 @@ ReturnCode BridgeTimeConfiguration::update_internal(const IDomainObject* other) 
   if (time == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_utc, time->_utc.get());
-  take_present(_local_time, time->_local_time.get());
-  take_present(_time_zone, time->_time_zone.get());
+  take_held(_utc, time->_utc);
+  take_held(_local_time, time->_local_time);
+  take_held(_time_zone, time->_time_zone);
   return RETURN_CODE_SUCCESS;
 }
 

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 #include "support/std/util/StringUtil.h"
 
 namespace zubsdk {
 
 using part_values::copy_of;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 namespace {
 
@@ -148,9 +150,9 @@ std::unique_ptr<IDomainObject> BridgeVersion::get_deltas(const IDomainObject* ot
   if (!clip::is_equal(get_identifier(), version->get_identifier())) {
     delta->set_identifier(version->get_identifier());
   }
-  take_difference(delta->_clip_version, _clip_version.get(), version->_clip_version.get());
-  take_difference(delta->_firmware_version, _firmware_version.get(), version->_firmware_version.get());
-  take_difference(delta->_datastore_version, _datastore_version.get(), version->_datastore_version.get());
+  take_differing(delta->_clip_version, _clip_version, version->_clip_version);
+  take_differing(delta->_firmware_version, _firmware_version, version->_firmware_version);
+  take_differing(delta->_datastore_version, _datastore_version, version->_datastore_version);
   return delta;
 }
 
@@ -178,9 +180,9 @@ ReturnCode BridgeVersion::update_internal(const IDomainObject* other) {
   if (version->get_identifier() != nullptr) {
     set_identifier(version->get_identifier());
   }
-  take_present(_clip_version, version->_clip_version.get());
-  take_present(_firmware_version, version->_firmware_version.get());
-  take_present(_datastore_version, version->_datastore_version.get());
+  take_held(_clip_version, version->_clip_version);
+  take_held(_firmware_version, version->_firmware_version);
+  take_held(_datastore_version, version->_datastore_version);
   return RETURN_CODE_SUCCESS;
 }
 

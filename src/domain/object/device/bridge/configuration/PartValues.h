@@ -1,16 +1,17 @@
 // Helpers shared by the bridge configuration and its parts for their owned
 // values and parts (CLIP values, time patterns and model objects held in
-// unique_ptrs): copying, setting, taking a difference for a delta and taking
-// a present value in a merge, each under the ownership rule of the model
-// (setters copy, the held pointer itself changes nothing, absent never
-// clears in a merge).
+// unique_ptrs): copying, setting, and a time pattern's or a part's step of a
+// delta or a merge, each under the ownership rule of the model (setters
+// copy, the held pointer itself changes nothing, absent never clears in a
+// merge). A plain value's step of a delta or a merge is
+// value_copy::take_differing or value_copy::take_held, as in the other
+// model classes.
 #pragma once
 
 #include <memory>
 
 #include "src/domain/object/IDomainObject.h"
 #include "src/domain/object/resource/ValueCopy.h"
-#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 namespace part_values {
@@ -27,16 +28,6 @@ void assign(Field& held, const V* value) {
   value_copy::store(held, value);
 }
 
-// A delta's value: a copy of theirs when it differs from mine under
-// clip::is_equal (null when theirs is absent); the delta's value otherwise
-// stays as it is.
-template <typename Field, typename V>
-void take_difference(Field& delta, const V* mine, const V* theirs) {
-  if (!clip::is_equal(mine, theirs)) {
-    value_copy::store(delta, theirs);
-  }
-}
-
 // A delta's time pattern: a copy of theirs when mine is absent or differs
 // by the patterns' is_equal (distinct but equal patterns make no
 // difference); none when theirs is absent.
@@ -44,14 +35,6 @@ template <typename P>
 void take_pattern_difference(std::unique_ptr<P>& delta, const P* mine, const P* theirs) {
   if (theirs != nullptr && (mine == nullptr || !mine->is_equal(*theirs))) {
     delta = copy_of(theirs);
-  }
-}
-
-// A merge: theirs, when present (set or unset), replaces the held value.
-template <typename Field, typename V>
-void take_present(Field& held, const V* theirs) {
-  if (theirs != nullptr) {
-    value_copy::store(held, theirs);
   }
 }
 

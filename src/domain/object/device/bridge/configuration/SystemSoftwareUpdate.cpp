@@ -1,6 +1,8 @@
 #include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdate.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
@@ -9,8 +11,8 @@ using part_values::assign_part;
 using part_values::copy_of;
 using part_values::merge_part;
 using part_values::part_difference;
-using part_values::take_difference;
-using part_values::take_present;
+using value_copy::take_differing;
+using value_copy::take_held;
 
 SystemSoftwareUpdate::SystemSoftwareUpdate()
     : DomainObject(DOMAIN_TYPE_SYSTEM_SOFTWARE_UPDATE, nullptr),
@@ -74,11 +76,11 @@ std::unique_ptr<IDomainObject> SystemSoftwareUpdate::get_deltas(const IDomainObj
   delta->set_bridge_software_update(
       part_difference(_bridge_software_update.get(), update->_bridge_software_update.get()).get());
   delta->set_auto_install(part_difference(_auto_install.get(), update->_auto_install.get()).get());
-  take_difference(delta->_update_state, _update_state.get(), update->_update_state.get());
-  take_difference(delta->_install, _install.get(), update->_install.get());
-  take_difference(delta->_check_for_update, _check_for_update.get(), update->_check_for_update.get());
-  take_difference(delta->_last_change, _last_change.get(), update->_last_change.get());
-  take_difference(delta->_version, _version.get(), update->_version.get());
+  take_differing(delta->_update_state, _update_state, update->_update_state);
+  take_differing(delta->_install, _install, update->_install);
+  take_differing(delta->_check_for_update, _check_for_update, update->_check_for_update);
+  take_differing(delta->_last_change, _last_change, update->_last_change);
+  take_differing(delta->_version, _version, update->_version);
   return delta;
 }
 
@@ -105,12 +107,12 @@ ReturnCode SystemSoftwareUpdate::update_internal(const IDomainObject* other) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
   merge_part(_bridge_software_update, update->_bridge_software_update.get(), this);
-  take_present(_update_state, update->_update_state.get());
+  take_held(_update_state, update->_update_state);
   merge_part(_auto_install, update->_auto_install.get(), this);
-  take_present(_install, update->_install.get());
-  take_present(_check_for_update, update->_check_for_update.get());
-  take_present(_last_change, update->_last_change.get());
-  take_present(_version, update->_version.get());
+  take_held(_install, update->_install);
+  take_held(_check_for_update, update->_check_for_update);
+  take_held(_last_change, update->_last_change);
+  take_held(_version, update->_version);
   return RETURN_CODE_SUCCESS;
 }
 

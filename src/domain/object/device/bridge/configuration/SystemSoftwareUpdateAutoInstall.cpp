@@ -1,14 +1,16 @@
 #include "src/domain/object/device/bridge/configuration/SystemSoftwareUpdateAutoInstall.h"
 
 #include "src/domain/object/device/bridge/configuration/PartValues.h"
+#include "src/domain/object/resource/ValueCopy.h"
+#include "src/domain/types/clip/IsEqual.h"
 
 namespace zubsdk {
 
 using part_values::assign;
 using part_values::copy_of;
-using part_values::take_difference;
+using value_copy::take_differing;
 using part_values::take_pattern_difference;
-using part_values::take_present;
+using value_copy::take_held;
 
 namespace {
 
@@ -76,7 +78,7 @@ std::unique_ptr<IDomainObject> SystemSoftwareUpdateAutoInstall::get_deltas(const
   if (!clip::is_equal(get_identifier(), auto_install->get_identifier())) {
     delta->set_identifier(auto_install->get_identifier());
   }
-  take_difference(delta->_on, _on.get(), auto_install->_on.get());
+  take_differing(delta->_on, _on, auto_install->_on);
   take_pattern_difference(delta->_update_time, _update_time.get(), auto_install->_update_time.get());
   return delta;
 }
@@ -101,11 +103,11 @@ ReturnCode SystemSoftwareUpdateAutoInstall::update_internal(const IDomainObject*
   if (auto_install == nullptr) {
     return RETURN_CODE_UNSUPPORTED_PARAMETER_TYPE;
   }
-  take_present(_on, auto_install->_on.get());
+  take_held(_on, auto_install->_on);
   if (auto_install->_update_time != nullptr) {
     _update_time = time_of_day_copy(auto_install->_update_time.get());
   }
-  take_present(_is_supported, auto_install->_is_supported.get());
+  take_held(_is_supported, auto_install->_is_supported);
   return RETURN_CODE_SUCCESS;
 }
 
