@@ -182,11 +182,11 @@ std::unique_ptr<T> placeholder(const std::string& identifier) {
   return object;
 }
 
-const BridgeVersion* version_of(IBridgeState* bridge_state, bool* has_configuration) {
+// The bridge's configuration, or null: a body is read only for a bridge
+// that has one.
+const BridgeConfiguration* configuration_of(IBridgeState* bridge_state) {
   const BridgeState* model = object_resolver_model_of(bridge_state);
-  const BridgeConfiguration* configuration = model != nullptr ? model->get_bridge_config_internal() : nullptr;
-  *has_configuration = configuration != nullptr;
-  return configuration != nullptr ? configuration->get_version() : nullptr;
+  return model != nullptr ? model->get_bridge_config_internal() : nullptr;
 }
 
 bool is_filled(const clip::String* text) { return text != nullptr && text->get() != nullptr; }
@@ -240,9 +240,7 @@ std::unique_ptr<LightState> ClipDomainObjectResolver::resolve_light_state(IBridg
     log_object_resolver_error("ClipDomainObjectResolver: could not resolve light state, because the json body is invalid");
     return nullptr;
   }
-  bool has_configuration = false;
-  version_of(bridge_state, &has_configuration);  // a body is read only for a bridge with a configuration
-  if (!has_configuration) return nullptr;
+  if (configuration_of(bridge_state) == nullptr) return nullptr;
   ParseResult result = light_state_reader().parse(*node);
   if (!result.success || result.get_domain_objects().empty()) return nullptr;
   return result.take_first_domain_object<LightState>();
@@ -256,11 +254,10 @@ std::unique_ptr<SensorState> ClipDomainObjectResolver::resolve_sensor_state(IBri
     log_object_resolver_error("ClipDomainObjectResolver: could not resolve sensor state, because the json body is invalid");
     return nullptr;
   }
-  bool has_configuration = false;
-  const BridgeVersion* version = version_of(bridge_state, &has_configuration);
-  if (!has_configuration || sensor == nullptr) return nullptr;
+  const BridgeConfiguration* configuration = configuration_of(bridge_state);
+  if (configuration == nullptr || sensor == nullptr) return nullptr;
   const std::unique_ptr<IZubParser> parser = ZubParserProvider::get_parser(
-      ZubParserProviderUtil::get_parser_type(sensor, false), PARSE_CONNECTION_TYPE, version);
+      ZubParserProviderUtil::get_parser_type(sensor, false), PARSE_CONNECTION_TYPE, configuration->get_version());
   const auto* sensor_parser = dynamic_cast<const AbstractSensorParser*>(parser.get());
   AbstractSensorStateParser* state_parser = sensor_parser != nullptr ? sensor_parser->get_state_parser() : nullptr;
   if (state_parser == nullptr) {
