@@ -6,8 +6,8 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::copy_of;
+using value_copy::store;
 using value_copy::take_differing;
 using value_copy::take_held;
 
@@ -20,9 +20,9 @@ BridgeBackup::BridgeBackup(const clip::BridgeBackupStatus* status, const clip::B
 
 BridgeBackup::~BridgeBackup() { end_fetch(); }
 
-void BridgeBackup::set_status(const clip::BridgeBackupStatus* status) { assign(_status, status); }
+void BridgeBackup::set_status(const clip::BridgeBackupStatus* status) { store(_status, status); }
 
-void BridgeBackup::set_error_code(const clip::BridgeBackupErrorCode* error_code) { assign(_error_code, error_code); }
+void BridgeBackup::set_error_code(const clip::BridgeBackupErrorCode* error_code) { store(_error_code, error_code); }
 
 bool BridgeBackup::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_BRIDGE_CONFIGURATION_BACKUP || DomainObject::is_of_type(type);

@@ -8,11 +8,11 @@ namespace zubsdk {
 
 namespace log = zubsdk_lib::log;
 
-using part_values::assign;
 using part_values::assign_part;
 using part_values::copy_of;
 using part_values::merge_part;
 using part_values::part_difference;
+using value_copy::store;
 using value_copy::take_differing;
 using value_copy::take_held;
 
@@ -122,15 +122,15 @@ void BridgeConfiguration::set_internet_services_configuration(
   assign_part(_internet_services_configuration, internet_services_configuration, this);
 }
 
-void BridgeConfiguration::set_link_button(const clip::Boolean* link_button) { assign(_link_button, link_button); }
-void BridgeConfiguration::set_reboot(const clip::Boolean* reboot) { assign(_reboot, reboot); }
-void BridgeConfiguration::set_factory_new(const clip::Boolean* factory_new) { assign(_factory_new, factory_new); }
+void BridgeConfiguration::set_link_button(const clip::Boolean* link_button) { store(_link_button, link_button); }
+void BridgeConfiguration::set_reboot(const clip::Boolean* reboot) { store(_reboot, reboot); }
+void BridgeConfiguration::set_factory_new(const clip::Boolean* factory_new) { store(_factory_new, factory_new); }
 void BridgeConfiguration::set_replaces_bridge_id(const clip::String* replaces_bridge_id) {
-  assign(_replaces_bridge_id, replaces_bridge_id);
+  store(_replaces_bridge_id, replaces_bridge_id);
 }
-void BridgeConfiguration::set_touchlink(const clip::Boolean* touchlink) { assign(_touchlink, touchlink); }
+void BridgeConfiguration::set_touchlink(const clip::Boolean* touchlink) { store(_touchlink, touchlink); }
 void BridgeConfiguration::set_starter_kit_id(const clip::String* starter_kit_id) {
-  assign(_starter_kit_id, starter_kit_id);
+  store(_starter_kit_id, starter_kit_id);
 }
 
 void BridgeConfiguration::set_unique_id(const clip::String* /*unique_id*/) {

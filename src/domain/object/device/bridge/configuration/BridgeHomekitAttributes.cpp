@@ -6,8 +6,8 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::copy_of;
+using value_copy::store;
 using value_copy::take_differing;
 using value_copy::take_held;
 
@@ -19,7 +19,7 @@ BridgeHomekitAttributes::BridgeHomekitAttributes(const clip::Boolean* reset_pair
 BridgeHomekitAttributes::~BridgeHomekitAttributes() { end_fetch(); }
 
 void BridgeHomekitAttributes::set_reset_pairing(const clip::Boolean* reset_pairing) {
-  assign(_reset_pairing, reset_pairing);
+  store(_reset_pairing, reset_pairing);
 }
 
 bool BridgeHomekitAttributes::is_of_type(DomainType type) const {

@@ -6,8 +6,8 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::copy_of;
+using value_copy::store;
 using value_copy::take_differing;
 using value_copy::take_held;
 
@@ -28,13 +28,13 @@ BridgeNetworkConfiguration::BridgeNetworkConfiguration(const clip::Integer* zigb
 BridgeNetworkConfiguration::~BridgeNetworkConfiguration() { end_fetch(); }
 
 void BridgeNetworkConfiguration::set_zigbee_channel(const clip::Integer* zigbee_channel) {
-  assign(_zigbee_channel, zigbee_channel);
+  store(_zigbee_channel, zigbee_channel);
 }
-void BridgeNetworkConfiguration::set_mac(const clip::String* mac) { assign(_mac, mac); }
-void BridgeNetworkConfiguration::set_dhcp(const clip::Boolean* dhcp) { assign(_dhcp, dhcp); }
-void BridgeNetworkConfiguration::set_ip_address(const clip::String* ip_address) { assign(_ip_address, ip_address); }
-void BridgeNetworkConfiguration::set_netmask(const clip::String* netmask) { assign(_netmask, netmask); }
-void BridgeNetworkConfiguration::set_gateway(const clip::String* gateway) { assign(_gateway, gateway); }
+void BridgeNetworkConfiguration::set_mac(const clip::String* mac) { store(_mac, mac); }
+void BridgeNetworkConfiguration::set_dhcp(const clip::Boolean* dhcp) { store(_dhcp, dhcp); }
+void BridgeNetworkConfiguration::set_ip_address(const clip::String* ip_address) { store(_ip_address, ip_address); }
+void BridgeNetworkConfiguration::set_netmask(const clip::String* netmask) { store(_netmask, netmask); }
+void BridgeNetworkConfiguration::set_gateway(const clip::String* gateway) { store(_gateway, gateway); }
 
 bool BridgeNetworkConfiguration::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_BRIDGE_CONFIGURATION_NETWORK || DomainObject::is_of_type(type);

@@ -6,8 +6,8 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::copy_of;
+using value_copy::store;
 using value_copy::take_differing;
 using value_copy::take_held;
 
@@ -26,13 +26,13 @@ BridgePortalConfiguration::BridgePortalConfiguration(const clip::Boolean* portal
 BridgePortalConfiguration::~BridgePortalConfiguration() { end_fetch(); }
 
 void BridgePortalConfiguration::set_portal_services(const clip::Boolean* portal_services) {
-  assign(_portal_services, portal_services);
+  store(_portal_services, portal_services);
 }
 void BridgePortalConfiguration::set_portal_connection(const clip::PortalConnectionState* portal_connection) {
-  assign(_portal_connection, portal_connection);
+  store(_portal_connection, portal_connection);
 }
 void BridgePortalConfiguration::set_portal_state(const BridgePortalState* portal_state) {
-  assign(_portal_state, portal_state);
+  store(_portal_state, portal_state);
 }
 
 bool BridgePortalConfiguration::is_of_type(DomainType type) const {

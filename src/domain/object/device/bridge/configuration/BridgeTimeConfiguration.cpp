@@ -6,10 +6,10 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::copy_of;
-using value_copy::take_differing;
 using part_values::take_pattern_difference;
+using value_copy::store;
+using value_copy::take_differing;
 using value_copy::take_held;
 
 BridgeTimeConfiguration::BridgeTimeConfiguration() : DomainObject(DOMAIN_TYPE_BRIDGE_CONFIGURATION_TIME, nullptr) {}
@@ -23,11 +23,11 @@ BridgeTimeConfiguration::BridgeTimeConfiguration(const AbsoluteTimePattern* utc,
 
 BridgeTimeConfiguration::~BridgeTimeConfiguration() { end_fetch(); }
 
-void BridgeTimeConfiguration::set_utc(const AbsoluteTimePattern* utc) { assign(_utc, utc); }
+void BridgeTimeConfiguration::set_utc(const AbsoluteTimePattern* utc) { store(_utc, utc); }
 void BridgeTimeConfiguration::set_local_time(const AbsoluteTimePattern* local_time) {
-  assign(_local_time, local_time);
+  store(_local_time, local_time);
 }
-void BridgeTimeConfiguration::set_time_zone(const clip::String* time_zone) { assign(_time_zone, time_zone); }
+void BridgeTimeConfiguration::set_time_zone(const clip::String* time_zone) { store(_time_zone, time_zone); }
 
 bool BridgeTimeConfiguration::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_BRIDGE_CONFIGURATION_TIME || DomainObject::is_of_type(type);

@@ -1,11 +1,11 @@
-// Helpers shared by the bridge configuration and its parts for their owned
-// values and parts (CLIP values, time patterns and model objects held in
-// unique_ptrs): copying, setting, and a time pattern's or a part's step of a
-// delta or a merge, each under the ownership rule of the model (setters
-// copy, the held pointer itself changes nothing, absent never clears in a
-// merge). A plain value's step of a delta or a merge is
-// value_copy::take_differing or value_copy::take_held, as in the other
-// model classes.
+// Helpers shared by the bridge configuration and its parts for their time
+// patterns and parts (model objects held in unique_ptrs): copying, setting a
+// part, and a time pattern's or a part's step of a delta or a merge, each
+// under the ownership rule of the model (setters copy, the held pointer
+// itself changes nothing, absent never clears in a merge). A plain CLIP
+// value is set, and takes its step of a delta or a merge, through
+// value_copy::store, take_differing and take_held, as in the other model
+// classes.
 #pragma once
 
 #include <memory>
@@ -19,14 +19,6 @@ namespace part_values {
 // A new copy through the value's own clone, or null (the model's one copy
 // helper, so that files naming either see the same function).
 using value_copy::copy_of;
-
-// A setter: the pointer already held changes nothing; otherwise a copy
-// replaces the held value (null clears). Field is a std::unique_ptr or a
-// clip::Held of the value, as value_copy::store takes.
-template <typename Field, typename V>
-void assign(Field& held, const V* value) {
-  value_copy::store(held, value);
-}
 
 // A delta's time pattern: a copy of theirs when mine is absent or differs
 // by the patterns' is_equal (distinct but equal patterns make no

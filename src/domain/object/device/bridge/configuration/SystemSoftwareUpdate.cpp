@@ -6,11 +6,11 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::assign_part;
 using part_values::copy_of;
 using part_values::merge_part;
 using part_values::part_difference;
+using value_copy::store;
 using value_copy::take_differing;
 using value_copy::take_held;
 
@@ -42,16 +42,16 @@ SystemSoftwareUpdate::~SystemSoftwareUpdate() { end_fetch(); }
 void SystemSoftwareUpdate::set_bridge_software_update(const DeviceSoftwareUpdate* bridge_software_update) {
   assign_part(_bridge_software_update, bridge_software_update, this);
 }
-void SystemSoftwareUpdate::set_update_state(const UpdateState* update_state) { assign(_update_state, update_state); }
+void SystemSoftwareUpdate::set_update_state(const UpdateState* update_state) { store(_update_state, update_state); }
 void SystemSoftwareUpdate::set_auto_install(const SystemSoftwareUpdateAutoInstall* auto_install) {
   assign_part(_auto_install, auto_install, this);
 }
-void SystemSoftwareUpdate::set_install(const clip::Boolean* install) { assign(_install, install); }
+void SystemSoftwareUpdate::set_install(const clip::Boolean* install) { store(_install, install); }
 void SystemSoftwareUpdate::set_check_for_update(const clip::Boolean* check_for_update) {
-  assign(_check_for_update, check_for_update);
+  store(_check_for_update, check_for_update);
 }
-void SystemSoftwareUpdate::set_last_change(const clip::Date* last_change) { assign(_last_change, last_change); }
-void SystemSoftwareUpdate::set_version(const Version* version) { assign(_version, version); }
+void SystemSoftwareUpdate::set_last_change(const clip::Date* last_change) { store(_last_change, last_change); }
+void SystemSoftwareUpdate::set_version(const Version* version) { store(_version, version); }
 
 bool SystemSoftwareUpdate::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_SYSTEM_SOFTWARE_UPDATE || DomainObject::is_of_type(type);

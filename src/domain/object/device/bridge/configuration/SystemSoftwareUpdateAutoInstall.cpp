@@ -6,10 +6,10 @@
 
 namespace zubsdk {
 
-using part_values::assign;
 using part_values::copy_of;
-using value_copy::take_differing;
 using part_values::take_pattern_difference;
+using value_copy::store;
+using value_copy::take_differing;
 using value_copy::take_held;
 
 namespace {
@@ -43,7 +43,7 @@ SystemSoftwareUpdateAutoInstall::SystemSoftwareUpdateAutoInstall(const clip::Boo
 
 SystemSoftwareUpdateAutoInstall::~SystemSoftwareUpdateAutoInstall() { end_fetch(); }
 
-void SystemSoftwareUpdateAutoInstall::set_on(const clip::Boolean* on) { assign(_on, on); }
+void SystemSoftwareUpdateAutoInstall::set_on(const clip::Boolean* on) { store(_on, on); }
 
 void SystemSoftwareUpdateAutoInstall::set_update_time(const ITimePattern* update_time) {
   if (update_time != _update_time.get()) {
