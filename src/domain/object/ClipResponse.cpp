@@ -26,7 +26,9 @@ ZUB_CLIP_RESPONSE_KINDS(ZUB_CLIP_RESPONSE_CONSTRUCTOR)
 
 ClipResponse::~ClipResponse() { end_fetch(); }
 
-void ClipResponse::set_resource_name(const clip::String* resource_name) { value_copy::store(_resource_name, resource_name); }
+void ClipResponse::set_resource_name(const clip::String* resource_name) {
+  value_copy::store(_resource_name, resource_name);
+}
 
 #define ZUB_CLIP_RESPONSE_SETTER(Type, field, getter, setter) \
   void ClipResponse::setter(const Type* value) { value_copy::store(_##field, value); }

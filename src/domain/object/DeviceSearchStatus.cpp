@@ -27,7 +27,9 @@ DeviceSearchStatus::DeviceInfo::DeviceInfo(DomainType type, const clip::String* 
     : type(type), identifier(value_copy::owned_copy_of(identifier)), name(value_copy::owned_copy_of(name)) {}
 
 DeviceSearchStatus::DeviceInfo::DeviceInfo(const DeviceInfo& other)
-    : type(other.type), identifier(value_copy::owned_copy_of(other.identifier.get())), name(value_copy::owned_copy_of(other.name.get())) {}
+    : type(other.type),
+      identifier(value_copy::owned_copy_of(other.identifier.get())),
+      name(value_copy::owned_copy_of(other.name.get())) {}
 
 DeviceSearchStatus::DeviceInfo& DeviceSearchStatus::DeviceInfo::operator=(const DeviceInfo& other) {
   if (this != &other) {

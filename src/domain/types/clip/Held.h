@@ -21,7 +21,7 @@
 //   another class does not compile; a T reached through a reference or
 //   pointer is copied as a T (the CLIP classes derived from a CLIP base add
 //   no data, only their name, so nothing of the value is lost).
-// - Like std::unique_ptr it is not copyable; assign() and copy_of() copy.
+// - Like std::unique_ptr it is not copyable; assign() and held_copy_of() copy.
 //
 // Not locked: the owner guards it.
 #pragma once
@@ -73,7 +73,6 @@ class Held {
   explicit Held(const T& value) { assign(value); }
 
   // Takes other's value; other is left empty.
-  // (A DoublePair has no move of its own: moving one copies its components.)
   Held(Held&& other) noexcept(std::is_nothrow_move_constructible<Store>::value) : _store(std::move(other._store)) {
     other.reset();
   }
@@ -182,9 +181,8 @@ class Held {
   friend bool operator!=(const Held& a, const Held& b) noexcept { return a.get() != b.get(); }
 
  private:
-  // Copy- or move-assigns into a held value, or makes one. Assignment keeps
-  // the held object's own storage (a DoublePair's components are replaced by
-  // its own assignment).
+  // Copy- or move-assigns into a held value, or makes one (values held in
+  // place only).
   template <typename V>
   void put(V&& value) {
     if (_store.has_value()) {

@@ -33,9 +33,9 @@
 // state's writer thread writes it (BridgeStateSnapshotWriter): an update
 // only asks, under the model lock, and goes on; the write copies what
 // changed in short holds of the model lock, writing and storing off it.
-// Requests made while a write runs are served by one write after it. When the state
-// is destroyed its writer ends (a write in progress finishes) and the last
-// snapshot is written on the destroying thread, whole.
+// Requests made while a write runs are served by one write after it. When
+// the state is destroyed its writer ends (a write in progress finishes) and
+// the last snapshot is written on the destroying thread, whole.
 //
 // Callbacks: borrowed. remove_updated_callback returns once no delivery to
 // that callback runs (except when called from inside a callback, on the
@@ -53,10 +53,10 @@
 // lock. A snapshot write takes its own lock first and the model lock only
 // in short holds to look and copy (BridgeStateSnapshot), never the other
 // way round; an update asks for a write under the model lock through the
-// writer's own lock, which is never held while waiting for anything. No call into a
-// connection or its heartbeat manager is made under the model lock: a
-// heartbeat poll takes it to store its results, and the manager's operations
-// wait for a running poll while holding the manager's own lock.
+// writer's own lock, which is never held while waiting for anything. No
+// call into a connection or its heartbeat manager is made under the model
+// lock: a heartbeat poll takes it to store its results, and the manager's
+// operations wait for a running poll while holding the manager's own lock.
 #pragma once
 
 #include <atomic>
