@@ -22,17 +22,22 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
-
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/bridge/state/BridgeStatePersistence.h"
+#include "src/domain/object/device/light/LightPoint.h"
+#include "src/domain/object/device/light/LightState.h"
+#include "src/domain/types/clip/Integer.h"
 #include "src/zubparser/bridge/FullConfigurationParser.h"
 #include "support/json/JSONWorker.h"
 #include "support/persistence/DbProvider.h"
@@ -50,10 +55,17 @@ const BridgeVersion* bridge_version() {
   return &version;
 }
 
-std::string text_of(const benchmark::State& state) {
-  return zub_test::LargeBridgeText::full_configuration(
-      zub_test::LargeBridgeSize::scaled(static_cast<int>(state.range(0))));
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+std::string text_of(int scale) {
+  return zub_test::LargeBridgeText::full_configuration(zub_test::LargeBridgeSize::scaled(scale));
+}
+
+std::string text_of(const benchmark::State& state) { return text_of(static_cast<int>(state.range(0))); }
 
 // What one poll reads: the tree of text through the full-configuration reader.
 ParseResult read_poll(const std::string& text) {
@@ -118,10 +130,15 @@ void BM_PollFirstFill(benchmark::State& state) {
   }
 }
 
+// A filled state of the large bridge scaled by scale.
+std::unique_ptr<BridgeState> filled_state(int scale) {
+  const ParseResult result = read_poll(text_of(scale));
+  return std::make_unique<BridgeState>(borrowed(result), false);
+}
+
 // A filled state of the size of state.range(0).
 std::unique_ptr<BridgeState> filled_state(const benchmark::State& state) {
-  const ParseResult result = read_poll(text_of(state));
-  return std::make_unique<BridgeState>(borrowed(result), false);
+  return filled_state(static_cast<int>(state.range(0)));
 }
 
 void BM_SnapshotToJsonString(benchmark::State& state) {
@@ -170,6 +187,51 @@ void BM_SnapshotDbStore(benchmark::State& state) {
     benchmark::DoNotOptimize(db->store("02AB34FFFE0B1D2F-baseline", text));
   }
   state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+// BM_SnapshotMakeAfterLightChanges: one snapshot write as a burst of light
+// changes makes it, on the large bridge: state.range(0) lights get a new
+// brightness through the state's update, then the document is made (only
+// the changed entries are written anew). Baseline in the same run: the store
+// of the document it makes (BridgeStatePersistence::store_snapshot,
+// unencrypted, as the burst's bridge stores), the other half of a write. make_ratio is make over store.
+void BM_SnapshotMakeAfterLightChanges(benchmark::State& state) {
+  prepare_store();
+  zubsdk_lib::Persistence::disable_encryption();
+  const std::unique_ptr<BridgeState> bridge_state = filled_state(1);
+  std::vector<std::unique_ptr<LightPoint>> lights;  // copies of the state's lights
+  for (const IDomainObject* object : bridge_state->get_domain_objects_internal()) {
+    if (const auto* light = dynamic_cast<const LightPoint*>(object)) lights.emplace_back(light->clone());
+  }
+  bridge_state->recycle_snapshot_text(bridge_state->make_snapshot().text);  // the first, whole make
+  const std::size_t changes = std::min<std::size_t>(static_cast<std::size_t>(state.range(0)), lights.size());
+  double make_ms = 0;
+  double store_ms = 0;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::size_t i = 0; i < changes; ++i) {
+      LightPoint* light = lights[i].get();
+      LightState wish;
+      const clip::Integer brightness(1 + (round * 37 + static_cast<int>(i)) % 254);
+      wish.set_brightness(&brightness);
+      light->set_state(&wish);
+      bridge_state->update(light, BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+    }
+    ++round;
+    state.ResumeTiming();
+    double start = thread_cpu_ms();
+    BridgeStateSnapshot::Document document = bridge_state->make_snapshot();
+    make_ms += thread_cpu_ms() - start;
+    start = thread_cpu_ms();
+    BridgeStatePersistence::store_snapshot(document);
+    store_ms += thread_cpu_ms() - start;
+    bridge_state->recycle_snapshot_text(std::move(document.text));
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["make_cpu_ms"] = make_ms / n;
+  state.counters["store_cpu_ms"] = store_ms / n;
+  state.counters["make_ratio"] = make_ms / store_ms;
 }
 
 // The road's steps, timed one by one.
@@ -237,5 +299,6 @@ BENCHMARK(BM_PollFirstFill)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_SnapshotToJsonString)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotPersist)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotDbStore)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotMakeAfterLightChanges)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
