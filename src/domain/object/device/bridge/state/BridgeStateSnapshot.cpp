@@ -33,6 +33,14 @@ struct Looked {
   unsigned slots;
 };
 
+// The slots of entry, whose texts were last written for the slots written at
+// its present revision: an entry's kind does not change without a new
+// revision, so only whether it is the configuration is asked again.
+unsigned known_slots(unsigned written, const IDomainObject& entry, const IDomainObject* configuration) {
+  constexpr unsigned CONFIGURATION = 1u << Serializer::SLOT_CONFIGURATION;
+  return (written & ~CONFIGURATION) | (&entry == configuration ? CONFIGURATION : 0u);
+}
+
 // A copy of an entry whose texts must be written again, made under the
 // model lock and written off it.
 struct Copy {
@@ -117,14 +125,21 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
       std::vector<std::pair<std::size_t, std::size_t>> changed;  // (position, index in looked)
       for (std::size_t i = 0; i < objects.size(); ++i) {
         const IDomainObject* entry = objects[i];
-        const unsigned slots = entry != nullptr ? Serializer::slots_of(*entry, configuration) : 0;
+        if (entry == nullptr) {
+          continue;
+        }
+        const Looked now{list.stamp_at(i), list.revision_at(i), 0};
+        const auto written = _written.find(now.stamp);
+        const bool same_revision = written != _written.end() && written->second.revision == now.revision;
+        const unsigned slots = same_revision ? known_slots(written->second.slots, *entry, configuration)
+                                             : Serializer::slots_of(*entry, configuration);
         if (slots == 0) {
           continue;
         }
-        looked.push_back(Looked{list.stamp_at(i), list.revision_at(i), slots});
-        if (!is_current(looked.back())) {
+        looked.push_back(Looked{now.stamp, now.revision, slots});
+        if (!same_revision || written->second.slots != slots) {
           changed.emplace_back(i, looked.size() - 1);
-          stale.push_back(looked.back().stamp);
+          stale.push_back(now.stamp);
         }
       }
       if (changed.size() <= COPIES_PER_HOLD || looks >= LOOKS_BEFORE_WHOLE) {
@@ -169,12 +184,16 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
   }
   // Off the model lock: the last copies' texts, then the document.
   write_copies(&copies);
-  std::unordered_map<uint64_t, Written> kept;
-  kept.reserve(looked.size());
-  for (const Looked& entry : looked) {
-    kept[entry.stamp] = std::move(_written[entry.stamp]);
+  // Every looked entry has texts now: as many texts as looked entries are
+  // exactly theirs, and there is nothing to let go.
+  if (_written.size() != looked.size()) {
+    std::unordered_map<uint64_t, Written> kept;
+    kept.reserve(looked.size());
+    for (const Looked& entry : looked) {
+      kept[entry.stamp] = std::move(_written[entry.stamp]);
+    }
+    _written = std::move(kept);
   }
-  _written = std::move(kept);
   Serializer::SlotTexts texts;
   for (const Looked& entry : looked) {
     for (const auto& [slot, text] : _written[entry.stamp].texts) {
