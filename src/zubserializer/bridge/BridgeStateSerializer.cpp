@@ -255,7 +255,10 @@ void BridgeStateSerializer::TextWriter::append_member(const IDomainObject& objec
 }
 
 std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, Slot slot) {
-  std::string out;
+  // Written in the room the last text left, then copied out at its size: a
+  // text grown in a new string would be moved several times on the way.
+  std::string& out = _scratch;
+  out.clear();
   switch (slot) {
     case SLOT_LIGHTS:
       if (!entry.is_of_type(DOMAIN_TYPE_MULTI_SOURCE_LUMINAIRE)) {
@@ -322,7 +325,7 @@ std::string BridgeStateSerializer::TextWriter::text(const IDomainObject& entry, 
     case SLOT_COUNT:
       break;
   }
-  return out;
+  return std::string(out);
 }
 
 std::string BridgeStateSerializer::document_text(const SlotTexts& texts) {

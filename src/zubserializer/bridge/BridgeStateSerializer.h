@@ -80,6 +80,7 @@ class BridgeStateSerializer : public IZubSerializer {
 
     const BridgeVersion* _version;
     std::map<ZubSerializerType, std::unique_ptr<IZubSerializer>> _serializers;
+    std::string _scratch;  // where text writes; kept for its room
   };
 
   // The texts of each slot's entries, in list order.
