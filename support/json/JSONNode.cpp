@@ -122,6 +122,30 @@ void JSONNode::NameCache::name(JSONNode* node, std::string& text) {
   node->set_name_box(slot);
 }
 
+// --- names of built nodes ---------------------------------------------------
+
+JSONNode::NameCache* JSONNode::built_names() {
+  // The place is plain data, so finding it costs one thread-local lookup;
+  // the owner, made on first use, lets the names go as the thread ends.
+  struct Place {
+    NameCache* names = nullptr;
+    bool gone = false;
+  };
+  static thread_local Place place;
+  if (place.names != nullptr || place.gone) return place.names;
+  struct Owner {
+    ~Owner() {
+      delete place.names;
+      place.names = nullptr;
+      place.gone = true;
+    }
+  };
+  static thread_local Owner owner;
+  (void)owner;
+  place.names = new NameCache();
+  return place.names;
+}
+
 // --- the literal pool --------------------------------------------------------
 
 JSONNode::LiteralPool::~LiteralPool() {
@@ -312,9 +336,15 @@ const std::string& JSONNode::get_name() const {
 }
 
 void JSONNode::set_name(std::string name) {
-  // Names may be shared: a new name is a new box.
+  // Names are shared, never changed: the node lets go of its old one. A
+  // name this thread gave a node a short while before is shared too.
   Name* old = name_box();
-  set_name_box(name.empty() ? nullptr : new Name{{1}, std::move(name)});
+  set_name_box(nullptr);
+  if (NameCache* built = built_names()) {
+    built->name(this, name);
+  } else if (!name.empty()) {
+    set_name_box(new Name{{1}, std::move(name)});
+  }
   release_name(old);
 }
 

@@ -24,7 +24,8 @@
 // bytes, else in storage shared by the numbers of one parse. Strings of up
 // to 7 bytes are held inline, longer ones in one allocation each. Names are
 // immutable and shared: the members of one parse that have the same key,
-// and copies of a node, hold one name. Children are one array per
+// nodes given the same name on one thread a short while apart, and copies
+// of a node, hold one name. Children are one array per
 // container.
 #pragma once
 
@@ -187,6 +188,10 @@ class JSONNode {
     static constexpr std::size_t SLOTS = 256;
     Name* _slots[SLOTS] = {};  // each holds one reference
   };
+  // The names set_name gave nodes on this thread, shared with the nodes it
+  // names next; made on first use and let go when the thread ends (null
+  // from then on).
+  static NameCache* built_names();
   struct LiteralArena;   // shared storage of long number texts (JSONNode.cpp)
   struct SharedLiteral;  // one text in a LiteralArena
   // The long number texts of one parse; the nodes given one keep it alive.
