@@ -7,7 +7,8 @@
 // links, whitelist); the time should grow linearly. Also: the reader alone
 // (where the poll's time goes), the first fill of an empty state, and the
 // snapshot: to_json_string and persist (encrypted store) against Db::store
-// of the same text.
+// of the same text, and one write after a burst of light changes
+// (BM_SnapshotMakeAfterLightChanges, with a baseline of its own).
 //
 // BM_TextToModelRatio: the whole road from text to model, each iteration
 // interleaved with a plain nlohmann::json::parse of the same text (the
