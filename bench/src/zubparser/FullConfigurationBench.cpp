@@ -195,7 +195,9 @@ void BM_SnapshotDbStore(benchmark::State& state) {
 // brightness through the state's update, then the document is made (only
 // the changed entries are written anew). Baseline in the same run: the store
 // of the document it makes (BridgeStatePersistence::store_snapshot,
-// unencrypted, as the burst's bridge stores), the other half of a write. make_ratio is make over store.
+// unencrypted, as the burst's bridge stores; the row turns encryption off,
+// and it runs last), the other half of a write. Both in the thread's CPU
+// time, as the burst counts a write; make_ratio is make over store.
 void BM_SnapshotMakeAfterLightChanges(benchmark::State& state) {
   prepare_store();
   zubsdk_lib::Persistence::disable_encryption();
