@@ -340,9 +340,11 @@ void JSONNode::set_name(std::string name) {
   // name this thread gave a node a short while before is shared too.
   Name* old = name_box();
   set_name_box(nullptr);
-  if (NameCache* built = built_names()) {
+  if (name.empty()) {
+    // unnamed: an array element or a root
+  } else if (NameCache* built = built_names()) {
     built->name(this, name);
-  } else if (!name.empty()) {
+  } else {
     set_name_box(new Name{{1}, std::move(name)});
   }
   release_name(old);
