@@ -71,10 +71,17 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
     }
     return written;
   };
-  const auto is_current = [this](const Looked& entry) {
-    const auto written = _written.find(entry.stamp);
-    return written != _written.end() && written->second.revision == entry.revision &&
-           written->second.slots == entry.slots;
+  // The entry at stamp as a look finds it, and in *current whether its
+  // texts are those of its present revision and slots.
+  const auto look_at = [this](uint64_t stamp, uint64_t revision, const IDomainObject& entry,
+                              const IDomainObject* configuration, bool* current) {
+    const auto written = _written.find(stamp);
+    const bool same_revision = written != _written.end() && written->second.revision == revision;
+    const Looked looked{stamp, revision,
+                        same_revision ? known_slots(written->second.slots, entry, configuration)
+                                      : Serializer::slots_of(entry, configuration)};
+    *current = same_revision && written->second.slots == looked.slots;
+    return looked;
   };
   // Under the model lock: a copy of object to write off the lock, or, when
   // it gives none, its texts written here.
@@ -128,16 +135,13 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
         if (entry == nullptr) {
           continue;
         }
-        const Looked now{list.stamp_at(i), list.revision_at(i), 0};
-        const auto written = _written.find(now.stamp);
-        const bool same_revision = written != _written.end() && written->second.revision == now.revision;
-        const unsigned slots = same_revision ? known_slots(written->second.slots, *entry, configuration)
-                                             : Serializer::slots_of(*entry, configuration);
-        if (slots == 0) {
+        bool current = false;
+        const Looked now = look_at(list.stamp_at(i), list.revision_at(i), *entry, configuration, &current);
+        if (now.slots == 0) {
           continue;
         }
-        looked.push_back(Looked{now.stamp, now.revision, slots});
-        if (!same_revision || written->second.slots != slots) {
+        looked.push_back(now);
+        if (!current) {
           changed.emplace_back(i, looked.size() - 1);
           stale.push_back(now.stamp);
         }
@@ -168,9 +172,10 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
           if (entry == nullptr) {
             continue;  // taken out meanwhile
           }
-          const Looked now{stale[s], list.revision_at(static_cast<std::size_t>(position)),
-                           Serializer::slots_of(*entry, state._bridge_config)};
-          if (now.slots != 0 && !is_current(now)) {
+          bool current = false;
+          const Looked now = look_at(stale[s], list.revision_at(static_cast<std::size_t>(position)), *entry,
+                                     state._bridge_config, &current);
+          if (now.slots != 0 && !current) {
             take(*entry, now, &copies);
           }
         }
