@@ -13,21 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
 
-namespace zub_test {
+#include "test_support/CpuClock.h"
 
-// The calling thread's CPU time so far.
-inline std::chrono::nanoseconds thread_cpu_time() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
+namespace zub_test {
 
 // The CPU time the calling thread spends in f() (never below 1 ns, so it can
 // divide).

@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,23 +42,19 @@
 #include "support/json/JSONWorker.h"
 #include "support/persistence/DbProvider.h"
 #include "support/persistence/Persistence.h"
+#include "test_support/CpuClock.h"
 #include "test_support/domain/LargeBridgeText.h"
 
 namespace {
 
 using namespace zubsdk;
+using zub_test::thread_cpu_ms;
 
 const BridgeVersion* bridge_version() {
   static const clip::String clip_version("1.40.0");
   static const clip::String firmware("1940094000");
   static const BridgeVersion version(nullptr, &clip_version, &firmware, nullptr);
   return &version;
-}
-
-double thread_cpu_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 std::string text_of(int scale) {

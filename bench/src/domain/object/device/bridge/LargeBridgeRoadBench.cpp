@@ -32,7 +32,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +61,7 @@
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "support/persistence/Persistence.h"
+#include "test_support/CpuClock.h"
 #include "test_support/PeakMemory.h"
 
 extern char** environ;
@@ -69,22 +69,12 @@ extern char** environ;
 namespace {
 
 using namespace zubsdk;
+using zub_test::process_cpu_ms;
+using zub_test::thread_cpu_ms;
 using Clock = std::chrono::steady_clock;
 
 constexpr char BRIDGE_ID[] = "00AA11FFFEBB22CC";  // the simulator's default
 constexpr std::chrono::seconds WAIT(30);
-
-double process_cpu_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double thread_cpu_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
