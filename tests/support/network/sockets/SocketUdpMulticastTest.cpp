@@ -95,7 +95,6 @@ void run_search_sequence() {
 
   // The order bridge discovery uses on one socket.
   SocketUdp socket(SocketAddress("127.0.0.1", 0));
-  EXPECT_EQ(0, socket.set_reuse_address(1));
   EXPECT_EQ(0, socket.set_broadcast(1));
   EXPECT_EQ(0, socket.join_group(SocketAddress(GROUP_IP, 0)));
   ASSERT_EQ(0, socket.bind());

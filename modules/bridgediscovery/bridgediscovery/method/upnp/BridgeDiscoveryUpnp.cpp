@@ -56,10 +56,15 @@ std::unique_ptr<zubsdk_lib::SocketUdp> BridgeDiscoveryUpnp::init_socket() {
     log::log << log::LOG_TYPE_DEBUG << log::LOG_COMPONENT_TYPE_CORE
              << "BridgeDiscoveryUpnp: binding to ip: " << interface->get_ip() << log::endl;
     socket = std::make_unique<zubsdk_lib::SocketUdp>(zubsdk_lib::SocketAddress(interface->get_ip(), 0));
-    // Failures of these four are not fatal: without the group membership
+    // Failures of these three are not fatal: without the group membership
     // (no multicast route, for one) the search still goes out from the
     // bound address and the answers come back to it.
-    socket->set_reuse_address(1);
+    //
+    // No address reuse: the port is the system's choice, and with reuse the
+    // system may choose a port that another socket allowing reuse holds on
+    // this address or on any. The answers to the search would then reach
+    // only one of the two sockets, and any local program could bind the
+    // search's port beside it and read them.
     socket->set_broadcast(1);
     socket->set_receive_buffer_size(static_cast<int32_t>(RECEIVE_BUFFER_SIZE));
     socket->join_group(zubsdk_lib::SocketAddress(bridge_discovery_const::UDP_SOCKET_IP, 0));

@@ -48,8 +48,9 @@ class BridgeDiscoveryUpnp : public BridgeDiscoveryMethodBase {
   int get_type() const override { return 1; }
 
   // A socket on the chosen interface's address (a port of the system's
-  // choice) with a receive buffer of RECEIVE_BUFFER_SIZE that has joined
-  // the SSDP group; null when no interface qualifies or the bind fails.
+  // choice, never shared: the socket does not allow address reuse) with a
+  // receive buffer of RECEIVE_BUFFER_SIZE that has joined the SSDP group;
+  // null when no interface qualifies or the bind fails.
   static std::unique_ptr<zubsdk_lib::SocketUdp> init_socket();
 
   // The bridges of the answer datagrams, in arrival order, as a search

@@ -3,11 +3,16 @@
 // SsdpResponders sent to directly on loopback (runs everywhere), and the
 // search by multicast in the network-namespace lab (responders in hosts of
 // their own; skipped where namespaces cannot be made).
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -502,6 +507,72 @@ TEST_F(UpnpLabTest, WithoutAMulticastRouteTheBridgeIsStillFound) {
   const std::vector<std::string> found = search_once();
   EXPECT_TRUE(lab->set_multicast_route(true));
   EXPECT_EQ(std::vector<std::string>{"0077AAFFFE000002@10.77.0.2#1.40.0"}, found);
+}
+
+// The range of ports the system chooses from in this namespace, narrowed
+// for the object's life.
+class EphemeralPortRange {
+ public:
+  explicit EphemeralPortRange(const std::string& range) {
+    std::ifstream(PATH) >> _first >> _last;
+    std::ofstream(PATH) << range;
+    std::ifstream(PATH) >> _now;
+  }
+  ~EphemeralPortRange() { std::ofstream(PATH) << _first << " " << _last; }
+  // The range's first port as it now reads.
+  int first() const { return _now; }
+
+ private:
+  static constexpr const char* PATH = "/proc/sys/net/ipv4/ip_local_port_range";
+  int _first = 0;
+  int _last = 0;
+  int _now = 0;
+};
+
+// Of two ports left to choose from, one is held by a socket that allows
+// address reuse on the lab's own address. A search that allowed reuse too
+// would be given that port about every other time, and the answers to
+// either socket would reach only one of them. Every search must take the
+// other port, and the holder hears nothing.
+TEST_F(UpnpLabTest, ASearchNeverSharesItsPortWithASocketThatAllowsReuse) {
+  auto two = start_lab_responder(lab->add_host(2), "0077AAFFFE000002", "1.40.0");
+  ASSERT_TRUE(two);
+  EphemeralPortRange range("40000 40001");
+  ASSERT_EQ(40000, range.first()) << "the namespace's port range could not be narrowed";
+
+  const int holder = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ASSERT_LE(0, holder);
+  const int on = 1;
+  setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  inet_pton(AF_INET, "10.77.0.1", &address.sin_addr);
+  socklen_t length = sizeof(address);
+  const bool bound = ::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                     getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  const std::string held = ":" + std::to_string(ntohs(address.sin_port));
+
+  // Each search lasts until the responder has heard it and answered.
+  constexpr size_t SEARCHES = 16;
+  for (size_t search = 0; bound && search < SEARCHES; ++search) {
+    BridgeDiscoveryUpnp upnp;
+    DiscoveryCallbackRecorder recorder;
+    upnp.search(&recorder);
+    EXPECT_TRUE(two->wait_for_received(search + 1));
+    EXPECT_TRUE(zub_test::wait_until([&] { return two->get_sent_count() >= 3 * (search + 1); }));
+    upnp.stop();
+    EXPECT_TRUE(recorder.wait_for_calls(1));
+  }
+  char byte = 0;
+  const ssize_t heard = ::recv(holder, &byte, 1, MSG_DONTWAIT);
+  ::close(holder);
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(-1, heard) << "the holder heard an answer to a search";
+  const std::vector<SsdpResponder::Received> received = two->get_received();
+  ASSERT_EQ(SEARCHES, received.size());
+  for (const SsdpResponder::Received& search : received) {
+    EXPECT_NE(held, search.source.substr(search.source.rfind(':'))) << "the search had the held port";
+  }
 }
 
 TEST_F(UpnpLabTest, ANamespaceWithOnlyLoopbackHasNoInterfaceAndSendsNothing) {
