@@ -74,8 +74,14 @@ bool SsdpResponder::start(int port, bool multicast, std::string* error) {
   if (_thread.joinable()) return true;
   _descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (_descriptor < 0) return fail("socket");
-  const int on = 1;
-  setsockopt(_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  if (port != 0) {
+    // Several responders may share a fixed port (the group's). A port of
+    // the system's choice is never shared: with reuse the system could give
+    // it to another socket that allows reuse, and searches sent here would
+    // reach that socket instead.
+    const int on = 1;
+    setsockopt(_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  }
   in_addr interface{};
   if (inet_pton(AF_INET, _bridge.address.c_str(), &interface) != 1) {
     errno = EINVAL;
