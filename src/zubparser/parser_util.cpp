@@ -1,7 +1,9 @@
 #include "src/zubparser/parser_util.h"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "src/domain/types/clip/Constants.h"
 #include "support/date/DateFormatter.h"
@@ -164,12 +166,34 @@ void add_table_fields(KeyTable* object_table, ResponseKeyTable* answer_table,
 }
 
 void parse(const KeyTable& table, const JSONNode& node) {
-  if (!node.is_object()) {
+  if (!node.is_object() || node.empty() || table.empty()) {
     return;
   }
+  // The members' names are looked up once; each key then scans them, its
+  // length first.
+  struct Member {
+    std::string_view name;
+    const JSONNode* node;
+  };
+  constexpr std::size_t ON_STACK = 32;
+  Member on_stack[ON_STACK];
+  std::vector<Member> on_heap;
+  Member* members = on_stack;
+  const std::size_t count = node.size();
+  if (count > ON_STACK) {
+    on_heap.resize(count);
+    members = on_heap.data();
+  }
+  std::size_t filled = 0;
+  for (const JSONNode& member : node) {
+    members[filled++] = Member{member.get_name(), &member};
+  }
   for (const auto& [key, entry] : table) {
-    if (const JSONNode* member = node.find(key)) {
-      entry(*member);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (members[i].name == key) {
+        entry(*members[i].node);
+        break;
+      }
     }
   }
 }

@@ -367,6 +367,15 @@ TEST(ParserUtilTest, KeyTableWalkSetsOnlyWhatTheNodeHas) {
   parser_util::parse(table, value_of(R"([{"on":true}])"));
   EXPECT_EQ(on, nullptr);
 
+  // A node of many members: the first "on" still counts.
+  std::string many = "{";
+  for (int i = 0; i < 70; ++i) many += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  parser_util::parse(table, value_of(many + R"("on":false,"on":true,"name":"n"})"));
+  ASSERT_NE(on, nullptr);
+  EXPECT_FALSE(on->get());
+  ASSERT_NE(name, nullptr);
+  EXPECT_STREQ(name->get(), "n");
+
   EXPECT_EQ(parser_util::parse_string_attribute("lastscan", value_of(R"({"lastscan":"none"})"))->get(), nullptr);
   EXPECT_EQ(parser_util::parse_string_attribute("lastscan", value_of("{}")), nullptr);
 }
