@@ -53,7 +53,8 @@ ScheduleParser::ScheduleParser(BridgeConnectionType connection_type, const Bridg
                        {
                            {A::NAME, pu::set_string, pu::set_string_get_response, &_name},
                            {A::DESCRIPTION, pu::set_string, pu::set_string_get_response, &_description},
-                           {A::COMMAND, pu::set_json_string, pu::set_json_string_get_response, &_command},
+                           // An object's command is read from its node (parse).
+                           {A::COMMAND, nullptr, pu::set_json_string_get_response, &_command},
                            {A::TIME, pu::set_string, pu::set_string_get_response, &_utc_time},
                            {A::LOCAL_TIME, pu::set_string, pu::set_string_get_response, &_local_time},
                            {A::CREATED, pu::set_date, nullptr, &_creation_time},
@@ -93,6 +94,20 @@ std::unique_ptr<ParseResult> ScheduleParser::parse_command() const {
   return std::make_unique<ParseResult>(_action_parser->parse(*tree));
 }
 
+std::unique_ptr<ParseResult> ScheduleParser::parse_command(const zubsdk_lib::JSONNode* command) {
+  if (command == nullptr) {
+    return nullptr;
+  }
+  if (_action_parser == nullptr || !(command->is_object() || command->is_array())) {
+    // The text path, for its log line.
+    pu::set_json_string(&_command, *command);
+    return parse_command();
+  }
+  // The node reads as the parse of its compact text would: that text holds
+  // exactly the node's members and elements.
+  return std::make_unique<ParseResult>(_action_parser->parse(*command));
+}
+
 std::unique_ptr<ClipAction> ScheduleParser::take_command(ParseResult* command_result) {
   std::unique_ptr<ClipAction> command;
   if (command_result->success) {
@@ -114,7 +129,7 @@ ParseResult ScheduleParser::parse(const zubsdk_lib::JSONNode& node) {
   parser_util::parse(_object_table, node);
 
   std::unique_ptr<ClipAction> command;
-  if (std::unique_ptr<ParseResult> command_result = parse_command()) {
+  if (std::unique_ptr<ParseResult> command_result = parse_command(node.find(A::COMMAND))) {
     command = take_command(command_result.get());
     // The schedule's result takes the command parse's flag and errors; its
     // other objects are dropped.

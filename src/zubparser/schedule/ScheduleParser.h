@@ -51,6 +51,9 @@ class ScheduleParser : public ZubParser {
   // The parse of the stored command text (null when there is none to read,
   // after the log line for an invalid text).
   std::unique_ptr<ParseResult> parse_command() const;
+  // The same for an object's command member (null: none), read from the
+  // node itself when it is an object or array.
+  std::unique_ptr<ParseResult> parse_command(const zubsdk_lib::JSONNode* command);
   // The first action of command_result when it succeeded, else null with
   // the log line.
   static std::unique_ptr<ClipAction> take_command(ParseResult* command_result);
