@@ -1,6 +1,7 @@
 #include "src/domain/object/device/light/LightPoint.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/domain/types/clip/IsEqual.h"
@@ -56,6 +57,13 @@ LightPoint::LightPoint(const clip::String* identifier, std::unique_ptr<LightStat
   if (_state != nullptr) {
     _state->set_parent(this);
   }
+}
+
+LightPoint::LightPoint(const clip::String* identifier, std::unique_ptr<LightInfo> info,
+                       std::unique_ptr<LightState> state, const LightConfiguration* configuration)
+    : LightPoint(identifier, std::move(state)) {
+  _info = std::move(info);
+  set_configuration(configuration);
 }
 
 LightPoint::LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info)

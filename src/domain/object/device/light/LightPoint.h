@@ -55,6 +55,10 @@ class LightPoint : public Device {
   // The same as LightPoint(identifier, nullptr, state, nullptr, nullptr),
   // taking state (null: none) over instead of copying it.
   LightPoint(const clip::String* identifier, std::unique_ptr<LightState> state);
+  // The same as LightPoint(identifier, info, state, configuration, nullptr),
+  // taking info and state (null: none) over instead of copying them.
+  LightPoint(const clip::String* identifier, std::unique_ptr<LightInfo> info, std::unique_ptr<LightState> state,
+             const LightConfiguration* configuration);
 
   ~LightPoint() override;
 
