@@ -538,7 +538,7 @@ TEST_F(UpnpLabTest, ASearchNeverSharesItsPortWithASocketThatAllowsReuse) {
   auto two = start_lab_responder(lab->add_host(2), "0077AAFFFE000002", "1.40.0");
   ASSERT_TRUE(two);
   EphemeralPortRange range("40000 40001");
-  ASSERT_EQ(40000, range.first()) << "the namespace's port range could not be narrowed";
+  if (range.first() != 40000) GTEST_SKIP() << "this kernel does not let the namespace narrow its port range";
 
   const int holder = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   ASSERT_LE(0, holder);
