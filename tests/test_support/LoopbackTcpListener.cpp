@@ -101,8 +101,12 @@ std::vector<LoopbackTcpListener::StreamResult> LoopbackTcpListener::get_stream_r
 }
 
 int LoopbackTcpListener::closed_port() {
+  // The socket stays bound, never listening, until the process ends: a
+  // connection to the port is refused, and the system gives the port to no
+  // other socket meanwhile. A port closed at once could go to another test's
+  // server, which would then get the requests meant to be refused.
   int port = -1;
-  close(bind_loopback(&port));
+  bind_loopback(&port);
   return port;
 }
 

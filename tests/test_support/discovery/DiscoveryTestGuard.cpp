@@ -23,7 +23,9 @@ std::string DiscoveryTestGuard::closed_discovery_url() {
 
 unsigned int DiscoveryTestGuard::closed_ssdp_port() {
   static const unsigned int PORT = [] {
-    // A port the system just handed out and took back.
+    // A port of the system's choice, kept bound and never read until the
+    // process ends, so no other socket (of any process) is given it and
+    // gets this process's searches.
     const int descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in local{};
     local.sin_family = AF_INET;
@@ -34,7 +36,6 @@ unsigned int DiscoveryTestGuard::closed_ssdp_port() {
         getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) == 0) {
       port = ntohs(local.sin_port);
     }
-    if (descriptor >= 0) ::close(descriptor);
     return port;
   }();
   return PORT;
