@@ -54,6 +54,24 @@ class QueueItemFakeBridgeTest : public ::testing::Test {
     return R"([{"success":{")" + path + R"(/on":true}}])";
   }
 
+  // The requests on this test's user. A connection from another process
+  // that expected some other server on this port would add others.
+  std::vector<FakeBridgeRequest> own_requests() const {
+    std::vector<FakeBridgeRequest> own;
+    for (FakeBridgeRequest& request : fake.get_requests()) {
+      if (request.path.rfind(api("/"), 0) == 0) own.push_back(std::move(request));
+    }
+    return own;
+  }
+  // Every request the fake bridge got, one per line, for a failure's text.
+  std::string all_requests() const {
+    std::string listed;
+    for (const FakeBridgeRequest& request : fake.get_requests()) {
+      listed += "\n  " + request.method + " " + request.path + " " + request.body;
+    }
+    return listed;
+  }
+
   FakeBridge fake;
   std::unique_ptr<LocalBridgeConnectionOptions> options;
   std::unique_ptr<zub_test::TestBridgeConnection> connection;
@@ -69,8 +87,8 @@ TEST_F(QueueItemFakeBridgeTest, AFullBridgeQueueIsRetriedTwoHundredMillisecondsL
   ASSERT_EQ(RETURN_CODE_SUCCESS, bridge->get_queue()->add(zub_test::make_light_state_request("1", &responses)));
   ASSERT_TRUE(responses.wait_for_count(1, FAKE_BRIDGE_WAIT));
   EXPECT_EQ(RETURN_CODE_SUCCESS, responses.events()[0].value.code);
-  const std::vector<FakeBridgeRequest> sent = fake.get_requests();
-  ASSERT_EQ(2u, sent.size());
+  const std::vector<FakeBridgeRequest> sent = own_requests();
+  ASSERT_EQ(2u, sent.size()) << all_requests();
   for (const FakeBridgeRequest& request : sent) {
     EXPECT_EQ("PUT", request.method);
     EXPECT_EQ(api(path), request.path);
@@ -100,7 +118,7 @@ TEST_F(QueueItemFakeBridgeTest, DestroyingTheQueueWithAnswersHeldReportsEachItem
     EXPECT_EQ(RETURN_CODE_CANCELED, recorder->events()[0].value.code);
   }
   fake.release();
-  EXPECT_EQ(1u, fake.get_requests().size());
+  EXPECT_EQ(1u, own_requests().size()) << all_requests();
 }
 
 }  // namespace
