@@ -546,7 +546,7 @@ TEST_F(UpnpLabTest, ASearchNeverSharesItsPortWithASocketThatAllowsReuse) {
   setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  inet_pton(AF_INET, "10.77.0.1", &address.sin_addr);
+  inet_pton(AF_INET, NetLab::OWN_ADDRESS, &address.sin_addr);  // the lab namespace's own address
   socklen_t length = sizeof(address);
   const bool bound = ::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
                      getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length) == 0;
