@@ -386,6 +386,9 @@ void BridgeState::update_list(const ObjectList& objects, BridgeStateCacheType ca
                                       : BridgeStateUtil::get_domain_objects(cache_type, _objects.objects());
     events = remove_missing(candidates, objects, cache_type);
   }
+  // Mostly one event per object: room for them at once instead of a move of
+  // the whole list every few events.
+  events.reserve(events.size() + objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const IDomainObject* object = objects[i];
     if (object == nullptr) {

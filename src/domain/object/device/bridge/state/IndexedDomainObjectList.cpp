@@ -20,6 +20,9 @@ namespace {
 
 std::atomic<std::uint64_t> indexed_list_entries_moved{0};
 
+// The least room the list's storage grows to.
+constexpr std::size_t MIN_LIST_CAPACITY = 64;
+
 // The key of an identifier: the hash of its text; absent and unset each
 // have a fixed key of their own (a text hashing to one of them only adds
 // candidates).
@@ -253,6 +256,13 @@ void IndexedDomainObjectList::append(IDomainObject* object) {
     return;
   }
   const Stamp stamp = _next_stamp++;
+  // The list's own storage doubles: the fixed small step of a Vector would
+  // move a large state's list once per few objects a first poll appends,
+  // and each such move of a large block also makes the allocator gather
+  // every small block freed since.
+  if (_objects.size() == _objects.capacity()) {
+    _objects.reserve(_objects.capacity() < MIN_LIST_CAPACITY ? MIN_LIST_CAPACITY : 2 * _objects.capacity());
+  }
   _objects.push_back(object);
   _stamps.push_back(stamp);
   _revisions.push_back(_next_revision++);
