@@ -41,7 +41,7 @@ std::string DbProvider::determine_location(const std::string& name) {
   return storage_location + "/" + name;
 }
 
-std::shared_ptr<Db> DbProvider::get_db(const std::string& name, int page_size) {
+std::shared_ptr<Db> DbProvider::get_db(const std::string& name, int page_size, DbJournal journal) {
   const std::string location = determine_location(name);
   if (location.empty()) {
     // Never opened, so it answers DB_RESULT_CLOSED to everything.
@@ -53,7 +53,7 @@ std::shared_ptr<Db> DbProvider::get_db(const std::string& name, int page_size) {
   if (found != registry().databases.end()) {
     return found->second;
   }
-  auto db = std::make_shared<Db>(location, page_size);
+  auto db = std::make_shared<Db>(location, page_size, journal);
   const DbResult result = db->init();
   if (result != DB_RESULT_OK) {
     log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_SUPPORT << "Db: get_db: could not get database, name: "

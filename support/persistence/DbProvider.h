@@ -21,8 +21,10 @@ class DbProvider {
   // is not open and not remembered: every operation on it answers
   // DB_RESULT_CLOSED, and its init refuses to open it (DB_RESULT_OPEN_FAILED)
   // rather than create a file elsewhere. The host process is never ended.
-  // page_size: for the database file the call that opens it makes (see Db).
-  static std::shared_ptr<Db> get_db(const std::string& name, int page_size = 0);
+  // page_size and journal: for the database the call that opens it makes
+  // (see Db); later calls get that Db as it is.
+  static std::shared_ptr<Db> get_db(const std::string& name, int page_size = 0,
+                                    DbJournal journal = DB_JOURNAL_ROLLBACK);
 
  private:
   // The location of the database name; empty when no storage location is set.

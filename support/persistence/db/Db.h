@@ -29,15 +29,39 @@ enum DbResult : uint8_t {
   DB_RESULT_CLOSED = 4,          // the database is not open
 };
 
+// How a Db keeps a commit safe until it is in the database file. Either
+// way a commit is whole once it returns, and a process killed while
+// writing leaves the last commit or the one before.
+enum DbJournal : uint8_t {
+  // SQLite's own: each commit first copies the pages it changes to a
+  // journal file, which it removes again at the end.
+  DB_JOURNAL_ROLLBACK = 0,
+  // Commits are appended to a log beside the file ("<file>-wal", with its
+  // index "<file>-shm"), with one sync each, and copied into the file at
+  // checkpoints, once the log holds about WRITE_AHEAD_LOG_BYTES; the log is
+  // then cut back to that size. The two files stay while the database is
+  // open, and after a process that did not close it; closing it copies the
+  // log into the file and removes both. A database that cannot keep the
+  // log (in memory, or where its index cannot be shared) uses the rollback
+  // journal instead.
+  DB_JOURNAL_WRITE_AHEAD = 1,
+};
+
 class Db {
  public:
+  // About how large a write-ahead log grows before it is copied into the
+  // file (see DB_JOURNAL_WRITE_AHEAD).
+  static constexpr int WRITE_AHEAD_LOG_BYTES = 2 * 1024 * 1024;
+
   // location: the file path without its ".sqlite" suffix, or ":memory:" for a
   // database that lives in memory only (each Db its own). Opens nothing. A
   // location that names no file (empty, or ending in '/') makes a Db that
   // never opens: init refuses it and no file is created. page_size: the page
   // size (a power of two from 512 to 65536) a database init makes is made
   // with, or 0 for SQLite's own; a file made before keeps the pages it has.
-  explicit Db(const std::string& location, int page_size = 0);
+  // journal: how commits are kept safe (see DbJournal); a file made before
+  // takes the one asked for when init opens it.
+  explicit Db(const std::string& location, int page_size = 0, DbJournal journal = DB_JOURNAL_ROLLBACK);
   virtual ~Db();
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;

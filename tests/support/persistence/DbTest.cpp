@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -50,25 +53,36 @@ std::string printed_by(const std::function<void()>& call) {
   return testing::internal::GetCapturedStdout();
 }
 
-// Runs every case once in memory and once on disk.
-class DbTest : public testing::TestWithParam<bool> {
+// Where a case's database lives, and how it keeps its commits.
+enum class Store { MEMORY, DISK, DISK_WRITE_AHEAD };
+
+// Runs every case in memory, on disk, and on disk with a write-ahead log.
+// Other connections a case opens ask for no journal: a file with a log is
+// used through it all the same.
+class DbTest : public testing::TestWithParam<Store> {
  protected:
   void SetUp() override {
     Persistence::enable_encryption("device-1");
     base = on_disk() ? zub_test::make_temp_dir("zub-db") + "/store" : ":memory:";
-    db = std::make_unique<Db>(base);
+    const DbJournal journal = GetParam() == Store::DISK_WRITE_AHEAD ? DB_JOURNAL_WRITE_AHEAD : DB_JOURNAL_ROLLBACK;
+    db = std::make_unique<Db>(base, 0, journal);
     ASSERT_EQ(db->init(), DB_RESULT_OK);
   }
   void TearDown() override { Persistence::disable_encryption(); }
 
-  bool on_disk() const { return GetParam(); }
+  bool on_disk() const { return GetParam() != Store::MEMORY; }
 
   std::string base;
   std::unique_ptr<Db> db;
 };
 
-INSTANTIATE_TEST_SUITE_P(MemoryAndDisk, DbTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Disk" : "Memory"; });
+std::string store_name(const testing::TestParamInfo<Store>& info) {
+  static const char* const NAMES[] = {"Memory", "Disk", "DiskWriteAhead"};
+  return NAMES[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(MemoryAndDisk, DbTest, testing::Values(Store::MEMORY, Store::DISK, Store::DISK_WRITE_AHEAD),
+                         store_name);
 
 TEST_P(DbTest, StoreThenGetReturnsLatestValue) {
   std::string value;
@@ -282,20 +296,23 @@ TEST_F(DbFileTest, ANewFileTakesThePageSizeAskedForAndAFileMadeBeforeKeepsItsOwn
     const char* file;
     bool made_before;  // by a Db that asked for no page size
     const char* page_size;
+    DbJournal journal;
   } cases[] = {
-      {"new", false, "65536"},
-      {"made before with SQLite's own pages", true, "4096"},
+      {"new", false, "65536", DB_JOURNAL_ROLLBACK},
+      {"made before with SQLite's own pages", true, "4096", DB_JOURNAL_ROLLBACK},
+      {"new, with a write-ahead log", false, "65536", DB_JOURNAL_WRITE_AHEAD},
+      {"made before, then with a write-ahead log", true, "4096", DB_JOURNAL_WRITE_AHEAD},
   };
   for (const auto& file : cases) {
     SCOPED_TRACE(file.file);
-    const std::string location = base + "-" + file.page_size;
+    const std::string location = base + "-" + file.page_size + "-" + std::to_string(file.journal);
     if (file.made_before) {
       Db before(location);
       ASSERT_EQ(before.init(), DB_RESULT_OK);
       ASSERT_EQ(before.store("bridge-id", "small"), DB_RESULT_OK);
     }
     {
-      Db db(location, 65536);
+      Db db(location, 65536, file.journal);
       ASSERT_EQ(db.init(), DB_RESULT_OK);
       ASSERT_EQ(db.store("bridge-id", large), DB_RESULT_OK);
       ASSERT_EQ(db.store("bridge-id", large + "changed"), DB_RESULT_OK);
@@ -307,6 +324,55 @@ TEST_F(DbFileTest, ANewFileTakesThePageSizeAskedForAndAFileMadeBeforeKeepsItsOwn
     EXPECT_EQ(raw.column("PRAGMA page_size"), std::vector<std::string>{file.page_size});
     EXPECT_EQ(raw.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
   }
+}
+
+// With a write-ahead log, a commit is in the log: another program reading
+// the file sees it at once, the file itself takes it at a checkpoint, and
+// closing folds the log into the file and removes the log and its index.
+TEST_F(DbFileTest, AWriteAheadLogIsReadThroughAndFoldedIntoTheFileOnClose) {
+  const std::string file = base + ".sqlite";
+  Db db(base, 0, DB_JOURNAL_WRITE_AHEAD);
+  ASSERT_EQ(db.init(), DB_RESULT_OK);
+  ASSERT_EQ(db.store("pair", "stored"), DB_RESULT_OK);
+  EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+  {
+    RawFile reader(file);
+    EXPECT_EQ(reader.column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(reader.column("SELECT value FROM keyvalue WHERE key = CAST('pair' AS BLOB)"),
+              std::vector<std::string>{"stored"});
+  }
+  ASSERT_EQ(db.close(), DB_RESULT_OK);
+  EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+  RawFile reader(file);
+  EXPECT_EQ(reader.column("SELECT value FROM keyvalue WHERE key = CAST('pair' AS BLOB)"),
+            std::vector<std::string>{"stored"});
+  EXPECT_EQ(reader.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// A value of hundreds of KB stored over and over, as a bridge snapshot is:
+// the log is copied into the file and cut back as it goes, so it never holds
+// much more than its bound, and the file has every store.
+TEST_F(DbFileTest, AWriteAheadLogStaysNearItsBoundUnderRepeatedLargeStores) {
+  const std::string file = base + ".sqlite";
+  std::string large;
+  for (int i = 0; large.size() < 300000; ++i) {
+    large += "{\"light\":" + std::to_string(i) + "},";
+  }
+  Db db(base, 65536, DB_JOURNAL_WRITE_AHEAD);
+  ASSERT_EQ(db.init(), DB_RESULT_OK);
+  std::uintmax_t largest_log = 0;
+  for (int i = 0; i < 40; ++i) {  // about 12 MB stored in all
+    ASSERT_EQ(db.store("bridge-id", large + std::to_string(i)), DB_RESULT_OK);
+    largest_log = std::max(largest_log, std::filesystem::file_size(file + "-wal"));
+  }
+  // The bound, one store's pages past it before the checkpoint, and the log's headers.
+  EXPECT_LE(largest_log, static_cast<std::uintmax_t>(Db::WRITE_AHEAD_LOG_BYTES) + 8 * 65600);
+  std::string value;
+  ASSERT_EQ(db.get("bridge-id", value), DB_RESULT_OK);
+  EXPECT_EQ(value, large + "39");
+  RawFile reader(file);
+  EXPECT_EQ(reader.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 }
 
 TEST_F(DbFileTest, AnotherDeviceIdCannotReadTheRows) {

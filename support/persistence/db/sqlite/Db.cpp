@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -50,12 +52,42 @@ int bind_blob_in_place(sqlite3_stmt* statement, int index, const std::string& te
   return sqlite3_bind_blob(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// The first column of the first row a pragma answers, as text; empty when
+// it answers none.
+std::string pragma_answer(sqlite3* db, const char* query) {
+  sqlite3_stmt* statement = nullptr;
+  std::string answer;
+  if (sqlite3_prepare_v2(db, query, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    answer = text != nullptr ? text : "";
+  }
+  sqlite3_finalize(statement);
+  return answer;
+}
+
+// Switches the open database db to a write-ahead log bounded as DbJournal
+// says. Called after the table exists: a new file has its pages by then,
+// and the log fixes them. Where SQLite refuses the switch, the database
+// keeps the rollback journal.
+void use_write_ahead_log(sqlite3* db) {
+  if (pragma_answer(db, "PRAGMA journal_mode=WAL;") != "wal") {
+    return;
+  }
+  const int page_size = std::atoi(pragma_answer(db, "PRAGMA page_size;").c_str());
+  const int pages = page_size > 0 ? std::max(1, Db::WRITE_AHEAD_LOG_BYTES / page_size) : 1;
+  // Every commit syncs the log, whatever SQLite was built to do: a commit
+  // survives a power cut as one made through the rollback journal does.
+  const std::string limits = "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=" + std::to_string(pages) +
+                             "; PRAGMA journal_size_limit=" + std::to_string(Db::WRITE_AHEAD_LOG_BYTES) + ";";
+  sqlite3_exec(db, limits.c_str(), nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 class Db::Impl {
  public:
-  Impl(const std::string& location, int page_size)
-      : location(file_of(location)), openable(!names_no_file(location)), page_size(page_size) {}
+  Impl(const std::string& location, int page_size, DbJournal journal)
+      : location(file_of(location)), openable(!names_no_file(location)), page_size(page_size), journal(journal) {}
   ~Impl() { release(); }
 
   // Rolls back the transaction still open on the connection, if one is: a
@@ -100,6 +132,7 @@ class Db::Impl {
   const std::string location;
   const bool openable;  // false for a location that names no file: init refuses it
   const int page_size;  // for a database made by init; 0: SQLite's own
+  const DbJournal journal;
   // Guards every member below and serialises all use of the connection.
   // Recursive: a Transaction holds it while its operations take it again.
   std::recursive_mutex mutex;
@@ -111,7 +144,8 @@ class Db::Impl {
   std::string value_buffer;  // the last stored value as encrypted; its room is reused
 };
 
-Db::Db(const std::string& location, int page_size) : _impl(std::make_unique<Impl>(location, page_size)) {}
+Db::Db(const std::string& location, int page_size, DbJournal journal)
+    : _impl(std::make_unique<Impl>(location, page_size, journal)) {}
 
 Db::~Db() = default;
 
@@ -139,6 +173,9 @@ DbResult Db::init() {
   const int table_code = sqlite3_exec(_impl->db, CREATE_TABLE_STATEMENT, nullptr, nullptr, nullptr);
   if (_impl->check_error({table_code, ""}, "init: table could not be created, so close the db", true)) {
     return DB_RESULT_OPEN_FAILED;
+  }
+  if (_impl->journal == DB_JOURNAL_WRITE_AHEAD && _impl->location != DB_MEMORY_LOCATION) {
+    use_write_ahead_log(_impl->db);
   }
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
       {SELECT_STATEMENT, &_impl->select_statement},

@@ -28,6 +28,13 @@ constexpr const char* FIRMWARE_SUFFIX = "_bridge_fw";
 // before keeps its pages.
 constexpr int STATE_PERSISTENCE_PAGE_SIZE = 65536;
 
+// The same snapshot pages are stored again every second or so while a
+// bridge changes: a write-ahead log takes each store with one write and one
+// sync, and copies a page into the file once per checkpoint however often
+// it was stored since, where the rollback journal copied every page twice
+// and synced four times per store.
+constexpr zubsdk_lib::DbJournal STATE_PERSISTENCE_JOURNAL = zubsdk_lib::DB_JOURNAL_WRITE_AHEAD;
+
 std::mutex& state_persistence_db_mutex() {
   static std::mutex mutex;  // _db_mutex: held for every operation's store access
   return mutex;
@@ -53,7 +60,8 @@ std::string code_text(zubsdk_lib::DbResult result) { return std::to_string(stati
 
 // The database, or null with the error logged.
 std::shared_ptr<zubsdk_lib::Db> state_persistence_open_db() {
-  std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(BridgeStatePersistence::DB_NAME, STATE_PERSISTENCE_PAGE_SIZE);
+  std::shared_ptr<zubsdk_lib::Db> db = zubsdk_lib::DbProvider::get_db(
+      BridgeStatePersistence::DB_NAME, STATE_PERSISTENCE_PAGE_SIZE, STATE_PERSISTENCE_JOURNAL);
   if (db == nullptr) {
     log_state_persistence_line(log::LOG_TYPE_ERROR, std::string("BridgeStatePersistence: could not get database for name ") +
                                       BridgeStatePersistence::DB_NAME);
