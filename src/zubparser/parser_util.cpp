@@ -287,7 +287,8 @@ Storage<clip::Date> to_date(const JSONNode& node) {
     return clip::make_held<clip::Date>();
   }
   const std::string text = node.as_string();
-  std::unique_ptr<zubsdk_lib::Date> date = zubsdk_lib::DateFormatter(zubsdk_lib::DateFormatter::DEFAULT_FORMAT).from_string(text);
+  static const zubsdk_lib::DateFormatter default_form;  // read-only, so shared by every thread
+  std::unique_ptr<zubsdk_lib::Date> date = default_form.from_string(text);
   if (date == nullptr) {
     date = zubsdk_lib::DateFormatter(SECOND_DATE_FORMAT).from_string(text);
   }

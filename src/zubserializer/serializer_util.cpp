@@ -67,7 +67,8 @@ void add_to_json(const char* key, const clip::SystemSoftwareUpdateStateV1* value
 
 void add_to_json(const char* key, const clip::Date* value, JSONNode* node) {
   add_to_json_template(key, value, node, [](const char* k, const clip::Date& v) {
-    return JSONNode(k, zubsdk_lib::DateFormatter(zubsdk_lib::DateFormatter::DEFAULT_FORMAT).to_string(v.get()));
+    static const zubsdk_lib::DateFormatter default_form;  // read-only, so shared by every thread
+    return JSONNode(k, default_form.to_string(v.get()));
   });
 }
 

@@ -1,5 +1,6 @@
 #include "support/date/DateFormatter.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "support/date/TimeConversion.h"
@@ -11,6 +12,74 @@ namespace {
 constexpr std::size_t FORMAT_BUFFER_SIZE = 50;
 constexpr int YEAR_1970 = 70;  // as years since 1900
 
+// The default format is written and read here without strftime and
+// strptime: nearly every date a bridge sends or a snapshot holds is in it,
+// and the C library's reader takes the process-wide time lock. Only the
+// plain form is taken: a year of four digits and the other fields of two,
+// each in its range, with the format's own separators. Every other text and
+// date goes to the C library, so both give the same result.
+//
+// The positions of "YYYY-MM-DDTHH:MM:SS": a digit where the mask has 'd'.
+constexpr char DEFAULT_FORM_MASK[] = "dddd-dd-ddTdd:dd:dd";
+constexpr std::size_t DEFAULT_FORM_LENGTH = sizeof DEFAULT_FORM_MASK - 1;
+
+int two_digits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+
+void put_two_digits(int value, char* at) {
+  at[0] = static_cast<char>('0' + value / 10);
+  at[1] = static_cast<char>('0' + value % 10);
+}
+
+// Reads the plain default form at the start of text into fields, as
+// strptime does (the fields it sets; text after the form is ignored).
+// False when text does not start with it: the caller then asks strptime.
+bool read_default_form(const char* text, std::tm* fields) {
+  for (std::size_t i = 0; i < DEFAULT_FORM_LENGTH; ++i) {
+    const char c = text[i];  // the terminating zero ends a short text
+    if (DEFAULT_FORM_MASK[i] == 'd' ? (c < '0' || c > '9') : c != DEFAULT_FORM_MASK[i]) {
+      return false;
+    }
+  }
+  const int year = two_digits(text) * 100 + two_digits(text + 2);
+  const int month = two_digits(text + 5);
+  const int day = two_digits(text + 8);
+  const int hour = two_digits(text + 11);
+  const int minute = two_digits(text + 14);
+  const int second = two_digits(text + 17);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
+    return false;
+  }
+  fields->tm_year = year - 1900;
+  fields->tm_mon = month - 1;
+  fields->tm_mday = day;
+  fields->tm_hour = hour;
+  fields->tm_min = minute;
+  fields->tm_sec = second;
+  return true;
+}
+
+// Writes fields in the default form when its year has four digits and
+// every field is in its range; false otherwise (strftime then writes it).
+bool write_default_form(const std::tm& fields, std::string* text) {
+  const int year = fields.tm_year + 1900;
+  if (year < 1000 || year > 9999 || fields.tm_mon < 0 || fields.tm_mon > 11 || fields.tm_mday < 1 ||
+      fields.tm_mday > 31 || fields.tm_hour < 0 || fields.tm_hour > 23 || fields.tm_min < 0 || fields.tm_min > 59 ||
+      fields.tm_sec < 0 || fields.tm_sec > 60) {
+    return false;
+  }
+  char form[DEFAULT_FORM_LENGTH];
+  std::copy(DEFAULT_FORM_MASK, DEFAULT_FORM_MASK + DEFAULT_FORM_LENGTH, form);
+  put_two_digits(year / 100, form);
+  put_two_digits(year % 100, form + 2);
+  put_two_digits(fields.tm_mon + 1, form + 5);
+  put_two_digits(fields.tm_mday, form + 8);
+  put_two_digits(fields.tm_hour, form + 11);
+  put_two_digits(fields.tm_min, form + 14);
+  put_two_digits(fields.tm_sec, form + 17);
+  text->assign(form, DEFAULT_FORM_LENGTH);
+  return true;
+}
+
 }  // namespace
 
 DateFormatter::DateFormatter() : _format(DEFAULT_FORMAT) {}
@@ -18,6 +87,10 @@ DateFormatter::DateFormatter() : _format(DEFAULT_FORMAT) {}
 DateFormatter::DateFormatter(std::string format) : _format(std::move(format)) {}
 
 std::string DateFormatter::format_fields(const std::tm& fields) const {
+  std::string text;
+  if (_format == DEFAULT_FORMAT && write_default_form(fields, &text)) {
+    return text;
+  }
   char buffer[FORMAT_BUFFER_SIZE];
   const std::size_t length = std::strftime(buffer, sizeof buffer, _format.c_str(), &fields);
   return std::string(buffer, length);
@@ -37,6 +110,9 @@ std::string DateFormatter::to_string(const Date& date, const Timezone& timezone)
 
 bool DateFormatter::parse_fields(const std::string& text, std::tm* fields) const {
   *fields = std::tm{};
+  if (_format == DEFAULT_FORMAT && read_default_form(text.c_str(), fields)) {
+    return true;
+  }
   return zubsdk_lib::parse_time(text.c_str(), _format.c_str(), fields);
 }
 
