@@ -108,6 +108,21 @@ void ClipCondition::set_resource(const IBridgeResource* resource) {
   _resource = std::move(copy);
 }
 
+void ClipCondition::take_device(std::unique_ptr<IDevice> device) {
+  if (device != nullptr) {
+    device->set_parent(this);
+  }
+  release_device();
+  _device = device.release();
+}
+
+void ClipCondition::take_resource(std::unique_ptr<IBridgeResource> resource) {
+  if (resource != nullptr) {
+    resource->set_parent(this);
+  }
+  _resource = std::move(resource);
+}
+
 bool ClipCondition::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_CLIP_CONDITION || DomainObject::is_of_type(type);
 }

@@ -69,6 +69,11 @@ class ClipCondition : public DomainObject {
   // Stores a copy with the condition as parent (null clears); the pointer
   // already held changes nothing.
   void set_resource(const IBridgeResource* resource);
+  // The same, but the condition takes device or resource itself over
+  // instead of storing a copy: it owns the device whatever its kind (a
+  // bridge too, which set_device only refers to).
+  void take_device(std::unique_ptr<IDevice> device);
+  void take_resource(std::unique_ptr<IBridgeResource> resource);
 
   // 144, else DomainObject's answer.
   bool is_of_type(DomainType type) const override;

@@ -350,21 +350,19 @@ void ClipDomainObjectResolver::resolve_domain_objects(ClipCondition* condition, 
   const std::string_view address = condition->get_address()->get();
   ConditionAddress match;
   std::string attribute;
+  // The lookups are new objects already: the condition takes them over.
   if (match_state_condition(address, "/lights/", &match)) {
-    const std::unique_ptr<LightPoint> light = resolve_light(bridge_state, match.id);
-    condition->set_device(light.get());
+    condition->take_device(resolve_light(bridge_state, match.id));
     attribute = match.attribute;
   } else if (match_state_condition(address, "/sensors/", &match)) {
-    const std::unique_ptr<Sensor> sensor = resolve_sensor(bridge_state, match.id);
-    if (sensor != nullptr) condition->set_device(sensor.get());
+    std::unique_ptr<Sensor> sensor = resolve_sensor(bridge_state, match.id);
+    if (sensor != nullptr) condition->take_device(std::move(sensor));
     attribute = match.attribute;
   } else if (match_state_condition(address, "/groups/", &match)) {
-    const std::unique_ptr<Group> group = resolve_group(bridge_state, match.id);
-    condition->set_resource(group.get());
+    condition->take_resource(resolve_group(bridge_state, match.id));
     attribute = match.attribute;
   } else if (match_rule_condition(address, &match)) {
-    const std::unique_ptr<Rule> rule = resolve_rule(bridge_state, match.id);
-    condition->set_resource(rule.get());
+    condition->take_resource(resolve_rule(bridge_state, match.id));
     attribute = match.attribute;
   } else if (address == "/config/localtime") {
     // The condition refers to the bridge itself; it is never copied.
