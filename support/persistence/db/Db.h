@@ -59,8 +59,9 @@ class Db {
   // never opens: init refuses it and no file is created. page_size: the page
   // size (a power of two from 512 to 65536) a database init makes is made
   // with, or 0 for SQLite's own; a file made before keeps the pages it has.
-  // journal: how commits are kept safe (see DbJournal); a file made before
-  // takes the one asked for when init opens it.
+  // journal: how commits are kept safe (see DbJournal). Init switches a file
+  // made before to a write-ahead log when one is asked for; asking for the
+  // rollback journal leaves a file that keeps a log as it is.
   explicit Db(const std::string& location, int page_size = 0, DbJournal journal = DB_JOURNAL_ROLLBACK);
   virtual ~Db();
   Db(const Db&) = delete;
