@@ -60,8 +60,9 @@ class Db {
   // size (a power of two from 512 to 65536) a database init makes is made
   // with, or 0 for SQLite's own; a file made before keeps the pages it has.
   // journal: how commits are kept safe (see DbJournal). Init switches a file
-  // made before to a write-ahead log when one is asked for; asking for the
-  // rollback journal leaves a file that keeps a log as it is.
+  // made before to a write-ahead log when one is asked for; a file that
+  // keeps a log (switched by an earlier Db) keeps it, with its bound,
+  // whatever is asked.
   explicit Db(const std::string& location, int page_size = 0, DbJournal journal = DB_JOURNAL_ROLLBACK);
   virtual ~Db();
   Db(const Db&) = delete;

@@ -352,27 +352,46 @@ TEST_F(DbFileTest, AWriteAheadLogIsReadThroughAndFoldedIntoTheFileOnClose) {
 
 // A value of hundreds of KB stored over and over, as a bridge snapshot is:
 // the log is copied into the file and cut back as it goes, so it never holds
-// much more than its bound, and the file has every store.
+// much more than its bound, and the file has every store. A file an earlier
+// Db switched to a log keeps it, with the same bound, for a Db that asks for
+// the rollback journal.
 TEST_F(DbFileTest, AWriteAheadLogStaysNearItsBoundUnderRepeatedLargeStores) {
-  const std::string file = base + ".sqlite";
   std::string large;
   for (int i = 0; large.size() < 300000; ++i) {
     large += "{\"light\":" + std::to_string(i) + "},";
   }
-  Db db(base, 65536, DB_JOURNAL_WRITE_AHEAD);
-  ASSERT_EQ(db.init(), DB_RESULT_OK);
-  std::uintmax_t largest_log = 0;
-  for (int i = 0; i < 40; ++i) {  // about 12 MB stored in all
-    ASSERT_EQ(db.store("bridge-id", large + std::to_string(i)), DB_RESULT_OK);
-    largest_log = std::max(largest_log, std::filesystem::file_size(file + "-wal"));
+  const struct {
+    const char* file;
+    bool switched_before;  // by a Db that asked for the log and was closed
+    DbJournal asked;
+  } cases[] = {
+      {"asks for the log", false, DB_JOURNAL_WRITE_AHEAD},
+      {"keeps the log an earlier Db asked for", true, DB_JOURNAL_ROLLBACK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string location = base + (c.switched_before ? "-switched" : "-new");
+    const std::string file = location + ".sqlite";
+    if (c.switched_before) {
+      Db before(location, 65536, DB_JOURNAL_WRITE_AHEAD);
+      ASSERT_EQ(before.init(), DB_RESULT_OK);
+      ASSERT_EQ(before.store("bridge-id", "small"), DB_RESULT_OK);
+    }
+    Db db(location, 65536, c.asked);
+    ASSERT_EQ(db.init(), DB_RESULT_OK);
+    std::uintmax_t largest_log = 0;
+    for (int i = 0; i < 40; ++i) {  // about 12 MB stored in all
+      ASSERT_EQ(db.store("bridge-id", large + std::to_string(i)), DB_RESULT_OK);
+      largest_log = std::max(largest_log, std::filesystem::file_size(file + "-wal"));
+    }
+    // The bound, one store's pages past it before the checkpoint, and the log's headers.
+    EXPECT_LE(largest_log, static_cast<std::uintmax_t>(Db::WRITE_AHEAD_LOG_BYTES) + 8 * 65600);
+    std::string value;
+    ASSERT_EQ(db.get("bridge-id", value), DB_RESULT_OK);
+    EXPECT_EQ(value, large + "39");
+    RawFile reader(file);
+    EXPECT_EQ(reader.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
   }
-  // The bound, one store's pages past it before the checkpoint, and the log's headers.
-  EXPECT_LE(largest_log, static_cast<std::uintmax_t>(Db::WRITE_AHEAD_LOG_BYTES) + 8 * 65600);
-  std::string value;
-  ASSERT_EQ(db.get("bridge-id", value), DB_RESULT_OK);
-  EXPECT_EQ(value, large + "39");
-  RawFile reader(file);
-  EXPECT_EQ(reader.column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 }
 
 TEST_F(DbFileTest, AnotherDeviceIdCannotReadTheRows) {

@@ -65,12 +65,18 @@ std::string pragma_answer(sqlite3* db, const char* query) {
   return answer;
 }
 
-// Switches the open database db to a write-ahead log bounded as DbJournal
-// says. Called after the table exists: a new file has its pages by then,
-// and the log fixes them. Where SQLite refuses the switch, the database
-// keeps the rollback journal.
-void use_write_ahead_log(sqlite3* db) {
-  if (pragma_answer(db, "PRAGMA journal_mode=WAL;") != "wal") {
+// Sets up the journal of the open database db: switches it to a
+// write-ahead log when asked to (where SQLite refuses, it keeps the rollback
+// journal), and bounds the log as DbJournal says whenever the file keeps
+// one, asked for or not: a file switched by an earlier process keeps its
+// log, and SQLite's own bound (a thousand pages, 64 MB of snapshot pages)
+// would let it grow far beyond ours. Called after the table exists: a new
+// file has its pages by then, and the log fixes them.
+void set_up_journal(sqlite3* db, bool write_ahead) {
+  if (write_ahead) {
+    pragma_answer(db, "PRAGMA journal_mode=WAL;");
+  }
+  if (pragma_answer(db, "PRAGMA journal_mode;") != "wal") {
     return;
   }
   const int page_size = std::atoi(pragma_answer(db, "PRAGMA page_size;").c_str());
@@ -174,8 +180,8 @@ DbResult Db::init() {
   if (_impl->check_error({table_code, ""}, "init: table could not be created, so close the db", true)) {
     return DB_RESULT_OPEN_FAILED;
   }
-  if (_impl->journal == DB_JOURNAL_WRITE_AHEAD && _impl->location != DB_MEMORY_LOCATION) {
-    use_write_ahead_log(_impl->db);
+  if (_impl->location != DB_MEMORY_LOCATION) {
+    set_up_journal(_impl->db, _impl->journal == DB_JOURNAL_WRITE_AHEAD);
   }
   const std::pair<const char*, sqlite3_stmt**> statements[] = {
       {SELECT_STATEMENT, &_impl->select_statement},
