@@ -95,9 +95,12 @@ std::vector<IDomainObject*> IndexedDomainObjectList::listed(const std::map<Stamp
 }
 
 void IndexedDomainObjectList::file_kind(Stamp stamp, IDomainObject* object) {
-  if (dynamic_cast<const Group*>(object) != nullptr) {
+  // Every group and every scene says so (is_of_type); asking that first
+  // spares the other objects, most of the list, a cast that fails only
+  // after walking their whole class tree.
+  if (object->is_of_type(DOMAIN_TYPE_GROUP) && dynamic_cast<const Group*>(object) != nullptr) {
     _groups[stamp] = object;
-  } else if (dynamic_cast<const Scene*>(object) != nullptr) {
+  } else if (object->is_of_type(DOMAIN_TYPE_SCENE) && dynamic_cast<const Scene*>(object) != nullptr) {
     _scenes[stamp] = object;
   }
 }
