@@ -70,7 +70,10 @@ class RetrieverTest : public ::testing::Test {
     client.set_default_answer(TestHttpAnswer::ok(404, "not found"));
     options.set_user_name(RETRIEVER_USER.c_str());
     ConnectionTimings timings;
-    timings.answer_wait_limit = std::chrono::seconds(30);
+    // Generous: each of AnswersAreCheckedBeforeTheyAreParsed's 32 MB answers
+    // took more than 30 s under ThreadSanitizer on a loaded machine. Tests
+    // that need the limit shrink it.
+    timings.answer_wait_limit = std::chrono::minutes(3);
     options.set_timings(timings);
     connection = std::make_unique<TestBridgeConnection>(&options);
     // Retrievers run whatever the connection's state.
