@@ -73,10 +73,8 @@ std::string pragma_answer(sqlite3* db, const char* query) {
 // would let it grow far beyond ours. Called after the table exists: a new
 // file has its pages by then, and the log fixes them.
 void set_up_journal(sqlite3* db, bool write_ahead) {
-  if (write_ahead) {
-    pragma_answer(db, "PRAGMA journal_mode=WAL;");
-  }
-  if (pragma_answer(db, "PRAGMA journal_mode;") != "wal") {
+  // Either pragma answers the mode the file keeps afterwards.
+  if (pragma_answer(db, write_ahead ? "PRAGMA journal_mode=WAL;" : "PRAGMA journal_mode;") != "wal") {
     return;
   }
   const int page_size = std::atoi(pragma_answer(db, "PRAGMA page_size;").c_str());
