@@ -101,13 +101,16 @@ std::vector<LoopbackTcpListener::StreamResult> LoopbackTcpListener::get_stream_r
 }
 
 int LoopbackTcpListener::closed_port() {
-  // The socket stays bound, never listening, until the process ends: a
-  // connection to the port is refused, and the system gives the port to no
-  // other socket meanwhile. A port closed at once could go to another test's
-  // server, which would then get the requests meant to be refused.
-  int port = -1;
-  bind_loopback(&port);
-  return port;
+  // One socket per process stays bound, never listening, until the process
+  // ends: a connection to the port is refused, and the system gives the port
+  // to no other socket meanwhile. A port closed at once could go to another
+  // test's server, which would then get the requests meant to be refused.
+  static const int PORT = [] {
+    int port = -1;
+    bind_loopback(&port);
+    return port;
+  }();
+  return PORT;
 }
 
 void LoopbackTcpListener::accept_loop() {

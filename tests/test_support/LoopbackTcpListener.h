@@ -8,8 +8,8 @@
 //   silent.wait_for_connections(1);   // the request is now in flight
 //
 // closed_port() gives a port on 127.0.0.1 that nothing listens on, for
-// connect-refused cases. The port stays taken until the process ends, so no
-// other socket (of any process) is given it meanwhile.
+// connect-refused cases: the same one for the whole process. It stays taken
+// until the process ends, so no other socket (of any process) is given it.
 //
 // Made from a StreamScript, the listener answers each connection once the
 // request head has arrived: the script's head, then its piece again and
