@@ -102,6 +102,13 @@ ClipAction* ClipAction::clone() const {
   return copy;
 }
 
+std::unique_ptr<ClipAction> ClipAction::unresolved_copy() const {
+  auto copy = std::make_unique<ClipAction>(_address.get(), _method.get(), _body.get(), _action_type,
+                                           _username.get(), nullptr, nullptr, nullptr);
+  copy->set_parent(get_parent());
+  return copy;
+}
+
 std::unique_ptr<IDomainObject> ClipAction::get_deltas(const IDomainObject* other) const {
   auto delta = std::make_unique<ClipAction>();
   const auto* action = dynamic_cast<const ClipAction*>(other);

@@ -91,6 +91,11 @@ class ClipAction : public DomainObject {
   // Every field copied again (device, resource and body object too), the
   // same parent; no identifier.
   ClipAction* clone() const override;
+  // A copy of what the action sends (address, method, body, kind and user
+  // name), the same parent, without the device, resource and body object it
+  // was resolved to: for writers of the action's text, which read none of
+  // them. Those three are most of what copying a resolved action costs.
+  std::unique_ptr<ClipAction> unresolved_copy() const;
   // A new ClipAction with other's differing identifier, address (its sub
   // address following), method, body and user name.
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;

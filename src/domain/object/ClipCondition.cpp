@@ -134,6 +134,13 @@ ClipCondition* ClipCondition::clone() const {
   return copy;
 }
 
+std::unique_ptr<ClipCondition> ClipCondition::unresolved_copy() const {
+  auto copy = std::make_unique<ClipCondition>(_address.get(), _operator.get(), _value.get(), _attribute.get(),
+                                              nullptr, nullptr);
+  copy->set_parent(get_parent());
+  return copy;
+}
+
 std::unique_ptr<IDomainObject> ClipCondition::get_deltas(const IDomainObject* other) const {
   auto delta = std::make_unique<ClipCondition>();
   const auto* condition = dynamic_cast<const ClipCondition*>(other);

@@ -80,6 +80,10 @@ class ClipCondition : public DomainObject {
   // Every field copied again (a bridge device referred to), the same parent;
   // no identifier.
   ClipCondition* clone() const override;
+  // A copy of the address, operator, value and attribute, the same parent,
+  // without the device or resource the condition was resolved to: for
+  // writers of the condition's text, which read neither.
+  std::unique_ptr<ClipCondition> unresolved_copy() const;
   // A new ClipCondition with other's differing identifier, address, value,
   // operator, device, resource and attribute; a device or resource other
   // lacks never enters it.

@@ -64,6 +64,15 @@ Rule* Rule::clone() const {
   return copy;
 }
 
+std::unique_ptr<Rule> Rule::unresolved_copy() const {
+  auto copy = std::make_unique<Rule>(get_identifier(), get_name(), _owner.get(), nullptr, nullptr, _status.get(),
+                                     _last_triggered.get(), _created.get(), _times_triggered.get(), _recycle.get());
+  copy->DomainObject::set_parent(get_parent());  // not resolved either
+  copy->_conditions = rule_children::unresolved_list(_conditions.get(), copy.get());
+  copy->_actions = rule_children::unresolved_list(_actions.get(), copy.get());
+  return copy;
+}
+
 std::unique_ptr<IDomainObject> Rule::get_deltas(const IDomainObject* other) const {
   auto delta = std::make_unique<Rule>();
   const auto* rule = dynamic_cast<const Rule*>(other);

@@ -93,6 +93,12 @@ class Rule : public BridgeResource {
   bool is_of_type(DomainType type) const override;
   // Every attribute copied, the same parent stored directly (no resolution).
   Rule* clone() const override;
+  // The same, but the conditions and actions without the objects they were
+  // resolved to (ClipCondition::unresolved_copy, ClipAction::unresolved_copy):
+  // for writers of the rule's text, which read none of those. A recalled
+  // scene with its light states, or a copy of a light, is most of what a
+  // copy of a resolved rule costs.
+  std::unique_ptr<Rule> unresolved_copy() const;
   // A new Rule with other's differing name, identifier and values, whole
   // lists where a condition or action differs (see above).
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;

@@ -45,6 +45,27 @@ void store_list(std::unique_ptr<clip::Array<E>>& field, const clip::Array<E>* li
   parent_all(field.get(), owner);
 }
 
+// A copy of list for writers of its owner's text: each element's
+// unresolved_copy(), parented to owner, and the list's none flag. Null
+// elements, which no writer writes, are left out. Null for a null list.
+template <typename E>
+std::unique_ptr<clip::Array<E>> unresolved_list(const clip::Array<E>* list, IDomainObject* owner) {
+  if (list == nullptr) {
+    return nullptr;
+  }
+  auto copy = *list == clip::None() ? std::make_unique<clip::Array<E>>()
+                                    : std::make_unique<clip::Array<E>>(zubsdk_lib::Vector<E*>());
+  copy->reserve(list->elements().size());
+  for (const E* element : list->elements()) {
+    if (element != nullptr) {
+      std::unique_ptr<E> element_copy = element->unresolved_copy();
+      element_copy->set_parent(owner);
+      copy->add_owned(std::move(element_copy));
+    }
+  }
+  return copy;
+}
+
 // Makes an empty, unset list when field holds none; then, unless element is
 // null, appends a copy of it parented to owner.
 template <typename E>

@@ -108,9 +108,16 @@ bool Schedule::is_of_type(DomainType type) const {
   return type == DOMAIN_TYPE_SCHEDULE || BridgeResource::is_of_type(type);
 }
 
-Schedule* Schedule::clone() const {
+Schedule* Schedule::clone() const { return copy_with(_command.get()); }
+
+std::unique_ptr<Schedule> Schedule::unresolved_copy() const {
+  const std::unique_ptr<ClipAction> command = _command != nullptr ? _command->unresolved_copy() : nullptr;
+  return std::unique_ptr<Schedule>(copy_with(command.get()));
+}
+
+Schedule* Schedule::copy_with(const ClipAction* command) const {
   auto* copy = new Schedule(get_identifier(), get_name(), _description.get(), nullptr, nullptr,
-                            _creation_time.get(), _auto_delete.get(), _status.get(), _command.get(), _recycle.get());
+                            _creation_time.get(), _auto_delete.get(), _status.get(), command, _recycle.get());
   copy->DomainObject::set_parent(get_parent());  // a copy is not resolved again
   copy->set_utc_time(_utc_time.get());
   copy->set_local_time(_local_time.get());

@@ -101,6 +101,10 @@ class Schedule : public BridgeResource {
   bool is_of_type(DomainType type) const override;
   // Every attribute copied, the same parent stored directly (no resolution).
   Schedule* clone() const override;
+  // The same, but the command without the objects it was resolved to
+  // (ClipAction::unresolved_copy): for writers of the schedule's text, which
+  // read none of those. A timer's copy is a Timer.
+  virtual std::unique_ptr<Schedule> unresolved_copy() const;
   // A new Schedule with the differing values of other when other is a
   // Schedule (a timer included), in this order: name, recycle, identifier,
   // description, creation time, auto-delete, status, the two patterns, the
@@ -132,6 +136,9 @@ class Schedule : public BridgeResource {
 
  private:
   void resolve_against_parent();
+  // A copy of every attribute but the command, which is a copy of command;
+  // the same parent stored directly (no resolution).
+  Schedule* copy_with(const ClipAction* command) const;
 
   clip::Held<clip::String> _description;
   std::unique_ptr<ITimePattern> _utc_time;

@@ -44,6 +44,8 @@ class Timer : public Schedule {
   bool is_of_type(DomainType type) const override;
   // Every attribute copied, the same parent stored directly (no resolution).
   Timer* clone() const override;
+  // A Timer, as clone but with the command unresolved (Schedule's).
+  std::unique_ptr<Schedule> unresolved_copy() const override;
   // For a timer: the schedule delta as a Timer, plus the start time when it
   // differs. For anything else: an empty Timer.
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;
@@ -57,6 +59,9 @@ class Timer : public Schedule {
   ReturnCode update_internal(const IDomainObject* other) override;
 
  private:
+  // As clone, with a copy of command as the command.
+  Timer* copy_with(const ClipAction* command) const;
+
   clip::Held<clip::Date> _start_time;
 };
 

@@ -1,10 +1,14 @@
 #include "src/domain/object/device/bridge/state/BridgeStateSnapshot.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
 #include "src/domain/object/device/bridge/configuration/BridgeVersion.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
+#include "src/domain/object/resource/Rule.h"
+#include "src/domain/object/resource/Schedule.h"
+#include "src/domain/object/resource/Timer.h"
 #include "src/zubserializer/bridge/BridgeStateSerializer.h"
 
 namespace zubsdk {
@@ -39,6 +43,22 @@ struct Looked {
 unsigned known_slots(unsigned written, const IDomainObject& entry, const IDomainObject* configuration) {
   constexpr unsigned CONFIGURATION = 1u << Serializer::SLOT_CONFIGURATION;
   return (written & ~CONFIGURATION) | (&entry == configuration ? CONFIGURATION : 0u);
+}
+
+// A copy of entry that is written as entry itself is. Rules, schedules and
+// timers leave out what their conditions and commands were resolved to: no
+// writer reads it, and it is most of what copying them costs (a recalled
+// scene with all its light states, copies of lights). Only these exact
+// classes: whatever else may derive from them is cloned whole.
+std::unique_ptr<IDomainObject> copy_to_write(const IDomainObject& entry) {
+  const std::type_info& type = typeid(entry);
+  if (type == typeid(Rule)) {
+    return dynamic_cast<const Rule&>(entry).unresolved_copy();
+  }
+  if (type == typeid(Schedule) || type == typeid(Timer)) {
+    return dynamic_cast<const Schedule&>(entry).unresolved_copy();
+  }
+  return std::unique_ptr<IDomainObject>(entry.clone());
 }
 
 // A copy of an entry whose texts must be written again, made under the
@@ -86,7 +106,7 @@ BridgeStateSnapshot::Document BridgeStateSnapshot::make(const BridgeState& state
   // Under the model lock: a copy of object to write off the lock, or, when
   // it gives none, its texts written here.
   const auto take = [&](const IDomainObject& object, const Looked& entry, std::vector<Copy>* copies) {
-    std::unique_ptr<IDomainObject> copy(object.clone());
+    std::unique_ptr<IDomainObject> copy = copy_to_write(object);
     if (copy != nullptr) {
       copies->push_back(Copy{entry, std::move(copy)});
     } else {

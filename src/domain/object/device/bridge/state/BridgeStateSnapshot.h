@@ -11,9 +11,11 @@
 // - a look: the configuration's unique id and version, and every listed
 //   entry's stamp, revision and slots, copying nothing;
 // - while more than COPIES_PER_HOLD entries have no texts at their present
-//   revision, copies (clone) of at most that many per hold, each hold
-//   followed off the lock by the writing of its copies' texts (which also
-//   gives the threads waiting for the lock their turn); then a new look;
+//   revision, copies of at most that many per hold (clones; rules and
+//   schedules without the objects they were resolved to, which no writer
+//   reads), each hold followed off the lock by the writing of its copies'
+//   texts (which also gives the threads waiting for the lock their turn);
+//   then a new look;
 // - a look that finds at most COPIES_PER_HOLD such entries copies them in
 //   that same hold and ends the holds: every other entry's texts are then
 //   those of its present revision, so the document is the state of that one

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include "src/domain/object/device/bridge/configuration/BridgeConfiguration.h"
@@ -24,6 +25,9 @@
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "src/domain/object/resource/Rule.h"
+#include "src/domain/object/resource/Schedule.h"
+#include "src/zubserializer/bridge/BridgeStateSerializer.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/ThreadProbe.h"
 #include "test_support/domain/FullStateLoad.h"
@@ -146,6 +150,76 @@ TEST(BridgeStateSnapshotTest, TheDocumentIsTheWholeStateAfterEveryKindOfChange) 
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(made.text, std::string(whole.get()));
   }
+}
+
+// How many objects an action or condition holds that it was resolved to.
+int resolved_in(const ClipAction* action) {
+  return action == nullptr ? 0
+                           : (action->get_device() != nullptr) + (action->get_resource() != nullptr) +
+                                 (action->get_body_object() != nullptr);
+}
+int resolved_in(const ClipCondition* condition) {
+  return (condition->get_device() != nullptr) + (condition->get_resource() != nullptr);
+}
+
+// Rules, schedules and timers are copied for writing without what they
+// were resolved to; the copy is of the same class, has the same parent and
+// its own children, and is written exactly as the stored object is.
+TEST(BridgeStateSnapshotTest, RulesAndSchedulesAreCopiedForWritingWithoutWhatTheyResolvedTo) {
+  BridgeState state;
+  state.update(full_parse(LargeBridgeText::full_configuration(LargeBridgeSize::scaled(1))).take<IDomainObject>(),
+               BRIDGE_STATE_CACHE_TYPE_FULL_CONFIG, BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+  const std::unique_ptr<BridgeConfiguration> configuration = state.get_bridge_config();
+  ASSERT_NE(configuration->get_version(), nullptr);
+  BridgeStateSerializer::TextWriter writer(configuration->get_version());
+  int rules = 0;
+  int schedules = 0;
+  int timers = 0;
+  int resolved_in_stored = 0;
+  int resolved_in_copies = 0;
+  for (const IDomainObject* entry : state.get_domain_objects_internal()) {
+    std::unique_ptr<IDomainObject> copy;
+    BridgeStateSerializer::Slot slot = BridgeStateSerializer::SLOT_RULES;
+    if (const auto* rule = dynamic_cast<const Rule*>(entry)) {
+      ++rules;
+      std::unique_ptr<Rule> rule_copy = rule->unresolved_copy();
+      for (const ClipCondition* condition : rule->get_conditions()->elements()) {
+        resolved_in_stored += resolved_in(condition);
+      }
+      for (const ClipAction* action : rule->get_actions()->elements()) {
+        resolved_in_stored += resolved_in(action);
+      }
+      for (const ClipCondition* condition : rule_copy->get_conditions()->elements()) {
+        resolved_in_copies += resolved_in(condition);
+        EXPECT_EQ(condition->get_parent(), rule_copy.get());
+      }
+      for (const ClipAction* action : rule_copy->get_actions()->elements()) {
+        resolved_in_copies += resolved_in(action);
+        EXPECT_EQ(action->get_parent(), rule_copy.get());
+      }
+      copy = std::move(rule_copy);
+    } else if (const auto* schedule = dynamic_cast<const Schedule*>(entry)) {
+      ++(entry->is_of_type(DOMAIN_TYPE_TIMER) ? timers : schedules);
+      slot = BridgeStateSerializer::SLOT_SCHEDULES;
+      std::unique_ptr<Schedule> schedule_copy = schedule->unresolved_copy();
+      resolved_in_stored += resolved_in(schedule->get_clip_action());
+      resolved_in_copies += resolved_in(schedule_copy->get_clip_action());
+      ASSERT_NE(schedule_copy->get_clip_action(), nullptr);
+      EXPECT_EQ(schedule_copy->get_clip_action()->get_parent(), schedule_copy.get());
+      copy = std::move(schedule_copy);
+    } else {
+      continue;
+    }
+    SCOPED_TRACE(entry->get_identifier()->get());
+    EXPECT_EQ(typeid(*copy), typeid(*entry));
+    EXPECT_EQ(copy->get_parent(), entry->get_parent());
+    EXPECT_EQ(writer.text(*copy, slot), writer.text(*entry, slot));
+  }
+  EXPECT_GT(rules, 0);
+  EXPECT_GT(schedules, 0);
+  EXPECT_GT(timers, 0);
+  EXPECT_GT(resolved_in_stored, rules + schedules + timers);
+  EXPECT_EQ(resolved_in_copies, 0);
 }
 
 // Every light of the state at brightness, one record each.
