@@ -263,7 +263,15 @@ Storage<clip::Double> to_double(const JSONNode& node) {
 }
 
 Storage<clip::String> to_string(const JSONNode& node) {
-  return get_object<clip::String>(node, [&] { return clip::make_held<clip::String>(node.as_string().c_str()); });
+  // get_object's rule, with the text made once for the none test and the value.
+  if (node.is_null()) {
+    return clip::make_held<clip::String>();
+  }
+  std::string text = node.as_string();
+  if (node.is_string() && text == clip::Constants::Value::NONE) {
+    return clip::make_held<clip::String>();
+  }
+  return clip::make_held<clip::String>(std::move(text));
 }
 
 Storage<clip::ErrorType> to_error_type(const JSONNode& node) {
@@ -283,10 +291,13 @@ Storage<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const
 }
 
 Storage<clip::Date> to_date(const JSONNode& node) {
-  if (node.is_null() || is_none_text(node)) {
+  if (node.is_null()) {
     return clip::make_held<clip::Date>();
   }
   const std::string text = node.as_string();
+  if (node.is_string() && text == clip::Constants::Value::NONE) {
+    return clip::make_held<clip::Date>();
+  }
   static const zubsdk_lib::DateFormatter default_form;  // read-only, so shared by every thread
   std::unique_ptr<zubsdk_lib::Date> date = default_form.from_string(text);
   if (date == nullptr) {

@@ -10,6 +10,14 @@ String::String(const char* text) : Object(text == nullptr, nullptr) {
   point_at_text();
 }
 
+String::String(std::string&& text) : Object(false, nullptr), _text(std::move(text)) {
+  const std::size_t end = _text.find('\0');
+  if (end != std::string::npos) {
+    _text.resize(end);
+  }
+  point_at_text();
+}
+
 String::String(const String& other) : Object(other._none, nullptr), _text(other._text) {
   point_at_text();
 }

@@ -23,6 +23,9 @@ class String : public Object<const char*> {
 
   // Set to a copy of text; unset when text is null.
   explicit String(const char* text);
+  // Set to text, taken over; as the constructor above, the text ends at its
+  // first zero byte.
+  explicit String(std::string&& text);
 
   // A copy with its own text and the other's none flag.
   String(const String& other);

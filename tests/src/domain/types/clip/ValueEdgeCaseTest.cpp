@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
@@ -127,6 +129,20 @@ TEST(ClipStringTest, AssignmentKeepsPointerValidIncludingSelfAndMoves) {
   target = clip::None();
   EXPECT_EQ(target.get(), nullptr);
   EXPECT_TRUE(target.is_empty());
+}
+
+TEST(ClipStringTest, ATakenOverTextIsTheSameStringAsACopiedOne) {
+  const std::string long_text(40, 'k');
+  for (const std::string& text : {std::string(), std::string("Room"), long_text, std::string("ab\0cd", 5)}) {
+    SCOPED_TRACE(text.size());
+    const clip::String copied(text.c_str());
+    std::string given = text;
+    const clip::String taken(std::move(given));
+    EXPECT_TRUE(taken == copied);
+    EXPECT_FALSE(taken == clip::None());
+    EXPECT_STREQ(taken.get(), copied.get());
+    EXPECT_EQ(taken.is_empty(), copied.is_empty());
+  }
 }
 
 TEST(ClipStringTest, ComparesBytesNotPointers) {
