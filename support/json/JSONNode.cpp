@@ -103,7 +103,11 @@ void JSONNode::release_name(Name* name) {
 }
 
 JSONNode::NameCache::~NameCache() {
-  for (Name* name : _slots) release_name(name);
+  for (std::size_t word = 0; word < SLOTS / WORD_BITS; ++word) {
+    for (std::uint64_t bits = _filled[word]; bits != 0; bits &= bits - 1) {
+      release_name(_slots[word * WORD_BITS + static_cast<std::size_t>(__builtin_ctzll(bits))]);
+    }
+  }
 }
 
 void JSONNode::NameCache::name(JSONNode* node, std::string& text) {
@@ -112,11 +116,15 @@ void JSONNode::NameCache::name(JSONNode* node, std::string& text) {
   const std::size_t hash = text.size() * 31u + static_cast<unsigned char>(text.front()) * 7u +
                            static_cast<unsigned char>(text.back()) +
                            static_cast<unsigned char>(text[text.size() / 2]) * 131u;
-  Name*& slot = _slots[hash % SLOTS];
-  if (slot == nullptr || slot->text != text) {
+  const std::size_t at = hash % SLOTS;
+  std::uint64_t& word = _filled[at / WORD_BITS];
+  const std::uint64_t bit = std::uint64_t{1} << (at % WORD_BITS);
+  Name*& slot = _slots[at];
+  if ((word & bit) == 0 || slot->text != text) {
     Name* made = new Name{{1}, std::move(text)};
-    release_name(slot);
+    if ((word & bit) != 0) release_name(slot);
     slot = made;
+    word |= bit;
   }
   slot->references.fetch_add(1, std::memory_order_relaxed);
   node->set_name_box(slot);

@@ -186,7 +186,13 @@ class JSONNode {
 
    private:
     static constexpr std::size_t SLOTS = 256;
-    Name* _slots[SLOTS] = {};  // each holds one reference
+    static constexpr std::size_t WORD_BITS = 64;
+    // A slot is in use, holding one reference, only while its bit in
+    // _filled is set; the others are never read. A short text's parse
+    // fills a few slots, and neither making the cache nor letting it go
+    // visits the rest.
+    Name* _slots[SLOTS];
+    std::uint64_t _filled[SLOTS / WORD_BITS] = {};
   };
   // The names set_name gave nodes on this thread, shared with the nodes it
   // names next; made on first use and let go when the thread ends (null

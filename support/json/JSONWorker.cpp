@@ -72,7 +72,12 @@ class JSONTreeBuilder {
 
   // begin and cursor: the text being parsed and the parser's position in it
   // (null when the text holds no "-0").
-  JSONTreeBuilder(const char* begin, const char* const* cursor) : _begin(begin), _cursor(cursor) {}
+  JSONTreeBuilder(const char* begin, const char* const* cursor) : _begin(begin), _cursor(cursor) {
+    // Room for a short text at once (an answer, a body), rather than a
+    // move of the children every time they double from one.
+    _open.reserve(FIRST_OPEN_ROOM);
+    _stack.reserve(FIRST_STACK_ROOM);
+  }
 
   bool null() { return add(Kind::NUL) != nullptr; }
   bool boolean(bool value) {
@@ -127,6 +132,8 @@ class JSONTreeBuilder {
  private:
   // Children past this many leave the stack for a block of their own.
   static constexpr std::size_t MOST_STACKED_CHILDREN = 4096;
+  static constexpr std::size_t FIRST_OPEN_ROOM = 8;
+  static constexpr std::size_t FIRST_STACK_ROOM = 32;
 
   // A container not yet closed: the node itself (named, without children
   // while they are stacked), where its children begin on the stack, and

@@ -5,7 +5,8 @@
 // faster). The largest document a peer may send, 32 MiB of "[0,0,0,...]", is
 // parsed by both too: its parse speed, and the peak memory each parse takes
 // (resident set growth, measured with the kernel's high-water mark reset
-// before each parse).
+// before each parse). A small body's parse is timed against ordered_json's
+// too: the fixed cost of a parse, which every short answer pays.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -293,7 +294,15 @@ void parse_ratio(benchmark::State& state, const std::string& text) {
       std::chrono::duration<double>(ordered).count() / std::chrono::duration<double>(ours).count();
 }
 
+// A rule action's body, or an answer to one change: what a parse costs
+// besides reading its text.
+const std::string& small_body() {
+  static const std::string text = R"({"on":true,"bri":254,"transitiontime":4})";
+  return text;
+}
+
 void BM_ParseRatioBridgeDocument(benchmark::State& state) { parse_ratio(state, document()); }
+void BM_ParseRatioSmallBody(benchmark::State& state) { parse_ratio(state, small_body()); }
 void BM_ParseRatioZeros(benchmark::State& state) { parse_ratio(state, zeros_document()); }
 
 BENCHMARK(BM_ParseJSONNode)->Unit(benchmark::kMillisecond);
@@ -302,6 +311,7 @@ BENCHMARK(BM_ValidateJSONNode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteJSONNode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteNlohmannOrdered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseRatioBridgeDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ParseRatioSmallBody)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ParseZerosJSONNode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseZerosNlohmannOrdered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseRatioZeros)->Unit(benchmark::kMillisecond)->Iterations(3);
