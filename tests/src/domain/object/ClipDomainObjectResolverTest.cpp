@@ -219,8 +219,12 @@ TEST_F(ResolverTest, ConditionsGetTheirObjectAndAttribute) {
     EXPECT_EQ(c.resource, id_of(condition->get_resource()));
     // What the condition holds is its own, under it.
     const auto* self = static_cast<const IDomainObject*>(condition.get());
-    if (condition->get_device() != nullptr) EXPECT_EQ(self, condition->get_device()->get_parent());
-    if (condition->get_resource() != nullptr) EXPECT_EQ(self, condition->get_resource()->get_parent());
+    if (condition->get_device() != nullptr) {
+      EXPECT_EQ(self, condition->get_device()->get_parent());
+    }
+    if (condition->get_resource() != nullptr) {
+      EXPECT_EQ(self, condition->get_resource()->get_parent());
+    }
     const ClipConditionAttribute* attribute = condition->get_condition_attribute();
     if (c.attribute == nullptr) {
       EXPECT_EQ(nullptr, attribute);
