@@ -117,14 +117,15 @@ void JSONNode::NameCache::name(JSONNode* node, std::string& text) {
                            static_cast<unsigned char>(text.back()) +
                            static_cast<unsigned char>(text[text.size() / 2]) * 131u;
   const std::size_t at = hash % SLOTS;
-  std::uint64_t& word = _filled[at / WORD_BITS];
-  const std::uint64_t bit = std::uint64_t{1} << (at % WORD_BITS);
   Name*& slot = _slots[at];
-  if ((word & bit) == 0 || slot->text != text) {
+  if (slot == nullptr || slot->text != text) {
     Name* made = new Name{{1}, std::move(text)};
-    if ((word & bit) != 0) release_name(slot);
+    if (slot == nullptr) {
+      _filled[at / WORD_BITS] |= std::uint64_t{1} << (at % WORD_BITS);
+    } else {
+      release_name(slot);
+    }
     slot = made;
-    word |= bit;
   }
   slot->references.fetch_add(1, std::memory_order_relaxed);
   node->set_name_box(slot);

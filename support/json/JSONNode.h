@@ -187,11 +187,9 @@ class JSONNode {
    private:
     static constexpr std::size_t SLOTS = 256;
     static constexpr std::size_t WORD_BITS = 64;
-    // A slot is in use, holding one reference, only while its bit in
-    // _filled is set; the others are never read. A short text's parse
-    // fills a few slots, and neither making the cache nor letting it go
-    // visits the rest.
-    Name* _slots[SLOTS];
+    Name* _slots[SLOTS] = {};  // each holds one reference
+    // A bit for each slot that ever held a name: a short text's parse fills
+    // a few slots, and letting the cache go visits only those.
     std::uint64_t _filled[SLOTS / WORD_BITS] = {};
   };
   // The names set_name gave nodes on this thread, shared with the nodes it
