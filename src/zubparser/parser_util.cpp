@@ -1,6 +1,8 @@
 #include "src/zubparser/parser_util.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +30,19 @@ void log_parser_util_error(const char* message, std::string_view bridge_text) {
 
 bool is_none_text(const JSONNode& node) {
   return node.is_string() && node.as_string() == clip::Constants::Value::NONE;
+}
+
+// The text of a member that get_object's rule leaves set (neither null nor
+// the text "none"), made once for the test and the value; nothing otherwise.
+std::optional<std::string> text_unless_none(const JSONNode& node) {
+  if (node.is_null()) {
+    return std::nullopt;
+  }
+  std::string text = node.as_string();
+  if (node.is_string() && text == clip::Constants::Value::NONE) {
+    return std::nullopt;
+  }
+  return text;
 }
 
 // The common rule: null and "none" give an unset T, anything else make().
@@ -263,15 +278,8 @@ Storage<clip::Double> to_double(const JSONNode& node) {
 }
 
 Storage<clip::String> to_string(const JSONNode& node) {
-  // get_object's rule, with the text made once for the none test and the value.
-  if (node.is_null()) {
-    return clip::make_held<clip::String>();
-  }
-  std::string text = node.as_string();
-  if (node.is_string() && text == clip::Constants::Value::NONE) {
-    return clip::make_held<clip::String>();
-  }
-  return clip::make_held<clip::String>(std::move(text));
+  std::optional<std::string> text = text_unless_none(node);
+  return text ? clip::make_held<clip::String>(std::move(*text)) : clip::make_held<clip::String>();
 }
 
 Storage<clip::ErrorType> to_error_type(const JSONNode& node) {
@@ -291,13 +299,11 @@ Storage<clip::SystemSoftwareUpdateStateV1> to_bridge_software_update_state(const
 }
 
 Storage<clip::Date> to_date(const JSONNode& node) {
-  if (node.is_null()) {
+  const std::optional<std::string> member = text_unless_none(node);
+  if (!member) {
     return clip::make_held<clip::Date>();
   }
-  const std::string text = node.as_string();
-  if (node.is_string() && text == clip::Constants::Value::NONE) {
-    return clip::make_held<clip::Date>();
-  }
+  const std::string& text = *member;
   static const zubsdk_lib::DateFormatter default_form;  // read-only, so shared by every thread
   std::unique_ptr<zubsdk_lib::Date> date = default_form.from_string(text);
   if (date == nullptr) {
