@@ -103,8 +103,8 @@ class Schedule : public BridgeResource {
   Schedule* clone() const override;
   // The same, but the command without the objects it was resolved to
   // (ClipAction::unresolved_copy): for writers of the schedule's text, which
-  // read none of those. A timer's copy is a Timer.
-  virtual std::unique_ptr<Schedule> unresolved_copy() const;
+  // read none of those. A timer's copy is a Timer (copy_with).
+  std::unique_ptr<Schedule> unresolved_copy() const;
   // A new Schedule with the differing values of other when other is a
   // Schedule (a timer included), in this order: name, recycle, identifier,
   // description, creation time, auto-delete, status, the two patterns, the
@@ -133,12 +133,13 @@ class Schedule : public BridgeResource {
   void merge_schedule_values(const Schedule& other);
   // Fills delta with other's differing schedule values.
   void fill_schedule_deltas(const Schedule& other, Schedule& delta) const;
+  // A copy of every attribute but the command, which is a copy of command,
+  // of this object's own class; the same parent stored directly (no
+  // resolution). clone and unresolved_copy are made with it.
+  virtual Schedule* copy_with(const ClipAction* command) const;
 
  private:
   void resolve_against_parent();
-  // A copy of every attribute but the command, which is a copy of command;
-  // the same parent stored directly (no resolution).
-  Schedule* copy_with(const ClipAction* command) const;
 
   clip::Held<clip::String> _description;
   std::unique_ptr<ITimePattern> _utc_time;

@@ -36,12 +36,6 @@ bool Timer::is_of_type(DomainType type) const { return type == DOMAIN_TYPE_TIMER
 
 Timer* Timer::clone() const { return copy_with(get_clip_action()); }
 
-std::unique_ptr<Schedule> Timer::unresolved_copy() const {
-  const ClipAction* const command = get_clip_action();
-  const std::unique_ptr<ClipAction> unresolved = command != nullptr ? command->unresolved_copy() : nullptr;
-  return std::unique_ptr<Schedule>(copy_with(unresolved.get()));
-}
-
 Timer* Timer::copy_with(const ClipAction* command) const {
   auto* copy = new Timer(get_identifier(), get_name(), get_description(), nullptr, nullptr, _start_time.get(),
                          get_creation_time(), get_auto_delete(), get_status(), command, get_recycle());

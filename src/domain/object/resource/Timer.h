@@ -44,8 +44,6 @@ class Timer : public Schedule {
   bool is_of_type(DomainType type) const override;
   // Every attribute copied, the same parent stored directly (no resolution).
   Timer* clone() const override;
-  // A Timer, as clone but with the command unresolved (Schedule's).
-  std::unique_ptr<Schedule> unresolved_copy() const override;
   // For a timer: the schedule delta as a Timer, plus the start time when it
   // differs. For anything else: an empty Timer.
   std::unique_ptr<IDomainObject> get_deltas(const IDomainObject* other) const override;
@@ -58,10 +56,11 @@ class Timer : public Schedule {
   // Schedule merges them, and a timer's start time when it holds one. 0.
   ReturnCode update_internal(const IDomainObject* other) override;
 
- private:
-  // As clone, with a copy of command as the command.
-  Timer* copy_with(const ClipAction* command) const;
+ protected:
+  // A Timer: Schedule's copy, with the start time.
+  Timer* copy_with(const ClipAction* command) const override;
 
+ private:
   clip::Held<clip::Date> _start_time;
 };
 
