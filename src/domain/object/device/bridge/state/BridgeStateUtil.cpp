@@ -257,31 +257,54 @@ ObjectList get_domain_objects(const zubsdk_lib::Vector<DomainType>& types, const
 }
 
 ObjectList get_domain_objects_delta(const ObjectList& first, const ObjectList& second) {
-  // second's counterpart keys in an open-addressed table sized once: a poll
-  // compares every stored object, so nothing here allocates per object.
+  // first's counterpart keys in an open-addressed table sized once, each
+  // marked when second holds it. The table is first's size: a state's
+  // first fill compares a few stored defaults with a whole poll, and a
+  // poll's comparison allocates nothing per object either way.
   std::size_t capacity = 16;
-  while (capacity < 2 * second.size()) {
+  while (capacity < 2 * first.size()) {
     capacity *= 2;
   }
   const std::size_t mask = capacity - 1;
-  std::vector<CounterpartKey> slots(capacity);
+  struct Slot {
+    CounterpartKey key;
+    bool in_second = false;
+  };
+  std::vector<Slot> slots(capacity);
   const auto slot_of = [&slots, mask](const CounterpartKey& key) {
     std::size_t at = key.hash & mask;
-    while (slots[at].filled && !(slots[at] == key)) {
+    while (slots[at].key.filled && !(slots[at].key == key)) {
       at = (at + 1) & mask;
     }
     return at;
   };
+  // Where each of first's objects is filed, and the kinds among them: an
+  // object of another kind in second has no counterpart in first, and its
+  // identifier need not be hashed.
+  std::vector<std::size_t> filed_at(first.size(), capacity);
+  std::vector<DomainType> kinds;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (first[i] != nullptr) {
+      const CounterpartKey key = counterpart_key(first[i]);
+      filed_at[i] = slot_of(key);
+      slots[filed_at[i]].key = key;
+      if (std::find(kinds.begin(), kinds.end(), key.type) == kinds.end()) {
+        kinds.push_back(key.type);
+      }
+    }
+  }
   for (const IDomainObject* object : second) {
-    if (object != nullptr) {
-      const CounterpartKey key = counterpart_key(object);
-      slots[slot_of(key)] = key;
+    if (object != nullptr && std::find(kinds.begin(), kinds.end(), object->get_type()) != kinds.end()) {
+      Slot& slot = slots[slot_of(counterpart_key(object))];
+      if (slot.key.filled) {
+        slot.in_second = true;
+      }
     }
   }
   ObjectList delta;
-  for (IDomainObject* object : first) {
-    if (object != nullptr && !slots[slot_of(counterpart_key(object))].filled) {
-      delta.push_back(object);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (filed_at[i] != capacity && !slots[filed_at[i]].in_second) {
+      delta.push_back(first[i]);
     }
   }
   return delta;
