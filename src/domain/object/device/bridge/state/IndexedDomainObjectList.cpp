@@ -70,9 +70,12 @@ void IndexedDomainObjectList::close_gaps_now() const {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < _objects.size(); ++i) {
     if (_objects[i] != nullptr) {
-      _objects[kept] = _objects[i];
-      _stamps[kept] = _stamps[i];
-      _revisions[kept] = _revisions[i];
+      if (kept != i) {
+        _objects[kept] = _objects[i];
+        _stamps[kept] = _stamps[i];
+        _revisions[kept] = _revisions[i];
+        _keys[kept] = std::move(_keys[i]);  // a move onto itself would empty it
+      }
       ++kept;
     }
   }
@@ -82,6 +85,7 @@ void IndexedDomainObjectList::close_gaps_now() const {
   _objects.resize(kept);
   _stamps.resize(kept);
   _revisions.resize(kept);
+  _keys.resize(kept);
   _gaps = 0;
 }
 
@@ -129,22 +133,6 @@ std::size_t IndexedDomainObjectList::home_of(Key key) const {
   return (key ^ (key >> 32)) & (_slots.size() - 1);
 }
 
-const IndexedDomainObjectList::Slot* IndexedDomainObjectList::slot_of(Key key) const {
-  if (_slots.empty()) {
-    return nullptr;
-  }
-  const std::size_t mask = _slots.size() - 1;
-  for (std::size_t at = home_of(key);; at = (at + 1) & mask) {
-    const Slot& slot = _slots[at];
-    if (slot.stamp == 0) {
-      return nullptr;
-    }
-    if (slot.key == key) {
-      return &slot;
-    }
-  }
-}
-
 void IndexedDomainObjectList::grow_table() {
   std::vector<Slot> old = std::move(_slots);
   _slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
@@ -161,19 +149,6 @@ void IndexedDomainObjectList::grow_table() {
 }
 
 void IndexedDomainObjectList::add_to_table(Key key, Stamp stamp) {
-  auto* slot = const_cast<Slot*>(slot_of(key));
-  if (slot != nullptr) {
-    // A shared key: the slot keeps the smallest stamp, the rest go aside.
-    std::vector<Stamp>& more = _more_stamps[key];
-    Stamp aside = stamp;
-    if (stamp < slot->stamp) {
-      aside = slot->stamp;
-      slot->stamp = stamp;
-    }
-    more.insert(std::upper_bound(more.begin(), more.end(), aside), aside);
-    slot->more = true;
-    return;
-  }
   if (2 * (_filled + 1) > _slots.size()) {
     grow_table();
   }
@@ -182,36 +157,20 @@ void IndexedDomainObjectList::add_to_table(Key key, Stamp stamp) {
   while (_slots[at].stamp != 0) {
     at = (at + 1) & mask;
   }
-  _slots[at] = Slot{key, stamp, false};
+  _slots[at] = Slot{key, stamp};
   ++_filled;
 }
 
 void IndexedDomainObjectList::remove_from_table(Key key, Stamp stamp) {
-  auto* slot = const_cast<Slot*>(slot_of(key));
-  if (slot == nullptr) {
+  if (_slots.empty()) {
     return;
   }
-  if (slot->more) {
-    const auto entry = _more_stamps.find(key);
-    std::vector<Stamp>& more = entry->second;
-    if (slot->stamp == stamp) {
-      slot->stamp = more.front();
-      more.erase(more.begin());
-    } else {
-      const auto at = std::lower_bound(more.begin(), more.end(), stamp);
-      if (at == more.end() || *at != stamp) {
-        return;
-      }
-      more.erase(at);
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = home_of(key); _slots[at].stamp != 0; at = (at + 1) & mask) {
+    if (_slots[at].key == key && _slots[at].stamp == stamp) {
+      free_slot(at);
+      return;
     }
-    if (more.empty()) {
-      _more_stamps.erase(entry);
-      slot->more = false;
-    }
-    return;
-  }
-  if (slot->stamp == stamp) {
-    free_slot(static_cast<std::size_t>(slot - _slots.data()));
   }
 }
 
@@ -232,22 +191,18 @@ void IndexedDomainObjectList::free_slot(std::size_t at) {
   --_filled;
 }
 
-void IndexedDomainObjectList::file(Stamp stamp, std::vector<Key> keys) {
+void IndexedDomainObjectList::file_at(std::size_t position, std::vector<Key> keys) {
   for (const Key& key : keys) {
-    add_to_table(key, stamp);
+    add_to_table(key, _stamps[position]);
   }
-  _keys_by_stamp[stamp] = std::move(keys);
+  _keys[position] = std::move(keys);
 }
 
-void IndexedDomainObjectList::unfile(Stamp stamp) {
-  const auto filed = _keys_by_stamp.find(stamp);
-  if (filed == _keys_by_stamp.end()) {
-    return;
+void IndexedDomainObjectList::unfile_at(std::size_t position) {
+  for (const Key& key : _keys[position]) {
+    remove_from_table(key, _stamps[position]);
   }
-  for (const Key& key : filed->second) {
-    remove_from_table(key, stamp);
-  }
-  _keys_by_stamp.erase(filed);
+  _keys[position].clear();
 }
 
 std::size_t IndexedDomainObjectList::position_of(Stamp stamp) const {
@@ -269,8 +224,9 @@ void IndexedDomainObjectList::append(IDomainObject* object) {
   _objects.push_back(object);
   _stamps.push_back(stamp);
   _revisions.push_back(_next_revision++);
+  _keys.emplace_back();
   _stamp_of[object] = stamp;
-  file(stamp, keys_of(object));
+  file_at(_objects.size() - 1, keys_of(object));
   file_kind(stamp, object);
 }
 
@@ -285,8 +241,8 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::replace_at(std::size_t p
   _revisions[position] = _next_revision++;
   _stamp_of.erase(previous.get());
   _stamp_of[object] = stamp;
-  unfile(stamp);
-  file(stamp, keys_of(object));
+  unfile_at(position);
+  file_at(position, keys_of(object));
   unfile_kind(stamp);
   file_kind(stamp, object);
   return previous;
@@ -297,13 +253,14 @@ std::unique_ptr<IDomainObject> IndexedDomainObjectList::take_out_at(std::size_t 
     return nullptr;
   }
   std::unique_ptr<IDomainObject> taken(_objects[position]);
-  unfile(_stamps[position]);
+  unfile_at(position);
   unfile_kind(_stamps[position]);
   _stamp_of.erase(taken.get());
   if (position + 1 == _objects.size()) {
     _objects.resize(position);  // takes the pointer out only
     _stamps.pop_back();
     _revisions.pop_back();
+    _keys.pop_back();
   } else {
     // A gap: the entries after it keep their places (and positions) until
     // objects() closes the gaps.
@@ -317,15 +274,13 @@ void IndexedDomainObjectList::rekey_at(std::size_t position) {
   if (at(position) == nullptr) {
     return;
   }
-  const Stamp stamp = _stamps[position];
   _revisions[position] = _next_revision++;
   std::vector<Key> keys = keys_of(_objects[position]);
-  const auto filed = _keys_by_stamp.find(stamp);
-  if (filed != _keys_by_stamp.end() && filed->second == keys) {
+  if (_keys[position] == keys) {
     return;
   }
-  unfile(stamp);
-  file(stamp, std::move(keys));
+  unfile_at(position);
+  file_at(position, std::move(keys));
 }
 
 void IndexedDomainObjectList::touch_at(std::size_t position) {
@@ -345,33 +300,45 @@ void IndexedDomainObjectList::touch_all() { _all_touched = _next_revision++; }
 
 IDomainObject* IndexedDomainObjectList::find(DomainType type, const clip::String* identifier,
                                              int64_t* position) const {
+  if (position != nullptr) {
+    *position = -1;
+  }
+  if (_slots.empty()) {
+    return nullptr;
+  }
+  // Every stamp filed under the key lies in the probe run from its home;
+  // they are tried in list order (stamp order).
   const Key key = object_list_key_of(identifier);
-  const Slot* slot = slot_of(key);
-  if (slot != nullptr) {
-    // The slot's stamp is the key's first in list order, the ones aside follow.
-    const auto match_at = [&](Stamp stamp) -> IDomainObject* {
-      const std::size_t at = position_of(stamp);
-      IDomainObject* found = BridgeStateUtil::match_domain_object(_objects[at], identifier, type);
-      if (found != nullptr && position != nullptr) {
+  constexpr std::size_t ON_STACK = 16;
+  Stamp on_stack[ON_STACK];
+  std::vector<Stamp> on_heap;
+  std::size_t count = 0;
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = home_of(key); _slots[at].stamp != 0; at = (at + 1) & mask) {
+    if (_slots[at].key != key) {
+      continue;
+    }
+    if (count < ON_STACK) {
+      on_stack[count] = _slots[at].stamp;
+    } else {
+      if (count == ON_STACK) {
+        on_heap.assign(on_stack, on_stack + ON_STACK);
+      }
+      on_heap.push_back(_slots[at].stamp);
+    }
+    ++count;
+  }
+  Stamp* const stamps = count <= ON_STACK ? on_stack : on_heap.data();
+  std::sort(stamps, stamps + count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = position_of(stamps[i]);
+    IDomainObject* found = BridgeStateUtil::match_domain_object(_objects[at], identifier, type);
+    if (found != nullptr) {
+      if (position != nullptr) {
         *position = static_cast<int64_t>(at);
       }
       return found;
-    };
-    IDomainObject* found = match_at(slot->stamp);
-    if (found != nullptr) {
-      return found;
     }
-    if (slot->more) {
-      for (const Stamp stamp : _more_stamps.at(key)) {
-        found = match_at(stamp);
-        if (found != nullptr) {
-          return found;
-        }
-      }
-    }
-  }
-  if (position != nullptr) {
-    *position = -1;
   }
   return nullptr;
 }

@@ -39,9 +39,10 @@
 // identifier; append, replace_at and rekey_at are linear in the object's
 // keys; take_out_at is about as cheap as a lookup; objects() after take-outs
 // is one pass over the list. A poll looks up every object it brings, so the
-// table is flat (one slot per key, probed in place, holding the key's first
-// stamp); only keys shared by several objects keep their further stamps
-// aside.
+// table is flat: one slot per key and stamp, probed in place, so that filing
+// an object allocates nothing but its list of keys, even where several
+// objects share an identifier (the lights, groups, rules and schedules of a
+// bridge are each numbered from 1).
 //
 // Change marks: every listed entry carries a revision, a number that grows
 // whenever the entry may have changed. It is new when the entry is appended,
@@ -157,18 +158,19 @@ class IndexedDomainObjectList {
   using Key = std::size_t;
   using Stamp = uint64_t;
 
-  // One key of the flat table: its smallest stamp here, the others (sorted)
-  // in _more_stamps when more is set. Stamp 0 marks a free slot.
+  // One stamp filed under one key in the flat table. Stamp 0 marks a free
+  // slot.
   struct Slot {
     Key key = 0;
     Stamp stamp = 0;
-    bool more = false;
   };
 
   // The keys object is filed under, sorted, each once.
   static std::vector<Key> keys_of(const IDomainObject* object);
-  void file(Stamp stamp, std::vector<Key> keys);
-  void unfile(Stamp stamp);
+  // Files the entry at position (in _objects) under keys, or takes it out of
+  // the table.
+  void file_at(std::size_t position, std::vector<Key> keys);
+  void unfile_at(std::size_t position);
   // The list position of stamp, which is in the list.
   std::size_t position_of(Stamp stamp) const;
   // Moves every entry after a gap forward over the gaps (one pass).
@@ -184,8 +186,7 @@ class IndexedDomainObjectList {
   void unfile_kind(Stamp stamp);
   static std::vector<IDomainObject*> listed(const std::map<Stamp, IDomainObject*>& kind);
 
-  // The flat table: the slot holding key, or null.
-  const Slot* slot_of(Key key) const;
+  // The flat table: where key's probe run starts.
   std::size_t home_of(Key key) const;
   void add_to_table(Key key, Stamp stamp);
   void remove_from_table(Key key, Stamp stamp);
@@ -199,15 +200,14 @@ class IndexedDomainObjectList {
   mutable zubsdk_lib::UniqueVectorPtr<IDomainObject> _objects;  // null at a gap
   mutable std::vector<Stamp> _stamps;  // parallel to _objects, increasing (a gap keeps its entry's)
   mutable std::vector<uint64_t> _revisions;  // parallel to _objects
+  mutable std::vector<std::vector<Key>> _keys;  // parallel to _objects: what each entry is filed under
   mutable std::size_t _gaps = 0;
   uint64_t _next_revision = 1;
   uint64_t _all_touched = 0;  // every entry's revision is at least this
   Stamp _next_stamp = 1;  // 0 names no entry
   std::vector<Slot> _slots;  // size a power of two (or 0), at most half filled
   std::size_t _filled = 0;
-  std::unordered_map<Key, std::vector<Stamp>> _more_stamps;   // a shared key's further stamps, sorted
-  std::unordered_map<Stamp, std::vector<Key>> _keys_by_stamp;  // what each stamp is filed under
-  std::unordered_map<const IDomainObject*, Stamp> _stamp_of;   // every listed entry
+  std::unordered_map<const IDomainObject*, Stamp> _stamp_of;  // every listed entry
   std::map<Stamp, IDomainObject*> _groups;                      // the listed groups
   std::map<Stamp, IDomainObject*> _scenes;                      // the listed scenes
 };
