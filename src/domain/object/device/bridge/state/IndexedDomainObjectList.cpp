@@ -38,7 +38,8 @@ std::size_t object_list_key_of(const clip::String* identifier) {
 }
 
 // Adds the keys a lookup could find device by: its identifier and unique ids,
-// and those of its members when it is a compound.
+// and those of its members when it is a compound. Only what says it is a
+// compound is looked into: the lookup's own test asks the same.
 void add_device_keys(const IDevice* device, std::vector<std::size_t>& keys) {
   keys.push_back(object_list_key_of(device->get_identifier()));
   if (device->get_unique_id() != nullptr) {
@@ -48,7 +49,8 @@ void add_device_keys(const IDevice* device, std::vector<std::size_t>& keys) {
   if (configuration != nullptr && configuration->get_unique_id() != nullptr) {
     keys.push_back(object_list_key_of(configuration->get_unique_id()));
   }
-  const auto* compound = dynamic_cast<const CompoundDevice*>(device);
+  const auto* compound =
+      device->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE) ? dynamic_cast<const CompoundDevice*>(device) : nullptr;
   if (compound != nullptr) {
     for (const IDevice* member : compound->get_devices_internal()) {
       if (member != nullptr) {
@@ -115,8 +117,13 @@ void IndexedDomainObjectList::unfile_kind(Stamp stamp) {
 }
 
 std::vector<IndexedDomainObjectList::Key> IndexedDomainObjectList::keys_of(const IDomainObject* object) {
+  // The lookup's test finds an object by its identifier, a device (one that
+  // says it is) also by its unique id, and a compound by its members: the
+  // cast that fails for the other objects, most of a bridge's, is spared.
   std::vector<Key> keys;
-  const auto* device = dynamic_cast<const IDevice*>(object);
+  const IDevice* device = object->is_of_type(DOMAIN_TYPE_DEVICE) || object->is_of_type(DOMAIN_TYPE_COMPOUND_DEVICE)
+                              ? dynamic_cast<const IDevice*>(object)
+                              : nullptr;
   if (device != nullptr) {
     add_device_keys(device, keys);
   } else {
