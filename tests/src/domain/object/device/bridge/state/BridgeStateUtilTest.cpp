@@ -188,6 +188,20 @@ TEST(BridgeStateUtilTest, DeltaCountsOnlyCounterpartsOfTheSameExactKind) {
   EXPECT_EQ(as_std(util::get_domain_objects_delta(stored.list(), polled.list())),
             std::vector<IDomainObject*>{light_one});
 
+  // Two stored objects with one counterpart: neither is missing. A null
+  // stored entry is no object.
+  StateUtilObjects twice;
+  twice.add(ModelSamples::light_point(2));
+  twice.add(ModelSamples::light_point(2));
+  auto* light_three = twice.add(ModelSamples::light_point(3));
+  StateUtilObjectList with_gap;
+  with_gap.push_back(nullptr);
+  for (IDomainObject* object : twice.list()) {
+    with_gap.push_back(object);
+  }
+  EXPECT_EQ(as_std(util::get_domain_objects_delta(with_gap, polled.list())),
+            std::vector<IDomainObject*>{light_three});
+
   StateUtilObjects without_identifier;
   auto* entry = without_identifier.add(std::make_unique<WhitelistEntry>());
   StateUtilObjectList with_null = polled.list();
