@@ -140,6 +140,22 @@ std::size_t IndexedDomainObjectList::home_of(Key key) const {
   return (key ^ (key >> 32)) & (_slots.size() - 1);
 }
 
+const IndexedDomainObjectList::Slot* IndexedDomainObjectList::slot_of(Key key) const {
+  if (_slots.empty()) {
+    return nullptr;
+  }
+  const std::size_t mask = _slots.size() - 1;
+  for (std::size_t at = home_of(key);; at = (at + 1) & mask) {
+    const Slot& slot = _slots[at];
+    if (slot.stamp == 0) {
+      return nullptr;
+    }
+    if (slot.key == key) {
+      return &slot;
+    }
+  }
+}
+
 void IndexedDomainObjectList::grow_table() {
   std::vector<Slot> old = std::move(_slots);
   _slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
@@ -156,6 +172,19 @@ void IndexedDomainObjectList::grow_table() {
 }
 
 void IndexedDomainObjectList::add_to_table(Key key, Stamp stamp) {
+  auto* slot = const_cast<Slot*>(slot_of(key));
+  if (slot != nullptr) {
+    // A shared key: the slot keeps the smallest stamp, the rest go aside.
+    std::vector<Stamp>& more = _more_stamps[key];
+    Stamp aside = stamp;
+    if (stamp < slot->stamp) {
+      aside = slot->stamp;
+      slot->stamp = stamp;
+    }
+    more.insert(std::upper_bound(more.begin(), more.end(), aside), aside);
+    slot->more = true;
+    return;
+  }
   if (2 * (_filled + 1) > _slots.size()) {
     grow_table();
   }
@@ -164,20 +193,36 @@ void IndexedDomainObjectList::add_to_table(Key key, Stamp stamp) {
   while (_slots[at].stamp != 0) {
     at = (at + 1) & mask;
   }
-  _slots[at] = Slot{key, stamp};
+  _slots[at] = Slot{key, stamp, false};
   ++_filled;
 }
 
 void IndexedDomainObjectList::remove_from_table(Key key, Stamp stamp) {
-  if (_slots.empty()) {
+  auto* slot = const_cast<Slot*>(slot_of(key));
+  if (slot == nullptr) {
     return;
   }
-  const std::size_t mask = _slots.size() - 1;
-  for (std::size_t at = home_of(key); _slots[at].stamp != 0; at = (at + 1) & mask) {
-    if (_slots[at].key == key && _slots[at].stamp == stamp) {
-      free_slot(at);
-      return;
+  if (slot->more) {
+    const auto entry = _more_stamps.find(key);
+    std::vector<Stamp>& more = entry->second;
+    if (slot->stamp == stamp) {
+      slot->stamp = more.front();
+      more.erase(more.begin());
+    } else {
+      const auto at = std::lower_bound(more.begin(), more.end(), stamp);
+      if (at == more.end() || *at != stamp) {
+        return;
+      }
+      more.erase(at);
     }
+    if (more.empty()) {
+      _more_stamps.erase(entry);
+      slot->more = false;
+    }
+    return;
+  }
+  if (slot->stamp == stamp) {
+    free_slot(static_cast<std::size_t>(slot - _slots.data()));
   }
 }
 
@@ -307,45 +352,33 @@ void IndexedDomainObjectList::touch_all() { _all_touched = _next_revision++; }
 
 IDomainObject* IndexedDomainObjectList::find(DomainType type, const clip::String* identifier,
                                              int64_t* position) const {
-  if (position != nullptr) {
-    *position = -1;
-  }
-  if (_slots.empty()) {
-    return nullptr;
-  }
-  // Every stamp filed under the key lies in the probe run from its home;
-  // they are tried in list order (stamp order).
   const Key key = object_list_key_of(identifier);
-  constexpr std::size_t ON_STACK = 16;
-  Stamp on_stack[ON_STACK];
-  std::vector<Stamp> on_heap;
-  std::size_t count = 0;
-  const std::size_t mask = _slots.size() - 1;
-  for (std::size_t at = home_of(key); _slots[at].stamp != 0; at = (at + 1) & mask) {
-    if (_slots[at].key != key) {
-      continue;
-    }
-    if (count < ON_STACK) {
-      on_stack[count] = _slots[at].stamp;
-    } else {
-      if (count == ON_STACK) {
-        on_heap.assign(on_stack, on_stack + ON_STACK);
-      }
-      on_heap.push_back(_slots[at].stamp);
-    }
-    ++count;
-  }
-  Stamp* const stamps = count <= ON_STACK ? on_stack : on_heap.data();
-  std::sort(stamps, stamps + count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t at = position_of(stamps[i]);
-    IDomainObject* found = BridgeStateUtil::match_domain_object(_objects[at], identifier, type);
-    if (found != nullptr) {
-      if (position != nullptr) {
+  const Slot* slot = slot_of(key);
+  if (slot != nullptr) {
+    // The slot's stamp is the key's first in list order, the ones aside follow.
+    const auto match_at = [&](Stamp stamp) -> IDomainObject* {
+      const std::size_t at = position_of(stamp);
+      IDomainObject* found = BridgeStateUtil::match_domain_object(_objects[at], identifier, type);
+      if (found != nullptr && position != nullptr) {
         *position = static_cast<int64_t>(at);
       }
       return found;
+    };
+    IDomainObject* found = match_at(slot->stamp);
+    if (found != nullptr) {
+      return found;
     }
+    if (slot->more) {
+      for (const Stamp stamp : _more_stamps.at(key)) {
+        found = match_at(stamp);
+        if (found != nullptr) {
+          return found;
+        }
+      }
+    }
+  }
+  if (position != nullptr) {
+    *position = -1;
   }
   return nullptr;
 }

@@ -39,10 +39,9 @@
 // identifier; append, replace_at and rekey_at are linear in the object's
 // keys; take_out_at is about as cheap as a lookup; objects() after take-outs
 // is one pass over the list. A poll looks up every object it brings, so the
-// table is flat: one slot per key and stamp, probed in place, so that filing
-// an object allocates nothing but its list of keys, even where several
-// objects share an identifier (the lights, groups, rules and schedules of a
-// bridge are each numbered from 1).
+// table is flat (one slot per key, probed in place, holding the key's first
+// stamp); only keys shared by several objects keep their further stamps
+// aside.
 //
 // Change marks: every listed entry carries a revision, a number that grows
 // whenever the entry may have changed. It is new when the entry is appended,
@@ -158,11 +157,12 @@ class IndexedDomainObjectList {
   using Key = std::size_t;
   using Stamp = uint64_t;
 
-  // One stamp filed under one key in the flat table. Stamp 0 marks a free
-  // slot.
+  // One key of the flat table: its smallest stamp here, the others (sorted)
+  // in _more_stamps when more is set. Stamp 0 marks a free slot.
   struct Slot {
     Key key = 0;
     Stamp stamp = 0;
+    bool more = false;
   };
 
   // The keys object is filed under, sorted, each once.
@@ -186,7 +186,8 @@ class IndexedDomainObjectList {
   void unfile_kind(Stamp stamp);
   static std::vector<IDomainObject*> listed(const std::map<Stamp, IDomainObject*>& kind);
 
-  // The flat table: where key's probe run starts.
+  // The flat table: the slot holding key, or null.
+  const Slot* slot_of(Key key) const;
   std::size_t home_of(Key key) const;
   void add_to_table(Key key, Stamp stamp);
   void remove_from_table(Key key, Stamp stamp);
@@ -207,7 +208,8 @@ class IndexedDomainObjectList {
   Stamp _next_stamp = 1;  // 0 names no entry
   std::vector<Slot> _slots;  // size a power of two (or 0), at most half filled
   std::size_t _filled = 0;
-  std::unordered_map<const IDomainObject*, Stamp> _stamp_of;  // every listed entry
+  std::unordered_map<Key, std::vector<Stamp>> _more_stamps;   // a shared key's further stamps, sorted
+  std::unordered_map<const IDomainObject*, Stamp> _stamp_of;   // every listed entry
   std::map<Stamp, IDomainObject*> _groups;                      // the listed groups
   std::map<Stamp, IDomainObject*> _scenes;                      // the listed scenes
 };
