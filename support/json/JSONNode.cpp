@@ -467,9 +467,7 @@ void JSONNode::push_back(JSONNode&& child) {
 void JSONNode::set_parsed_double(double value, std::string_view literal, LiteralPool* pool) {
   // A text that is the shortest form of its value needs no keeping: it is
   // written again exactly.
-  char shortest[JSONWriter::MAX_NUMBER_LENGTH];
-  const std::size_t length = JSONWriter::format_double(value, shortest);
-  if (literal == std::string_view(shortest, length)) {
+  if (JSONWriter::writes_as(value, literal)) {
     set_kind(Kind::DOUBLE);
     _value.real = value;
   } else if (literal.size() <= sizeof _value.text) {

@@ -64,6 +64,52 @@ std::size_t JSONWriter::format_double(double value, char (&buffer)[MAX_NUMBER_LE
   return std::to_chars(buffer, end, value).ptr - buffer;
 }
 
+namespace {
+
+// Whether literal is "-"? then "0" or a digit run not starting with 0, "."
+// and a digit run ending in a non-zero digit, of at most 15 significant
+// digits, with at most two zeros right after the point when the whole part
+// is 0. Such a text is its value's shortest form as format_double writes it:
+// - no two decimals of at most 15 significant digits read as one double, so
+//   the shortest text that reads back has the literal's digits;
+// - the value is not integral, and the fixed notation is no longer than the
+//   exponent one (format_double takes the fixed one on a tie).
+bool is_known_shortest(std::string_view literal) {
+  constexpr std::size_t MAX_DIGITS = 15;       // every such decimal survives a double
+  constexpr std::size_t MAX_LEADING_ZEROS = 2;  // "0.00d" is still written fixed
+  std::size_t i = 0;
+  if (i < literal.size() && literal[i] == '-') ++i;
+  const auto is_digit = [&](std::size_t at) { return at < literal.size() && literal[at] >= '0' && literal[at] <= '9'; };
+  const std::size_t whole_start = i;
+  while (is_digit(i)) ++i;
+  const std::size_t whole_digits = i - whole_start;
+  if (whole_digits == 0 || (whole_digits > 1 && literal[whole_start] == '0')) return false;
+  if (i >= literal.size() || literal[i] != '.') return false;
+  ++i;
+  const std::size_t fraction_start = i;
+  while (is_digit(i)) ++i;
+  if (i != literal.size() || i == fraction_start || literal[i - 1] == '0') return false;
+  const bool whole_is_zero = literal[whole_start] == '0';
+  std::size_t significant = i - fraction_start;
+  if (whole_is_zero) {
+    std::size_t zeros = 0;
+    while (literal[fraction_start + zeros] == '0') ++zeros;
+    if (zeros > MAX_LEADING_ZEROS) return false;
+    significant -= zeros;
+  } else {
+    significant += whole_digits;
+  }
+  return significant <= MAX_DIGITS;
+}
+
+}  // namespace
+
+bool JSONWriter::writes_as(double value, std::string_view literal) {
+  if (is_known_shortest(literal)) return true;
+  char shortest[MAX_NUMBER_LENGTH];
+  return literal == std::string_view(shortest, format_double(value, shortest));
+}
+
 void JSONWriter::append_number(const JSONNode& number, std::string* out) {
   using Kind = JSONNode::Kind;
   double real = 0.0;

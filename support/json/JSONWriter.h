@@ -30,6 +30,11 @@ class JSONWriter {
   // Writes a double as append_number does into buffer (not terminated);
   // returns the number of characters.
   static std::size_t format_double(double value, char (&buffer)[MAX_NUMBER_LENGTH]);
+  // True when format_double writes value as exactly literal, the text value
+  // was read from. A plain decimal fraction of at most 15 significant digits,
+  // without trailing zeros or an exponent, is known to be its value's
+  // shortest form without writing the value.
+  static bool writes_as(double value, std::string_view literal);
 
   // Appends text as a quoted, escaped JSON string to *out.
   static void append_string(std::string_view text, std::string* out);

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "support/json/JSONNode.h"
 #include "support/json/JSONWorker.h"
@@ -55,6 +58,67 @@ TEST(JSONWriterTest, NumbersAreIntegersOrShortestExactDoubles) {
     auto read = JSONWorker::parse(array.write());
     ASSERT_NE(read, nullptr);
     EXPECT_EQ((*read)[0].as_float(), value) << array.write();
+  }
+}
+
+// writes_as answers whether a parsed text is what format_double writes for
+// its value. Plain decimal fractions are answered without writing the value;
+// the answer must not differ from writing it, at the edges of that shortcut
+// or anywhere else.
+TEST(JSONWriterTest, WritesAsMatchesTheWrittenFormAtAndAroundItsShortcut) {
+  const auto written_is = [](double value, std::string_view literal) {
+    char buffer[JSONWriter::MAX_NUMBER_LENGTH];
+    return literal == std::string_view(buffer, JSONWriter::format_double(value, buffer));
+  };
+  struct LiteralCase {
+    const char* literal;
+    bool written_as_is;
+  };
+  const LiteralCase cases[] = {
+      {"0.3227", true},
+      {"-0.5", true},
+      {"254.5", true},
+      {"0.001", true},                // ties with "1e-03": the fixed form is written
+      {"0.0012", true},               // three zeros before it would be shorter as an exponent
+      {"0.0001", false},              // written "1e-04"
+      {"0.00012", true},
+      {"123456789012345.5", true},    // 16 digits: answered by writing the value
+      {"12345678901234.5", true},     // 15 digits
+      {"0.123456789012345", true},
+      {"0.1234567890123456", true},   // 16 digits, and still the shortest form
+      {"0.30000000000000004", true},  // 17 digits: the shortest form of 0.1 + 0.2
+      {"0.30000000000000001", false}, // written "0.3"
+      {"1.50", false},
+      {"1.0", false},
+      {"01.5", false},
+      {"-0.0", false},
+      {"2.5e-08", true},              // an exponent: answered by writing the value
+      {"2.5E-8", false},
+      {"1.", false},
+      {".5", false},
+  };
+  for (const LiteralCase& c : cases) {
+    SCOPED_TRACE(c.literal);
+    const double value = std::strtod(c.literal, nullptr);
+    EXPECT_EQ(written_is(value, c.literal), c.written_as_is);
+    EXPECT_EQ(JSONWriter::writes_as(value, c.literal), c.written_as_is);
+  }
+
+  // Random decimal fractions of every length and magnitude the shortcut
+  // takes, and some beyond it.
+  std::mt19937_64 random(20261216);
+  for (int round = 0; round < 200000; ++round) {
+    std::string literal = round % 3 == 0 ? "-" : "";
+    const int whole_digits = static_cast<int>(random() % 17);
+    literal += whole_digits == 0 ? "0" : std::to_string(1 + random() % 9);
+    for (int i = 1; i < whole_digits; ++i) literal += static_cast<char>('0' + random() % 10);
+    literal += '.';
+    const int zeros = whole_digits == 0 ? static_cast<int>(random() % 5) : 0;
+    literal.append(static_cast<std::size_t>(zeros), '0');
+    const int fraction_digits = 1 + static_cast<int>(random() % 17);
+    for (int i = 0; i < fraction_digits; ++i) literal += static_cast<char>('0' + random() % 10);
+    const double value = std::strtod(literal.c_str(), nullptr);
+    ASSERT_EQ(JSONWriter::writes_as(value, literal), written_is(value, literal)) << literal;
   }
 }
 
