@@ -3,14 +3,6 @@
 namespace zubsdk {
 namespace clip {
 
-namespace {
-
-std::unique_ptr<Double> clone_of(const Double* component) {
-  return std::unique_ptr<Double>(component == nullptr ? nullptr : component->clone());
-}
-
-}  // namespace
-
 DoublePair::DoublePair() : Object(true, zubsdk_lib::Vector<Double*>()) {}
 
 DoublePair::DoublePair(double x, double y) : DoublePair() {
@@ -30,14 +22,15 @@ DoublePair::DoublePair(const DoublePair& other) : DoublePair() {
 DoublePair::~DoublePair() { clear(); }
 
 DoublePair& DoublePair::operator=(const zubsdk_lib::Vector<Double*>& components) {
-  // Read before clear(): the vector may be this pair's own get().
-  const std::unique_ptr<Double> first = components.size() >= 2 ? clone_of(components[0]) : nullptr;
-  const std::unique_ptr<Double> second = components.size() >= 2 ? clone_of(components[1]) : nullptr;
-  const bool enough = components.size() >= 2;
-  clear();
-  if (enough) {
-    assign(first.get(), second.get());
+  if (components.size() < 2) {
+    clear();
+    return *this;
   }
+  // Copied before assigning: the vector may be this pair's own get(), its
+  // elements this pair's own components.
+  const Double first = components[0] != nullptr ? *components[0] : Double();
+  const Double second = components[1] != nullptr ? *components[1] : Double();
+  assign(components[0] != nullptr ? &first : nullptr, components[1] != nullptr ? &second : nullptr);
   return *this;
 }
 
@@ -45,9 +38,10 @@ DoublePair& DoublePair::operator=(const DoublePair& other) {
   if (this == &other) {
     return *this;
   }
-  clear();
-  if (!other._none) {
-    assign(other._first.get(), other._second.get());
+  if (other._none) {
+    clear();
+  } else {
+    assign(other._value[0], other._value[1]);
   }
   return *this;
 }
@@ -61,8 +55,8 @@ void DoublePair::clear() {
   if (_none) {
     return;
   }
-  _first.reset();
-  _second.reset();
+  _first = Double();
+  _second = Double();
   _value.clear();
   _none = true;
 }
@@ -76,15 +70,19 @@ bool DoublePair::operator==(const DoublePair& other) const {
   auto same = [](const Double* a, const Double* b) {
     return (a == nullptr || b == nullptr) ? a == b : *a == *b;
   };
-  return same(_first.get(), other._first.get()) && same(_second.get(), other._second.get());
+  return same(_value[0], other._value[0]) && same(_value[1], other._value[1]);
 }
 
 void DoublePair::assign(const Double* first, const Double* second) {
-  _first = clone_of(first);
-  _second = clone_of(second);
-  _value.clear();
-  _value.push_back(_first.get());
-  _value.push_back(_second.get());
+  _first = first != nullptr ? *first : Double();
+  _second = second != nullptr ? *second : Double();
+  if (_value.size() != 2) {
+    _value.clear();
+    _value.reserve(2);
+    _value.resize(2);
+  }
+  _value[0] = first != nullptr ? &_first : nullptr;
+  _value[1] = second != nullptr ? &_second : nullptr;
   _none = false;
 }
 

@@ -3,17 +3,15 @@
 // shared contract).
 //
 // Ownership: a set pair owns its two clip::Double components (x first, y
-// second); get() returns a vector holding exactly these two pointers, which
-// stay owned by the pair and live until the pair is cleared, assigned or
-// destroyed. An unset pair owns nothing.
+// second), held in the pair itself; get() returns a vector holding exactly
+// these two pointers, which stay owned by the pair and live until the pair is
+// cleared, assigned or destroyed. An unset pair owns nothing.
 //
 // A component is null only when the pair was built or assigned from a vector
 // holding a null element; comparisons treat two null components as equal.
 // Assigning an unset pair leaves the receiver unset (never set without its
 // components).
 #pragma once
-
-#include <memory>
 
 #include "support/std/Vector.h"
 #include "src/domain/types/clip/Double.h"
@@ -65,11 +63,15 @@ class DoublePair : public Object<zubsdk_lib::Vector<Double*>> {
   DoublePair* clone() const override { return new DoublePair(*this); }
 
  private:
-  // Takes clones of first and second as the components and sets.
+  // Takes copies of first and second as the components and sets; a null
+  // argument gives a null component.
   void assign(const Double* first, const Double* second);
 
-  std::unique_ptr<Double> _first;   // x; null while unset
-  std::unique_ptr<Double> _second;  // y; null while unset
+  // The components' values, x and y. While set, _value holds a pointer to
+  // each, or null for a null component; a pair is never moved bytewise, and
+  // its copies point at their own.
+  Double _first;
+  Double _second;
 };
 
 }  // namespace clip

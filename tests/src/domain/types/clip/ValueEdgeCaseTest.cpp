@@ -186,6 +186,16 @@ TEST(ClipDoublePairTest, NullElementsGiveNullComponentsThatCompareSafely) {
   EXPECT_FALSE(a == clip::DoublePair(0.1, 0.2));
   std::unique_ptr<clip::DoublePair> clone(a.clone());
   EXPECT_TRUE(*clone == a);
+
+  // An unset element is a component, unset, not a null one; copies keep both.
+  const clip::Double unset;
+  const clip::DoublePair c(zubsdk_lib::Vector<clip::Double*>{const_cast<clip::Double*>(&unset), nullptr});
+  const clip::DoublePair copy(c);
+  ASSERT_NE(copy.get()[0], nullptr);
+  EXPECT_TRUE(*copy.get()[0] == clip::None());
+  EXPECT_EQ(copy.get()[1], nullptr);
+  EXPECT_TRUE(copy == c);
+  EXPECT_FALSE(copy == a);
 }
 
 TEST(ClipDoublePairTest, AssigningUnsetPairLeavesReceiverUnsetWithoutComponents) {
