@@ -48,6 +48,20 @@ struct CareTable {
 };
 constexpr CareTable NEEDS_CARE;
 
+// Whether any of the 8 bytes of word needs care: a control character, the
+// quote, the backslash or a non-ASCII byte. Exact for the presence of such a
+// byte (borrows only start at a byte that matches); which byte it is, the
+// byte loop finds.
+bool block_needs_care(std::uint64_t word) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ull;
+  constexpr std::uint64_t HIGH = 0x8080808080808080ull;
+  const auto has_zero = [](std::uint64_t w) { return (w - ONES) & ~w & HIGH; };
+  const std::uint64_t control = (word - ONES * 0x20) & ~word & HIGH;  // a byte below 0x20
+  const std::uint64_t quote = has_zero(word ^ (ONES * '"'));
+  const std::uint64_t backslash = has_zero(word ^ (ONES * '\\'));
+  return ((word & HIGH) | control | quote | backslash) != 0;
+}
+
 }  // namespace
 
 std::size_t JSONWriter::format_double(double value, char (&buffer)[MAX_NUMBER_LENGTH]) {
@@ -143,11 +157,23 @@ void JSONWriter::append_string(std::string_view text, std::string* out) {
   std::size_t run_start = 0;  // start of the bytes copied unchanged
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!NEEDS_CARE[c]) {
-      ++i;
-      continue;
+    // Plain text goes by whole blocks of 8 bytes, then byte by byte up to
+    // the byte that needs care: a block that needs care holds one.
+    std::uint64_t block = 0;
+    while (text.size() - i >= sizeof block) {
+      std::memcpy(&block, text.data() + i, sizeof block);
+      if (block_needs_care(block)) {
+        break;
+      }
+      i += sizeof block;
     }
+    while (i < text.size() && !NEEDS_CARE[static_cast<unsigned char>(text[i])]) {
+      ++i;
+    }
+    if (i == text.size()) {
+      break;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       std::size_t invalid = 0;
       const std::size_t len = utf8::sequence_length(text.substr(i), &invalid);

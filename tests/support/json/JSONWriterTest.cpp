@@ -135,5 +135,43 @@ TEST(JSONWriterTest, EscapesStringsAndReplacesIllFormedUtf8) {
   EXPECT_EQ((*read)[0].as_string(), "a\nb\t\x01\x1f/\x7f\xC3\xA9");
 }
 
+// Plain text is passed over in blocks: a byte that needs care is found
+// wherever it stands in a block and whatever the text's length, and the
+// bytes around the ones that need care (the quote's and backslash's
+// neighbours among them) pass unchanged.
+TEST(JSONWriterTest, EscapesAByteThatNeedsCareAtEveryPlaceInABlock) {
+  struct CareCase {
+    std::string raw;
+    std::string written;
+  };
+  const CareCase cases[] = {
+      {std::string(1, '\0'), "\\u0000"},
+      {"\x1f", "\\u001f"},
+      {"\n", "\\n"},
+      {"\"", "\\\""},
+      {"\\", "\\\\"},
+      {"\xC3\xA9", "\xC3\xA9"},                  // well-formed UTF-8 stays
+      {"\xF0\x9F\x92\xA1", "\xF0\x9F\x92\xA1"},
+      {"\xFF", "\xEF\xBF\xBD"},                  // ill-formed: U+FFFD
+      {"\xE2\x82", "\xEF\xBF\xBD"},
+  };
+  const std::string plain = "ab !#[]~\x7f 0123456789_ !#[]~\x7f";
+  for (const CareCase& c : cases) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        SCOPED_TRACE(c.written + " at " + std::to_string(at) + " of " + std::to_string(length));
+        const std::string before = plain.substr(0, at);
+        const std::string after = plain.substr(at, length - at);
+        std::string out;
+        JSONWriter::append_string(before + c.raw + after, &out);
+        ASSERT_EQ(out, "\"" + before + c.written + after + "\"");
+        out.clear();
+        JSONWriter::append_string(before + after, &out);
+        ASSERT_EQ(out, "\"" + before + after + "\"");
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zubsdk_lib
