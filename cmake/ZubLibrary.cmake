@@ -23,6 +23,15 @@ set_target_properties(zubsdk PROPERTIES
 target_include_directories(zubsdk PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
 target_compile_definitions(zubsdk PRIVATE ZUBSDK_VERSION_STRING="${PROJECT_VERSION}")
 target_compile_options(zubsdk PRIVATE -Wall -Wextra)
+# The library's calls to its own functions go straight to them. No program
+# replaces a function of the library with one of its own, so nothing needs
+# such a call to go through the symbol table: through it, a call could not be
+# inlined and cost a jump through the procedure table besides. (ELF linkers
+# only; the Windows and Apple layers are built elsewhere.)
+if(UNIX AND NOT APPLE)
+  target_compile_options(zubsdk PRIVATE -fno-semantic-interposition)
+  target_link_options(zubsdk PRIVATE -Wl,-Bsymbolic-functions)
+endif()
 target_link_libraries(zubsdk
   PUBLIC Threads::Threads
   PRIVATE SQLite::SQLite3 CURL::libcurl zub_mbedcrypto nlohmann_json::nlohmann_json)
