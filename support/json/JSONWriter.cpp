@@ -55,11 +55,10 @@ constexpr CareTable NEEDS_CARE;
 bool block_needs_care(std::uint64_t word) {
   constexpr std::uint64_t ONES = 0x0101010101010101ull;
   constexpr std::uint64_t HIGH = 0x8080808080808080ull;
-  const auto has_zero = [](std::uint64_t w) { return (w - ONES) & ~w & HIGH; };
-  const std::uint64_t control = (word - ONES * 0x20) & ~word & HIGH;  // a byte below 0x20
-  const std::uint64_t quote = has_zero(word ^ (ONES * '"'));
-  const std::uint64_t backslash = has_zero(word ^ (ONES * '\\'));
-  return ((word & HIGH) | control | quote | backslash) != 0;
+  // Non-zero when some byte of w is below n (n at most 0x80).
+  const auto has_byte_below = [](std::uint64_t w, std::uint64_t n) { return (w - ONES * n) & ~w & HIGH; };
+  return ((word & HIGH) | has_byte_below(word, 0x20) | has_byte_below(word ^ (ONES * '"'), 1) |
+          has_byte_below(word ^ (ONES * '\\'), 1)) != 0;
 }
 
 }  // namespace

@@ -76,11 +76,7 @@ bool DoublePair::operator==(const DoublePair& other) const {
 void DoublePair::assign(const Double* first, const Double* second) {
   _first = first != nullptr ? *first : Double();
   _second = second != nullptr ? *second : Double();
-  if (_value.size() != 2) {
-    _value.clear();
-    _value.reserve(2);
-    _value.resize(2);
-  }
+  _value.resize(2);  // the first time, room for exactly the two
   _value[0] = first != nullptr ? &_first : nullptr;
   _value[1] = second != nullptr ? &_second : nullptr;
   _none = false;
