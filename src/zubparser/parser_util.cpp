@@ -1,6 +1,8 @@
 #include "src/zubparser/parser_util.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -180,13 +182,52 @@ void add_table_fields(KeyTable* object_table, ResponseKeyTable* answer_table,
   }
 }
 
+KeyTable::Entry::Entry(std::string key, SetterFunctionWithClipStorage setter)
+    : key(std::move(key)), setter(setter), head(head_of(this->key)) {}
+
+KeyTable::KeyTable(std::initializer_list<std::pair<std::string, SetterFunctionWithClipStorage>> rows) {
+  _entries.reserve(rows.size());
+  for (const auto& [key, setter] : rows) {
+    emplace(key, setter);
+  }
+}
+
+void KeyTable::emplace(std::string key, SetterFunctionWithClipStorage setter) {
+  const auto place = std::lower_bound(_entries.begin(), _entries.end(), key,
+                                      [](const Entry& entry, const std::string& k) { return entry.key < k; });
+  if (place == _entries.end() || place->key != key) {
+    _entries.emplace(place, std::move(key), setter);
+  }
+}
+
+const KeyTable::Entry* KeyTable::find(std::string_view key) const {
+  const auto place = std::lower_bound(_entries.begin(), _entries.end(), key,
+                                      [](const Entry& entry, std::string_view k) { return entry.key < k; });
+  return place != _entries.end() && place->key == key ? &*place : nullptr;
+}
+
+std::uint64_t KeyTable::head_of(std::string_view text) {
+  constexpr std::size_t HEAD_BYTES = sizeof(std::uint64_t);
+  std::uint64_t head = 0;
+  if (text.size() >= HEAD_BYTES) {
+    std::memcpy(&head, text.data(), HEAD_BYTES);
+    return head;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    head |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+  }
+  return head;
+}
+
 void parse(const KeyTable& table, const JSONNode& node) {
   if (!node.is_object() || node.empty() || table.empty()) {
     return;
   }
-  // The members' names are looked up once; each key then scans them, its
-  // length first.
+  // Each member's name is made an integer head once. A member found for a
+  // key leaves the list, which keeps document order, so a later member of
+  // the same name is never taken; the walk ends when no member is left.
   struct Member {
+    std::uint64_t head;
     std::string_view name;
     const JSONNode* node;
   };
@@ -194,21 +235,34 @@ void parse(const KeyTable& table, const JSONNode& node) {
   Member on_stack[ON_STACK];
   std::vector<Member> on_heap;
   Member* members = on_stack;
-  const std::size_t count = node.size();
+  std::size_t count = node.size();
   if (count > ON_STACK) {
     on_heap.resize(count);
     members = on_heap.data();
   }
   std::size_t filled = 0;
   for (const JSONNode& member : node) {
-    members[filled++] = Member{member.get_name(), &member};
+    const std::string_view name = member.get_name();
+    members[filled++] = Member{KeyTable::head_of(name), name, &member};
   }
-  for (const auto& [key, entry] : table) {
+  constexpr std::size_t HEAD_BYTES = sizeof(std::uint64_t);
+  for (const KeyTable::Entry& entry : table) {
+    const std::size_t size = entry.key.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (members[i].name == key) {
-        entry(*members[i].node);
-        break;
+      const Member& member = members[i];
+      if (member.head != entry.head || member.name.size() != size ||
+          (size > HEAD_BYTES &&
+           std::memcmp(member.name.data() + HEAD_BYTES, entry.key.data() + HEAD_BYTES, size - HEAD_BYTES) != 0)) {
+        continue;
       }
+      const JSONNode* value = member.node;
+      std::copy(members + i + 1, members + count, members + i);
+      --count;
+      entry.setter(*value);
+      break;
+    }
+    if (count == 0) {
+      return;
     }
   }
 }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "src/domain/object/ClipResponse.h"
 #include "src/domain/types/clip/Array.h"
@@ -147,9 +150,44 @@ class SetterFunctionWithClipStorageReturnResponse {
   void* _storage;
 };
 
-// Tables from the JSON member name to its entry, walked in byte order of the
-// names.
-using KeyTable = std::map<std::string, SetterFunctionWithClipStorage, std::less<>>;
+// A table from the JSON member name to its entry, walked in byte order of
+// the names. Built like a map: a name filed a second time keeps its first
+// entry. The entries lie in one array, each with its name's length and first
+// eight bytes as integers, so the walk below matches a member to a name by
+// comparing integers and reads the name's bytes only past the eighth.
+class KeyTable {
+ public:
+  struct Entry {
+    Entry(std::string key, SetterFunctionWithClipStorage setter);
+
+    std::string key;
+    SetterFunctionWithClipStorage setter;
+    std::uint64_t head;  // the key's first eight bytes (head_of)
+  };
+
+  KeyTable() = default;
+  // The rows in any order.
+  KeyTable(std::initializer_list<std::pair<std::string, SetterFunctionWithClipStorage>> rows);
+
+  // Files setter under key, unless key is filed already.
+  void emplace(std::string key, SetterFunctionWithClipStorage setter);
+  // The entry of key, or null. Valid until the table changes.
+  const Entry* find(std::string_view key) const;
+
+  const Entry* begin() const { return _entries.data(); }
+  const Entry* end() const { return _entries.data() + _entries.size(); }
+  std::size_t size() const { return _entries.size(); }
+  bool empty() const { return _entries.empty(); }
+
+  // The first eight bytes of text (fewer when it is shorter) as one integer,
+  // the rest zero: two texts of one length up to eight bytes are equal
+  // exactly when their heads are.
+  static std::uint64_t head_of(std::string_view text);
+
+ private:
+  std::vector<Entry> _entries;  // by key, in byte order
+};
+
 using ResponseKeyTable = std::map<std::string, SetterFunctionWithClipStorageReturnResponse, std::less<>>;
 
 // One field of a parser that reads both objects and change answers: its key,

@@ -58,12 +58,12 @@ ParseResult WhitelistParser::parse(const zubsdk_lib::JSONNode& node) {
   // slot), so that members outside the table can be reported.
   if (node.is_object()) {
     for (const zubsdk_lib::JSONNode& member : node) {
-      const auto entry = _entry_table.find(member.get_name());
-      if (entry == _entry_table.end()) {
+      const parser_util::KeyTable::Entry* entry = _entry_table.find(member.get_name());
+      if (entry == nullptr) {
         log_unexpected_member(member);
         continue;
       }
-      entry->second(member);
+      entry->setter(member);
     }
   }
 

@@ -380,6 +380,58 @@ TEST(ParserUtilTest, KeyTableWalkSetsOnlyWhatTheNodeHas) {
   EXPECT_EQ(parser_util::parse_string_attribute("lastscan", value_of("{}")), nullptr);
 }
 
+TEST(ParserUtilTest, KeyTableMatchesAMemberByEveryByteOfItsName) {
+  // Names are first compared by their length and first eight bytes: these
+  // differ at, before and after the eighth byte, by a zero byte or by length.
+  const std::vector<std::string> names = {
+      "",         "o",         "on",          std::string("on\0", 3), "onx",         "abcdefg",
+      "abcdefgh", "abcdefgH",  "abcdefghi",   "abcdefghj",            "abcdefgh1234567812345678",
+      "abcdefgh1234567812345679", std::string("abcdefgh\0", 9),
+  };
+  const auto quoted = [](const std::string& name) {
+    std::string text = "\"";
+    for (const char c : name) text += c == '\0' ? std::string("\\u0000") : std::string(1, c);
+    return text + "\"";
+  };
+  for (const std::string& key : names) {
+    parser_util::Storage<clip::String> hit;
+    const parser_util::KeyTable table = {{key, {parser_util::set_string, &hit}}};
+    for (const std::string& name : names) {
+      hit.reset();
+      const std::unique_ptr<JSONNode> node =
+          zubsdk_lib::JSONWorker::parse("{\"x\":1," + quoted(name) + ":\"found\",\"y\":2}");
+      ASSERT_NE(node, nullptr) << quoted(name);
+      parser_util::parse(table, *node);
+      EXPECT_EQ(hit != nullptr, name == key) << "key " << quoted(key) << ", member " << quoted(name);
+    }
+  }
+
+  // A member taken for one key leaves the others in document order: a name
+  // met twice still reads its first member.
+  parser_util::Storage<clip::String> a;
+  parser_util::Storage<clip::String> b;
+  const parser_util::KeyTable two = {{"a", {parser_util::set_string, &a}}, {"b", {parser_util::set_string, &b}}};
+  parser_util::parse(two, *zubsdk_lib::JSONWorker::parse(R"({"a":"1","b":"first","c":"3","b":"second"})"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_STREQ(b->get(), "first");
+
+  // Filed like a map: in byte order, a key's first entry kept.
+  parser_util::Storage<clip::String> first;
+  parser_util::Storage<clip::String> second;
+  parser_util::KeyTable table = {{"b", {parser_util::set_string, &first}}, {"a", {parser_util::set_string, &first}}};
+  table.emplace("b", {parser_util::set_string, &second});
+  table.emplace("abcdefghij", {parser_util::set_string, &second});
+  ASSERT_EQ(table.size(), 3u);
+  std::string order;
+  for (const parser_util::KeyTable::Entry& entry : table) order += entry.key + ",";
+  EXPECT_EQ(order, "a,abcdefghij,b,");
+  EXPECT_EQ(table.find("abcdefghi"), nullptr);
+  ASSERT_NE(table.find("b"), nullptr);
+  table.find("b")->setter(value_of("\"x\""));
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(second, nullptr);
+}
+
 TEST(ParserUtilTest, NumberSettersReadNullAsZero) {
   parser_util::Storage<clip::ButtonEvent> event;
   parser_util::set_buttonevent(&event, value_of("null"));
