@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "support/json/JSONWriter.h"
@@ -110,25 +111,27 @@ JSONNode::NameCache::~NameCache() {
   }
 }
 
-void JSONNode::NameCache::name(JSONNode* node, std::string& text) {
-  if (text.empty()) return;
+JSONNode::Name* JSONNode::NameCache::share(std::string_view text) {
+  if (text.empty()) return nullptr;
   // Keys are short; their length and outer bytes spread them well enough.
   const std::size_t hash = text.size() * 31u + static_cast<unsigned char>(text.front()) * 7u +
                            static_cast<unsigned char>(text.back()) +
                            static_cast<unsigned char>(text[text.size() / 2]) * 131u;
-  const std::size_t at = hash % SLOTS;
-  Name*& slot = _slots[at];
-  if (slot == nullptr || slot->text != text) {
-    Name* made = new Name{{1}, std::move(text)};
-    if (slot == nullptr) {
-      _filled[at / WORD_BITS] |= std::uint64_t{1} << (at % WORD_BITS);
+  const std::size_t first = hash % SETS * WAYS;
+  Name** set = &_slots[first];
+  if (set[0] == nullptr || set[0]->text != text) {
+    if (set[1] != nullptr && set[1]->text == text) {
+      std::swap(set[0], set[1]);
     } else {
-      release_name(slot);
+      Name* made = new Name{{1}, std::string(text)};
+      release_name(set[1]);
+      set[1] = set[0];
+      set[0] = made;
+      _filled[first / WORD_BITS] |= std::uint64_t{3} << (first % WORD_BITS);
     }
-    slot = made;
   }
-  slot->references.fetch_add(1, std::memory_order_relaxed);
-  node->set_name_box(slot);
+  set[0]->references.fetch_add(1, std::memory_order_relaxed);
+  return set[0];
 }
 
 // --- names of built nodes ---------------------------------------------------
@@ -352,7 +355,7 @@ void JSONNode::set_name(std::string name) {
   if (name.empty()) {
     // unnamed: an array element or a root
   } else if (NameCache* built = built_names()) {
-    built->name(this, name);
+    set_name_box(built->share(name));
   } else {
     set_name_box(new Name{{1}, std::move(name)});
   }

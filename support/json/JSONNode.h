@@ -181,11 +181,17 @@ class JSONNode {
     NameCache(const NameCache&) = delete;
     NameCache& operator=(const NameCache&) = delete;
     ~NameCache();
-    // Gives node (unnamed) the name text; text may be left empty.
-    void name(JSONNode* node, std::string& text);
+    // The shared name of text with one reference for the caller, who hands
+    // it to a node or lets it go (release_name); null for "".
+    Name* share(std::string_view text);
 
    private:
-    static constexpr std::size_t SLOTS = 256;
+    // A key has a set of two slots, the one used last first, so that two
+    // keys that share a set (an object's identifier and a member name) do
+    // not keep turning each other out.
+    static constexpr std::size_t SETS = 256;
+    static constexpr std::size_t WAYS = 2;
+    static constexpr std::size_t SLOTS = SETS * WAYS;
     static constexpr std::size_t WORD_BITS = 64;
     Name* _slots[SLOTS] = {};  // each holds one reference
     // A bit for each slot that ever held a name: a short text's parse fills

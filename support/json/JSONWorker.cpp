@@ -78,6 +78,10 @@ class JSONTreeBuilder {
     _open.reserve(FIRST_OPEN_ROOM);
     _stack.reserve(FIRST_STACK_ROOM);
   }
+  JSONTreeBuilder(const JSONTreeBuilder&) = delete;
+  JSONTreeBuilder& operator=(const JSONTreeBuilder&) = delete;
+  // A parse that stopped after a key leaves its name unused.
+  ~JSONTreeBuilder() { JSONNode::release_name(_key); }
 
   bool null() { return add(Kind::NUL) != nullptr; }
   bool boolean(bool value) {
@@ -117,7 +121,9 @@ class JSONTreeBuilder {
   bool binary(json::binary_t&) { return false; }
   bool start_object(std::size_t) { return open(Kind::OBJECT); }
   bool key(json::string_t& name) {
-    _key = std::move(name);
+    // Named at once: the parser reuses the text for the value that follows.
+    JSONNode::release_name(_key);
+    _key = _names.share(name);
     return true;
   }
   bool end_object() { return close(); }
@@ -162,8 +168,14 @@ class JSONTreeBuilder {
       }
     }
     child->set_kind(kind);
-    if (parent.node.kind() == Kind::OBJECT) _names.name(child, _key);
+    if (parent.node.kind() == Kind::OBJECT) take_key(child);
     return child;
+  }
+
+  // Gives node (unnamed) the name of the last key, which is used up.
+  void take_key(JSONNode* node) {
+    node->set_name_box(_key);
+    _key = nullptr;
   }
 
   // Moves parent's stacked children into a block of its own.
@@ -179,7 +191,7 @@ class JSONTreeBuilder {
     if (_open.empty() && _root != nullptr) return false;
     JSONNode node;
     node.set_kind(kind);
-    if (!_open.empty() && _open.back().node.kind() == Kind::OBJECT) _names.name(&node, _key);
+    if (!_open.empty() && _open.back().node.kind() == Kind::OBJECT) take_key(&node);
     _open.push_back(Open{std::move(node), _stack.size(), false});
     return true;
   }
@@ -224,7 +236,7 @@ class JSONTreeBuilder {
   std::unique_ptr<JSONNode> _root;
   std::vector<Open> _open;        // containers not yet closed, outermost first
   std::vector<JSONNode> _stack;   // children of open containers, innermost last
-  std::string _key;               // name for the next member of an object
+  JSONNode::Name* _key = nullptr;  // name of the next member of an object (one reference), or null
   JSONNode::LiteralPool _literals;
   JSONNode::NameCache _names;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,45 @@ TEST(JSONWorkerTest, NestingDeeperThanTheLimitIsRefused) {
   EXPECT_EQ(JSONWorker::parse(too_deep), nullptr);
   // A peer sending a million brackets gets a refusal, not a stack overflow.
   EXPECT_EQ(JSONWorker::parse(std::string(1000000, '[')), nullptr);
+}
+
+// Names are shared among the members of one parse through a small cache:
+// many names, short and long, repeated near and far apart, must each stay
+// the name of their own member.
+TEST(JSONWorkerTest, EveryMemberKeepsItsOwnNameAmongManyRepeatedNames) {
+  std::vector<std::string> pool;
+  for (int i = 0; i < 700; ++i) {
+    const std::string number = std::to_string(i);
+    pool.push_back(i % 3 == 0   ? number
+                   : i % 3 == 1 ? "member" + number
+                                : "a-much-longer-member-name-" + number);
+  }
+  std::mt19937 engine(20261216);
+  std::string text = "{\"outer\":[";
+  std::vector<std::string> expected;
+  for (int object = 0; object < 60; ++object) {
+    text += object == 0 ? "{" : ",{";
+    std::string names;
+    const std::size_t members = 1 + engine() % 40;
+    for (std::size_t m = 0; m < members; ++m) {
+      // Mostly a few recent names, sometimes any of the pool.
+      const std::size_t pick = engine() % 4 == 0 ? engine() % pool.size() : (object * 7 + engine() % 12) % pool.size();
+      const std::string& name = pool[pick];
+      text += (m == 0 ? "\"" : ",\"") + name + "\":" + std::to_string(m);
+      names += (m == 0 ? "" : ",") + name;
+    }
+    text += "}";
+    expected.push_back(names);
+  }
+  text += "]}";
+  const std::unique_ptr<JSONNode> root = JSONWorker::parse(text);
+  ASSERT_NE(root, nullptr);
+  const JSONNode& outer = (*root)[0];
+  ASSERT_EQ(outer.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(joined_names(outer[i]), expected[i]) << "object " << i;
+  }
+  EXPECT_EQ(root->write(), text);
 }
 
 // Mangles a bridge-like document many times: the parser must never throw or
