@@ -1,6 +1,7 @@
 #include "support/date/DateFormatter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 #include "support/date/TimeConversion.h"
@@ -56,6 +57,26 @@ bool read_default_form(const char* text, std::tm* fields) {
   fields->tm_min = minute;
   fields->tm_sec = second;
   return true;
+}
+
+// The seconds since 1970 of fields that read_default_form filled, in UTC:
+// what timegm answers for them, without its lock. The fields are in their
+// ranges; a day past the end of its month (February 30) runs on into the
+// next, as timegm carries it. Days are counted in 400-year eras of 146097
+// days, from years that begin in March, so that a leap day ends its year.
+std::time_t plain_form_seconds(const std::tm& fields) {
+  constexpr std::int64_t DAYS_PER_ERA = 146097;
+  constexpr std::int64_t DAYS_BEFORE_1970 = 719468;  // from 0000-03-01
+  constexpr std::int64_t SECONDS_PER_DAY = 86400;
+  const int month = fields.tm_mon + 1;
+  const int year = fields.tm_year + 1900 - (month <= 2 ? 1 : 0);
+  const int era = year / 400;  // asked only for years from 1970, so never negative
+  const int year_of_era = year - era * 400;
+  const int day_of_year = (153 * ((month + 9) % 12) + 2) / 5 + fields.tm_mday - 1;
+  const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  const std::int64_t days = era * DAYS_PER_ERA + day_of_era - DAYS_BEFORE_1970;
+  return static_cast<std::time_t>(days * SECONDS_PER_DAY + fields.tm_hour * 3600 + fields.tm_min * 60 +
+                                  fields.tm_sec);
 }
 
 // Writes fields in the default form when its year has four digits and
@@ -117,14 +138,15 @@ bool DateFormatter::parse_fields(const std::string& text, std::tm* fields) const
 }
 
 std::unique_ptr<Date> DateFormatter::from_string(const std::string& text) const {
-  std::tm fields;
-  if (!parse_fields(text, &fields)) {
+  std::tm fields{};
+  const bool plain = _format == DEFAULT_FORMAT && read_default_form(text.c_str(), &fields);
+  if (!plain && !zubsdk_lib::parse_time(text.c_str(), _format.c_str(), &fields)) {
     return nullptr;
   }
   if (fields.tm_year < YEAR_1970) {
     return std::make_unique<Date>(uint64_t{0});
   }
-  const std::time_t seconds = zubsdk_lib::timegm(&fields);
+  const std::time_t seconds = plain ? plain_form_seconds(fields) : zubsdk_lib::timegm(&fields);
   if (seconds == -1) {
     return nullptr;
   }
