@@ -1,6 +1,8 @@
 #include "src/domain/object/ClipAction.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -36,6 +38,25 @@ void take_child(std::unique_ptr<C>& field, std::unique_ptr<C> child, IDomainObje
   }
 }
 
+// The part of a set address from the first "/" after the base path on (the
+// path the bridge's own user sees), or null when there is none.
+std::unique_ptr<clip::String> path_after_base(const clip::String* address) {
+  if (address == nullptr || *address == clip::None()) {
+    return nullptr;
+  }
+  const std::string_view text(address->get());
+  const std::string_view base(ClipAction::ADDRESS_BASE_PATH);
+  const std::string_view::size_type api = text.find(base);
+  if (api == std::string_view::npos) {
+    return nullptr;
+  }
+  const std::string_view::size_type path = text.find('/', api + base.size());
+  if (path == std::string_view::npos) {
+    return nullptr;
+  }
+  return std::make_unique<clip::String>(std::string(text.substr(path)));
+}
+
 }  // namespace
 
 ClipAction::ClipAction() : DomainObject(DOMAIN_TYPE_CLIP_ACTION, nullptr) {}
@@ -57,23 +78,15 @@ ClipAction::ClipAction(const clip::String* address, const clip::String* method, 
 ClipAction::~ClipAction() { end_fetch(); }
 
 void ClipAction::set_address(const clip::String* address) {
-  // The text is read before either field changes: address may be one of them.
-  const bool has_text = address != nullptr && !(*address == clip::None());
-  const std::string text = has_text ? std::string(address->get()) : std::string();
+  // The sub-address is cut out before either field changes: address may be
+  // one of them.
+  std::unique_ptr<clip::String> sub_address = path_after_base(address);
   store(_address, address);
-  store(_sub_address, address);
-  if (!has_text) {
-    return;
+  if (sub_address != nullptr) {
+    _sub_address = std::move(sub_address);
+  } else {
+    store(_sub_address, address);
   }
-  const std::string::size_type api = text.find(ADDRESS_BASE_PATH);
-  if (api == std::string::npos) {
-    return;
-  }
-  const std::string::size_type path = text.find('/', api + std::char_traits<char>::length(ADDRESS_BASE_PATH));
-  if (path == std::string::npos) {
-    return;
-  }
-  _sub_address = std::make_unique<clip::String>(text.substr(path).c_str());
 }
 
 void ClipAction::set_method(const clip::String* method) { store(_method, method); }
