@@ -197,13 +197,47 @@ void KeyTable::emplace(std::string key, SetterFunctionWithClipStorage setter) {
                                       [](const Entry& entry, const std::string& k) { return entry.key < k; });
   if (place == _entries.end() || place->key != key) {
     _entries.emplace(place, std::move(key), setter);
+    rebuild_index();
   }
 }
 
+std::size_t KeyTable::slot_of(std::uint64_t head, std::size_t length, std::size_t index_mask) {
+  constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15u;  // odd, with its bits well mixed
+  return static_cast<std::size_t>(((head + length) * SPREAD) >> 32) & index_mask;
+}
+
+void KeyTable::rebuild_index() {
+  std::size_t slots = 8;
+  while (slots < 2 * _entries.size()) slots *= 2;
+  _index.assign(slots, 0);
+  for (std::size_t i = 0; i < _entries.size(); ++i) {
+    std::size_t slot = slot_of(_entries[i].head, _entries[i].key.size(), slots - 1);
+    while (_index[slot] != 0) slot = (slot + 1) & (slots - 1);
+    _index[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+std::size_t KeyTable::index_of(std::string_view key) const {
+  if (_index.empty()) {
+    return 0;
+  }
+  constexpr std::size_t HEAD_BYTES = sizeof(std::uint64_t);
+  const std::uint64_t head = head_of(key);
+  const std::size_t mask = _index.size() - 1;
+  for (std::size_t slot = slot_of(head, key.size(), mask); _index[slot] != 0; slot = (slot + 1) & mask) {
+    const Entry& entry = _entries[_index[slot] - 1];
+    if (entry.head == head && entry.key.size() == key.size() &&
+        (key.size() <= HEAD_BYTES ||
+         std::memcmp(entry.key.data() + HEAD_BYTES, key.data() + HEAD_BYTES, key.size() - HEAD_BYTES) == 0)) {
+      return _index[slot] - 1;
+    }
+  }
+  return _entries.size();
+}
+
 const KeyTable::Entry* KeyTable::find(std::string_view key) const {
-  const auto place = std::lower_bound(_entries.begin(), _entries.end(), key,
-                                      [](const Entry& entry, std::string_view k) { return entry.key < k; });
-  return place != _entries.end() && place->key == key ? &*place : nullptr;
+  const std::size_t at = index_of(key);
+  return at < _entries.size() ? &_entries[at] : nullptr;
 }
 
 std::uint64_t KeyTable::head_of(std::string_view text) {
@@ -223,46 +257,27 @@ void parse(const KeyTable& table, const JSONNode& node) {
   if (!node.is_object() || node.empty() || table.empty()) {
     return;
   }
-  // Each member's name is made an integer head once. A member found for a
-  // key leaves the list, which keeps document order, so a later member of
-  // the same name is never taken; the walk ends when no member is left.
-  struct Member {
-    std::uint64_t head;
-    std::string_view name;
-    const JSONNode* node;
-  };
-  constexpr std::size_t ON_STACK = 32;
-  Member on_stack[ON_STACK];
-  std::vector<Member> on_heap;
-  Member* members = on_stack;
-  std::size_t count = node.size();
-  if (count > ON_STACK) {
-    on_heap.resize(count);
-    members = on_heap.data();
+  // Each member, in document order, finds its entry; the first member of a
+  // name is the one kept. The setters then run in key order.
+  constexpr std::size_t ON_STACK = 64;
+  const JSONNode* on_stack[ON_STACK];
+  std::vector<const JSONNode*> on_heap;
+  const std::size_t keys = table.size();
+  const JSONNode** found = on_stack;
+  if (keys > ON_STACK) {
+    on_heap.resize(keys);
+    found = on_heap.data();
   }
-  std::size_t filled = 0;
+  std::fill(found, found + keys, nullptr);
   for (const JSONNode& member : node) {
-    const std::string_view name = member.get_name();
-    members[filled++] = Member{KeyTable::head_of(name), name, &member};
-  }
-  constexpr std::size_t HEAD_BYTES = sizeof(std::uint64_t);
-  for (const KeyTable::Entry& entry : table) {
-    const std::size_t size = entry.key.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      const Member& member = members[i];
-      if (member.head != entry.head || member.name.size() != size ||
-          (size > HEAD_BYTES &&
-           std::memcmp(member.name.data() + HEAD_BYTES, entry.key.data() + HEAD_BYTES, size - HEAD_BYTES) != 0)) {
-        continue;
-      }
-      const JSONNode* value = member.node;
-      std::copy(members + i + 1, members + count, members + i);
-      --count;
-      entry.setter(*value);
-      break;
+    const std::size_t at = table.index_of(member.get_name());
+    if (at < keys && found[at] == nullptr) {
+      found[at] = &member;
     }
-    if (count == 0) {
-      return;
+  }
+  for (std::size_t at = 0; at < keys; ++at) {
+    if (found[at] != nullptr) {
+      table.begin()[at].setter(*found[at]);
     }
   }
 }

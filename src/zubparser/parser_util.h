@@ -153,8 +153,9 @@ class SetterFunctionWithClipStorageReturnResponse {
 // A table from the JSON member name to its entry, walked in byte order of
 // the names. Built like a map: a name filed a second time keeps its first
 // entry. The entries lie in one array, each with its name's length and first
-// eight bytes as integers, so the walk below matches a member to a name by
-// comparing integers and reads the name's bytes only past the eighth.
+// eight bytes as one integer, and a small hash index over those finds a
+// member's entry with integer compares, reading the name's bytes only past
+// the eighth.
 class KeyTable {
  public:
   struct Entry {
@@ -171,6 +172,9 @@ class KeyTable {
 
   // Files setter under key, unless key is filed already.
   void emplace(std::string key, SetterFunctionWithClipStorage setter);
+  // The place of key's entry among begin()..end(), or size() when there is
+  // none.
+  std::size_t index_of(std::string_view key) const;
   // The entry of key, or null. Valid until the table changes.
   const Entry* find(std::string_view key) const;
 
@@ -185,7 +189,13 @@ class KeyTable {
   static std::uint64_t head_of(std::string_view text);
 
  private:
-  std::vector<Entry> _entries;  // by key, in byte order
+  // The slot of the index where a key of this head and length is looked for
+  // first; index_mask is its size minus one.
+  static std::size_t slot_of(std::uint64_t head, std::size_t length, std::size_t index_mask);
+  void rebuild_index();
+
+  std::vector<Entry> _entries;       // by key, in byte order
+  std::vector<std::uint32_t> _index;  // open addressing: place in _entries + 1, 0 for free; at least twice the entries
 };
 
 using ResponseKeyTable = std::map<std::string, SetterFunctionWithClipStorageReturnResponse, std::less<>>;

@@ -415,6 +415,26 @@ TEST(ParserUtilTest, KeyTableMatchesAMemberByEveryByteOfItsName) {
   ASSERT_NE(b, nullptr);
   EXPECT_STREQ(b->get(), "first");
 
+  // A table of many keys: every member finds its own entry.
+  std::vector<parser_util::Storage<clip::Integer>> values(100);
+  parser_util::KeyTable many;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    many.emplace("key" + std::to_string(i), {parser_util::set_integer, &values[i]});
+  }
+  std::string text = "{";
+  for (std::size_t i = values.size(); i-- > 0;) {
+    if (i % 3 != 0) text += "\"key" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  }
+  parser_util::parse(many, *zubsdk_lib::JSONWorker::parse(text + "\"other\":0}"));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i % 3 == 0) {
+      EXPECT_EQ(values[i], nullptr) << i;
+    } else {
+      ASSERT_NE(values[i], nullptr) << i;
+      EXPECT_EQ(values[i]->get(), static_cast<int>(i));
+    }
+  }
+
   // Filed like a map: in byte order, a key's first entry kept.
   parser_util::Storage<clip::String> first;
   parser_util::Storage<clip::String> second;
