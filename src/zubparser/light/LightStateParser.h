@@ -16,6 +16,8 @@
 // IZubParser.h).
 #pragma once
 
+#include <memory>
+
 #include "src/zubparser/ZubParser.h"
 #include "src/zubparser/parser_util.h"
 
@@ -31,6 +33,9 @@ class LightStateParser : public ZubParser {
 
   using ZubParser::parse;
   ParseResult parse(const zubsdk_lib::JSONNode& node) override;
+  // The LightState parse would give, without a result around it (for the
+  // many states of scenes): null when the node holds error entries.
+  std::unique_ptr<LightState> read(const zubsdk_lib::JSONNode& node);
   ParseResult parse_response(const zubsdk_lib::JSONNode& node) override;
   int32_t get_type() const override;
 

@@ -14,6 +14,7 @@
 #include "src/domain/types/clip/Constants.h"
 #include "src/zubparser/ClassType.h"
 #include "src/zubparser/ZubParserProvider.h"
+#include "src/zubparser/light/LightStateParser.h"
 #include "support/logging/Log.h"
 
 namespace zubsdk {
@@ -51,7 +52,7 @@ bool holds_app_data(const SceneAppData* app_data) {
 
 SceneParser_1_11_0::SceneParser_1_11_0(BridgeConnectionType connection_type, const BridgeVersion* version)
     : SceneParser(connection_type, version),
-      _light_state_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_LIGHT_STATE, connection_type, version)),
+      _light_state_parser(std::make_unique<LightStateParser>(connection_type, version)),
       _app_data_parser(ZubParserProvider::get_parser(ZUB_PARSER_TYPE_SCENE_APP_DATA, connection_type, version)) {
   _key_table.emplace(A::OWNER, pu::SetterFunctionWithClipStorage(pu::set_string, &_owner));
   _key_table.emplace(A::RECYCLE, pu::SetterFunctionWithClipStorage(pu::set_boolean, &_recycle));
@@ -105,13 +106,9 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
         by_identifier.emplace(identifier->get(), i);
       }
     }
-    if (light_states != nullptr && _light_state_parser != nullptr) {
+    if (light_states != nullptr) {
       for (const zubsdk_lib::JSONNode& member : *light_states) {
-        ParseResult state_result = _light_state_parser->parse(member);
-        std::unique_ptr<LightState> state;
-        if (state_result.success) {
-          state = state_result.take_first_domain_object<LightState>();
-        }
+        std::unique_ptr<LightState> state = _light_state_parser->read(member);
         // An empty state would make the scene refuse this light and every
         // light after it: the light keeps no state instead.
         if (state == nullptr || state->is_empty()) {

@@ -32,6 +32,8 @@
 
 namespace zubsdk {
 
+class LightStateParser;
+
 class SceneParser_1_11_0 : public SceneParser {
  public:
   // Makes its error, light-state and app-data parsers with both values.
@@ -47,7 +49,7 @@ class SceneParser_1_11_0 : public SceneParser {
   void clear_clip_variables() override;
 
  private:
-  std::unique_ptr<IZubParser> _light_state_parser;
+  std::unique_ptr<LightStateParser> _light_state_parser;
   std::unique_ptr<IZubParser> _app_data_parser;
 
   parser_util::Storage<clip::String> _owner;
