@@ -30,8 +30,11 @@ void log_parser_util_error(const char* message, std::string_view bridge_text) {
                        << quote_for_log(bridge_text) << zubsdk_lib::log::endl;
 }
 
+// The CLIP text for an unset value, compared by length first.
+constexpr std::string_view NONE_TEXT = clip::Constants::Value::NONE;
+
 bool is_none_text(const JSONNode& node) {
-  return node.is_string() && node.as_string() == clip::Constants::Value::NONE;
+  return node.is_string() && node.as_string() == NONE_TEXT;
 }
 
 // The text of a member that get_object's rule leaves set (neither null nor
@@ -41,7 +44,7 @@ std::optional<std::string> text_unless_none(const JSONNode& node) {
     return std::nullopt;
   }
   std::string text = node.as_string();
-  if (node.is_string() && text == clip::Constants::Value::NONE) {
+  if (node.is_string() && text == NONE_TEXT) {
     return std::nullopt;
   }
   return text;

@@ -109,7 +109,7 @@ DateFormatter::DateFormatter(std::string format) : _format(std::move(format)) {}
 
 std::string DateFormatter::format_fields(const std::tm& fields) const {
   std::string text;
-  if (_format == DEFAULT_FORMAT && write_default_form(fields, &text)) {
+  if (is_default_format() && write_default_form(fields, &text)) {
     return text;
   }
   char buffer[FORMAT_BUFFER_SIZE];
@@ -131,7 +131,7 @@ std::string DateFormatter::to_string(const Date& date, const Timezone& timezone)
 
 bool DateFormatter::parse_fields(const std::string& text, std::tm* fields) const {
   *fields = std::tm{};
-  if (_format == DEFAULT_FORMAT && read_default_form(text.c_str(), fields)) {
+  if (is_default_format() && read_default_form(text.c_str(), fields)) {
     return true;
   }
   return zubsdk_lib::parse_time(text.c_str(), _format.c_str(), fields);
@@ -139,7 +139,7 @@ bool DateFormatter::parse_fields(const std::string& text, std::tm* fields) const
 
 std::unique_ptr<Date> DateFormatter::from_string(const std::string& text) const {
   std::tm fields{};
-  const bool plain = _format == DEFAULT_FORMAT && read_default_form(text.c_str(), &fields);
+  const bool plain = is_default_format() && read_default_form(text.c_str(), &fields);
   if (!plain && !zubsdk_lib::parse_time(text.c_str(), _format.c_str(), &fields)) {
     return nullptr;
   }

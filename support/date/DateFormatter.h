@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "support/date/Date.h"
 #include "support/date/Timezone.h"
@@ -41,6 +42,9 @@ class DateFormatter {
   std::unique_ptr<Date> from_string(const std::string& text, const Timezone& timezone) const;
 
  private:
+  // Whether the format is DEFAULT_FORMAT, which is read and written without
+  // the C library.
+  bool is_default_format() const { return _format == std::string_view(DEFAULT_FORMAT); }
   std::string format_fields(const std::tm& fields) const;
   // Fills fields (starting from all zero) from text; false on no match.
   bool parse_fields(const std::string& text, std::tm* fields) const;
