@@ -387,16 +387,6 @@ std::string_view JSONNode::string_value() const {
   return std::string_view();
 }
 
-std::size_t JSONNode::size() const {
-  const Children* block = children();
-  return block != nullptr ? block->size : 0;
-}
-
-JSONNode::const_iterator JSONNode::begin() const {
-  Children* block = children();
-  return block != nullptr ? block->items() : nullptr;
-}
-
 JSONNode& JSONNode::append_child() {
   Children* block = _value.children;
   if (block == nullptr || block->size == block->capacity) {

@@ -91,14 +91,20 @@ class JSONNode {
   void set_name(std::string name);
 
   // Number of members or elements; 0 for scalars and null.
-  std::size_t size() const;
+  std::size_t size() const {
+    const Children* block = children();
+    return block != nullptr ? block->size : 0;
+  }
   // True when an object or array has no children; always true for scalars.
   bool empty() const { return size() == 0; }
 
   // --- children -------------------------------------------------------------
   // Members of an object (document or insertion order) or elements of an
   // array; nothing for scalars and null.
-  const_iterator begin() const;
+  const_iterator begin() const {
+    Children* block = children();
+    return block != nullptr ? block->items() : nullptr;
+  }
   const_iterator end() const { return begin() + size(); }
   // The index-th child. Precondition: index < size().
   const JSONNode& operator[](std::size_t index) const { return begin()[index]; }
