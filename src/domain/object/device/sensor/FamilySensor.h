@@ -45,6 +45,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/domain/object/device/sensor/Sensor.h"
@@ -101,16 +102,23 @@ class FamilySensor : public Sensor {
 
   bool is_of_type(DomainType type) const override { return type == Family::SENSOR_TYPE || Sensor::is_of_type(type); }
 
+  // The typed value is a new object already: the sensor keeps it.
   ReturnCode set_state(const IDeviceState* state) override {
     std::unique_ptr<State> typed;
     const ReturnCode code = type_state(state, typed);
-    return code != RETURN_CODE_SUCCESS ? code : Sensor::set_state(typed.get());
+    if (code == RETURN_CODE_SUCCESS) {
+      take_state(std::move(typed));
+    }
+    return code;
   }
 
   ReturnCode set_configuration(const IDeviceConfiguration* configuration) override {
     std::unique_ptr<Configuration> typed;
     const ReturnCode code = type_configuration(configuration, typed);
-    return code != RETURN_CODE_SUCCESS ? code : Sensor::set_configuration(typed.get());
+    if (code == RETURN_CODE_SUCCESS) {
+      take_configuration(std::move(typed));
+    }
+    return code;
   }
 
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,

@@ -1,5 +1,8 @@
 #include "src/domain/object/device/sensor/Sensor.h"
 
+#include <memory>
+#include <utility>
+
 #include "src/domain/object/BridgeResponseDispatcher.h"
 #include "src/domain/object/device/sensor/SensorUtil.h"
 #include "src/domain/object/resource/ValueCopy.h"
@@ -115,6 +118,20 @@ ReturnCode Sensor::set_configuration(const IDeviceConfiguration* configuration) 
     _configuration->set_parent(this);
   }
   return RETURN_CODE_SUCCESS;
+}
+
+void Sensor::take_state(std::unique_ptr<SensorState> state) {
+  _state = std::move(state);
+  if (_state != nullptr) {
+    _state->set_parent(this);
+  }
+}
+
+void Sensor::take_configuration(std::unique_ptr<SensorConfiguration> configuration) {
+  _configuration = std::move(configuration);
+  if (_configuration != nullptr) {
+    _configuration->set_parent(this);
+  }
 }
 
 void Sensor::update_state(const IDeviceState* state, BridgeConnectionType connection_type,

@@ -139,6 +139,12 @@ class Sensor : public Device {
   // Sets the sub type without looking at the type text (a family's default).
   void set_sensor_sub_type(SensorSubType sub_type) { _sensor_sub_type = sub_type; }
 
+  // set_state and set_configuration for a value a family has typed already:
+  // a new object of its own, which the sensor keeps instead of copying it
+  // once more. Null clears.
+  void take_state(std::unique_ptr<SensorState> state);
+  void take_configuration(std::unique_ptr<SensorConfiguration> configuration);
+
   // The typing of a family: given is null (out stays null, 0), of kind
   // base_type (out becomes a new Typed converted from it), of kind
   // family_type (out becomes a copy), or anything else
