@@ -1,9 +1,10 @@
 #include "src/zubparser/scene/SceneParser_1_11_0.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,15 +98,19 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
     const zubsdk_lib::Vector<clip::String*> identifiers = _light_identifiers->get();
     std::vector<std::unique_ptr<LightState>> states(identifiers.size());
     // Light states find their light through an index (the first light of an
-    // identifier), not a scan of the list per state.
-    std::unordered_map<std::string, std::size_t> by_identifier;
+    // identifier), not a scan of the list per state: the identifiers with
+    // their places, in order, so that the first light of an identifier comes
+    // first among its equals.
+    using Place = std::pair<std::string_view, std::size_t>;
+    std::vector<Place> by_identifier;
     by_identifier.reserve(identifiers.size());
     for (std::size_t i = 0; i < identifiers.size(); ++i) {
       const clip::String* identifier = identifiers[i];
       if (identifier != nullptr && !(*identifier == clip::None())) {
-        by_identifier.emplace(identifier->get(), i);
+        by_identifier.emplace_back(identifier->get(), i);
       }
     }
+    std::sort(by_identifier.begin(), by_identifier.end());
     if (light_states != nullptr) {
       for (const zubsdk_lib::JSONNode& member : *light_states) {
         std::unique_ptr<LightState> state = _light_state_parser->read(member);
@@ -115,8 +120,9 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
           log_scene_parser_error("SceneParser_1_11_0: light state could not be parsed");
           continue;
         }
-        const auto light = by_identifier.find(member.get_name());
-        if (light == by_identifier.end()) {
+        const std::string_view name = member.get_name();
+        const auto light = std::lower_bound(by_identifier.begin(), by_identifier.end(), Place(name, 0));
+        if (light == by_identifier.end() || light->first != name) {
           log_scene_parser_error("SceneParser_1_11_0: light state can not be linked to any light");
           continue;
         }
