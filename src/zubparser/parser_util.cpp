@@ -222,7 +222,7 @@ void KeyTable::rebuild_index() {
 
 std::size_t KeyTable::index_of(std::string_view key) const {
   if (_index.empty()) {
-    return 0;
+    return _entries.size();
   }
   constexpr std::size_t HEAD_BYTES = sizeof(std::uint64_t);
   const std::uint64_t head = head_of(key);

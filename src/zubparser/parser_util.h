@@ -194,8 +194,10 @@ class KeyTable {
   static std::size_t slot_of(std::uint64_t head, std::size_t length, std::size_t index_mask);
   void rebuild_index();
 
-  std::vector<Entry> _entries;       // by key, in byte order
-  std::vector<std::uint32_t> _index;  // open addressing: place in _entries + 1, 0 for free; at least twice the entries
+  std::vector<Entry> _entries;  // by key, in byte order
+  // Open addressing: an entry's place + 1, or 0 for a free slot; at least
+  // twice as many slots as entries, so that a search always ends.
+  std::vector<std::uint32_t> _index;
 };
 
 using ResponseKeyTable = std::map<std::string, SetterFunctionWithClipStorageReturnResponse, std::less<>>;
