@@ -244,11 +244,6 @@ JSONNode::JSONNode(const JSONNode& other) {
   }
 }
 
-JSONNode::JSONNode(JSONNode&& other) noexcept : _head(other._head), _value(other._value) {
-  other._head = 0;
-  other._value = Value{};
-}
-
 JSONNode& JSONNode::operator=(const JSONNode& other) {
   if (this != &other) {
     JSONNode copy(other);
@@ -267,8 +262,6 @@ JSONNode& JSONNode::operator=(JSONNode&& other) noexcept {
   }
   return *this;
 }
-
-JSONNode::~JSONNode() { release(); }
 
 void JSONNode::release() {
   release_name(name_box());

@@ -70,10 +70,16 @@ class JSONNode {
   JSONNode(std::string name, float value);
 
   JSONNode(const JSONNode& other);
-  JSONNode(JSONNode&& other) noexcept;
+  JSONNode(JSONNode&& other) noexcept : _head(other._head), _value(other._value) {
+    other._head = 0;
+    other._value = Value{};
+  }
   JSONNode& operator=(const JSONNode& other);
   JSONNode& operator=(JSONNode&& other) noexcept;
-  ~JSONNode();
+  // An unnamed null (what a move leaves behind) holds nothing to let go.
+  ~JSONNode() {
+    if (_head != 0) release();
+  }
 
   // --- type, name, size ---------------------------------------------------
   JSONNodeType get_type() const;
