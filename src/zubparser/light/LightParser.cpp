@@ -123,11 +123,12 @@ ParseResult LightParser::parse(const zubsdk_lib::JSONNode& node) {
   }
 
   const std::unique_ptr<Capabilities> capabilities = parse_capabilities(node);
-  const LightConfiguration configuration(_name.get(), _model_id.get(), _unique_id.get(), _manufacturer_name.get(),
-                                         _sw_version.get(), _luminaire_unique_id.get());
+  auto configuration = std::make_unique<LightConfiguration>(_name.get(), _model_id.get(), _unique_id.get(),
+                                                            _manufacturer_name.get(), _sw_version.get(),
+                                                            _luminaire_unique_id.get());
   const clip::String identifier(node.get_name().c_str());
   auto light = std::make_unique<LightPoint>(&identifier, create_light_info(capabilities.get()), std::move(state),
-                                            &configuration);
+                                            std::move(configuration));
   if (software_update != nullptr) {
     light->set_device_software_update(software_update.get());
   }

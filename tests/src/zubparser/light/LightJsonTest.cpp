@@ -66,6 +66,8 @@ TEST(LightParserTest, ALightWithStateConfigurationCatalogueEntryAndSoftwareUpdat
   EXPECT_STREQ(configuration->get_manufacturer_name()->get(), "Quillmoor");
   EXPECT_STREQ(configuration->get_unique_id()->get(), "02:00:00:00:00:00:00:01-0b");
   EXPECT_STREQ(configuration->get_luminaire_unique_id()->get(), "02:00:00:00:00:00:00:ff");
+  EXPECT_EQ(configuration->get_parent(), light.get());  // the light's own, as its state is
+  EXPECT_EQ(light->get_state()->get_parent(), light.get());
   ASSERT_NE(light->get_info(), nullptr);
   EXPECT_STREQ(light->get_info()->get_model_id(), "ZQA101");  // the catalogue's entry for model and version
   EXPECT_TRUE(supports(*light, "EFFECTS"));

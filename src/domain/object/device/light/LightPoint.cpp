@@ -60,10 +60,13 @@ LightPoint::LightPoint(const clip::String* identifier, std::unique_ptr<LightStat
 }
 
 LightPoint::LightPoint(const clip::String* identifier, std::unique_ptr<LightInfo> info,
-                       std::unique_ptr<LightState> state, const LightConfiguration* configuration)
+                       std::unique_ptr<LightState> state, std::unique_ptr<LightConfiguration> configuration)
     : LightPoint(identifier, std::move(state)) {
   _info = std::move(info);
-  set_configuration(configuration);
+  _configuration = std::move(configuration);
+  if (_configuration != nullptr) {
+    _configuration->set_parent(this);
+  }
 }
 
 LightPoint::LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info)

@@ -56,9 +56,10 @@ class LightPoint : public Device {
   // taking state (null: none) over instead of copying it.
   LightPoint(const clip::String* identifier, std::unique_ptr<LightState> state);
   // The same as LightPoint(identifier, info, state, configuration, nullptr),
-  // taking info and state (null: none) over instead of copying them.
+  // taking info, state and configuration (null: none) over instead of
+  // copying them.
   LightPoint(const clip::String* identifier, std::unique_ptr<LightInfo> info, std::unique_ptr<LightState> state,
-             const LightConfiguration* configuration);
+             std::unique_ptr<LightConfiguration> configuration);
 
   ~LightPoint() override;
 
