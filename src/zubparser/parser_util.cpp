@@ -189,10 +189,17 @@ KeyTable::Entry::Entry(std::string key, SetterFunctionWithClipStorage setter)
     : key(std::move(key)), setter(setter), head(head_of(this->key)) {}
 
 KeyTable::KeyTable(std::initializer_list<std::pair<std::string, SetterFunctionWithClipStorage>> rows) {
+  // Filed all at once, the index made once: in key order, the first row of a
+  // key kept.
   _entries.reserve(rows.size());
   for (const auto& [key, setter] : rows) {
-    emplace(key, setter);
+    _entries.emplace_back(key, setter);
   }
+  const auto by_key = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+  std::stable_sort(_entries.begin(), _entries.end(), by_key);
+  const auto same_key = [](const Entry& a, const Entry& b) { return a.key == b.key; };
+  _entries.erase(std::unique(_entries.begin(), _entries.end(), same_key), _entries.end());
+  rebuild_index();
 }
 
 void KeyTable::emplace(std::string key, SetterFunctionWithClipStorage setter) {

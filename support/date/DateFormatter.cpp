@@ -129,18 +129,19 @@ std::string DateFormatter::to_string(const Date& date, const Timezone& timezone)
   return format_fields(zubsdk_lib::localtime(static_cast<std::time_t>(seconds)));
 }
 
-bool DateFormatter::parse_fields(const std::string& text, std::tm* fields) const {
+bool DateFormatter::parse_fields(const std::string& text, std::tm* fields, bool* plain_form) const {
   *fields = std::tm{};
-  if (is_default_format() && read_default_form(text.c_str(), fields)) {
-    return true;
+  const bool plain = is_default_format() && read_default_form(text.c_str(), fields);
+  if (plain_form != nullptr) {
+    *plain_form = plain;
   }
-  return zubsdk_lib::parse_time(text.c_str(), _format.c_str(), fields);
+  return plain || zubsdk_lib::parse_time(text.c_str(), _format.c_str(), fields);
 }
 
 std::unique_ptr<Date> DateFormatter::from_string(const std::string& text) const {
-  std::tm fields{};
-  const bool plain = is_default_format() && read_default_form(text.c_str(), &fields);
-  if (!plain && !zubsdk_lib::parse_time(text.c_str(), _format.c_str(), &fields)) {
+  std::tm fields;
+  bool plain = false;
+  if (!parse_fields(text, &fields, &plain)) {
     return nullptr;
   }
   if (fields.tm_year < YEAR_1970) {

@@ -47,7 +47,9 @@ class DateFormatter {
   bool is_default_format() const { return _format == std::string_view(DEFAULT_FORMAT); }
   std::string format_fields(const std::tm& fields) const;
   // Fills fields (starting from all zero) from text; false on no match.
-  bool parse_fields(const std::string& text, std::tm* fields) const;
+  // plain_form, when given, tells whether the default form's own reader
+  // matched (the fields are then in their ranges).
+  bool parse_fields(const std::string& text, std::tm* fields, bool* plain_form = nullptr) const;
 
   std::string _format;
 };

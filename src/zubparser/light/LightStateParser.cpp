@@ -104,12 +104,10 @@ ParseResult LightStateParser::parse(const zubsdk_lib::JSONNode& node) {
 
 std::unique_ptr<LightState> LightStateParser::read(const zubsdk_lib::JSONNode& node) {
   clear_clip_variables();
-  if (node.is_array()) {
-    ParseResult errors;
-    check_for_errors(node, &errors);
-    if (errors.get_error_count() != 0) {
-      return nullptr;
-    }
+  ParseResult errors;
+  check_for_errors(node, &errors);
+  if (errors.get_error_count() != 0) {
+    return nullptr;
   }
   pu::parse(_key_table, node);
   return make_light_state();

@@ -438,7 +438,9 @@ TEST(ParserUtilTest, KeyTableMatchesAMemberByEveryByteOfItsName) {
   // Filed like a map: in byte order, a key's first entry kept.
   parser_util::Storage<clip::String> first;
   parser_util::Storage<clip::String> second;
-  parser_util::KeyTable table = {{"b", {parser_util::set_string, &first}}, {"a", {parser_util::set_string, &first}}};
+  parser_util::KeyTable table = {{"b", {parser_util::set_string, &first}},
+                                 {"a", {parser_util::set_string, &first}},
+                                 {"b", {parser_util::set_string, &second}}};
   table.emplace("b", {parser_util::set_string, &second});
   table.emplace("abcdefghij", {parser_util::set_string, &second});
   ASSERT_EQ(table.size(), 3u);
