@@ -167,7 +167,7 @@ void BridgeConnectionState::send_state_event(StateEvent event) {
 }
 
 BridgeConnectionState::StateEvent BridgeConnectionState::take_event(
-    std::unique_lock<std::mutex>& lock, uint64_t number, const std::chrono::system_clock::time_point* deadline) {
+    std::unique_lock<std::mutex>& lock, uint64_t number, const std::chrono::steady_clock::time_point* deadline) {
   auto ready = [&] {
     drop_older_events(number);
     return _activation.load() != number || !_events.empty() || _pending;
@@ -192,7 +192,7 @@ BridgeConnectionState::StateEvent BridgeConnectionState::wait_for_next_event() {
 }
 
 BridgeConnectionState::StateEvent BridgeConnectionState::wait_for_next_event_until(
-    std::chrono::system_clock::time_point deadline) {
+    std::chrono::steady_clock::time_point deadline) {
   const uint64_t number = get_activation();
   std::unique_lock<std::mutex> lock(_queue_mutex);
   return take_event(lock, number, &deadline);

@@ -133,7 +133,9 @@ class BridgeConnectionState {
   // STATE_EVENT_STOP at once.
   StateEvent wait_for_next_event();
   // As wait_for_next_event, but STATE_EVENT_NONE once deadline has passed.
-  StateEvent wait_for_next_event_until(std::chrono::system_clock::time_point deadline);
+  // Deadlines are on the steady clock: setting the wall clock neither ends
+  // a wait early nor stretches it.
+  StateEvent wait_for_next_event_until(std::chrono::steady_clock::time_point deadline);
 
   // Removes the disconnect requests the ending activation took but did not
   // act on; true when there was one. The connection calls it when it leaves
@@ -199,7 +201,7 @@ class BridgeConnectionState {
   // Under _queue_mutex: drops the events of activations before number.
   void drop_older_events(uint64_t number);
   StateEvent take_event(std::unique_lock<std::mutex>& lock, uint64_t number,
-                        const std::chrono::system_clock::time_point* deadline);
+                        const std::chrono::steady_clock::time_point* deadline);
 
   BridgeConnection* const _connection;
   const std::string _name;

@@ -36,18 +36,18 @@ void BridgeConnectionStateAuthenticating::activate_internal() {
     heartbeat_manager_or_new();
   } else {
     // Counted from before the poll, so this limit ends before the poll's own.
-    const auto deadline = std::chrono::system_clock::now() + get_answer_wait_limit();
+    const auto deadline = std::chrono::steady_clock::now() + get_answer_wait_limit();
     poll_full_configuration();
     if (!await_verdict(deadline)) return;
   }
   start_event_loop();
 }
 
-bool BridgeConnectionStateAuthenticating::await_verdict(std::chrono::system_clock::time_point deadline) {
+bool BridgeConnectionStateAuthenticating::await_verdict(std::chrono::steady_clock::time_point deadline) {
   for (;;) {
     const StateEvent event = wait_for_next_event_until(deadline);
     if (event == STATE_EVENT_NONE) {
-      if (std::chrono::system_clock::now() < deadline) continue;
+      if (std::chrono::steady_clock::now() < deadline) continue;
       log::log << log::LOG_TYPE_WARNING << log::LOG_COMPONENT_TYPE_CORE
                << "BridgeConnectionStateAuthenticating: no answer to the authentication check in time" << log::endl;
       handle_state_event(STATE_EVENT_CONNECTION_LOST);

@@ -38,7 +38,7 @@ class BridgeConnectionStateAuthenticating : public virtual BridgeConnectionState
   // Handles the events that arrive until the poll's verdict, at the latest
   // until deadline (then the connection counts as lost). False when the
   // activation ended meanwhile (STATE_EVENT_STOP).
-  bool await_verdict(std::chrono::system_clock::time_point deadline);
+  bool await_verdict(std::chrono::steady_clock::time_point deadline);
 };
 
 }  // namespace zubsdk

@@ -152,7 +152,7 @@ BridgeConnectionState::StateEvent BridgeConnectionStateConnecting::perform_slow_
   // The answer's judgement was queued before the retriever returned; none
   // means the request never reached an answer (the retriever gave up or the
   // queue dropped it), so there is nothing to wait for.
-  const StateEvent judgement = wait_for_next_event_until(std::chrono::system_clock::now());
+  const StateEvent judgement = wait_for_next_event_until(std::chrono::steady_clock::now());
   if (is_canceled()) return judgement == STATE_EVENT_STOP ? STATE_EVENT_STOP : STATE_EVENT_DISCONNECT;
   if (judgement == STATE_EVENT_NONE) return STATE_EVENT_COULD_NOT_CONNECT;
   if (judgement != STATE_EVENT_CONNECTED) return judgement;

@@ -108,7 +108,7 @@ void BridgeConnectionStateWaitingForAuthentication::activate_internal() {
 void BridgeConnectionStateWaitingForAuthentication::run_pairing_loop() {
   for (;;) {
     bool scheduled = false;
-    std::chrono::system_clock::time_point next_attempt;
+    std::chrono::steady_clock::time_point next_attempt;
     {
       std::lock_guard<std::mutex> lock(_retry_mutex);
       scheduled = _retry_scheduled;
@@ -120,7 +120,7 @@ void BridgeConnectionStateWaitingForAuthentication::run_pairing_loop() {
       if (event == STATE_EVENT_STOP) return;
       continue;
     }
-    if (scheduled && std::chrono::system_clock::now() >= next_attempt) authenticate_retry();
+    if (scheduled && std::chrono::steady_clock::now() >= next_attempt) authenticate_retry();
   }
 }
 
@@ -152,7 +152,7 @@ void BridgeConnectionStateWaitingForAuthentication::authenticate_retry() {
   // An attempt that never left waits for no answer: the next one is due
   // after the interval all the same, so pairing never stalls.
   _retry_scheduled = !sent;
-  _next_attempt = std::chrono::system_clock::now() + get_connection_options()->get_timings().pairing_retry;
+  _next_attempt = std::chrono::steady_clock::now() + get_connection_options()->get_timings().pairing_retry;
 }
 
 void BridgeConnectionStateWaitingForAuthentication::handle_response(

@@ -91,7 +91,7 @@ class BridgeConnectionStateWaitingForAuthentication : public virtual BridgeConne
 
   std::mutex _retry_mutex;  // guards _retry_scheduled and _next_attempt
   bool _retry_scheduled = false;
-  std::chrono::system_clock::time_point _next_attempt;
+  std::chrono::steady_clock::time_point _next_attempt;
 
   std::mutex _answer_mutex;  // guards _answered
   bool _answered = true;
