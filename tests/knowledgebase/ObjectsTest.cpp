@@ -50,10 +50,51 @@ TEST(DeviceInfoTest, CloneIsADeepCopyOfTheSameKind) {
   EXPECT_STREQ(light_copy->get_model_id(), "MODEL");
   EXPECT_STREQ(light_copy->get_manufacturer().get_name(), "Maker");
   EXPECT_STREQ(light_copy->get_gamut().get_identifier(), "A");
-  EXPECT_NE(light_copy->get_model_id(), light.get_model_id()) << "texts are copied, not shared";
   ASSERT_NE(light_copy->get_param_range("ct"), nullptr);
   EXPECT_EQ(light_copy->get_param_range("CT"), nullptr);
   EXPECT_EQ(light_copy->get_param_range(nullptr), nullptr);
+}
+
+TEST(DeviceInfoTest, ACloneOutlivesItsOriginalAndChangesApart) {
+  auto original = std::make_unique<LightInfo>("Product", Manufacturer("id", "Maker"),
+                                              zubsdk_lib::Vector<std::string>{"SCENES", "EFFECTS"}, "Friendly",
+                                              Gamut("A", {GamutColor("red", 0.7, 0.3)}), "MODEL", "1.2", "COLOR",
+                                              zubsdk_lib::Vector<ParameterRange>{ParameterRange("ct", {"100", "510"})},
+                                              zubsdk_lib::Vector<Image>{Image("3", "ICON", "BLACK", "uri", "1")});
+  std::unique_ptr<LightInfo> copy(original->clone());
+  const char* original_name = original->get_product_name();
+
+  // Each change stays with the entry it is made on, both ways.
+  copy->add_supported_feature("STREAMING");
+  copy->remove_supported_feature("SCENES");
+  copy->set_manufacturer(Manufacturer("other", "Other maker"));
+  copy->set_images({Image("4")});
+  original->remove_supported_feature("EFFECTS");
+  EXPECT_STREQ(original->get_product_name(), "Product");
+  EXPECT_EQ(original->get_product_name(), original_name) << "a change of the copy moves no text of the original";
+  ASSERT_EQ(original->get_supported_features().size(), 1u);
+  EXPECT_STREQ(original->get_supported_features()[0], "SCENES");
+  EXPECT_STREQ(original->get_manufacturer().get_name(), "Maker");
+  ASSERT_EQ(original->get_images().size(), 1u);
+  EXPECT_STREQ(original->get_images()[0].get_identifier(), "3");
+  const auto features = copy->get_supported_features();
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_STREQ(features[0], "EFFECTS");
+  EXPECT_STREQ(features[1], "STREAMING");
+  EXPECT_STREQ(copy->get_manufacturer().get_name(), "Other maker");
+  ASSERT_EQ(copy->get_images().size(), 1u);
+  EXPECT_STREQ(copy->get_images()[0].get_identifier(), "4");
+
+  // What the copy shared with the original stays when the original goes.
+  original.reset();
+  EXPECT_STREQ(copy->get_product_name(), "Product");
+  EXPECT_STREQ(copy->get_friendly_name(), "Friendly");
+  EXPECT_STREQ(copy->get_model_id(), "MODEL");
+  EXPECT_STREQ(copy->get_sw_version(), "1.2");
+  EXPECT_STREQ(copy->get_light_type(), "COLOR");
+  EXPECT_STREQ(copy->get_gamut().get_identifier(), "A");
+  ASSERT_NE(copy->get_param_range("ct"), nullptr);
+  EXPECT_STREQ(copy->get_param_range("ct")->get_values_as_string()[1], "510");
 }
 
 TEST(DeviceInfoTest, DefaultLightInfoIsAnEmptyLight) {

@@ -2,15 +2,18 @@
 // who makes it and which features it supports. LightInfo derives from it.
 //
 // Ownership: entries inside the catalogue are owned by it and never change
-// after loading; callers that keep one beyond the call clone it. Several
-// threads may read one entry; changing an entry (the setters) needs the
-// caller's own exclusion.
+// after loading; callers that keep one beyond the call clone it. A copy
+// shares each part of the entry with its original until one of the two
+// changes that part, so a clone costs a few reference counts. Several threads
+// may read one entry; changing an entry (the setters) needs the caller's own
+// exclusion.
 #pragma once
 
 #include <string>
 
 #include "src/knowledgebase/object/DeviceInfoType.h"
 #include "src/knowledgebase/object/Manufacturer.h"
+#include "support/std/CopyOnWrite.h"
 #include "support/std/Vector.h"
 
 namespace zubsdk {
@@ -29,11 +32,13 @@ class DeviceInfo {
 
   DeviceInfoType get_type() const { return _type; }
   // Texts point into the entry and live as long as it.
-  const char* get_product_name() const { return _product_name.c_str(); }
-  const char* get_friendly_name() const { return _friendly_name.c_str(); }
+  const char* get_product_name() const { return _names->product_name.c_str(); }
+  const char* get_friendly_name() const { return _names->friendly_name.c_str(); }
 
-  const Manufacturer& get_manufacturer() const { return _manufacturer; }
-  void set_manufacturer(const Manufacturer& manufacturer) { _manufacturer = manufacturer; }
+  const Manufacturer& get_manufacturer() const { return _manufacturer.get(); }
+  void set_manufacturer(const Manufacturer& manufacturer) {
+    _manufacturer = zubsdk_lib::CopyOnWrite<Manufacturer>(manufacturer);
+  }
 
   // The feature names in catalogue order, pointing into the entry: valid
   // while it lives and its features do not change.
@@ -46,11 +51,17 @@ class DeviceInfo {
   void remove_supported_feature(const char* name);
 
  private:
+  struct Names {
+    std::string product_name;
+    std::string friendly_name;
+  };
+
+  // Each part is shared with copies on its own, so a change of one part
+  // leaves what points into the others as it was.
   DeviceInfoType _type;
-  std::string _product_name;
-  Manufacturer _manufacturer;
-  zubsdk_lib::Vector<std::string> _supported_features;
-  std::string _friendly_name;
+  zubsdk_lib::CopyOnWrite<Names> _names;  // set at construction only
+  zubsdk_lib::CopyOnWrite<Manufacturer> _manufacturer;
+  zubsdk_lib::CopyOnWrite<zubsdk_lib::Vector<std::string>> _supported_features;
 };
 
 }  // namespace zubsdk

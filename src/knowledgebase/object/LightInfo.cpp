@@ -13,11 +13,8 @@ LightInfo::LightInfo(std::string product_name, Manufacturer manufacturer,
                      zubsdk_lib::Vector<ParameterRange> param_ranges, zubsdk_lib::Vector<Image> images)
     : DeviceInfo(DEVICE_INFO_TYPE_LIGHT, std::move(product_name), std::move(manufacturer),
                  std::move(supported_features), std::move(friendly_name)),
-      _gamut(std::move(gamut)),
-      _model_id(std::move(model_id)),
-      _sw_version(std::move(sw_version)),
-      _light_type(std::move(light_type)),
-      _param_ranges(std::move(param_ranges)),
+      _model(Model{std::move(gamut), std::move(model_id), std::move(sw_version), std::move(light_type),
+                   std::move(param_ranges)}),
       _images(std::move(images)) {}
 
 LightInfo* LightInfo::clone() const { return new LightInfo(*this); }
@@ -26,7 +23,7 @@ const ParameterRange* LightInfo::get_param_range(const char* name) const {
   if (name == nullptr) {
     return nullptr;
   }
-  for (const ParameterRange& range : _param_ranges) {
+  for (const ParameterRange& range : _model->param_ranges) {
     if (std::strcmp(range.get_param_name(), name) == 0) {
       return &range;
     }

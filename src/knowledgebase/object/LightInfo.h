@@ -29,26 +29,33 @@ class LightInfo : public DeviceInfo {
   LightInfo* clone() const override;
 
   // Empty (no identifier, no points) for models without a colour gamut.
-  const Gamut& get_gamut() const { return _gamut; }
-  const zubsdk_lib::Vector<ParameterRange>& get_param_ranges() const { return _param_ranges; }
-  const zubsdk_lib::Vector<Image>& get_images() const { return _images; }
-  const char* get_model_id() const { return _model_id.c_str(); }
+  const Gamut& get_gamut() const { return _model->gamut; }
+  const zubsdk_lib::Vector<ParameterRange>& get_param_ranges() const { return _model->param_ranges; }
+  const zubsdk_lib::Vector<Image>& get_images() const { return _images.get(); }
+  const char* get_model_id() const { return _model->model_id.c_str(); }
   // The first software version this entry applies to; may be "".
-  const char* get_sw_version() const { return _sw_version.c_str(); }
-  const char* get_light_type() const { return _light_type.c_str(); }
+  const char* get_sw_version() const { return _model->sw_version.c_str(); }
+  const char* get_light_type() const { return _model->light_type.c_str(); }
 
   // The first range named exactly name, owned by the entry; null when there
   // is none or name is null.
   const ParameterRange* get_param_range(const char* name) const;
-  void set_images(const zubsdk_lib::Vector<Image>& images) { _images = images; }
+  void set_images(const zubsdk_lib::Vector<Image>& images) {
+    _images = zubsdk_lib::CopyOnWrite<zubsdk_lib::Vector<Image>>(images);
+  }
 
  private:
-  Gamut _gamut;
-  std::string _model_id;
-  std::string _sw_version;
-  std::string _light_type;
-  zubsdk_lib::Vector<ParameterRange> _param_ranges;
-  zubsdk_lib::Vector<Image> _images;
+  struct Model {
+    Gamut gamut;
+    std::string model_id;
+    std::string sw_version;
+    std::string light_type;
+    zubsdk_lib::Vector<ParameterRange> param_ranges;
+  };
+
+  // Shared with copies part by part, as the base's parts are.
+  zubsdk_lib::CopyOnWrite<Model> _model;  // set at construction only
+  zubsdk_lib::CopyOnWrite<zubsdk_lib::Vector<Image>> _images;
 };
 
 }  // namespace zubsdk
