@@ -184,8 +184,12 @@ ReturnCode LightPoint::update_configuration_internal(const IDeviceConfiguration*
 bool LightPoint::is_of_type(DomainType type) const { return type == DOMAIN_TYPE_LIGHT || Device::is_of_type(type); }
 
 LightPoint* LightPoint::clone() const {
-  auto* copy = new LightPoint(get_identifier(), _info.get(), _state.get(), _configuration.get(),
-                              get_device_software_update());
+  // The parts are of their kinds already: copied as they are, without the
+  // checks of set_state and set_configuration.
+  auto* copy = new LightPoint(get_identifier(), std::unique_ptr<LightInfo>(_info ? _info->clone() : nullptr),
+                              std::unique_ptr<LightState>(_state ? _state->clone() : nullptr),
+                              std::unique_ptr<LightConfiguration>(_configuration ? _configuration->clone() : nullptr));
+  copy->set_device_software_update(get_device_software_update());
   copy->set_parent(get_parent());
   return copy;
 }

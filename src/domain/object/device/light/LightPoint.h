@@ -109,8 +109,8 @@ class LightPoint : public Device {
   // 202, else Device's answer.
   bool is_of_type(DomainType type) const override;
 
-  // Through the constructor (so the light type is derived again), with the
-  // same parent.
+  // Copies of the parts, the light type derived again from the state, and
+  // the same parent.
   LightPoint* clone() const override;
 
   // A new LightPoint holding what other has differently: identifier,
