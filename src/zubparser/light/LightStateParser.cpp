@@ -1,5 +1,7 @@
 #include "src/zubparser/light/LightStateParser.h"
 
+#include <utility>
+
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/types/clip/Constants.h"
 #include "src/zubparser/ClassType.h"
@@ -17,77 +19,52 @@ constexpr int LIGHT_STATE_PARSER_RESPONSE_KEY_DEPTH = -1;  // the last path comp
 
 LightStateParser::LightStateParser(BridgeConnectionType connection_type, const BridgeVersion* version)
     : _key_table{
-          {A::REACHABLE, {pu::set_boolean, &_reachable}},
-          {A::ON, {pu::set_boolean, &_on}},
-          {A::ALERT, {pu::set_alert, &_alert}},
-          {A::BRI, {pu::set_integer, &_brightness}},
-          {A::EFFECT, {pu::set_effect, &_effect}},
-          {A::HUE, {pu::set_integer, &_hue}},
-          {A::SAT, {pu::set_integer, &_saturation}},
-          {A::CT, {pu::set_integer, &_ct}},
-          {A::COLOR_MODE, {pu::set_colormode, &_color_mode}},
-          {A::XY, {pu::set_double_pair, &_xy}},
-          {A::BRI_INC, {pu::set_integer, &_brightness_increment}},
-          {A::HUE_INC, {pu::set_integer, &_hue_increment}},
-          {A::SAT_INC, {pu::set_integer, &_saturation_increment}},
-          {A::CT_INC, {pu::set_integer, &_ct_increment}},
-          {A::XY_INC, {pu::set_double_pair, &_xy_increment}},
-          {A::TRANSITION_TIME, {pu::set_integer, &_transition_time}},
-          {A::MODE, {pu::set_light_mode, &_light_mode}},
+          {A::REACHABLE, {pu::set_boolean, &_values.reachable}},
+          {A::ON, {pu::set_boolean, &_values.on}},
+          {A::ALERT, {pu::set_alert, &_values.alert}},
+          {A::BRI, {pu::set_integer, &_values.brightness}},
+          {A::EFFECT, {pu::set_effect, &_values.effect}},
+          {A::HUE, {pu::set_integer, &_values.hue}},
+          {A::SAT, {pu::set_integer, &_values.saturation}},
+          {A::CT, {pu::set_integer, &_values.ct}},
+          {A::COLOR_MODE, {pu::set_colormode, &_values.color_mode}},
+          {A::XY, {pu::set_double_pair, &_values.xy}},
+          {A::BRI_INC, {pu::set_integer, &_values.brightness_increment}},
+          {A::HUE_INC, {pu::set_integer, &_values.hue_increment}},
+          {A::SAT_INC, {pu::set_integer, &_values.saturation_increment}},
+          {A::CT_INC, {pu::set_integer, &_values.ct_increment}},
+          {A::XY_INC, {pu::set_double_pair, &_values.xy_increment}},
+          {A::TRANSITION_TIME, {pu::set_integer, &_values.transition_time}},
+          {A::MODE, {pu::set_light_mode, &_values.light_mode}},
       },
       _response_key_table{
-          {A::REACHABLE, {pu::set_boolean_get_response, &_reachable}},
-          {A::ON, {pu::set_boolean_get_response, &_on}},
-          {A::ALERT, {pu::set_alert_get_response, &_alert}},
-          {A::BRI, {pu::set_integer_get_response, &_brightness}},
-          {A::EFFECT, {pu::set_effect_get_response, &_effect}},
-          {A::HUE, {pu::set_integer_get_response, &_hue}},
-          {A::SAT, {pu::set_integer_get_response, &_saturation}},
-          {A::CT, {pu::set_integer_get_response, &_ct}},
-          {A::COLOR_MODE, {pu::set_colormode_get_response, &_color_mode}},
-          {A::XY, {pu::set_double_pair_get_response, &_xy}},
-          {A::TRANSITION_TIME, {pu::set_integer_get_response, &_transition_time}},
-          {A::BRI_INC, {pu::set_integer_get_response, &_brightness_increment}},
-          {A::HUE_INC, {pu::set_integer_get_response, &_hue_increment}},
-          {A::SAT_INC, {pu::set_integer_get_response, &_saturation_increment}},
-          {A::XY_INC, {pu::set_double_pair_get_response, &_xy_increment}},
-          {A::CT_INC, {pu::set_integer_get_response, &_ct_increment}},
-          {A::MODE, {pu::set_light_mode_get_response, &_light_mode}},
+          {A::REACHABLE, {pu::set_boolean_get_response, &_values.reachable}},
+          {A::ON, {pu::set_boolean_get_response, &_values.on}},
+          {A::ALERT, {pu::set_alert_get_response, &_values.alert}},
+          {A::BRI, {pu::set_integer_get_response, &_values.brightness}},
+          {A::EFFECT, {pu::set_effect_get_response, &_values.effect}},
+          {A::HUE, {pu::set_integer_get_response, &_values.hue}},
+          {A::SAT, {pu::set_integer_get_response, &_values.saturation}},
+          {A::CT, {pu::set_integer_get_response, &_values.ct}},
+          {A::COLOR_MODE, {pu::set_colormode_get_response, &_values.color_mode}},
+          {A::XY, {pu::set_double_pair_get_response, &_values.xy}},
+          {A::TRANSITION_TIME, {pu::set_integer_get_response, &_values.transition_time}},
+          {A::BRI_INC, {pu::set_integer_get_response, &_values.brightness_increment}},
+          {A::HUE_INC, {pu::set_integer_get_response, &_values.hue_increment}},
+          {A::SAT_INC, {pu::set_integer_get_response, &_values.saturation_increment}},
+          {A::XY_INC, {pu::set_double_pair_get_response, &_values.xy_increment}},
+          {A::CT_INC, {pu::set_integer_get_response, &_values.ct_increment}},
+          {A::MODE, {pu::set_light_mode_get_response, &_values.light_mode}},
       } {
   create_error_parser(connection_type, version);
 }
 
 LightStateParser::~LightStateParser() = default;
 
-void LightStateParser::clear_clip_variables() {
-  _reachable.reset();
-  _on.reset();
-  _alert.reset();
-  _brightness.reset();
-  _effect.reset();
-  _hue.reset();
-  _saturation.reset();
-  _ct.reset();
-  _color_mode.reset();
-  _xy.reset();
-  _brightness_increment.reset();
-  _hue_increment.reset();
-  _saturation_increment.reset();
-  _ct_increment.reset();
-  _xy_increment.reset();
-  _transition_time.reset();
-  _light_mode.reset();
-}
+void LightStateParser::clear_clip_variables() { _values.clear(); }
 
-std::unique_ptr<LightState> LightStateParser::make_light_state() const {
-  auto state = std::make_unique<LightState>(
-      _reachable.get(), _on.get(), _alert.get(), _brightness.get(), _effect.get(), _hue.get(), _saturation.get(),
-      _xy.get(), _ct.get(), _color_mode.get(), _brightness_increment.get(), _hue_increment.get(),
-      _saturation_increment.get(), _xy_increment.get(), _ct_increment.get(), _light_mode.get());
-  if (_transition_time != nullptr) {
-    state->set_transition_time(_transition_time.get());
-  }
-  return state;
+std::unique_ptr<LightState> LightStateParser::make_light_state() {
+  return std::make_unique<LightState>(std::move(_values));
 }
 
 ParseResult LightStateParser::parse(const zubsdk_lib::JSONNode& node) {

@@ -18,12 +18,12 @@
 
 #include <memory>
 
+#include "src/domain/object/device/light/LightState.h"
 #include "src/zubparser/ZubParser.h"
 #include "src/zubparser/parser_util.h"
 
 namespace zubsdk {
 
-class LightState;
 
 class LightStateParser : public ZubParser {
  public:
@@ -41,28 +41,13 @@ class LightStateParser : public ZubParser {
 
  private:
   void clear_clip_variables();
-  std::unique_ptr<LightState> make_light_state() const;
+  // A state of the values read, which it takes over.
+  std::unique_ptr<LightState> make_light_state();
 
   parser_util::KeyTable _key_table;
   parser_util::ResponseKeyTable _response_key_table;
 
-  parser_util::Storage<clip::Boolean> _reachable;
-  parser_util::Storage<clip::Boolean> _on;
-  parser_util::Storage<clip::Alert> _alert;
-  parser_util::Storage<clip::Integer> _brightness;
-  parser_util::Storage<clip::Effect> _effect;
-  parser_util::Storage<clip::Integer> _hue;
-  parser_util::Storage<clip::Integer> _saturation;
-  parser_util::Storage<clip::Integer> _ct;
-  parser_util::Storage<clip::ColorMode> _color_mode;
-  parser_util::Storage<clip::DoublePair> _xy;
-  parser_util::Storage<clip::Integer> _brightness_increment;
-  parser_util::Storage<clip::Integer> _hue_increment;
-  parser_util::Storage<clip::Integer> _saturation_increment;
-  parser_util::Storage<clip::Integer> _ct_increment;
-  parser_util::Storage<clip::DoublePair> _xy_increment;
-  parser_util::Storage<clip::Integer> _transition_time;
-  parser_util::Storage<clip::LightMode> _light_mode;
+  LightState::Values _values;  // what the walk read, handed to the state made from it
 };
 
 }  // namespace zubsdk

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "src/domain/object/device/IDevice.h"
 #include "src/domain/object/device/light/LightConfiguration.h"
@@ -60,23 +61,52 @@ LightState::LightState(const clip::Boolean* reachable, const clip::Boolean* on, 
                        const clip::Integer* hue_increment, const clip::Integer* saturation_increment,
                        const clip::DoublePair* xy_increment, const clip::Integer* ct_increment,
                        const clip::LightMode* light_mode)
+    : LightState(Values{copy_of(reachable), copy_of(on), copy_of(alert), copy_of(brightness), copy_of(effect),
+                        copy_of(hue), copy_of(saturation), copy_of(xy), copy_of(ct), copy_of(color_mode),
+                        copy_of(brightness_increment), copy_of(hue_increment), copy_of(saturation_increment),
+                        copy_of(xy_increment), copy_of(ct_increment), copy_of(light_mode),
+                        clip::Held<clip::Integer>()}) {}
+
+void LightState::Values::clear() {
+  reachable.reset();
+  on.reset();
+  alert.reset();
+  brightness.reset();
+  effect.reset();
+  hue.reset();
+  saturation.reset();
+  xy.reset();
+  ct.reset();
+  color_mode.reset();
+  brightness_increment.reset();
+  hue_increment.reset();
+  saturation_increment.reset();
+  xy_increment.reset();
+  ct_increment.reset();
+  light_mode.reset();
+  transition_time.reset();
+}
+
+LightState::LightState(Values&& values)
     : DeviceState(DOMAIN_TYPE_LIGHT_STATE),
-      _reachable(copy_of(reachable)),
-      _on(copy_of(on)),
-      _alert(copy_of(alert)),
-      _brightness(copy_of(brightness)),
-      _effect(copy_of(effect)),
-      _hue(copy_of(hue)),
-      _saturation(copy_of(saturation)),
-      _xy(copy_of(xy)),
-      _ct(copy_of(ct)),
-      _color_mode(copy_of(color_mode)),
-      _brightness_increment(copy_of(brightness_increment)),
-      _hue_increment(copy_of(hue_increment)),
-      _saturation_increment(copy_of(saturation_increment)),
-      _xy_increment(copy_of(xy_increment)),
-      _ct_increment(copy_of(ct_increment)),
-      _light_mode(copy_of(light_mode == nullptr ? &clip::LightMode::HOME_AUTOMATION : light_mode)) {
+      _reachable(std::move(values.reachable)),
+      _on(std::move(values.on)),
+      _transition_time(std::move(values.transition_time)),
+      _alert(std::move(values.alert)),
+      _brightness(std::move(values.brightness)),
+      _effect(std::move(values.effect)),
+      _hue(std::move(values.hue)),
+      _saturation(std::move(values.saturation)),
+      _xy(std::move(values.xy)),
+      _ct(std::move(values.ct)),
+      _color_mode(std::move(values.color_mode)),
+      _brightness_increment(std::move(values.brightness_increment)),
+      _hue_increment(std::move(values.hue_increment)),
+      _saturation_increment(std::move(values.saturation_increment)),
+      _xy_increment(std::move(values.xy_increment)),
+      _ct_increment(std::move(values.ct_increment)),
+      _light_mode(values.light_mode != nullptr ? std::move(values.light_mode)
+                                               : copy_of(&clip::LightMode::HOME_AUTOMATION)) {
   if (_color_mode != nullptr) {
     return;
   }

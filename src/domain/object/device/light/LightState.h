@@ -59,6 +59,36 @@ class LightState : public DeviceState {
              const clip::DoublePair* xy_increment, const clip::Integer* ct_increment,
              const clip::LightMode* light_mode);
 
+  // The values of a state, each held or absent (empty), in the order of the
+  // constructor above, then the transition time.
+  struct Values {
+    clip::Held<clip::Boolean> reachable;
+    clip::Held<clip::Boolean> on;
+    clip::Held<clip::Alert> alert;
+    clip::Held<clip::Integer> brightness;
+    clip::Held<clip::Effect> effect;
+    clip::Held<clip::Integer> hue;
+    clip::Held<clip::Integer> saturation;
+    clip::Held<clip::DoublePair> xy;
+    clip::Held<clip::Integer> ct;
+    clip::Held<clip::ColorMode> color_mode;
+    clip::Held<clip::Integer> brightness_increment;
+    clip::Held<clip::Integer> hue_increment;
+    clip::Held<clip::Integer> saturation_increment;
+    clip::Held<clip::DoublePair> xy_increment;
+    clip::Held<clip::Integer> ct_increment;
+    clip::Held<clip::LightMode> light_mode;
+    clip::Held<clip::Integer> transition_time;
+
+    // Empties every value.
+    void clear();
+  };
+
+  // Takes the values over, transition time included, and leaves them empty;
+  // the light mode and the colour mode are filled in as by the constructor
+  // above. A reader hands what it has read on without copying it.
+  explicit LightState(Values&& values);
+
   ~LightState() override;
 
   LightState& operator=(const LightState&) = delete;

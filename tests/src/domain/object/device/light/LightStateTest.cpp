@@ -100,6 +100,25 @@ TEST(LightStateTest, FullConstructorDerivesAMissingColourMode) {
   EXPECT_TRUE(*made_with(streaming)->get_light_mode() == clip::LightMode::STREAMING);
 }
 
+TEST(LightStateTest, ValuesAreTakenOverWithTheirTransitionTimeAndLeftEmpty) {
+  LightState::Values values;
+  values.on.emplace(true);
+  values.xy.emplace(0.3, 0.4);
+  values.transition_time.emplace(7);
+  const clip::DoublePair* read_xy = values.xy.get();
+
+  const LightState state(std::move(values));
+  EXPECT_EQ(read_xy, state.get_xy()) << "a value behind a pointer is handed over, not copied";
+  EXPECT_TRUE(*state.is_on() == true);
+  ASSERT_NE(nullptr, state.get_transition_time());
+  EXPECT_TRUE(*state.get_transition_time() == 7);
+  EXPECT_EQ(XY_MODE, mode_of(state));  // derived as by the copying constructor
+  EXPECT_TRUE(*state.get_light_mode() == clip::LightMode::HOME_AUTOMATION);
+  EXPECT_EQ(nullptr, values.on.get());  // NOLINT(bugprone-use-after-move): the constructor empties them
+  EXPECT_EQ(nullptr, values.xy.get());
+  EXPECT_EQ(nullptr, values.transition_time.get());
+}
+
 TEST(LightStateTest, ConstructorAndSettersKeepCopiesAndChain) {
   const auto sample = ModelSamples::light_state(3);
   ASSERT_NE(nullptr, sample->get_brightness());
