@@ -95,15 +95,17 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
   std::vector<std::unique_ptr<LightPoint>> lights;
   const bool has_lights = _light_identifiers != nullptr;
   if (has_lights) {
-    const zubsdk_lib::Vector<clip::String*> identifiers = _light_identifiers->get();
-    std::vector<std::unique_ptr<LightState>> states(identifiers.size());
+    const zubsdk_lib::Vector<clip::String*>& identifiers = _light_identifiers->elements();
+    // The two lists below keep their room from scene to scene.
+    std::vector<std::unique_ptr<LightState>>& states = _states;
+    states.clear();
+    states.resize(identifiers.size());
     // Light states find their light through an index (the first light of an
     // identifier), not a scan of the list per state: the identifiers with
     // their places, in order, so that the first light of an identifier comes
     // first among its equals.
-    using Place = std::pair<std::string_view, std::size_t>;
-    std::vector<Place> by_identifier;
-    by_identifier.reserve(identifiers.size());
+    std::vector<Place>& by_identifier = _by_identifier;
+    by_identifier.clear();
     for (std::size_t i = 0; i < identifiers.size(); ++i) {
       const clip::String* identifier = identifiers[i];
       if (identifier != nullptr && !(*identifier == clip::None())) {
@@ -133,6 +135,8 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
     for (std::size_t i = 0; i < identifiers.size(); ++i) {
       lights.push_back(std::make_unique<LightPoint>(identifiers[i], std::move(states[i])));
     }
+    states.clear();
+    by_identifier.clear();
   }
 
   std::unique_ptr<SceneAppData> app_data;

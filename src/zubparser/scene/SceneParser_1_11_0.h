@@ -26,12 +26,17 @@
 // IZubParser.h).
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "src/zubparser/scene/SceneParser.h"
 
 namespace zubsdk {
 
+class LightState;
 class LightStateParser;
 
 class SceneParser_1_11_0 : public SceneParser {
@@ -58,6 +63,12 @@ class SceneParser_1_11_0 : public SceneParser {
   parser_util::Storage<clip::Date> _last_updated;
   parser_util::Storage<clip::String> _picture;
   parser_util::Storage<clip::Integer> _version;
+
+  // Room for one scene's light states and its lights' identifiers with
+  // their places: emptied after each scene, their room kept for the next.
+  using Place = std::pair<std::string_view, std::size_t>;
+  std::vector<std::unique_ptr<LightState>> _states;
+  std::vector<Place> _by_identifier;
 };
 
 }  // namespace zubsdk
