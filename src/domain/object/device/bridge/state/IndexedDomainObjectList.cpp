@@ -125,6 +125,7 @@ std::vector<IndexedDomainObjectList::Key> IndexedDomainObjectList::keys_of(const
                               ? dynamic_cast<const IDevice*>(object)
                               : nullptr;
   if (device != nullptr) {
+    keys.reserve(4);  // identifier and unique ids: one allocation for most devices
     add_device_keys(device, keys);
   } else {
     keys.push_back(object_list_key_of(object->get_identifier()));
