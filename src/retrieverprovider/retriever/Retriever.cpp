@@ -37,7 +37,10 @@ struct Exchange {
   std::condition_variable answered;
   bool done = false;
   RetrieveResult result;
-  zubsdk_lib::JSONNode node;
+  // The answer of a successful exchange. Its body is read by the waiting
+  // caller, on its own thread, where the tree is read next: the handler's
+  // thread serves every answer of the bridge.
+  std::shared_ptr<const zubsdk_lib::IHttpResponse> answer;
   std::weak_ptr<IQueueItem> item;  // to read the answer from; the item holds the handler
 };
 
@@ -71,23 +74,8 @@ void handle_answer(Exchange& exchange, ReturnCode code, zubsdk_lib::UniqueVector
       retriever_take_errors(errors, &exchange.result);
       log_retriever_error("Retriever: could not retrieve data from: " + location + ", resource path: " + path);
     } else {
-      const std::string_view body =
-          response->get_body() != nullptr ? std::string_view(response->get_body(), response->get_body_size())
-                                          : std::string_view();
-      // The length is judged first: a longer body is not looked at. The
-      // tree is read in one pass: it refuses exactly the texts the validator
-      // refuses, so validating first would only read a large body twice.
-      std::unique_ptr<zubsdk_lib::JSONNode> parsed;
-      if (body.size() <= Retriever::MAXIMUM_BODY_SIZE) {
-        parsed = zubsdk_lib::JSONWorker::parse(body);
-      }
-      if (parsed == nullptr) {
-        exchange.result.code = RETURN_CODE_RESPONSE_CORRUPT;
-        log_retriever_error("Retriever: invalid json retrieved from: " + location + ", resource path: " + path);
-      } else {
-        exchange.node = std::move(*parsed);
-        exchange.result.code = RETURN_CODE_SUCCESS;
-      }
+      exchange.answer = execution.http_response;
+      exchange.result.code = RETURN_CODE_SUCCESS;
     }
   }
   exchange.done = true;
@@ -165,8 +153,26 @@ RetrieveResult Retriever::retrieve_data(zubsdk_lib::JSONNode* node) {
   }
   result.code = exchange->result.code;
   result.errors = std::move(exchange->result.errors);
-  if (result.code == RETURN_CODE_SUCCESS && node != nullptr) {
-    *node = std::move(exchange->node);
+  const std::shared_ptr<const zubsdk_lib::IHttpResponse> answer = std::move(exchange->answer);
+  lock.unlock();
+  if (result.code != RETURN_CODE_SUCCESS) {
+    return result;
+  }
+  const std::string_view body = answer->get_body() != nullptr
+                                    ? std::string_view(answer->get_body(), answer->get_body_size())
+                                    : std::string_view();
+  // The length is judged first: a longer body is not looked at. The tree is
+  // read in one pass: it refuses exactly the texts the validator refuses, so
+  // validating first would only read a large body twice.
+  std::unique_ptr<zubsdk_lib::JSONNode> parsed;
+  if (body.size() <= MAXIMUM_BODY_SIZE) {
+    parsed = zubsdk_lib::JSONWorker::parse(body);
+  }
+  if (parsed == nullptr) {
+    result.code = RETURN_CODE_RESPONSE_CORRUPT;
+    log_retriever_error("Retriever: invalid json retrieved from: " + location + ", resource path: " + path);
+  } else if (node != nullptr) {
+    *node = std::move(*parsed);
   }
   return result;
 }
