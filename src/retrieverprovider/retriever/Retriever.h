@@ -9,9 +9,11 @@
 // when there is no bridge, no queue or the queue refuses the item, and when
 // called on the queue's callback thread; otherwise it waits at most the
 // connection's answer-wait limit (BridgeConnectionOptions), then removes its
-// item and answers RETURN_CODE_REQUEST_TIMED_OUT. The answer handler keeps
-// its own share of what it writes, so an answer after an early return is
-// harmless.
+// item and answers RETURN_CODE_REQUEST_TIMED_OUT. The limit covers the
+// answer's arrival: its body is checked and read into a tree afterwards, on
+// the waiting caller's thread, which reads the tree next. The answer handler
+// keeps its own share of what it writes, so an answer after an early return
+// is harmless (and never parsed).
 //
 // A retriever's CLIP errors are a verdict on the connection's state as it
 // was when the retriever was made (the library makes one per fetch): they
