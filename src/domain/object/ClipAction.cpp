@@ -13,6 +13,7 @@ namespace zubsdk {
 
 using value_copy::copy_of;
 using value_copy::store;
+using value_copy::take_child;
 
 namespace {
 
@@ -24,15 +25,6 @@ void store_child(std::unique_ptr<C>& field, const C* child, IDomainObject* paren
     return;
   }
   field = copy_of(child);
-  if (field != nullptr) {
-    field->set_parent(parent);
-  }
-}
-
-// Stores child itself with parent as its parent; null clears.
-template <typename C>
-void take_child(std::unique_ptr<C>& field, std::unique_ptr<C> child, IDomainObject* parent) {
-  field = std::move(child);
   if (field != nullptr) {
     field->set_parent(parent);
   }

@@ -69,21 +69,22 @@ std::unique_ptr<LightState> LightStateParser::make_light_state() {
 
 ParseResult LightStateParser::parse(const zubsdk_lib::JSONNode& node) {
   ParseResult result;
-  clear_clip_variables();
-  check_for_errors(node, &result);
-  if (result.get_error_count() != 0) {
-    return result;
+  std::unique_ptr<LightState> state = read_into(node, &result);
+  if (state != nullptr) {
+    result.add_domain_object(std::move(state));
   }
-  pu::parse(_key_table, node);
-  result.add_domain_object(make_light_state());
   return result;
 }
 
 std::unique_ptr<LightState> LightStateParser::read(const zubsdk_lib::JSONNode& node) {
-  clear_clip_variables();
   ParseResult errors;
-  check_for_errors(node, &errors);
-  if (errors.get_error_count() != 0) {
+  return read_into(node, &errors);
+}
+
+std::unique_ptr<LightState> LightStateParser::read_into(const zubsdk_lib::JSONNode& node, ParseResult* errors) {
+  clear_clip_variables();
+  check_for_errors(node, errors);
+  if (errors->get_error_count() != 0) {
     return nullptr;
   }
   pu::parse(_key_table, node);

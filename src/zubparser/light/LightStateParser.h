@@ -24,7 +24,6 @@
 
 namespace zubsdk {
 
-
 class LightStateParser : public ZubParser {
  public:
   // Makes its error parser with both values.
@@ -41,6 +40,9 @@ class LightStateParser : public ZubParser {
 
  private:
   void clear_clip_variables();
+  // The state of node, its error entries added to errors; null when it holds
+  // any.
+  std::unique_ptr<LightState> read_into(const zubsdk_lib::JSONNode& node, ParseResult* errors);
   // A state of the values read, which it takes over.
   std::unique_ptr<LightState> make_light_state();
 

@@ -96,23 +96,22 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
   const bool has_lights = _light_identifiers != nullptr;
   if (has_lights) {
     const zubsdk_lib::Vector<clip::String*>& identifiers = _light_identifiers->elements();
-    // The two lists below keep their room from scene to scene.
-    std::vector<std::unique_ptr<LightState>>& states = _states;
-    states.clear();
-    states.resize(identifiers.size());
+    // The two lists are members, emptied here, so that they keep their room
+    // from scene to scene.
+    _states.clear();
+    _states.resize(identifiers.size());
     // Light states find their light through an index (the first light of an
     // identifier), not a scan of the list per state: the identifiers with
     // their places, in order, so that the first light of an identifier comes
     // first among its equals.
-    std::vector<Place>& by_identifier = _by_identifier;
-    by_identifier.clear();
+    _by_identifier.clear();
     for (std::size_t i = 0; i < identifiers.size(); ++i) {
       const clip::String* identifier = identifiers[i];
       if (identifier != nullptr && !(*identifier == clip::None())) {
-        by_identifier.emplace_back(identifier->get(), i);
+        _by_identifier.emplace_back(identifier->get(), i);
       }
     }
-    std::sort(by_identifier.begin(), by_identifier.end());
+    std::sort(_by_identifier.begin(), _by_identifier.end());
     if (light_states != nullptr) {
       for (const zubsdk_lib::JSONNode& member : *light_states) {
         std::unique_ptr<LightState> state = _light_state_parser->read(member);
@@ -123,20 +122,18 @@ ParseResult SceneParser_1_11_0::parse(const zubsdk_lib::JSONNode& node) {
           continue;
         }
         const std::string_view name = member.get_name();
-        const auto light = std::lower_bound(by_identifier.begin(), by_identifier.end(), Place(name, 0));
-        if (light == by_identifier.end() || light->first != name) {
+        const auto light = std::lower_bound(_by_identifier.begin(), _by_identifier.end(), Place(name, 0));
+        if (light == _by_identifier.end() || light->first != name) {
           log_scene_parser_error("SceneParser_1_11_0: light state can not be linked to any light");
           continue;
         }
-        states[light->second] = std::move(state);  // a later state of the light replaces an earlier one
+        _states[light->second] = std::move(state);  // a later state of the light replaces an earlier one
       }
     }
     lights.reserve(identifiers.size());
     for (std::size_t i = 0; i < identifiers.size(); ++i) {
-      lights.push_back(std::make_unique<LightPoint>(identifiers[i], std::move(states[i])));
+      lights.push_back(std::make_unique<LightPoint>(identifiers[i], std::move(_states[i])));
     }
-    states.clear();
-    by_identifier.clear();
   }
 
   std::unique_ptr<SceneAppData> app_data;

@@ -64,8 +64,9 @@ class SceneParser_1_11_0 : public SceneParser {
   parser_util::Storage<clip::String> _picture;
   parser_util::Storage<clip::Integer> _version;
 
-  // Room for one scene's light states and its lights' identifiers with
-  // their places: emptied after each scene, their room kept for the next.
+  // One scene's light states and its lights' identifiers with their places
+  // (viewing the identifiers read): emptied at the start of each scene, so
+  // that their room is kept for the next; read only while their scene is.
   using Place = std::pair<std::string_view, std::size_t>;
   std::vector<std::unique_ptr<LightState>> _states;
   std::vector<Place> _by_identifier;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Held.h"
@@ -77,6 +78,15 @@ std::unique_ptr<C> copy_with_parent(const C* child, IDomainObject* parent) {
     copy->set_parent(parent);
   }
   return copy;
+}
+
+// Keeps child itself in field, with parent as its parent; null clears.
+template <typename C>
+void take_child(std::unique_ptr<C>& field, std::unique_ptr<C> child, IDomainObject* parent) {
+  field = std::move(child);
+  if (field != nullptr) {
+    field->set_parent(parent);
+  }
 }
 
 // One step of a merge: field takes a copy of theirs when theirs holds a

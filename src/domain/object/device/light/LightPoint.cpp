@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -63,10 +64,7 @@ LightPoint::LightPoint(const clip::String* identifier, std::unique_ptr<LightInfo
                        std::unique_ptr<LightState> state, std::unique_ptr<LightConfiguration> configuration)
     : LightPoint(identifier, std::move(state)) {
   _info = std::move(info);
-  _configuration = std::move(configuration);
-  if (_configuration != nullptr) {
-    _configuration->set_parent(this);
-  }
+  value_copy::take_child(_configuration, std::move(configuration), this);
 }
 
 LightPoint::LightPoint(DomainType type, const clip::String* identifier, const LightInfo* info)

@@ -120,18 +120,10 @@ ReturnCode Sensor::set_configuration(const IDeviceConfiguration* configuration) 
   return RETURN_CODE_SUCCESS;
 }
 
-void Sensor::take_state(std::unique_ptr<SensorState> state) {
-  _state = std::move(state);
-  if (_state != nullptr) {
-    _state->set_parent(this);
-  }
-}
+void Sensor::take_state(std::unique_ptr<SensorState> state) { value_copy::take_child(_state, std::move(state), this); }
 
 void Sensor::take_configuration(std::unique_ptr<SensorConfiguration> configuration) {
-  _configuration = std::move(configuration);
-  if (_configuration != nullptr) {
-    _configuration->set_parent(this);
-  }
+  value_copy::take_child(_configuration, std::move(configuration), this);
 }
 
 void Sensor::update_state(const IDeviceState* state, BridgeConnectionType connection_type,
