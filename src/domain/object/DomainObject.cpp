@@ -8,7 +8,6 @@
 #include "src/domain/object/DomainObjectOperatorLink.h"
 #include "src/domain/object/FetchOperationMetaData.h"
 #include "src/domain/object/IDomainObjectOperator.h"
-#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -19,8 +18,6 @@ namespace log = zubsdk_lib::log;
 namespace {
 
 std::atomic<uint64_t> late_end_fetch_count{0};
-
-using value_copy::copy_of;
 
 void log_domain_object_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
@@ -42,14 +39,18 @@ struct DomainObject::FetchRecord {
 DomainObject::DomainObject(const clip::String* identifier) : DomainObject(DOMAIN_TYPE_DOMAIN_OBJECT, identifier) {}
 
 DomainObject::DomainObject(DomainType type, const clip::String* identifier)
-    : _type(type), _identifier(copy_of(identifier)) {}
+    : _type(type) {
+  copy_identifier(identifier);
+}
 
 DomainObject::DomainObject(const DomainObject& other)
-    : IDomainObject(other), _type(other._type), _parent(other._parent), _identifier(copy_of(other._identifier.get())) {}
+    : IDomainObject(other), _type(other._type), _parent(other._parent) {
+  copy_identifier(other._identifier.get());
+}
 
 DomainObject& DomainObject::operator=(const DomainObject& other) {
   if (this != &other) {
-    _identifier = copy_of(other._identifier.get());
+    copy_identifier(other._identifier.get());
     _parent = other._parent;
   }
   return *this;
@@ -103,9 +104,17 @@ void DomainObject::end_fetch() {
   record->metadata.reset();
 }
 
+void DomainObject::copy_identifier(const clip::String* identifier) {
+  if (identifier == nullptr) {
+    _identifier.reset();
+  } else {
+    _identifier.assign(*identifier);
+  }
+}
+
 void DomainObject::set_identifier(const clip::String* identifier) {
   if (identifier != _identifier.get()) {
-    _identifier = copy_of(identifier);
+    copy_identifier(identifier);
   }
 }
 

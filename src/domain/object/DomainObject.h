@@ -127,9 +127,12 @@ class DomainObject : public virtual IDomainObject {
   // The record, made on first use.
   FetchRecord& fetch_record();
 
+  // Holds a copy of identifier, or none for null.
+  void copy_identifier(const clip::String* identifier);
+
   DomainType _type;
   IDomainObject* _parent = nullptr;  // not owned
-  clip::Held<clip::String> _identifier;
+  clip::Held<clip::String, false> _identifier;  // in place: nearly every object has one
   std::atomic<FetchRecord*> _fetch_record{nullptr};  // owned; null until the first fetch
   bool _fetch_ended = false;  // end_fetch has run; read by ~DomainObject
 };

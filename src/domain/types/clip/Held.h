@@ -6,7 +6,8 @@
 // Small values are held in place, inside the owner, so an attribute costs no
 // allocation of its own. Types named in HeldBehindPointer keep a heap object
 // of their own: they are large and mostly absent, and an absent value held in
-// place would still cost its full size in every owner.
+// place would still cost its full size in every owner. An owner whose value is
+// nearly always present may hold such a type in place all the same.
 //
 // It offers the part of std::unique_ptr's interface the model and the parsers
 // use (get, ->, *, explicit bool, comparison with null and with another Held,
@@ -54,9 +55,8 @@ struct HeldBehindPointer<DoublePair> : std::true_type {};
 template <typename E>
 struct HeldBehindPointer<Array<E>> : std::true_type {};
 
-template <typename T>
+template <typename T, bool BEHIND_POINTER = HeldBehindPointer<T>::value>
 class Held {
-  static constexpr bool BEHIND_POINTER = HeldBehindPointer<T>::value;
   using Store = std::conditional_t<BEHIND_POINTER, std::unique_ptr<T>, std::optional<T>>;
 
  public:
