@@ -77,19 +77,24 @@ void AbstractSensorParser::fill_configuration(SensorConfiguration* configuration
 
 void AbstractSensorParser::read_state(const zubsdk_lib::JSONNode& state, Sensor* sensor, ParseResult* result) {
   ParseResult state_result = _state_parser->parse(state);
-  const std::unique_ptr<IDomainObject> first = take_first_object(&state_result);
-  if (const auto* typed = dynamic_cast<const IDeviceState*>(first.get())) {
-    sensor->set_state(typed);  // the family's typing decides; a refusal leaves none
+  std::unique_ptr<IDomainObject> first = take_first_object(&state_result);
+  // The family's typing decides; a refusal leaves none.
+  if (auto* own = dynamic_cast<SensorState*>(first.get())) {
+    first.release();
+    sensor->adopt_state(std::unique_ptr<SensorState>(own));
+  } else if (const auto* typed = dynamic_cast<const IDeviceState*>(first.get())) {
+    sensor->set_state(typed);
   }
   append_errors(std::move(state_result), result);
 }
 
 void AbstractSensorParser::read_configuration(const zubsdk_lib::JSONNode& config, Sensor* sensor, ParseResult* result) {
   ParseResult config_result = _config_parser->parse(config);
-  const std::unique_ptr<IDomainObject> first = take_first_object(&config_result);
+  std::unique_ptr<IDomainObject> first = take_first_object(&config_result);
   if (auto* typed = dynamic_cast<SensorConfiguration*>(first.get())) {
     fill_configuration(typed);
-    sensor->set_configuration(typed);
+    first.release();
+    sensor->adopt_configuration(std::unique_ptr<SensorConfiguration>(typed));
   }
   append_errors(std::move(config_result), result);
 }

@@ -45,6 +45,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "src/domain/object/BridgeResponseDispatcher.h"
@@ -119,6 +120,24 @@ class FamilySensor : public Sensor {
       take_configuration(std::move(typed));
     }
     return code;
+  }
+
+  // A value of the family's own class is what set_* would copy: kept.
+  ReturnCode adopt_state(std::unique_ptr<SensorState> state) override {
+    if (state != nullptr && typeid(*state) == typeid(State) && state->get_type() == Family::STATE_TYPE) {
+      take_state(std::move(state));
+      return RETURN_CODE_SUCCESS;
+    }
+    return set_state(state.get());
+  }
+
+  ReturnCode adopt_configuration(std::unique_ptr<SensorConfiguration> configuration) override {
+    if (configuration != nullptr && typeid(*configuration) == typeid(Configuration) &&
+        configuration->get_type() == Family::CONFIGURATION_TYPE) {
+      take_configuration(std::move(configuration));
+      return RETURN_CODE_SUCCESS;
+    }
+    return set_configuration(configuration.get());
   }
 
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,

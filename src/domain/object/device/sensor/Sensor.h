@@ -80,6 +80,14 @@ class Sensor : public Device {
   // the correct type").
   ReturnCode set_configuration(const IDeviceConfiguration* configuration) override;
 
+  // set_state and set_configuration for a new object of the caller's (a
+  // reader's): the same outcome, but a value the sensor would store as an
+  // exact copy is kept as it is instead of copied.
+  virtual ReturnCode adopt_state(std::unique_ptr<SensorState> state) { return set_state(state.get()); }
+  virtual ReturnCode adopt_configuration(std::unique_ptr<SensorConfiguration> configuration) {
+    return set_configuration(configuration.get());
+  }
+
   // Asks the bridge to write state to the sensor: with use_delta and a held
   // state, only where the wish differs from it; otherwise the whole wish.
   // Refusals on the caller's thread: null logs "Sensor: state is null" and

@@ -448,20 +448,25 @@ TYPED_TEST(SensorFamiliesTest, StatesAreTypedByEveryStateOperation) {
   const struct {
     const char* label;
     const IDeviceState* given;
-    ReturnCode code;  // of set_state and update_state_internal
+    ReturnCode code;  // of set_state, adopt_state and update_state_internal
     bool cleared;     // set_state leaves no state
     int64_t time_after;
+    bool kept;  // adopt_state stores the very object it is handed
   } cases[] = {
-      {"null", nullptr, RETURN_CODE_SUCCESS, true, held},
-      {"a plain sensor state", &plain, RETURN_CODE_SUCCESS, false, given},
-      {"the family's own state", own.get(), RETURN_CODE_SUCCESS, false, given},
-      {"another family's state", other.get(), RETURN_CODE_WRONG_PARAMETER, false, held},
+      {"null", nullptr, RETURN_CODE_SUCCESS, true, held, false},
+      {"a plain sensor state", &plain, RETURN_CODE_SUCCESS, false, given, false},
+      {"the family's own state", own.get(), RETURN_CODE_SUCCESS, false, given, true},
+      {"another family's state", other.get(), RETURN_CODE_WRONG_PARAMETER, false, held, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    {
+    for (const bool adopt : {false, true}) {
+      SCOPED_TRACE(adopt ? "adopt_state" : "set_state");
       Linked<Row> linked;
-      EXPECT_EQ(c.code, linked.sensor->set_state(c.given));
+      std::unique_ptr<SensorState> handed(c.given != nullptr ? dynamic_cast<const SensorState&>(*c.given).clone()
+                                                             : nullptr);
+      const SensorState* handed_object = handed.get();
+      EXPECT_EQ(c.code, adopt ? linked.sensor->adopt_state(std::move(handed)) : linked.sensor->set_state(c.given));
       if (c.cleared) {
         EXPECT_EQ(nullptr, linked.sensor->get_state());
       } else {
@@ -469,6 +474,7 @@ TYPED_TEST(SensorFamiliesTest, StatesAreTypedByEveryStateOperation) {
         EXPECT_EQ(typeid(State), typeid(*linked.sensor->get_state()));
         EXPECT_EQ(c.time_after, held_time(linked.sensor->get_state()));
         EXPECT_EQ(linked.sensor.get(), linked.sensor->get_state()->get_parent());
+        EXPECT_EQ(adopt && c.kept, linked.sensor->get_state() == handed_object);
       }
     }
     {
@@ -520,17 +526,23 @@ TYPED_TEST(SensorFamiliesTest, ConfigurationsAreTypedByEveryConfigurationOperati
     ReturnCode code;
     bool cleared;
     int64_t battery_after;
+    bool kept;  // adopt_configuration stores the very object it is handed
   } cases[] = {
-      {"null", nullptr, RETURN_CODE_SUCCESS, true, held},
-      {"a plain sensor configuration", &plain, RETURN_CODE_SUCCESS, false, 7},
-      {"the family's own configuration", own.get(), RETURN_CODE_SUCCESS, false, 7},
-      {"another family's configuration", other.get(), RETURN_CODE_WRONG_PARAMETER, false, held},
+      {"null", nullptr, RETURN_CODE_SUCCESS, true, held, false},
+      {"a plain sensor configuration", &plain, RETURN_CODE_SUCCESS, false, 7, false},
+      {"the family's own configuration", own.get(), RETURN_CODE_SUCCESS, false, 7, true},
+      {"another family's configuration", other.get(), RETURN_CODE_WRONG_PARAMETER, false, held, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    {
+    for (const bool adopt : {false, true}) {
+      SCOPED_TRACE(adopt ? "adopt_configuration" : "set_configuration");
       Linked<Row> linked;
-      EXPECT_EQ(c.code, linked.sensor->set_configuration(c.given));
+      std::unique_ptr<SensorConfiguration> handed(
+          c.given != nullptr ? dynamic_cast<const SensorConfiguration&>(*c.given).clone() : nullptr);
+      const SensorConfiguration* handed_object = handed.get();
+      EXPECT_EQ(c.code, adopt ? linked.sensor->adopt_configuration(std::move(handed))
+                              : linked.sensor->set_configuration(c.given));
       if (c.cleared) {
         EXPECT_EQ(nullptr, linked.sensor->get_configuration());
       } else {
@@ -538,6 +550,7 @@ TYPED_TEST(SensorFamiliesTest, ConfigurationsAreTypedByEveryConfigurationOperati
         EXPECT_EQ(typeid(Configuration), typeid(*linked.sensor->get_configuration()));
         EXPECT_EQ(c.battery_after, battery_of(linked.sensor->get_configuration()));
         EXPECT_EQ(linked.sensor.get(), linked.sensor->get_configuration()->get_parent());
+        EXPECT_EQ(adopt && c.kept, linked.sensor->get_configuration() == handed_object);
       }
     }
     {
