@@ -128,9 +128,11 @@ ParseResult RuleParser::parse_response(const zubsdk_lib::JSONNode& node) {
 
 void RuleParser::add_rule(std::unique_ptr<Rule::Conditions> conditions, std::unique_ptr<Rule::Actions> actions,
                           ParseResult* result) const {
-  result->add_domain_object(std::make_unique<Rule>(_identifier.get(), _name.get(), _owner.get(), conditions.get(),
-                                                   actions.get(), _status.get(), _last_triggered.get(),
-                                                   _created.get(), _times_triggered.get(), _recycle.get()));
+  auto rule = std::make_unique<Rule>(_identifier.get(), _name.get(), _owner.get(), nullptr, nullptr, _status.get(),
+                                     _last_triggered.get(), _created.get(), _times_triggered.get(), _recycle.get());
+  rule->take_conditions(std::move(conditions));
+  rule->take_actions(std::move(actions));
+  result->add_domain_object(std::move(rule));
 }
 
 int32_t RuleParser::get_type() const { return CLASS_TYPE_RULE_PARSER; }

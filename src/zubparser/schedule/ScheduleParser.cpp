@@ -140,15 +140,18 @@ ParseResult ScheduleParser::parse(const zubsdk_lib::JSONNode& node) {
   if (!node.get_name().empty()) {
     _identifier = std::make_unique<clip::String>(node.get_name().c_str());
   }
+  std::unique_ptr<Schedule> schedule;
   if (_start_time != nullptr) {
-    result.add_domain_object(std::make_unique<Timer>(
-        _identifier.get(), _name.get(), _description.get(), readable_time(_utc_time), readable_time(_local_time),
-        _start_time.get(), _creation_time.get(), _auto_delete.get(), _status.get(), command.get(), _recycle.get()));
+    schedule = std::make_unique<Timer>(_identifier.get(), _name.get(), _description.get(), readable_time(_utc_time),
+                                       readable_time(_local_time), _start_time.get(), _creation_time.get(),
+                                       _auto_delete.get(), _status.get(), nullptr, _recycle.get());
   } else {
-    result.add_domain_object(std::make_unique<Schedule>(
-        _identifier.get(), _name.get(), _description.get(), readable_time(_utc_time), readable_time(_local_time),
-        _creation_time.get(), _auto_delete.get(), _status.get(), command.get(), _recycle.get()));
+    schedule = std::make_unique<Schedule>(_identifier.get(), _name.get(), _description.get(),
+                                          readable_time(_utc_time), readable_time(_local_time), _creation_time.get(),
+                                          _auto_delete.get(), _status.get(), nullptr, _recycle.get());
   }
+  schedule->take_clip_action(std::move(command));
+  result.add_domain_object(std::move(schedule));
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "src/domain/object/resource/Rule.h"
 
+#include <utility>
+
 #include "src/domain/object/resource/RuleChildren.h"
 #include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
@@ -34,6 +36,12 @@ void Rule::set_owner(const clip::String* owner) { store(_owner, owner); }
 void Rule::set_conditions(const Conditions* conditions) { rule_children::store_list(_conditions, conditions, this); }
 void Rule::add_condition(const ClipCondition* condition) { rule_children::add_to_list(_conditions, condition, this); }
 void Rule::set_actions(const Actions* actions) { rule_children::store_list(_actions, actions, this); }
+void Rule::take_conditions(std::unique_ptr<Conditions> conditions) {
+  rule_children::take_list(_conditions, std::move(conditions), this);
+}
+void Rule::take_actions(std::unique_ptr<Actions> actions) {
+  rule_children::take_list(_actions, std::move(actions), this);
+}
 void Rule::add_action(const ClipAction* action) { rule_children::add_to_list(_actions, action, this); }
 void Rule::set_status(const clip::RuleStatus* status) { store(_status, status); }
 void Rule::set_last_triggered(const clip::Date* last_triggered) { store(_last_triggered, last_triggered); }

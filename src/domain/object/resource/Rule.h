@@ -74,6 +74,10 @@ class Rule : public BridgeResource {
   void set_actions(const Actions* actions);
   // As add_condition.
   void add_action(const ClipAction* action);
+  // set_conditions and set_actions for a list of the caller's own (a
+  // reader's), which the rule keeps instead of copying it.
+  void take_conditions(std::unique_ptr<Conditions> conditions);
+  void take_actions(std::unique_ptr<Actions> actions);
   const clip::RuleStatus* get_status() const { return _status.get(); }
   void set_status(const clip::RuleStatus* status);
   const clip::Date* get_last_triggered() const { return _last_triggered.get(); }

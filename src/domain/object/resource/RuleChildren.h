@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "src/domain/object/ClipDomainObjectResolver.h"
 #include "src/domain/object/IDomainObject.h"
@@ -42,6 +43,14 @@ void store_list(std::unique_ptr<clip::Array<E>>& field, const clip::Array<E>* li
   if (list != field.get()) {
     field.reset(list == nullptr ? nullptr : list->clone());
   }
+  parent_all(field.get(), owner);
+}
+
+// store_list for a list of the caller's own: field takes it over (null
+// clears); then parents every held element to owner.
+template <typename E>
+void take_list(std::unique_ptr<clip::Array<E>>& field, std::unique_ptr<clip::Array<E>> list, IDomainObject* owner) {
+  field = std::move(list);
   parent_all(field.get(), owner);
 }
 

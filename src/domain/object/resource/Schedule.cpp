@@ -92,6 +92,13 @@ void Schedule::set_clip_action(const ClipAction* command) {
   _command = std::move(copy);
 }
 
+void Schedule::take_clip_action(std::unique_ptr<ClipAction> command) {
+  if (command != nullptr) {
+    command->set_parent(this);
+  }
+  _command = std::move(command);
+}
+
 void Schedule::resolve_against_parent() {
   IBridgeState* const bridge_state = rule_children::bridge_state_of(get_parent());
   if (bridge_state != nullptr && _command != nullptr) {

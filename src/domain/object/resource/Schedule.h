@@ -90,6 +90,9 @@ class Schedule : public BridgeResource {
   // Stores a copy with the schedule as parent (null clears); the held
   // pointer changes nothing. Nothing is resolved.
   void set_clip_action(const ClipAction* command);
+  // The same for a command of the caller's own (a reader's), which the
+  // schedule keeps instead of copying it.
+  void take_clip_action(std::unique_ptr<ClipAction> command);
   const clip::Boolean* get_recycle() const { return _recycle.get(); }
   void set_recycle(const clip::Boolean* recycle);
 

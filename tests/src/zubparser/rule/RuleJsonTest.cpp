@@ -90,6 +90,16 @@ TEST(RuleParserTest, ActionAndConditionListShapes) {
     ASSERT_NE(rule, nullptr) << row.value;
     EXPECT_EQ(list_of(rule->get_actions()), row.list) << row.value;
     EXPECT_EQ(list_of(rule->get_conditions()), row.list) << row.value;
+    // Every child read belongs to the rule.
+    const IDomainObject* owner = rule.get();
+    if (rule->get_actions() != nullptr) {
+      for (const ClipAction* action : rule->get_actions()->elements()) EXPECT_EQ(action->get_parent(), owner);
+    }
+    if (rule->get_conditions() != nullptr) {
+      for (const ClipCondition* condition : rule->get_conditions()->elements()) {
+        EXPECT_EQ(condition->get_parent(), owner);
+      }
+    }
   }
   std::unique_ptr<Rule> without = read_rule(R"({"name": "r"})");
   EXPECT_EQ(without->get_actions(), nullptr);

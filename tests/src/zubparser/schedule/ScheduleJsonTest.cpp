@@ -74,7 +74,7 @@ TEST(ScheduleParserTest, StartTimeDecidesBetweenScheduleAndTimer) {
       {"\"soon\"", false, "-"},
   };
   for (const auto& row : rows) {
-    std::string text = R"({"name": "t", "localtime": "PT00:04:00")";
+    std::string text = R"({"name": "t", "localtime": "PT00:04:00", "command": {"address": "/api/u/groups/0/action"})";
     if (row.start != nullptr) text += std::string(R"(, "starttime": )") + row.start;
     text += "}";
     std::unique_ptr<Schedule> schedule = read_schedule(text);
@@ -90,6 +90,11 @@ TEST(ScheduleParserTest, StartTimeDecidesBetweenScheduleAndTimer) {
       EXPECT_EQ(shown, row.start_time) << text;
     }
     EXPECT_EQ(text_of(schedule->get_identifier()), "9");
+    // Either kind keeps the command read, as its own.
+    const ClipAction* command = schedule->get_clip_action();
+    ASSERT_NE(command, nullptr) << text;
+    EXPECT_EQ(text_of(command->get_address()), "/api/u/groups/0/action");
+    EXPECT_EQ(command->get_parent(), static_cast<const IDomainObject*>(schedule.get()));
   }
 }
 
@@ -114,6 +119,7 @@ TEST(ScheduleParserTest, CommandShapes) {
     ASSERT_NE(schedule, nullptr) << row.command;
     const ClipAction* command = schedule->get_clip_action();
     EXPECT_EQ(command == nullptr ? std::string("-") : text_of(command->get_address()), row.address) << row.command;
+    if (command != nullptr) EXPECT_EQ(command->get_parent(), static_cast<const IDomainObject*>(schedule.get()));
     if (*row.log) {
       EXPECT_EQ(log.count_containing(row.log), 1u) << row.command;
     } else {
