@@ -34,7 +34,7 @@ void log_parser_util_error(const char* message, std::string_view bridge_text) {
 constexpr std::string_view NONE_TEXT = clip::Constants::Value::NONE;
 
 bool is_none_text(const JSONNode& node) {
-  return node.is_string() && node.as_string() == NONE_TEXT;
+  return node.is_string() && node.string_value() == NONE_TEXT;
 }
 
 // The text of a member that get_object's rule leaves set (neither null nor
@@ -357,8 +357,13 @@ Storage<clip::Double> to_double(const JSONNode& node) {
 }
 
 Storage<clip::String> to_string(const JSONNode& node) {
-  std::optional<std::string> text = text_unless_none(node);
-  return text ? clip::make_held<clip::String>(std::move(*text)) : clip::make_held<clip::String>();
+  if (node.is_null() || is_none_text(node)) {
+    return clip::make_held<clip::String>();
+  }
+  // A string is copied once, from its bytes in the tree; any other value
+  // reads as its text.
+  return node.is_string() ? clip::make_held<clip::String>(node.string_value())
+                          : clip::make_held<clip::String>(node.as_string());
 }
 
 Storage<clip::ErrorType> to_error_type(const JSONNode& node) {

@@ -144,6 +144,9 @@ class JSONNode {
   // its shortest exact form); "true" or "false"; "" for null, objects and
   // arrays.
   std::string as_string() const;
+  // A string's bytes where the node keeps them (valid while it lives
+  // unchanged); empty for every other kind.
+  std::string_view string_value() const;
   // A copy as an unnamed-element array with this node's name: an array gives
   // its elements, an object its members (their names cleared); scalars and
   // null give an empty array.
@@ -248,8 +251,6 @@ class JSONNode {
   void adopt_children(JSONNode* items, std::size_t count, std::size_t capacity);
   // Makes this node a string holding text.
   void set_string(std::string_view text);
-  // A string's bytes.
-  std::string_view string_value() const;
   // A parsed non-integer number and its text as the document wrote it.
   void set_parsed_double(double value, std::string_view literal, LiteralPool* pool);
   // The text of an INLINE_TEXT or SHARED_TEXT number.

@@ -5,11 +5,18 @@
 // as long as the String lives and is not assigned or changed. While unset,
 // get() is null and the owned text is empty.
 //
+// A short text is held in the String itself. A long one is kept in a block
+// that the String's copies share, so copying a String holding one costs no
+// allocation; the block never changes, and the last String to let it go
+// frees it. Copies may live and be copied or let go on any thread.
+//
 // A null text, given to the constructor or assigned, gives an unset String
 // (never a crash), and assigning an unset String gives an unset String.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "src/domain/types/clip/Object.h"
 
@@ -26,10 +33,13 @@ class String : public Object<const char*> {
   // Set to text, taken over; as the constructor above, the text ends at its
   // first zero byte.
   explicit String(std::string&& text);
+  // Set to a copy of text, which ends at its first zero byte as above.
+  explicit String(std::string_view text);
 
-  // A copy with its own text and the other's none flag.
+  // A copy with the other's text and none flag.
   String(const String& other);
   String(String&& other) noexcept;
+  ~String() override;
 
   // Replaces the text by a copy of text and sets; a null text unsets.
   String& operator=(const char* text);
@@ -51,15 +61,29 @@ class String : public Object<const char*> {
 
   // True when the owned text has length 0, whether set or not (an unset
   // String is empty).
-  bool is_empty() const { return _text.empty(); }
+  bool is_empty() const { return _shared == nullptr && _text.empty(); }
 
   String* clone() const override { return new String(*this); }
 
  private:
-  // Re-points _value at the own text after it changed or moved.
-  void point_at_text() { _value = _none ? nullptr : _text.c_str(); }
+  struct Shared;
 
-  std::string _text;  // owned text; _value points into it while set
+  // The longest text held in the String itself: what std::string keeps
+  // without an allocation of its own.
+  static constexpr std::size_t SHORT_TEXT = 15;
+
+  // Holds a copy of the length bytes at text (no zero byte among them),
+  // letting go of the text held before.
+  void hold(const char* text, std::size_t length);
+  // Shares the other's long text, or copies its short one.
+  void hold_copy_of(const String& other);
+  // Lets go of a long text; the String holds an empty short one.
+  void let_go() noexcept;
+  // Re-points _value at the held text after it changed or moved.
+  void point_at_text();
+
+  std::string _text;          // a short text; empty while a long one is held
+  Shared* _shared = nullptr;  // a long text, shared with copies; null for a short one
 };
 
 }  // namespace clip

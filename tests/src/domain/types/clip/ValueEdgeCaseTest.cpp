@@ -8,7 +8,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "src/domain/types/clip/Array.h"
 #include "src/domain/types/clip/Boolean.h"
@@ -138,11 +141,80 @@ TEST(ClipStringTest, ATakenOverTextIsTheSameStringAsACopiedOne) {
     const clip::String copied(text.c_str());
     std::string given = text;
     const clip::String taken(std::move(given));
-    EXPECT_TRUE(taken == copied);
-    EXPECT_FALSE(taken == clip::None());
-    EXPECT_STREQ(taken.get(), copied.get());
-    EXPECT_EQ(taken.is_empty(), copied.is_empty());
+    const clip::String viewed{std::string_view(text)};
+    for (const clip::String* other : {&taken, &viewed}) {
+      EXPECT_TRUE(*other == copied);
+      EXPECT_FALSE(*other == clip::None());
+      EXPECT_STREQ(other->get(), copied.get());
+      EXPECT_EQ(other->is_empty(), copied.is_empty());
+    }
   }
+}
+
+TEST(ClipStringTest, CopiesShareALongTextThatOutlivesEachOfThem) {
+  const struct {
+    std::size_t length;
+    bool shared;  // copies point at one text
+  } rows[] = {{0, false}, {15, false}, {16, true}, {200, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.length);
+    const std::string text(row.length, 'a');
+    auto source = std::make_unique<clip::String>(text.c_str());
+    clip::String copy(*source);
+    std::unique_ptr<clip::String> clone(source->clone());
+    clip::String assigned("before");
+    assigned = *source;
+    for (const clip::String* other : {&copy, clone.get(), &assigned}) {
+      EXPECT_EQ(other->get() == source->get(), row.shared);
+      EXPECT_TRUE(*other == *source);
+    }
+    source.reset();
+    EXPECT_EQ(copy.get(), text);
+    EXPECT_EQ(assigned.get(), text);
+
+    // A change of one holder leaves the others' text as it was.
+    copy = std::string(row.length, 'b').c_str();
+    EXPECT_EQ(copy.get(), std::string(row.length, 'b'));
+    EXPECT_EQ(clone->get(), text);
+    clone.reset();
+    EXPECT_EQ(assigned.get(), text);
+
+    // Its own characters, or a part of them, may be assigned to a String.
+    assigned = assigned.get();
+    EXPECT_EQ(assigned.get(), text);
+    if (row.length > 0) {
+      assigned = assigned.get() + 1;
+      EXPECT_EQ(assigned.get(), std::string(row.length - 1, 'a'));
+    }
+    clip::String moved(std::move(copy));
+    EXPECT_TRUE(copy == clip::None());
+    EXPECT_EQ(moved.get(), std::string(row.length, 'b'));
+    moved = moved;
+    EXPECT_EQ(moved.get(), std::string(row.length, 'b'));
+  }
+}
+
+TEST(ClipStringTest, CopiesOfALongTextAreMadeAndDroppedOnSeveralThreads) {
+  const std::string text(64, 'x');
+  auto original = std::make_unique<clip::String>(text.c_str());
+  std::vector<std::unique_ptr<clip::String>> starts;
+  for (int t = 0; t < 4; ++t) starts.push_back(std::make_unique<clip::String>(*original));
+  original.reset();
+  std::vector<std::thread> threads;
+  std::vector<int> matches(starts.size(), 0);
+  for (std::size_t t = 0; t < starts.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i) {
+        const clip::String copy(*starts[t]);
+        clip::String other("short");
+        other = copy;
+        if (other.get() == text) ++matches[t];
+      }
+      starts[t].reset();  // the last of the four frees the text
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int count : matches) EXPECT_EQ(count, 200);
 }
 
 TEST(ClipStringTest, ComparesBytesNotPointers) {
