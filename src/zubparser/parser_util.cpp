@@ -404,6 +404,10 @@ Storage<clip::DoublePair> to_double_pair(const JSONNode& node) {
   if ((!node.is_array() && !node.is_object()) || node.size() != 2) {
     return clip::make_held<clip::DoublePair>();
   }
+  const auto is_plain = [](const JSONNode& component) { return !component.is_null() && !is_none_text(component); };
+  if (is_plain(node[0]) && is_plain(node[1])) {  // the usual pair: two numbers
+    return clip::make_held<clip::DoublePair>(node[0].as_float(), node[1].as_float());
+  }
   Storage<clip::Double> x = to_double(node[0]);
   Storage<clip::Double> y = to_double(node[1]);
   zubsdk_lib::Vector<clip::Double*> components;

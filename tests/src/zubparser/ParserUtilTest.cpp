@@ -162,6 +162,8 @@ const ConverterCase CONVERTER_CASES[] = {
     // Pairs of zero to three elements.
     {"pair", "[0.3,0.4]", "0.3,0.4"},
     {"pair", "[null,0.4]", "unset,0.4"},
+    {"pair", "[0.3,\"none\"]", "0.3,unset"},
+    {"pair", "[1,-2]", "1,-2"},
     {"pair", "[0.3]", "unset"},
     {"pair", "[]", "unset"},
     {"pair", "[0.1,0.2,0.3]", "unset"},
