@@ -42,7 +42,6 @@ String::String(const char* text) : Object(text == nullptr, nullptr) {
   if (text != nullptr) {
     hold(text, std::strlen(text));
   }
-  point_at_text();
 }
 
 String::String(std::string&& text) : Object(false, nullptr) {
@@ -52,43 +51,45 @@ String::String(std::string&& text) : Object(false, nullptr) {
   }
   if (text.size() <= SHORT_TEXT) {
     _text = std::move(text);
+    point_at(nullptr);
   } else {
     hold(text.data(), text.size());
   }
-  point_at_text();
 }
 
 String::String(std::string_view text) : Object(false, nullptr) {
   hold(text.data(), std::min(text.find('\0'), text.size()));
-  point_at_text();
 }
 
-String::String(const String& other)
-    : Object(other._none, nullptr), _text(other._text), _shared(other._shared) {  // _text is empty while shared
-  if (_shared != nullptr) {
-    _shared->hold();
+String::String(const String& other) : Object(other._none, nullptr), _text(other._text) {
+  Shared* const block = other.shared();
+  if (block != nullptr) {
+    block->hold();
   }
-  point_at_text();
+  point_at(block);
 }
 
-String::String(String&& other) noexcept
-    : Object(other._none, nullptr), _text(std::move(other._text)), _shared(other._shared) {
-  other._shared = nullptr;
-  point_at_text();
+String::String(String&& other) noexcept : Object(other._none, nullptr) {
+  Shared* const block = other.shared();  // moves over with the text
+  _text = std::move(other._text);
+  point_at(block);
   other._text.clear();
   other._none = true;
-  other.point_at_text();
+  other.point_at(nullptr);
 }
 
-String::~String() { let_go(); }
+String::~String() {
+  if (Shared* const block = shared()) {
+    block->release();
+  }
+}
 
 String& String::operator=(const char* text) {
   if (text == nullptr) {
     return *this = None();
   }
-  hold(text, std::strlen(text));  // copes with text pointing into the held text
   _none = false;
-  point_at_text();
+  hold(text, std::strlen(text));  // copes with text pointing into the held text
   return *this;
 }
 
@@ -96,9 +97,17 @@ String& String::operator=(const String& other) {
   if (this == &other) {
     return *this;
   }
-  hold_copy_of(other);
+  Shared* const mine = shared();
+  Shared* const theirs = other.shared();
+  if (theirs != nullptr) {
+    theirs->hold();  // first: it may be the block this String lets go of
+  }
+  _text = other._text;
   _none = other._none;
-  point_at_text();
+  point_at(theirs);
+  if (mine != nullptr) {
+    mine->release();
+  }
   return *this;
 }
 
@@ -106,23 +115,28 @@ String& String::operator=(String&& other) noexcept {
   if (this == &other) {
     return *this;
   }
-  let_go();
+  Shared* const mine = shared();
+  Shared* const theirs = other.shared();
   _text = std::move(other._text);
-  _shared = other._shared;
-  other._shared = nullptr;
   _none = other._none;
-  point_at_text();
+  point_at(theirs);
   other._text.clear();
   other._none = true;
-  other.point_at_text();
+  other.point_at(nullptr);
+  if (mine != nullptr) {
+    mine->release();
+  }
   return *this;
 }
 
 String& String::operator=(None) {
+  Shared* const mine = shared();
   _text.clear();
-  let_go();
   _none = true;
-  point_at_text();
+  point_at(nullptr);
+  if (mine != nullptr) {
+    mine->release();
+  }
   return *this;
 }
 
@@ -130,52 +144,43 @@ bool String::operator==(const String& other) const {
   if (_none || other._none) {
     return _none == other._none;
   }
-  if (_shared != nullptr && _shared == other._shared) {
-    return true;
+  if (_value == other._value) {
+    return true;  // one shared block
   }
-  const std::string_view mine = _shared != nullptr ? std::string_view(_shared->text(), _shared->length) : _text;
-  const std::string_view theirs =
-      other._shared != nullptr ? std::string_view(other._shared->text(), other._shared->length) : other._text;
-  return mine == theirs;
+  const Shared* const mine = shared();
+  const Shared* const theirs = other.shared();
+  return std::string_view(_value, mine != nullptr ? mine->length : _text.size()) ==
+         std::string_view(other._value, theirs != nullptr ? theirs->length : other._text.size());
+}
+
+String::Shared* String::shared() const {
+  if (_value == nullptr || _value == _text.c_str()) {
+    return nullptr;
+  }
+  return reinterpret_cast<Shared*>(const_cast<char*>(_value) - sizeof(Shared));
 }
 
 void String::hold(const char* text, std::size_t length) {
   // The new text is copied before the old one goes: text may point into it.
+  Shared* const old = shared();
   if (length <= SHORT_TEXT) {
     _text.assign(text, length);
-    let_go();
+    point_at(nullptr);
   } else {
-    Shared* made = Shared::make(text, length);
-    let_go();
-    _shared = made;
+    Shared* const made = Shared::make(text, length);
     _text.clear();
+    point_at(made);
+  }
+  if (old != nullptr) {
+    old->release();
   }
 }
 
-void String::hold_copy_of(const String& other) {
-  if (other._shared != nullptr) {
-    other._shared->hold();  // first: the block may be the one this String lets go of
-    let_go();
-    _shared = other._shared;
-    _text.clear();
-  } else {
-    _text = other._text;
-    let_go();
-  }
-}
-
-void String::let_go() noexcept {
-  if (_shared != nullptr) {
-    _shared->release();
-    _shared = nullptr;
-  }
-}
-
-void String::point_at_text() {
+void String::point_at(Shared* block) {
   if (_none) {
     _value = nullptr;
   } else {
-    _value = _shared != nullptr ? _shared->text() : _text.c_str();
+    _value = block != nullptr ? block->text() : _text.c_str();
   }
 }
 

@@ -61,7 +61,7 @@ class String : public Object<const char*> {
 
   // True when the owned text has length 0, whether set or not (an unset
   // String is empty).
-  bool is_empty() const { return _shared == nullptr && _text.empty(); }
+  bool is_empty() const { return _value == nullptr || _value[0] == '\0'; }
 
   String* clone() const override { return new String(*this); }
 
@@ -72,18 +72,17 @@ class String : public Object<const char*> {
   // without an allocation of its own.
   static constexpr std::size_t SHORT_TEXT = 15;
 
-  // Holds a copy of the length bytes at text (no zero byte among them),
-  // letting go of the text held before.
+  // The block of the long text held, or null. A set String's _value points
+  // at its text: into _text for a short one, into the block for a long one
+  // (an unset String holds no block), so the block is found from _value.
+  Shared* shared() const;
+  // Holds a copy of the length bytes at text (no zero byte among them) and
+  // points _value at it, letting go of the text held before.
   void hold(const char* text, std::size_t length);
-  // Shares the other's long text, or copies its short one.
-  void hold_copy_of(const String& other);
-  // Lets go of a long text; the String holds an empty short one.
-  void let_go() noexcept;
-  // Re-points _value at the held text after it changed or moved.
-  void point_at_text();
+  // Points _value at the held text (short or in block), or null while unset.
+  void point_at(Shared* block);
 
-  std::string _text;          // a short text; empty while a long one is held
-  Shared* _shared = nullptr;  // a long text, shared with copies; null for a short one
+  std::string _text;  // a short text; empty while a long one is held
 };
 
 }  // namespace clip
