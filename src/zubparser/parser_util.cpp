@@ -33,27 +33,23 @@ void log_parser_util_error(const char* message, std::string_view bridge_text) {
 // The CLIP text for an unset value, compared by length first.
 constexpr std::string_view NONE_TEXT = clip::Constants::Value::NONE;
 
-bool is_none_text(const JSONNode& node) {
-  return node.is_string() && node.string_value() == NONE_TEXT;
+// The common rule for every value: null and the text "none" read as unset.
+bool reads_as_unset(const JSONNode& node) {
+  return node.is_null() || (node.is_string() && node.string_value() == NONE_TEXT);
 }
 
-// The text of a member that get_object's rule leaves set (neither null nor
-// the text "none"), made once for the test and the value; nothing otherwise.
+// The text of a member that reads as set; nothing otherwise.
 std::optional<std::string> text_unless_none(const JSONNode& node) {
-  if (node.is_null()) {
+  if (reads_as_unset(node)) {
     return std::nullopt;
   }
-  std::string text = node.as_string();
-  if (node.is_string() && text == NONE_TEXT) {
-    return std::nullopt;
-  }
-  return text;
+  return node.as_string();
 }
 
 // The common rule: null and "none" give an unset T, anything else make().
 template <typename T, typename Make>
 Storage<T> get_object(const JSONNode& node, Make make) {
-  if (node.is_null() || is_none_text(node)) {
+  if (reads_as_unset(node)) {
     return clip::make_held<T>();
   }
   return make();
@@ -357,7 +353,7 @@ Storage<clip::Double> to_double(const JSONNode& node) {
 }
 
 Storage<clip::String> to_string(const JSONNode& node) {
-  if (node.is_null() || is_none_text(node)) {
+  if (reads_as_unset(node)) {
     return clip::make_held<clip::String>();
   }
   // A string is copied once, from its bytes in the tree; any other value
@@ -404,8 +400,7 @@ Storage<clip::DoublePair> to_double_pair(const JSONNode& node) {
   if ((!node.is_array() && !node.is_object()) || node.size() != 2) {
     return clip::make_held<clip::DoublePair>();
   }
-  const auto is_plain = [](const JSONNode& component) { return !component.is_null() && !is_none_text(component); };
-  if (is_plain(node[0]) && is_plain(node[1])) {  // the usual pair: two numbers
+  if (!reads_as_unset(node[0]) && !reads_as_unset(node[1])) {  // the usual pair: two numbers
     return clip::make_held<clip::DoublePair>(node[0].as_float(), node[1].as_float());
   }
   Storage<clip::Double> x = to_double(node[0]);

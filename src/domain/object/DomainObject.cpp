@@ -8,6 +8,7 @@
 #include "src/domain/object/DomainObjectOperatorLink.h"
 #include "src/domain/object/FetchOperationMetaData.h"
 #include "src/domain/object/IDomainObjectOperator.h"
+#include "src/domain/object/resource/ValueCopy.h"
 #include "src/domain/types/clip/IsEqual.h"
 #include "support/logging/Log.h"
 
@@ -18,6 +19,8 @@ namespace log = zubsdk_lib::log;
 namespace {
 
 std::atomic<uint64_t> late_end_fetch_count{0};
+
+using value_copy::store;
 
 void log_domain_object_core_error(const char* text) {
   log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_CORE << text << log::endl;
@@ -40,17 +43,17 @@ DomainObject::DomainObject(const clip::String* identifier) : DomainObject(DOMAIN
 
 DomainObject::DomainObject(DomainType type, const clip::String* identifier)
     : _type(type) {
-  copy_identifier(identifier);
+  store(_identifier, identifier);
 }
 
 DomainObject::DomainObject(const DomainObject& other)
     : IDomainObject(other), _type(other._type), _parent(other._parent) {
-  copy_identifier(other._identifier.get());
+  store(_identifier, other._identifier.get());
 }
 
 DomainObject& DomainObject::operator=(const DomainObject& other) {
   if (this != &other) {
-    copy_identifier(other._identifier.get());
+    store(_identifier, other._identifier.get());
     _parent = other._parent;
   }
   return *this;
@@ -104,19 +107,7 @@ void DomainObject::end_fetch() {
   record->metadata.reset();
 }
 
-void DomainObject::copy_identifier(const clip::String* identifier) {
-  if (identifier == nullptr) {
-    _identifier.reset();
-  } else {
-    _identifier.assign(*identifier);
-  }
-}
-
-void DomainObject::set_identifier(const clip::String* identifier) {
-  if (identifier != _identifier.get()) {
-    copy_identifier(identifier);
-  }
-}
+void DomainObject::set_identifier(const clip::String* identifier) { store(_identifier, identifier); }
 
 IBridge* DomainObject::get_bridge() const { return _parent == nullptr ? nullptr : _parent->get_bridge(); }
 

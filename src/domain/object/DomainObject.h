@@ -127,9 +127,6 @@ class DomainObject : public virtual IDomainObject {
   // The record, made on first use.
   FetchRecord& fetch_record();
 
-  // Holds a copy of identifier, or none for null.
-  void copy_identifier(const clip::String* identifier);
-
   DomainType _type;
   IDomainObject* _parent = nullptr;  // not owned
   clip::Held<clip::String, false> _identifier;  // in place: nearly every object has one

@@ -58,8 +58,8 @@ void store(std::unique_ptr<V>& field, const V* value) {
 
 // Stores a copy of value in field (empty for null) unless value is the held
 // value, which stays as it is.
-template <typename V>
-void store(clip::Held<V>& field, const V* value) {
+template <typename V, bool BEHIND_POINTER>
+void store(clip::Held<V, BEHIND_POINTER>& field, const V* value) {
   if (value == field.get()) {
     return;
   }
