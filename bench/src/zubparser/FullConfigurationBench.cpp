@@ -20,6 +20,10 @@
 // also shown over the plain parse: tree_ratio (JSONWorker::parse),
 // reader_ratio (the full-configuration reader, the tree's destruction
 // included) and update_ratio (the objects handed to the state).
+// lexer_ratio is the floor under all of them: the dependency's own check of
+// the text (nlohmann::json::accept: its lexer and grammar, building nothing)
+// over the plain parse, timed in the same iterations. Any tree or model
+// built on that lexer costs it plus what it builds.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -264,6 +268,7 @@ void BM_TextToModelRatio(benchmark::State& state) {
   const std::string text = text_of(state);
   Clock::duration road{};
   Clock::duration plain{};
+  Clock::duration lexer{};
   RoadTimes steps;
   std::size_t objects = 0;
   for (auto _ : state) {
@@ -275,6 +280,10 @@ void BM_TextToModelRatio(benchmark::State& state) {
     nlohmann::json document = nlohmann::json::parse(text);
     plain += Clock::now() - start;
     benchmark::DoNotOptimize(document);
+    start = Clock::now();
+    const bool accepted = nlohmann::json::accept(text);
+    lexer += Clock::now() - start;
+    benchmark::DoNotOptimize(accepted);
     objects = bridge_state->get_domain_objects_internal().size();
   }
   const double n = static_cast<double>(state.iterations());
@@ -287,6 +296,7 @@ void BM_TextToModelRatio(benchmark::State& state) {
   state.counters["tree_ratio"] = std::chrono::duration<double>(steps.tree).count() / plain_s;
   state.counters["reader_ratio"] = std::chrono::duration<double>(steps.reader).count() / plain_s;
   state.counters["update_ratio"] = std::chrono::duration<double>(steps.update).count() / plain_s;
+  state.counters["lexer_ratio"] = std::chrono::duration<double>(lexer).count() / plain_s;
 }
 
 BENCHMARK(BM_TextToModelRatio)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
