@@ -61,22 +61,21 @@ class BridgeConnection : public IBridgeConnection {
   BridgeConnectionType get_connection_type() const override;
   void disconnect() override;
   void set_bridge_connection_callback(IBridgeConnectionCallback* callback) override;
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_get(const char* path, IRequestCallback* callback,
-                                                  zubsdk_lib::HttpRequestSecurityLevel security_level =
-                                                      zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_post(const char* path, const char* body, IRequestCallback* callback,
-                                                   zubsdk_lib::HttpRequestSecurityLevel security_level =
-                                                       zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_put(const char* path, const char* body, IRequestCallback* callback,
-                                                  zubsdk_lib::HttpRequestSecurityLevel security_level =
-                                                      zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_delete(const char* path, IRequestCallback* callback,
-                                                     zubsdk_lib::HttpRequestSecurityLevel security_level =
-                                                         zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_request(RequestType type, const char* path, const char* body,
-                                                      IRequestCallback* callback,
-                                                      zubsdk_lib::HttpRequestSecurityLevel security_level =
-                                                          zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_get(
+      const char* path, IRequestCallback* callback,
+      zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_post(
+      const char* path, const char* body, IRequestCallback* callback,
+      zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_put(
+      const char* path, const char* body, IRequestCallback* callback,
+      zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_delete(
+      const char* path, IRequestCallback* callback,
+      zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_request(
+      RequestType type, const char* path, const char* body, IRequestCallback* callback,
+      zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) override;
   // The executor's retry budget follows options only when the state accepts
   // them.
   ReturnCode set_connection_options(BridgeConnectionOptions* options) override;

@@ -72,20 +72,23 @@ class IBridgeConnection {
 
   // security_level HIGH keeps both bodies of the exchange out of the log and
   // away from HTTP monitors (an answer that carries a new user name).
-  virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_get(
+  // The request is the caller's, and the transfer lives only as long as it:
+  // destroying it cancels the transfer, which tells the connection nothing
+  // about the bridge. Keep it until the answer is in.
+  [[nodiscard]] virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_get(
       const char* path, IRequestCallback* callback,
       zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) = 0;
-  virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_post(
+  [[nodiscard]] virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_post(
       const char* path, const char* body, IRequestCallback* callback,
       zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) = 0;
-  virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_put(
+  [[nodiscard]] virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_put(
       const char* path, const char* body, IRequestCallback* callback,
       zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) = 0;
-  virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_delete(
+  [[nodiscard]] virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_delete(
       const char* path, IRequestCallback* callback,
       zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) = 0;
   // Any other type than the four answers null and calls nothing.
-  virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_request(
+  [[nodiscard]] virtual std::unique_ptr<zubsdk_lib::HttpRequest> do_request(
       RequestType type, const char* path, const char* body, IRequestCallback* callback,
       zubsdk_lib::HttpRequestSecurityLevel security_level = zubsdk_lib::HTTP_REQUEST_SECURITY_LEVEL_NORMAL) = 0;
 

@@ -74,10 +74,10 @@ class PortalConnection {
   // the caller, who keeps it until callback has run. A null path logs
   // "PortalConnection: the resource path is null", answers callback (may be
   // null) at once with one HttpError carrying that text, and returns null.
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_get(const char* path, IRequestCallback* callback);
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_get(const char* path, IRequestCallback* callback);
   // The same, with the authentication's code handed along with the answer,
   // so a caller never judges the same errors a second time.
-  std::unique_ptr<zubsdk_lib::HttpRequest> do_get_with_code(const char* path, AnswerHandler handler);
+  [[nodiscard]] std::unique_ptr<zubsdk_lib::HttpRequest> do_get_with_code(const char* path, AnswerHandler handler);
 
   // A request for the remote API URL + path: the portal options' time-outs
   // (the defaults of the remote kind while none are set), logging on, the

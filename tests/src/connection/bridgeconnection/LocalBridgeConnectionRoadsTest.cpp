@@ -243,7 +243,9 @@ TEST_F(LocalBridgeConnectionRoadsTest, RoadsOfAnAuthenticatedConnection) {
       {"request while the bridge is down, then back",
        [](LocalBridgeConnectionRoadsTest& t) {
          t.fake->stop();
-         t.connection->do_get("/lights", nullptr);
+         // Kept: dropping the request would cancel it, and a canceled
+         // request says nothing about the bridge.
+         const auto request = t.connection->do_get("/lights", nullptr);
          ASSERT_TRUE(t.hear({CONNECTED, AUTHENTICATED, CONNECTION_EVENT_CONNECTION_LOST}));
          t.expect_state(IBridgeConnection::RESTORING_CONNECTION);
          EXPECT_TRUE(t.connection->get_is_authenticated());
