@@ -93,10 +93,7 @@ void Schedule::set_clip_action(const ClipAction* command) {
 }
 
 void Schedule::take_clip_action(std::unique_ptr<ClipAction> command) {
-  if (command != nullptr) {
-    command->set_parent(this);
-  }
-  _command = std::move(command);
+  value_copy::take_child(_command, std::move(command), this);
 }
 
 void Schedule::resolve_against_parent() {

@@ -184,9 +184,8 @@ bool LightPoint::is_of_type(DomainType type) const { return type == DOMAIN_TYPE_
 LightPoint* LightPoint::clone() const {
   // The parts are of their kinds already: copied as they are, without the
   // checks of set_state and set_configuration.
-  auto* copy = new LightPoint(get_identifier(), std::unique_ptr<LightInfo>(_info ? _info->clone() : nullptr),
-                              std::unique_ptr<LightState>(_state ? _state->clone() : nullptr),
-                              std::unique_ptr<LightConfiguration>(_configuration ? _configuration->clone() : nullptr));
+  auto* copy = new LightPoint(get_identifier(), value_copy::owned_copy_of(_info.get()),
+                              value_copy::owned_copy_of(_state.get()), value_copy::owned_copy_of(_configuration.get()));
   copy->set_device_software_update(get_device_software_update());
   copy->set_parent(get_parent());
   return copy;

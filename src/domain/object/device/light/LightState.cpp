@@ -67,25 +67,7 @@ LightState::LightState(const clip::Boolean* reachable, const clip::Boolean* on, 
                         copy_of(xy_increment), copy_of(ct_increment), copy_of(light_mode),
                         clip::Held<clip::Integer>()}) {}
 
-void LightState::Values::clear() {
-  reachable.reset();
-  on.reset();
-  alert.reset();
-  brightness.reset();
-  effect.reset();
-  hue.reset();
-  saturation.reset();
-  xy.reset();
-  ct.reset();
-  color_mode.reset();
-  brightness_increment.reset();
-  hue_increment.reset();
-  saturation_increment.reset();
-  xy_increment.reset();
-  ct_increment.reset();
-  light_mode.reset();
-  transition_time.reset();
-}
+void LightState::Values::clear() { *this = Values(); }
 
 LightState::LightState(Values&& values)
     : DeviceState(DOMAIN_TYPE_LIGHT_STATE),

@@ -124,20 +124,19 @@ class FamilySensor : public Sensor {
 
   // A value of the family's own class is what set_* would copy: kept.
   ReturnCode adopt_state(std::unique_ptr<SensorState> state) override {
-    if (state != nullptr && typeid(*state) == typeid(State) && state->get_type() == Family::STATE_TYPE) {
-      take_state(std::move(state));
-      return RETURN_CODE_SUCCESS;
+    if (!is_exactly<State>(state.get(), Family::STATE_TYPE)) {
+      return set_state(state.get());
     }
-    return set_state(state.get());
+    take_state(std::move(state));
+    return RETURN_CODE_SUCCESS;
   }
 
   ReturnCode adopt_configuration(std::unique_ptr<SensorConfiguration> configuration) override {
-    if (configuration != nullptr && typeid(*configuration) == typeid(Configuration) &&
-        configuration->get_type() == Family::CONFIGURATION_TYPE) {
-      take_configuration(std::move(configuration));
-      return RETURN_CODE_SUCCESS;
+    if (!is_exactly<Configuration>(configuration.get(), Family::CONFIGURATION_TYPE)) {
+      return set_configuration(configuration.get());
     }
-    return set_configuration(configuration.get());
+    take_configuration(std::move(configuration));
+    return RETURN_CODE_SUCCESS;
   }
 
   void update_state(const IDeviceState* state, BridgeConnectionType connection_type,
@@ -204,6 +203,13 @@ class FamilySensor : public Sensor {
     const SensorSubType kept = get_sensor_sub_type();
     set_sensor_type(&Family::default_type());
     set_sensor_sub_type(kept);
+  }
+
+  // Whether given is of the class Typed itself (not one derived from it) and
+  // of kind family_type: what typing would store as an exact copy.
+  template <typename Typed, typename Base>
+  static bool is_exactly(const Base* given, DomainType family_type) {
+    return given != nullptr && typeid(*given) == typeid(Typed) && given->get_type() == family_type;
   }
 
   static ReturnCode type_state(const IDeviceState* state, std::unique_ptr<State>& typed) {
