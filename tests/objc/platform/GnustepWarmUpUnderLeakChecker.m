@@ -1,9 +1,10 @@
-// An application under LeakSanitizer that links the shim's class-cluster
-// placeholders as built without sanitizers (as in an SDK built for release):
-// it makes and releases objects of the three class clusters and ends. Its
-// test runs it with the leak checker on and the binding's suppressions; any
-// leak reported at exit (GNUstep's 24-byte placeholder among them) makes the
-// exit status non-zero, and so the test fail.
+// An application under LeakSanitizer that links the shim's GNUstep warm-up
+// as built without sanitizers (as in an SDK built for release): it makes and
+// releases objects of the three class clusters, prints a date (which reads
+// the standard user defaults) and ends. Its test runs it with the leak
+// checker on and the binding's suppressions; any leak reported at exit
+// (GNUstep's 24-byte placeholder or the defaults' path string among them)
+// makes the exit status non-zero, and so the test fail.
 #import <Foundation/Foundation.h>
 
 #include <stdio.h>
@@ -21,6 +22,7 @@ int main(void) {
     NSString* text = [[NSString alloc] initWithFormat:@"%d items", (int)[array count]];
     NSValue* value = [[NSValue alloc] initWithBytes:&(int){7} objCType:@encode(int)];
     printf("%s\n", [text UTF8String]);
+    printf("%s\n", [[[NSDate dateWithTimeIntervalSince1970:0] description] UTF8String]);
     [value release];
     [text release];
     [array release];
