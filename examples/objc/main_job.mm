@@ -1,6 +1,6 @@
 // The Objective-C main job: an application of the public YQD headers alone,
-// imported by name as the installed binding lays them out (YQDMainQueue
-// drains the main queue on Linux), that starts the bundled bridge
+// imported through the one header that brings them all (YQDMainQueue among
+// them, which drains the main queue on Linux), that starts the bundled bridge
 // simulator (or uses a running bridge given with --bridge HOST:PORT), reads
 // the bridge's public configuration, builds a bridge object, connects and
 // pairs (pressing the simulator's link button when asked), prints the model,
@@ -30,20 +30,7 @@
 
 #include "MainJobProcess.h"
 
-#import "YQDBridge.h"
-#import "YQDBridgeBuilder.h"
-#import "YQDBridgeConfiguration.h"
-#import "YQDBridgeConnection.h"
-#import "YQDBridgeResource.h"
-#import "YQDBridgeState.h"
-#import "YQDHeartbeatManager.h"
-#import "YQDLightPoint.h"
-#import "YQDLightState.h"
-#import "YQDLog.h"
-#import "YQDMainQueue.h"
-#import "YQDPersistence.h"
-#import "YQDQueueOptions.h"
-#import "YQDSDK.h"
+#import "ZubSDK.h"
 
 #ifndef ZUB_BRIDGE_SIM_PATH
 #define ZUB_BRIDGE_SIM_PATH "zubsdk-bridge-sim"

@@ -106,8 +106,8 @@ endif()
 # or simulator code, and none that needs a third-party header. CrashTest.h is
 # public although its name ends like a test's: applications call it to try
 # their crash reporting. The Objective-C binding's public headers lie side by
-# side in objc/ (never a private one), with GNUstep's blocks header in
-# objc/runtime/objc/.
+# side in objc/ (never a private one) with ZubSDK.h, which imports each of
+# them, and GNUstep's blocks header in objc/runtime/objc/.
 list(LENGTH headers header_count)
 if(header_count EQUAL 0)
   fail("no header installed")
@@ -117,10 +117,26 @@ list(FILTER objc_headers INCLUDE REGEX "^${INCLUDEDIR}/zubsdk/objc/")
 if(WITH_OBJC AND NOT "${INCLUDEDIR}/zubsdk/objc/YQDBridge.h" IN_LIST objc_headers)
   fail("the Objective-C binding's headers are not installed in ${INCLUDEDIR}/zubsdk/objc")
 endif()
+if(WITH_OBJC)
+  set(umbrella ${stage}/${INCLUDEDIR}/zubsdk/objc/ZubSDK.h)
+  if(NOT EXISTS ${umbrella})
+    fail("ZubSDK.h is not installed in ${INCLUDEDIR}/zubsdk/objc")
+  endif()
+  file(STRINGS ${umbrella} imported REGEX "^#import \"YQD[A-Za-z]+\\.h\"$")
+  list(TRANSFORM imported REPLACE "^#import \"(.*)\"$" "\\1")
+  set(public_objc ${objc_headers})
+  list(FILTER public_objc INCLUDE REGEX "/YQD[A-Za-z]+\\.h$")
+  list(TRANSFORM public_objc REPLACE "^.*/" "")
+  list(SORT imported)
+  list(SORT public_objc)
+  if(NOT imported STREQUAL public_objc)
+    fail("ZubSDK.h imports [${imported}], the installed public headers are [${public_objc}]")
+  endif()
+endif()
 foreach(header ${headers})
   string(REGEX REPLACE "^${INCLUDEDIR}/zubsdk/" "" relative "${header}")
   if(relative MATCHES "^objc/")
-    if(NOT relative MATCHES "^objc/YQD[A-Za-z]+\\.h$" AND NOT relative STREQUAL "objc/runtime/objc/blocks_runtime.h")
+    if(NOT relative MATCHES "^objc/(YQD[A-Za-z]+|ZubSDK)\\.h$" AND NOT relative STREQUAL "objc/runtime/objc/blocks_runtime.h")
       fail("installed a file that is not a public header of the Objective-C binding: ${header}")
     endif()
   elseif(NOT relative MATCHES "^(support|src|modules|color_space_conversion)/.*\\.h$"
