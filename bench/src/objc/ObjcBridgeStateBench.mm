@@ -96,7 +96,7 @@ void BM_ObjcStateList(benchmark::State& state) {
       state, 100,
       [&] {
         @autoreleasepool {
-          count = [(resources ? [bridge_state getBridgeResources] : [bridge_state getDevices]) count];
+          count = resources ? [[bridge_state getBridgeResources] count] : [[bridge_state getDevices] count];
         }
         benchmark::DoNotOptimize(count);
       },

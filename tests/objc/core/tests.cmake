@@ -31,3 +31,36 @@ zub_add_objc_test(objc_public_api_test TIMEOUT 300 SOURCES
   ${ZUB_TEST_DIR}/PublicApiTest.mm
   ${CMAKE_CURRENT_BINARY_DIR}/ObjcPublicApi.mm
   ${CMAKE_CURRENT_BINARY_DIR}/ObjcPublicHeaders.m)
+
+# The collections of the public headers name their element types: an
+# application file compiles as written with every warning an error, in both
+# Objective-C languages (objc_typed_collections), and each of its cases
+# that hands a collection over with another element type is refused at its
+# line (objc_typed_collections_refused). Compiles only; the flags are the
+# binding's, the headers the public ones.
+if(ZUB_OBJC AND NOT ZUB_TSAN_ONLY)
+  set(zub_typed_collections_dirs ${ZUB_OBJC_SHIM_INCLUDE_DIR})
+  foreach(header IN LISTS zub_objc_public_headers)
+    get_filename_component(dir ${header} DIRECTORY)
+    list(APPEND zub_typed_collections_dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES zub_typed_collections_dirs)
+  list(TRANSFORM zub_typed_collections_dirs PREPEND -I)
+  set(zub_typed_collections_flags ${ZUB_OBJC_COMMAND_LINE} ${zub_typed_collections_dirs})
+  list(JOIN zub_typed_collections_flags "\n" zub_typed_collections_flags)
+  set(zub_typed_collections_flags_file ${CMAKE_CURRENT_BINARY_DIR}/typed_collections_flags.txt)
+  file(CONFIGURE OUTPUT ${zub_typed_collections_flags_file} CONTENT "${zub_typed_collections_flags}\n" @ONLY)
+  foreach(mode accept refuse)
+    if(mode STREQUAL "accept")
+      set(name objc_typed_collections)
+    else()
+      set(name objc_typed_collections_refused)
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${CMAKE_COMMAND} -DMODE=${mode} -DSOURCE=${ZUB_TEST_DIR}/TypedCollections.m
+        -DOBJC_COMPILER=${CMAKE_OBJC_COMPILER} -DOBJCXX_COMPILER=${CMAKE_OBJCXX_COMPILER}
+        -DFLAGS_FILE=${zub_typed_collections_flags_file}
+        -P ${ZUB_TEST_DIR}/TypedCollectionsTest.cmake)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  endforeach()
+endif()

@@ -44,19 +44,22 @@ NS_ASSUME_NONNULL_BEGIN
 @class YQDBridgeState;
 @class YQDBridgeConfiguration;
 @class YQDBridgeConnection;
+@class YQDError;
 @class YQDQueueOptions;
 @protocol YQDBridgeConnectionObserver;
 
 // The observer of a device search; called on the main queue.
 @protocol YQDFindNewDevicesCallback <NSObject>
 // The devices found so far and the errors.
-- (void)bridge:(YQDBridge*)bridge didFindDevices:(NSArray*)devices errors:(NSArray*)errors;
-- (void)bridge:(YQDBridge*)bridge didFinishSearch:(NSArray*)errors;
+- (void)bridge:(YQDBridge*)bridge
+    didFindDevices:(NSArray<__kindof YQDDevice*>*)devices
+            errors:(NSArray<YQDError*>*)errors;
+- (void)bridge:(YQDBridge*)bridge didFinishSearch:(NSArray<YQDError*>*)errors;
 @end
 
 @interface YQDBridge : YQDDevice {
   void* _cppFoundDevicesCallback;  // zubsdk_ios::FoundDevicesCallback*, owned
-  NSMutableArray* _mutableBridgeConnections;
+  NSMutableArray<YQDBridgeConnection*>* _mutableBridgeConnections;
 }
 
 // Makes a builder with the two names, hands it to block, answers its build.
@@ -64,7 +67,7 @@ NS_ASSUME_NONNULL_BEGIN
                            withAppName:(nullable NSString*)appName
                         withDeviceName:(nullable NSString*)deviceName;
 
-@property(nonatomic, retain, nullable) NSMutableArray* mutableBridgeConnections;
+@property(nonatomic, retain, nullable) NSMutableArray<YQDBridgeConnection*>* mutableBridgeConnections;
 // The device's state (deviceState): the cached wrapper of the core bridge's
 // own model, the same object for the wrapper's whole life (a fetch or
 // setDeviceState: leaves it, and its observers, in place).
@@ -110,15 +113,15 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)deleteResource:(YQDBridgeResource*)resource completionHandler:(nullable YQDCompletionHandler)handler;
 
 // Searches; each call makes callback (held weakly) the one observer.
-- (void)findNewDevices:(nullable NSArray*)serialNumbers
+- (void)findNewDevices:(nullable NSArray<NSString*>*)serialNumbers
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
                   callback:(nullable id<YQDFindNewDevicesCallback>)callback;
-- (void)findNewDevices:(nullable NSArray*)serialNumbers callback:(nullable id<YQDFindNewDevicesCallback>)callback;
+- (void)findNewDevices:(nullable NSArray<NSString*>*)serialNumbers callback:(nullable id<YQDFindNewDevicesCallback>)callback;
 - (void)findNewDevicesWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
                                     callback:(nullable id<YQDFindNewDevicesCallback>)callback;
 - (void)findNewDevices:(nullable id<YQDFindNewDevicesCallback>)callback;
 // RETURN_CODE_NOT_ALLOWED before a search was started.
-- (int)extendFindNewDevices:(nullable NSArray*)serialNumbers;
+- (int)extendFindNewDevices:(nullable NSArray<NSString*>*)serialNumbers;
 - (int)extendFindNewDevices;
 
 - (void)updateFirmwareWithAllowedConnections:(YQDBridgeConnectionType)connectionTypes
@@ -138,7 +141,7 @@ NS_ASSUME_NONNULL_BEGIN
          completionHandler:(nullable YQDCompletionHandler)handler;
 
 // The live array of connection wrappers (no copy).
-- (nullable NSArray*)bridgeConnections;
+- (nullable NSArray<YQDBridgeConnection*>*)bridgeConnections;
 // Appends the wrapper unless a wrapper of its core connection is listed.
 - (void)addBridgeConnection:(nullable YQDBridgeConnection*)connection;
 // Orphanizes the connection's options, empties the wrapper, lets the core

@@ -20,6 +20,7 @@ NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridge;
 @protocol YQDBridgeConnectionObserver;
+@protocol YQDBridgeStateUpdateObserver;
 
 @interface YQDBridgeBuilder : NSObject {
   NSString* _ipAddress;
@@ -27,7 +28,7 @@ NS_ASSUME_NONNULL_BEGIN
   YQDBridgeConnectionType _connectionTypes;
   id<YQDBridgeConnectionObserver> _bridgeConnectionObserver;
   void* _cppBridgeBuilder;  // zubsdk::BridgeBuilder*, owned
-  NSMutableArray* _bridgeStateUpdateObservers;
+  NSMutableArray<id<YQDBridgeStateUpdateObserver>>* _bridgeStateUpdateObservers;
 }
 
 - (instancetype)initWithAppName:(nullable NSString*)appName
@@ -40,7 +41,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property(nonatomic) YQDBridgeConnectionType connectionTypes;
 @property(nonatomic, retain, nullable) id<YQDBridgeConnectionObserver> bridgeConnectionObserver;
 // The observers given to addStateUpdateObserver:, in order.
-@property(nonatomic, retain, nullable) NSMutableArray* bridgeStateUpdateObservers;
+@property(nonatomic, retain, nullable) NSMutableArray<id<YQDBridgeStateUpdateObserver>>* bridgeStateUpdateObservers;
 
 // All six or nothing.
 - (void)setupRemoteWithAppID:(nullable NSString*)appID
@@ -60,7 +61,7 @@ NS_ASSUME_NONNULL_BEGIN
 // A new bridge wrapper around a new core bridge with new connections.
 - (nullable YQDBridge*)build;
 
-- (NSMutableArray*)propertiesForDescription;
+- (NSMutableArray<NSString*>*)propertiesForDescription;
 @end
 
 // Class methods only.

@@ -28,7 +28,7 @@ struct YQDBridgeCacheImpl;
 // replacing the entry there.
 - (void)addBridge:(nullable YQDBridge*)bridge forCppBridge:(nullable void*)cppBridge;
 // A snapshot of the live entries: NSValue of the address -> wrapper.
-- (nullable NSDictionary*)bridges;
+- (nullable NSDictionary<NSValue*, YQDBridge*>*)bridges;
 @end
 
 NS_ASSUME_NONNULL_END

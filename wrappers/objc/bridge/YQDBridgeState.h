@@ -54,17 +54,17 @@ struct YQDBridgeStateImpl;
 // none.
 @property(nonatomic, readonly, nullable) YQDBridgeConfiguration* bridgeConfiguration;
 
-- (NSArray*)getDevices;
+- (NSArray<__kindof YQDDevice*>*)getDevices;
 // type: a domain type; a kind includes the kinds derived from it.
 
-- (NSArray*)getDevicesOfType:(YQDDomainType)type;
+- (NSArray<__kindof YQDDevice*>*)getDevicesOfType:(YQDDomainType)type;
 // feature: a supported-feature text such as YQDSUPPORTEDFEATURE_SCENES.
-- (NSArray*)getDevicesWithFeature:(nullable NSString*)feature;
+- (NSArray<__kindof YQDDevice*>*)getDevicesWithFeature:(nullable NSString*)feature;
 // The devices that support every listed feature (nil is the empty list).
-- (NSArray*)getDevicesWithFeatures:(nullable NSArray*)features;
+- (NSArray<__kindof YQDDevice*>*)getDevicesWithFeatures:(nullable NSArray<NSString*>*)features;
 - (nullable YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(nullable NSString*)identifier;
-- (NSArray*)getBridgeResources;
-- (NSArray*)getBridgeResourcesOfType:(YQDDomainType)type;
+- (NSArray<__kindof YQDBridgeResource*>*)getBridgeResources;
+- (NSArray<__kindof YQDBridgeResource*>*)getBridgeResourcesOfType:(YQDDomainType)type;
 
 - (nullable YQDBridgeResource*)getBridgeResourceOfType:(YQDDomainType)type
                                         withIdentifier:(nullable NSString*)identifier;

@@ -38,13 +38,14 @@ NS_ASSUME_NONNULL_BEGIN
 @class YQDBridge;
 @class YQDBridgeConnection;
 @class YQDBridgeConnectionOptions;
+@class YQDError;
 @class YQDHeartbeatManager;
 @class YQDOAuthTokenPair;
 
 // Events and errors of a connection, delivered on the main queue.
 @protocol YQDBridgeConnectionObserver <NSObject>
 - (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleEvent:(YQDConnectionEvent)connectionEvent;
-- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray*)connectionErrors;
+- (void)bridgeConnection:(YQDBridgeConnection*)bridgeConnection handleErrors:(NSArray<YQDError*>*)connectionErrors;
 @end
 
 // The portal side of a remote connection.

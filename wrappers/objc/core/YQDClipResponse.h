@@ -33,7 +33,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property(nonatomic, readonly, nullable) YQDNumberPair* numberPairResourceValue;
 // The same pair as numberPairResourceValue.
 @property(nonatomic, readonly, nullable) YQDNumberPair* doublePairResourceValue;
-@property(nonatomic, readonly, nullable) NSArray* stringArrayResourceValue;
+@property(nonatomic, readonly, nullable) NSArray<NSString*>* stringArrayResourceValue;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -27,9 +27,13 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+@class YQDClipResponse;
+@class YQDError;
+
 // The completion of an operation with a result: the CLIP responses, the
 // errors and the return code, in that order. Runs on the main queue.
-typedef void (^YQDCompletionHandler)(NSArray* responses, NSArray* errors, int returnCode);
+typedef void (^YQDCompletionHandler)(NSArray<YQDClipResponse*>* responses, NSArray<YQDError*>* errors,
+                                     int returnCode);
 
 @class YQDBridge;
 

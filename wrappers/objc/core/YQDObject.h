@@ -22,16 +22,16 @@ NS_ASSUME_NONNULL_BEGIN
 // valueForKey:. Every key must be a readable property of the receiver. A key
 // of maskedDescriptionKeys shows "<set>" for a value with content and
 // "<none>" otherwise, never the value.
-- (NSString*)describeWithProperties:(nullable NSArray*)properties;
+- (NSString*)describeWithProperties:(nullable NSArray<NSString*>*)properties;
 
 // The keys whose values are secrets (user names, client secrets, tokens):
 // descriptions, and so log lines and crash reports, never show them. Empty
 // here; a class with secrets answers its own list.
-- (NSArray*)maskedDescriptionKeys;
+- (NSArray<NSString*>*)maskedDescriptionKeys;
 
 // The keys of the description: a new empty array here; subclasses append
 // their own keys to their superclass's list.
-- (NSMutableArray*)propertiesForDescription;
+- (NSMutableArray<NSString*>*)propertiesForDescription;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -57,8 +57,8 @@ NS_ASSUME_NONNULL_BEGIN
 // unique id equals identifier; nil for none and for a nil identifier.
 - (nullable YQDDevice*)getDeviceOfType:(YQDDomainType)type withIdentifier:(nullable NSString*)identifier;
 // New wrappers of copies of the members of that kind, in member order.
-- (nullable NSArray*)getDevicesOfType:(YQDDomainType)type;
-- (nullable NSArray*)getDevices;
+- (nullable NSArray<__kindof YQDDevice*>*)getDevicesOfType:(YQDDomainType)type;
+- (nullable NSArray<__kindof YQDDevice*>*)getDevices;
 - (void)updateState:(YQDDeviceState*)state
     allowedConnectionTypes:(YQDBridgeConnectionType)connectionTypes
          completionHandler:(nullable YQDCompletionHandler)handler;

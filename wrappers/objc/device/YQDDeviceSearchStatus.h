@@ -34,14 +34,14 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 @interface YQDDeviceSearchStatus : YQDDomainObject {
-  NSArray* _foundDevicesInfo;
+  NSArray<YQDDeviceSearchDeviceInfo*>* _foundDevicesInfo;
 }
 
 // nil when unset.
 @property(nonatomic, readonly, nullable) NSNumber* active;
 @property(nonatomic, readonly, nullable) NSDate* lastScan;
 // YQDDeviceSearchDeviceInfo objects; @[] without found devices. Built once.
-@property(nonatomic, readonly, nullable) NSArray* foundDevicesInfo;
+@property(nonatomic, readonly, nullable) NSArray<YQDDeviceSearchDeviceInfo*>* foundDevicesInfo;
 @end
 
 NS_ASSUME_NONNULL_END

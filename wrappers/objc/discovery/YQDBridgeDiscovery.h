@@ -20,7 +20,10 @@ NS_ASSUME_NONNULL_BEGIN
 
 struct YQDBridgeDiscoveryCppFields;
 
-typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary* results, int returnCode);
+@class YQDBridgeDiscoveryResult;
+
+typedef void (^YQDBridgeDiscoveryCompletionHandler)(NSDictionary<NSString*, YQDBridgeDiscoveryResult*>* results,
+                                                   int returnCode);
 
 @interface YQDBridgeDiscovery : NSObject {
   BOOL _searching;

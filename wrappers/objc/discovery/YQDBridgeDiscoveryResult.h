@@ -21,7 +21,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property(nonatomic, readonly, nullable) NSString* uniqueId;   // nil when absent
 
 // YQDObject's keys, then "ipAddress", "uniqueId".
-- (NSMutableArray*)propertiesForDescription;
+- (NSMutableArray<NSString*>*)propertiesForDescription;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -26,7 +26,11 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
   YQDKnowledgeBaseTypeSensors = 3,
 };
 
+@class YQDGamut;
+@class YQDImage;
 @class YQDKnowledgeBase;
+@class YQDLightInfo;
+@class YQDManufacturer;
 
 @interface YQDKnowledgeBaseLibrary : YQDObject {
   void* _cppKnowledgeBase;  // zubsdk::KnowledgeBase*, borrowed for the process's life
@@ -57,32 +61,32 @@ typedef NS_ENUM(NSInteger, YQDKnowledgeBaseType) {
 
 @interface YQDLightsKnowledgeBase : YQDKnowledgeBase {
   const void* _cppLightsKnowledgeBase;  // const zubsdk::LightsKnowledgeBase*, borrowed
-  NSDictionary* _gamuts;
-  NSArray* _lights;
+  NSDictionary<NSString*, YQDGamut*>* _gamuts;
+  NSArray<YQDLightInfo*>* _lights;
 }
 
 // Gamut identifier → YQDGamut; of equal identifiers the later entry wins.
-@property(nonatomic, readonly, nullable) NSDictionary* gamuts;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDGamut*>* gamuts;
 // YQDLightInfo objects in catalogue order.
-@property(nonatomic, readonly, nullable) NSArray* lights;
+@property(nonatomic, readonly, nullable) NSArray<YQDLightInfo*>* lights;
 @end
 
 @interface YQDImagesKnowledgeBase : YQDKnowledgeBase {
   const void* _cppImagesKnowledgeBase;  // const zubsdk::ImagesKnowledgeBase*, borrowed
-  NSDictionary* _images;
+  NSDictionary<NSString*, YQDImage*>* _images;
 }
 
 // Image identifier → YQDImage; of equal identifiers the later entry wins.
-@property(nonatomic, readonly, nullable) NSDictionary* images;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDImage*>* images;
 @end
 
 @interface YQDManufacturersKnowledgeBase : YQDKnowledgeBase {
   const void* _cppManufacturersKnowledgeBase;  // const zubsdk::ManufacturersKnowledgeBase*, borrowed
-  NSDictionary* _manufacturers;
+  NSDictionary<NSString*, YQDManufacturer*>* _manufacturers;
 }
 
 // Manufacturer identifier → YQDManufacturer; the later entry wins.
-@property(nonatomic, readonly, nullable) NSDictionary* manufacturers;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDManufacturer*>* manufacturers;
 @end
 
 NS_ASSUME_NONNULL_END

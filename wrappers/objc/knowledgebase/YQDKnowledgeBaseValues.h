@@ -33,11 +33,11 @@ struct YQDParameterRangeImpl;
 
 @interface YQDGamut : YQDObject {
   struct YQDGamutImpl* _impl;
-  NSDictionary* _colorPoints;
+  NSDictionary<NSString*, YQDGamutColor*>* _colorPoints;
 }
 @property(nonatomic, readonly, nullable) NSString* identifier;
 // Corner identifier → YQDGamutColor.
-@property(nonatomic, readonly, nullable) NSDictionary* colorPoints;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDGamutColor*>* colorPoints;
 @end
 
 @interface YQDImage : YQDObject {
@@ -64,8 +64,8 @@ struct YQDParameterRangeImpl;
 @property(nonatomic, readonly, nullable) NSString* name;
 // Each value text read as an integer; a text that is not a number reads 0.
 // Same order as valuesAsStrings.
-@property(nonatomic, readonly, nullable) NSArray* valuesAsNumbers;
-@property(nonatomic, readonly, nullable) NSArray* valuesAsStrings;
+@property(nonatomic, readonly, nullable) NSArray<NSNumber*>* valuesAsNumbers;
+@property(nonatomic, readonly, nullable) NSArray<NSString*>* valuesAsStrings;
 @end
 
 // A light model's catalogue entry. Made by wrapDeviceInfo: of YQDDeviceInfo
@@ -76,17 +76,17 @@ struct YQDParameterRangeImpl;
   NSString* _lightType;
   NSString* _swVersion;
   YQDGamut* _gamut;
-  NSDictionary* _images;
-  NSDictionary* _parameterRanges;
+  NSDictionary<NSString*, YQDImage*>* _images;
+  NSDictionary<NSString*, YQDParameterRange*>* _parameterRanges;
 }
 @property(nonatomic, readonly, nullable) NSString* modelId;
 @property(nonatomic, readonly, nullable) NSString* lightType;
 @property(nonatomic, readonly, nullable) NSString* swVersion;
 @property(nonatomic, readonly, nullable) YQDGamut* gamut;
 // Image identifier → YQDImage.
-@property(nonatomic, readonly, nullable) NSDictionary* images;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDImage*>* images;
 // Parameter name → YQDParameterRange.
-@property(nonatomic, readonly, nullable) NSDictionary* parameterRanges;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDParameterRange*>* parameterRanges;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -29,7 +29,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property(nonatomic, strong, readonly, nullable) NSDate* lastConnected;
 
 // The five property names (the class's description does not use them).
-- (NSMutableArray*)propertiesForDescription;
+- (NSMutableArray<NSString*>*)propertiesForDescription;
 @end
 
 NS_ASSUME_NONNULL_END

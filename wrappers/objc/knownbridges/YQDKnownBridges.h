@@ -17,14 +17,15 @@
 NS_ASSUME_NONNULL_BEGIN
 
 @class YQDBridgeState;
+@class YQDKnownBridge;
 
 // Class methods only.
 @interface YQDKnownBridges : YQDObject
 - (instancetype)init YQD_UNAVAILABLE;
 + (instancetype)new YQD_UNAVAILABLE;
 
-// YQDKnownBridge objects, in stored order; empty when none is stored.
-+ (NSArray*)getAll;
+// In stored order; empty when none is stored.
++ (NSArray<YQDKnownBridge*>*)getAll;
 // 0; RETURN_CODE_WRONG_PARAMETER for a nil or empty id; else the first failure
 // of removing the list entry (RETURN_CODE_DOES_NOT_EXIST when the list has none
 // of this id), the stored state and the stored user name, each removal done

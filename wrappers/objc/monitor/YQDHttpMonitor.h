@@ -19,6 +19,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+@class YQDError;
 @class YQDHttpRequestError;
 
 struct YQDHttpRequestImpl;
@@ -53,7 +54,7 @@ struct YQDHttpRequestImpl;
 
 // The completion of a connection's raw request: the answer and an array of
 // YQDError (empty on success). Runs on the main queue.
-typedef void (^YQDHttpRequestCompletionHandler)(YQDHttpResponse* response, NSArray* errors);
+typedef void (^YQDHttpRequestCompletionHandler)(YQDHttpResponse* response, NSArray<YQDError*>* errors);
 
 @protocol YQDHttpMonitorObserver <NSObject>
 // status is the result of starting the request (0).

@@ -35,12 +35,13 @@ NS_ASSUME_NONNULL_BEGIN
 @class YQDBridgeResourceCapabilities;
 
 @interface YQDBridgeCapabilities : YQDBridgeResource {
-  NSDictionary* _bridgeResourceCapabilities;
+  NSDictionary<NSNumber*, __kindof YQDBridgeResourceCapabilities*>* _bridgeResourceCapabilities;
 }
 
 // NSNumber core kind -> entry wrapper; loaded when nil, and nil as long as
 // the core object holds no entries.
-@property(nonatomic, readonly, nullable) NSDictionary* bridgeResourceCapabilities;
+@property(nonatomic, readonly, nullable)
+    NSDictionary<NSNumber*, __kindof YQDBridgeResourceCapabilities*>* bridgeResourceCapabilities;
 
 // The entry of that kind, or nil when the bridge did not report it.
 - (nullable YQDBridgeResourceCapabilities*)capabilitiesForDomainType:(YQDDomainType)domainType;
@@ -62,13 +63,13 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 @interface YQDBridgeSensorCapabilities : YQDBridgeResourceCapabilities {
-  NSMutableArray* _availableSensorsPerSubTypeArray;
+  NSMutableArray<id>* _availableSensorsPerSubTypeArray;
 }
 
 // The cached list (plain access): three elements, NSNumber or NSNull.
-@property(nonatomic, retain, nullable) NSMutableArray* availableSensorsPerSubTypeArray;
+@property(nonatomic, retain, nullable) NSMutableArray<id>* availableSensorsPerSubTypeArray;
 // The cached list, loaded when nil.
-@property(nonatomic, readonly, nullable) NSArray* availableSensorsPerSubType;
+@property(nonatomic, readonly, nullable) NSArray<id>* availableSensorsPerSubType;
 
 // The count of sub type 0 (CLIP), 1 (ZLL) or 2 (ZGP); nil when unset and for
 // any other sub type.

@@ -33,9 +33,9 @@ NS_ASSUME_NONNULL_BEGIN
 @class YQDGroupLightLocation;
 
 @interface YQDGroup : YQDBridgeResource {
-  NSArray* _lightIdentifiers;
+  NSArray<NSString*>* _lightIdentifiers;
   YQDGroupState* _groupState;
-  NSDictionary* _lightLocations;
+  NSDictionary<NSString*, YQDGroupLightLocation*>* _lightLocations;
   YQDGroupStream* _stream;
 }
 
@@ -48,12 +48,12 @@ NS_ASSUME_NONNULL_BEGIN
 @property(nonatomic, retain, nullable) NSNumber* recycle;
 // NSString identifiers; nil when the core group has no light list. Setting
 // nil drops the light list and every location.
-@property(nonatomic, retain, nullable) NSArray* lightIdentifiers;
+@property(nonatomic, retain, nullable) NSArray<NSString*>* lightIdentifiers;
 @property(nonatomic, readonly, nullable) YQDGroupState* groupState;
 // Light identifier (NSString) to YQDGroupLightLocation; nil when the core
 // group has no location list. A core location without light identifier has
 // no key and is left out.
-@property(nonatomic, readonly, nullable) NSDictionary* lightLocations;
+@property(nonatomic, readonly, nullable) NSDictionary<NSString*, YQDGroupLightLocation*>* lightLocations;
 // Setting stores a copy: stream then answers a wrapper of the group's own
 // copy, never the object passed in. nil removes the stream.
 @property(nonatomic, retain, nullable) YQDGroupStream* stream;
@@ -64,7 +64,7 @@ NS_ASSUME_NONNULL_BEGIN
 // The identifiers of these lights (a compound light gives its members');
 // the locations of lights that leave the group go. nil drops the light list
 // and every location.
-- (void)setLights:(nullable NSArray*)lights;
+- (void)setLights:(nullable NSArray<YQDLightPoint*>*)lights;
 // Appends the light's identifiers; nil does nothing. Locations untouched.
 - (void)addLight:(nullable YQDLightPoint*)light;
 // YES exactly when the core removed the light (answered 0); NO for nil or a
@@ -76,7 +76,7 @@ NS_ASSUME_NONNULL_BEGIN
 // does not name stay. A key that is no string is skipped with a warning, a
 // value that is no location is skipped. @{} drops every location (an empty
 // list stays); nil removes the location list.
-- (void)setLightLocationsWithMap:(nullable NSDictionary*)map;
+- (void)setLightLocationsWithMap:(nullable NSDictionary<NSString*, YQDGroupLightLocation*>*)map;
 // Sets location.lightIdentifier to light.identifier (this changes the
 // caller's location object), then stores a copy of it in the group,
 // replacing any location of that light. Either argument nil: nothing.

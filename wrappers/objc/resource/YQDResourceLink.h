@@ -25,7 +25,7 @@ NS_ASSUME_NONNULL_BEGIN
 typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 
 @interface YQDResourceLink : YQDBridgeResource {
-  NSArray* _links;
+  NSArray<__kindof YQDDomainObject*>* _links;
 }
 
 @property(nonatomic, retain, nullable) NSString* resourceLinkDescription;
@@ -37,7 +37,7 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 // YQDDomainObject wrappers of the linked objects; nil while the core has no
 // link list. Setting stores copies of the given objects' core objects (nil
 // clears the list) and answers new wrappers afterwards.
-@property(nonatomic, retain, nullable) NSArray* links;
+@property(nonatomic, retain, nullable) NSArray<__kindof YQDDomainObject*>* links;
 
 // A new builder, passed once to block (called on the caller's thread before
 // this returns); answers what the builder builds then. A nil block gives the
@@ -65,7 +65,7 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 - (void)setClassId:(nullable NSNumber*)classId;
 - (void)setRecycle:(nullable NSNumber*)recycle;
 // Copies of the given objects' core objects; nil clears the list.
-- (void)setLinks:(nullable NSArray*)links;
+- (void)setLinks:(nullable NSArray<__kindof YQDDomainObject*>*)links;
 // Appends a copy of the object's core object; nil is ignored.
 - (void)addLink:(nullable YQDDomainObject*)link;
 // A new autoreleased resource link owning a copy of what is composed so far;

@@ -32,18 +32,18 @@ NS_ASSUME_NONNULL_BEGIN
 @class YQDSceneAppData;
 
 @interface YQDScene : YQDBridgeResource {
-  NSArray* _lights;
-  NSArray* _lightIdentifiers;
+  NSArray<YQDLightPoint*>* _lights;
+  NSArray<NSString*>* _lightIdentifiers;
   YQDSceneAppData* _sceneAppData;
 }
 
 // YQDLightPoint wrappers, each carrying its state in the scene; nil when the
 // core scene has no lights. Setting stores copies (a compound light gives
 // its members); nil drops the lights and the identifiers.
-@property(nonatomic, retain, nullable) NSArray* lights;
+@property(nonatomic, retain, nullable) NSArray<YQDLightPoint*>* lights;
 // NSString identifiers. Setting makes each a light without state; nil drops
 // the lights and the identifiers.
-@property(nonatomic, retain, nullable) NSArray* lightIdentifiers;
+@property(nonatomic, retain, nullable) NSArray<NSString*>* lightIdentifiers;
 @property(nonatomic, readonly, nullable) NSNumber* active;
 @property(nonatomic, retain, nullable) NSString* owner;
 @property(nonatomic, retain, nullable) NSNumber* recycle;

@@ -21,7 +21,7 @@ NS_ASSUME_NONNULL_BEGIN
 
 // NSString names in the core's order; a new array on each call (empty when
 // the bridge named none).
-@property(nonatomic, readonly, nullable) NSArray* timeZones;
+@property(nonatomic, readonly, nullable) NSArray<NSString*>* timeZones;
 @end
 
 @interface YQDWhitelistEntry : YQDBridgeResource

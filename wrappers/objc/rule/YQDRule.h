@@ -29,8 +29,8 @@ NS_ASSUME_NONNULL_BEGIN
 @class YQDClipCondition;
 
 @interface YQDRule : YQDBridgeResource {
-  NSArray* _conditions;
-  NSArray* _actions;
+  NSArray<YQDClipCondition*>* _conditions;
+  NSArray<YQDClipAction*>* _actions;
 }
 
 @property(nonatomic, retain, nullable) NSString* owner;
@@ -38,9 +38,9 @@ NS_ASSUME_NONNULL_BEGIN
 // YQDClipCondition objects; nil when the core rule has no condition list.
 // Setting nil removes the list; elements without core condition are left
 // out.
-@property(nonatomic, retain, nullable) NSArray* conditions;
+@property(nonatomic, retain, nullable) NSArray<YQDClipCondition*>* conditions;
 // YQDClipAction objects, as conditions.
-@property(nonatomic, retain, nullable) NSArray* actions;
+@property(nonatomic, retain, nullable) NSArray<YQDClipAction*>* actions;
 @property(nonatomic) int ruleStatus;
 @property(nonatomic, readonly, nullable) NSDate* lastTriggered;
 @property(nonatomic, readonly, nullable) NSNumber* timesTriggered;

@@ -34,7 +34,7 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 @interface YQDSensorConfiguration : YQDDeviceConfiguration {
-  NSArray* _pending;
+  NSArray<NSString*>* _pending;
 }
 @property(nonatomic, retain, nullable) NSString* url;
 @property(nonatomic, retain, nullable) NSNumber* battery;
@@ -51,7 +51,7 @@ NS_ASSUME_NONNULL_BEGIN
 // so a list that reaches the core by another way than setPending: is not
 // seen before then. setPending: stores the core's copy read back (never the
 // caller's array); nil removes the list and empties the cache.
-@property(nonatomic, retain, nullable) NSArray* pending;
+@property(nonatomic, retain, nullable) NSArray<NSString*>* pending;
 
 // A new configuration of no kind, every value absent
 // (DOMAIN_TYPE_SENSOR_CONFIGURATION).

@@ -20,7 +20,7 @@ struct YQDDeviceInfoImpl;
   struct YQDDeviceInfoImpl* _impl;
   NSString* _friendlyName;
   NSString* _productName;
-  NSArray* _supportedFeatures;
+  NSArray<NSString*>* _supportedFeatures;
   YQDManufacturer* _manufacturer;
 }
 
@@ -29,7 +29,7 @@ struct YQDDeviceInfoImpl;
 // The maker's identifier and name (YQDKnowledgeBaseValues.h).
 @property(nonatomic, readonly, nullable) YQDManufacturer* manufacturer;
 // NSStrings in catalogue order.
-@property(nonatomic, readonly, nullable) NSArray* supportedFeatures;
+@property(nonatomic, readonly, nullable) NSArray<NSString*>* supportedFeatures;
 
 // Exact match against the supported features; NO for nil or "", and NO when
 // the object holds no entry.

@@ -49,7 +49,7 @@ struct YQDTimePatternImpl;
 // deletes its pattern. parent becomes nil; root is kept.
 - (void)orphanize;
 
-- (NSMutableArray*)propertiesForDescription;
+- (NSMutableArray<NSString*>*)propertiesForDescription;
 @end
 
 // "%.4u-%.2u-%.2uT%.2u:%.2u:%.2u", type 0.
