@@ -58,7 +58,7 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 @interface YQDBridge : YQDDevice {
-  void* _cppFoundDevicesCallback;  // zubsdk_ios::FoundDevicesCallback*, owned
+  void* _cppFoundDevicesCallback;  // the binding's device-search adapter, owned
   NSMutableArray<YQDBridgeConnection*>* _mutableBridgeConnections;
 }
 

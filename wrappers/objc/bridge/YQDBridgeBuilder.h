@@ -27,7 +27,7 @@ NS_ASSUME_NONNULL_BEGIN
   NSString* _bridgeID;
   YQDBridgeConnectionType _connectionTypes;
   id<YQDBridgeConnectionObserver> _bridgeConnectionObserver;
-  void* _cppBridgeBuilder;  // zubsdk::BridgeBuilder*, owned
+  void* _cppBridgeBuilder;  // the binding's core-side bridge builder, owned
   NSMutableArray<id<YQDBridgeStateUpdateObserver>>* _bridgeStateUpdateObservers;
 }
 

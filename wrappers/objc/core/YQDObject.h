@@ -1,7 +1,6 @@
 // YQDObject is the base of the binding's value and model classes: it gives
 // each a description made from the keys it lists, and a plain disposable
-// flag. Every instance counts itself in zubsdk_ios::live_wrappers() while it
-// lives. Used on one thread at a time, normally the main thread.
+// flag. Used on one thread at a time, normally the main thread.
 #pragma once
 
 #import <Foundation/Foundation.h>

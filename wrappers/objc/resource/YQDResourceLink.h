@@ -51,7 +51,7 @@ typedef void (^YQDResourceLinkBuilderBlock)(YQDResourceLinkBuilder* builder);
 // Composes a resource link. Text setters given nil leave their field;
 // setClassId: and setRecycle: given nil store 0 and false.
 @interface YQDResourceLinkBuilder : NSObject {
-  void* _cppResourceLinkBuilder;  // zubsdk::ResourceLinkBuilder*, owned
+  void* _cppResourceLinkBuilder;  // the binding's core-side resource-link builder, owned
 }
 
 - (void)setIdentifier:(nullable NSString*)identifier;
