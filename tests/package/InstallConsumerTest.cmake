@@ -55,6 +55,89 @@ function(run_main_job what program)
   endif()
 endfunction()
 
+# Reads the section "Objective-C applications (Linux)" of the README at path
+# and sets, in the caller, readme_app (the one objc block: app.mm),
+# readme_cmakelists (the one cmake block), readme_cmake_commands (the sh block
+# that runs cmake --build) and readme_pkgconfig_commands (the sh block that
+# runs pkg-config), each exactly as the file has it.
+function(read_objc_section path)
+  file(READ ${path} text)
+  set(heading "\n## Objective-C applications (Linux)\n")
+  string(FIND "${text}" "${heading}" start)
+  if(start EQUAL -1)
+    fail("${path} has no section \"Objective-C applications (Linux)\"")
+  endif()
+  string(LENGTH "${heading}" length)
+  math(EXPR start "${start} + ${length} - 1")
+  string(SUBSTRING "${text}" ${start} -1 rest)
+  string(FIND "${rest}" "\n## " end)
+  if(NOT end EQUAL -1)
+    string(SUBSTRING "${rest}" 0 ${end} rest)
+  endif()
+  foreach(kind app cmakelists cmake_commands pkgconfig_commands)
+    set(${kind}_count 0)
+  endforeach()
+  while(TRUE)
+    string(FIND "${rest}" "\n```" open)
+    if(open EQUAL -1)
+      break()
+    endif()
+    math(EXPR open "${open} + 4")
+    string(SUBSTRING "${rest}" ${open} -1 rest)
+    string(FIND "${rest}" "\n" end)
+    string(SUBSTRING "${rest}" 0 ${end} language)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    string(FIND "${rest}" "\n```" close)
+    if(close EQUAL -1)
+      fail("${path}: a code block of the Objective-C section is not closed")
+    endif()
+    math(EXPR end "${close} + 1")
+    string(SUBSTRING "${rest}" 0 ${end} block)
+    math(EXPR close "${close} + 4")
+    string(SUBSTRING "${rest}" ${close} -1 rest)
+    set(kind "")
+    if(language STREQUAL "objc")
+      set(kind app)
+    elseif(language STREQUAL "cmake")
+      set(kind cmakelists)
+    elseif(language STREQUAL "sh" AND block MATCHES "cmake --build")
+      set(kind cmake_commands)
+    elseif(language STREQUAL "sh" AND block MATCHES "pkg-config")
+      set(kind pkgconfig_commands)
+    endif()
+    if(kind)
+      math(EXPR ${kind}_count "${${kind}_count} + 1")
+      set(readme_${kind} "${block}" PARENT_SCOPE)
+    endif()
+  endwhile()
+  foreach(kind app cmakelists cmake_commands pkgconfig_commands)
+    if(NOT ${kind}_count EQUAL 1)
+      fail("${path}: the Objective-C section has ${${kind}_count} blocks of ${kind} instead of one")
+    endif()
+  endforeach()
+endfunction()
+
+# Runs the sh block commands in folder with sh -e (so the first failing line
+# ends it), the environment given after it (cmake -E env arguments) added;
+# fails unless it ends with status 0, its output shows the README program's
+# lines, and the leak checker reported nothing.
+function(run_readme_commands what folder commands)
+  file(WRITE ${folder}/commands.sh "${commands}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN} sh -e commands.sh WORKING_DIRECTORY ${folder}
+                  TIMEOUT 600 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    fail("${what} failed (${status}):\n${commands}\n${out}\n${err}")
+  endif()
+  if(NOT out MATCHES "zubsdk ${VERSION}\n" OR NOT out MATCHES "<YQDBridge:" OR NOT out MATCHES "<YQDLightPoint:")
+    fail("${what}: the program did not print its version, bridge and light:\n${out}\n${err}")
+  endif()
+  if(err MATCHES "LeakSanitizer")
+    fail("${what}: the leak checker reported:\n${err}")
+  endif()
+  message(STATUS "${what}: done")
+endfunction()
+
 # Fails unless every C++ name (zubsdk::Name, zubsdk_lib::Name,
 # zubsdk_ios::Name) that an installed Objective-C header mentions, in its
 # comments too, is declared by an installed header outside objc/: a class,
@@ -278,7 +361,49 @@ if(WITH_OBJC)
   run_main_job("run the Objective-C pkg-config consumer" ${consumer}/objc_main_job ${objc_env})
 endif()
 
-# 8. A consumer that needs another major version is refused at configure.
+# 8. and 9. The README's Objective-C application and its two build forms,
+# read from the installed README and run as written, line for line, each in
+# a folder of its own holding app.mm (and the CMakeLists.txt), under the leak
+# checker with the installed suppressions alone. The installed library and
+# archives carry this tree's sanitizers, so the program is compiled and
+# linked with this tree's compilers and flags: the CMake form gets them from
+# the environment, where CMake reads them (CXX, CXXFLAGS, OBJCXXFLAGS,
+# LDFLAGS, the compiler launchers); the pkg-config form, which names its
+# compilers, through stand-ins of those two names first on PATH that call
+# this tree's compilers with its flags.
+if(WITH_OBJC)
+  read_objc_section(${moved}/${DOCDIR}/README.md)
+  set(readme_env ${objc_env})
+  list(REMOVE_AT readme_env 0 1 2)  # cmake -E env
+
+  set(consumer ${WORK_DIR}/readme-objc-cmake)
+  file(MAKE_DIRECTORY ${consumer})
+  file(WRITE ${consumer}/app.mm "${readme_app}")
+  file(WRITE ${consumer}/CMakeLists.txt "${readme_cmakelists}")
+  set(cmake_env ${readme_env} CMAKE_PREFIX_PATH=${moved} CXX=${CXX_COMPILER} "CXXFLAGS=${CXX_FLAGS}"
+                "OBJCXXFLAGS=${OBJCXX_FLAGS}" "LDFLAGS=${LINK_FLAGS}")
+  if(CXX_LAUNCHER)
+    list(APPEND cmake_env CMAKE_CXX_COMPILER_LAUNCHER=${CXX_LAUNCHER} CMAKE_OBJCXX_COMPILER_LAUNCHER=${CXX_LAUNCHER})
+  endif()
+  run_readme_commands("the README's Objective-C CMake form" ${consumer} "${readme_cmake_commands}" ${cmake_env})
+  file(STRINGS ${consumer}/build/CMakeCache.txt found_at REGEX "^zubsdk_DIR:")
+  if(NOT found_at STREQUAL "zubsdk_DIR:PATH=${moved}/${LIBDIR}/cmake/zubsdk")
+    fail("the README's Objective-C CMake form found another zubsdk: ${found_at}")
+  endif()
+
+  set(compilers ${WORK_DIR}/readme-compilers)
+  file(MAKE_DIRECTORY ${compilers})
+  file(WRITE ${compilers}/clang++-14 "#!/bin/sh\nexec ${CXX_LAUNCHER} ${OBJCXX_COMPILER} \"$@\" ${OBJCXX_FLAGS}\n")
+  file(WRITE ${compilers}/g++ "#!/bin/sh\nexec ${CXX_LAUNCHER} ${CXX_COMPILER} \"$@\" ${CXX_FLAGS} ${LINK_FLAGS}\n")
+  file(CHMOD ${compilers}/clang++-14 ${compilers}/g++ PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(consumer ${WORK_DIR}/readme-objc-pkg-config)
+  file(MAKE_DIRECTORY ${consumer})
+  file(WRITE ${consumer}/app.mm "${readme_app}")
+  run_readme_commands("the README's Objective-C pkg-config form" ${consumer} "${readme_pkgconfig_commands}"
+                      ${readme_env} PKG_CONFIG_PATH=${moved}/${LIBDIR}/pkgconfig "PATH=${compilers}:$ENV{PATH}")
+endif()
+
+# 10. A consumer that needs another major version is refused at configure.
 set(consumer ${WORK_DIR}/consumer-v2)
 file(WRITE ${consumer}/CMakeLists.txt [=[
 cmake_minimum_required(VERSION 3.16)

@@ -2,8 +2,11 @@
 # and runs the example consumer against it through the CMake package and
 # through pkg-config, with this tree's compiler and sanitizer flags (the
 # installed library is instrumented like the tree); with the Objective-C
-# binding, the Objective-C main job too, both ways. It also checks the
-# installed layout and that no installed header needs a third-party header.
+# binding, the Objective-C main job too, both ways, and the README's
+# Objective-C program with the README's two build forms, read from the
+# installed README and run as written. It also checks the installed layout,
+# that no installed header needs a third-party header and that the
+# Objective-C headers name no C++ the installed headers do not declare.
 if(NOT ZUB_TSAN_ONLY)
   list(JOIN ZUB_SANITIZE_COMPILE_OPTIONS " " zub_consumer_cxx_flags)
   list(JOIN ZUB_SANITIZE_LINK_OPTIONS " " zub_consumer_link_flags)
@@ -31,6 +34,7 @@ if(NOT ZUB_TSAN_ONLY)
       "-DOBJCXX_FLAGS=${CMAKE_OBJCXX_FLAGS} ${zub_consumer_cxx_flags}"
       -P ${ZUB_TEST_DIR}/InstallConsumerTest.cmake)
   # Two builds of main_job.cpp and, with the Objective-C binding, two of the
-  # Objective-C main job, each run once against the simulator.
+  # Objective-C main job, each run once against the simulator, and two of
+  # the README's Objective-C program.
   set_tests_properties(install_consumer PROPERTIES TIMEOUT 900)
 endif()
