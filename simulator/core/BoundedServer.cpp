@@ -20,6 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// Set by a handler through close_after_answer; handlers run on the thread
+// that serves their connection.
+thread_local bool t_close_after_answer = false;
+
 // The library's view of one connection, with the exchange deadlines kept
 // here. Reads are buffered: the library reads a request line and its header
 // one byte at a time.
@@ -33,10 +37,14 @@ class ConnectionStream : public httplib::Stream {
     return buffered() > 0 || ready(POLLIN, timeout, std::nullopt);
   }
 
-  // A request begins: it must be read whole within the exchange time.
+  // A request begins: it must be read whole within the exchange time, and
+  // within the sizes of the limits.
   void begin_exchange() {
     _read_deadline = Clock::now() + _limits.exchange;
     _write_deadline.reset();
+    _request_bytes = 0;
+    _head_bytes = 0;
+    _head_end_matched = 0;
   }
 
   bool is_readable() const override { return buffered() > 0 || ready(POLLIN, _limits.read_timeout, _read_deadline); }
@@ -44,8 +52,9 @@ class ConnectionStream : public httplib::Stream {
   bool is_writable() const override { return ready(POLLOUT, _limits.write_timeout, _write_deadline); }
 
   ssize_t read(char* ptr, size_t size) override {
+    if (_overlong) return -1;
     if (buffered() == 0) {
-      if (size >= _buffer.size()) return receive(ptr, size);
+      if (size >= _buffer.size()) return counted(ptr, receive(ptr, size));
       const ssize_t got = receive(_buffer.data(), _buffer.size());
       if (got <= 0) return got;
       _begin = 0;
@@ -54,7 +63,7 @@ class ConnectionStream : public httplib::Stream {
     const size_t taken = std::min(size, buffered());
     std::memcpy(ptr, _buffer.data() + _begin, taken);
     _begin += taken;
-    return static_cast<ssize_t>(taken);
+    return counted(ptr, static_cast<ssize_t>(taken));
   }
 
   ssize_t write(const char* ptr, size_t size) override {
@@ -71,6 +80,8 @@ class ConnectionStream : public httplib::Stream {
 
   // Whether a request or an answer ran out of its exchange time.
   bool expired() const { return _expired; }
+  // Whether a request outgrew its head or its whole size.
+  bool overlong() const { return _overlong; }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { name_of(::getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { name_of(::getsockname, ip, port); }
@@ -78,6 +89,24 @@ class ConnectionStream : public httplib::Stream {
 
  private:
   size_t buffered() const { return _end - _begin; }
+
+  // Counts the got bytes at data that a read hands the library: -1 (and
+  // the stream overlong) once the request outgrows its limits.
+  ssize_t counted(const char* data, ssize_t got) {
+    if (got <= 0) return got;
+    _request_bytes += static_cast<size_t>(got);
+    static constexpr char HEAD_END[] = "\r\n\r\n";
+    for (ssize_t i = 0; i < got && _head_end_matched < 4; ++i) {
+      ++_head_bytes;
+      if (data[i] == HEAD_END[_head_end_matched]) {
+        ++_head_end_matched;
+      } else {
+        _head_end_matched = data[i] == '\r' ? 1 : 0;
+      }
+    }
+    if (_head_bytes > _limits.head_bytes || _request_bytes > _limits.request_bytes) _overlong = true;
+    return _overlong ? -1 : got;
+  }
 
   ssize_t receive(char* to, size_t size) {
     for (;;) {
@@ -130,6 +159,10 @@ class ConnectionStream : public httplib::Stream {
   std::optional<Clock::time_point> _read_deadline;   // none between requests
   std::optional<Clock::time_point> _write_deadline;  // none until an answer begins
   mutable bool _expired = false;
+  bool _overlong = false;
+  size_t _request_bytes = 0;     // handed to the library in this exchange
+  size_t _head_bytes = 0;        // of them, up to the end of the head
+  int _head_end_matched = 0;     // characters of the head's end seen in a row
   std::array<char, 4096> _buffer{};
   size_t _begin = 0;
   size_t _end = 0;
@@ -148,6 +181,8 @@ void BoundedServer::stop_connections(bool cut_requests) {
     if (cut_requests || !busy) ::shutdown(open, SHUT_RDWR);
   }
 }
+
+void BoundedServer::close_after_answer() { t_close_after_answer = true; }
 
 bool BoundedServer::begin_request(socket_t sock) {
   std::lock_guard<std::mutex> lock(_mutex);
@@ -175,10 +210,13 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
     while (stream.wait_for_request(_limits.keep_alive) && begin_request(sock)) {
       stream.begin_exchange();
       bool closed = false;
+      t_close_after_answer = false;
       served = process_request(stream, false, closed, nullptr);
+      closed = closed || t_close_after_answer;
       const bool more = end_request(sock);
-      // A client that ran out of time (the library answers it 400) is done.
-      if (!served || closed || !more || stream.expired()) break;
+      // A client that ran out of time or room (the library answers it 400)
+      // is done.
+      if (!served || closed || !more || stream.expired() || stream.overlong()) break;
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _open.erase(sock);

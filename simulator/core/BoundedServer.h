@@ -9,6 +9,13 @@
 //   begins, and its answer must be taken within the exchange time, however
 //   steadily the client trickles (the library bounds only each single read
 //   and write, so one byte a second held a thread for ever);
+// - a request's head (its request line and header fields) may hold at most
+//   head_bytes, and the whole request as sent (head, body and any chunk
+//   framing) at most request_bytes; past either the read fails (the library
+//   answers 400 where it still can) and the connection ends. The library
+//   keeps every header field and grows a line it reads without bound, so
+//   without them one request could fill memory for as long as its exchange
+//   time lasts;
 // - stop_connections() shuts every idle connection down at once, and with
 //   cut_requests every other one too (reads and writes under way fail at
 //   once); without it a request under way is answered first. Either way a
@@ -24,6 +31,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <mutex>
 
@@ -40,6 +48,9 @@ class BoundedServer : public httplib::Server {
     std::chrono::milliseconds write_timeout{5000};
     // How long a client may take to send one request, and to take one answer.
     std::chrono::milliseconds exchange{10000};
+    // How much a request's head may hold, and the whole request as sent.
+    std::size_t head_bytes = 64 * 1024;
+    std::size_t request_bytes = 32 * 1024 * 1024;
   };
 
   explicit BoundedServer(const Limits& limits);
@@ -48,6 +59,10 @@ class BoundedServer : public httplib::Server {
   // cut_requests, else after its answer) and closes each one accepted from
   // now on; the server serves no more requests.
   void stop_connections(bool cut_requests);
+
+  // Called by a handler: the connection it runs on ends once the answer is
+  // written (for a request whose body was left unread).
+  static void close_after_answer();
 
  private:
   // Serves one accepted connection until it ends, then closes it (the

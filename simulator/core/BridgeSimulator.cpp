@@ -29,19 +29,6 @@ std::string rest_of(const std::string& path) {
 // Whether path is below "/api", where every body is JSON.
 bool is_clip_path(const std::string& path) { return path == "/api" || path.compare(0, 5, "/api/") == 0; }
 
-SimRequest from_http(const httplib::Request& request) {
-  SimRequest recorded;
-  recorded.time = std::chrono::steady_clock::now();
-  recorded.method = request.method;
-  recorded.target = request.target;
-  recorded.path = request.path;
-  for (const auto& field : request.headers) recorded.headers.emplace(field.first, field.second);
-  recorded.body = request.body;
-  if (request.has_file("file")) recorded.upload = request.get_file_value("file").content;
-  recorded.remote_address = request.remote_addr;
-  return recorded;
-}
-
 }  // namespace
 
 BridgeSimulator::BridgeSimulator(BridgeModel model)
@@ -64,13 +51,8 @@ bool BridgeSimulator::start(const std::string& address, int port, std::string* e
     if (_port > 0) wanted = _port;
     _address = address;
   }
-  auto server = std::make_unique<SimServer>(
-      [this](const httplib::Request& request, httplib::Response& response) {
-        const SimAnswer answer = handle(from_http(request));
-        response.status = answer.status;
-        if (!answer.body.empty() || answer.status == 200) response.set_content(answer.body, answer.content_type);
-      },
-      *_server_limits);
+  auto server =
+      std::make_unique<SimServer>([this](SimRequest request) { return handle(std::move(request)); }, *_server_limits);
   const int bound = server->start(address, wanted, error);
   if (bound <= 0) return false;
   std::lock_guard<std::mutex> lock(_mutex);

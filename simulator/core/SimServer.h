@@ -1,20 +1,26 @@
 // SimServer serves one handler over HTTP on cpp-httplib: it binds an address
-// and port, serves on a thread of its own and stops on demand. The simulator
-// holds one and installs its dispatcher; nothing else of the simulator knows
-// the HTTP library's server.
+// and port, serves on a thread of its own and stops on demand. It reads each
+// request into a SimRequest and writes the SimAnswer the handler gives; the
+// simulator installs its dispatcher, and nothing else of the simulator knows
+// the HTTP library.
+//
+// A request's body is read once, straight into the SimRequest the handler is
+// given (never first into the library's own request as well), and never
+// grows past MAX_BODY_BYTES, however it is sent: with a length, in chunks or
+// compressed. A longer one is answered 413 and the handler never sees it.
 //
 // Threads: start and stop from one owner thread; the handler runs on the
 // server's pool threads (any number at once).
 #pragma once
 
-#include <httplib.h>
-
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "simulator/core/BoundedServer.h"
 #include "simulator/core/ServingThread.h"
+#include "simulator/core/SimExchange.h"
 
 namespace zubsim {
 
@@ -27,7 +33,13 @@ struct SimServerLimits {
 
 class SimServer {
  public:
-  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  // The longest body a request may carry, as it arrives after any chunking
+  // and decompression are undone.
+  static constexpr std::size_t MAX_BODY_BYTES = 16 * 1024 * 1024;
+
+  // Takes the request as read (its body, or for a multipart form the part
+  // named "file" as its upload) and gives the answer to write.
+  using Handler = std::function<SimAnswer(SimRequest request)>;
 
   explicit SimServer(Handler handler, SimServerLimits limits = SimServerLimits());
   ~SimServer();

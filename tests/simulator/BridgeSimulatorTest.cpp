@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -147,6 +148,67 @@ TEST_F(BridgeSimulatorTest, DeeplyNestedBodiesGetErrorTwoOnEveryRouteThatTakesAB
   const httplib::Result answer = other.Get(api("/lights"));
   ASSERT_TRUE(answer);
   EXPECT_EQ(Json::parse(answer->body, nullptr, false).size(), 4u);
+}
+
+// Chunks of size each, then the last chunk: a body sent with
+// Transfer-Encoding: chunked.
+std::string chunked(const std::string& body, size_t size) {
+  std::string framed;
+  char length[32];
+  for (size_t at = 0; at < body.size(); at += size) {
+    const size_t part = std::min(size, body.size() - at);
+    std::snprintf(length, sizeof(length), "%zx\r\n", part);
+    framed += length;
+    framed.append(body, at, part);
+    framed += "\r\n";
+  }
+  return framed + "0\r\n\r\n";
+}
+
+// However a request is sent, it never carries more than the server takes: a
+// body past 16 MiB once its chunks are joined or it is inflated is refused
+// like one announced that long (413, never logged), a head past 64 KiB gets
+// 400, and the simulator serves on. A small chunked body is served as usual.
+TEST_F(BridgeSimulatorTest, RequestsPastTheSizeLimitsAreRefusedHoweverTheyAreSent) {
+  constexpr size_t MIB = 1024 * 1024;
+  const std::string head = "PUT " + api("/lights/1") + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  std::string fields;
+  for (int i = 0; i < 2000; ++i) fields += "X-Fill-" + std::to_string(i) + ": " + std::string(40, 'f') + "\r\n";
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"a body announced past the limit", head + "Content-Length: " + std::to_string(17 * MIB) + "\r\n\r\n" +
+                                               std::string(17 * MIB, ' '),
+       413},
+      {"chunks past the limit", head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(std::string(17 * MIB, ' '), MIB),
+       413},
+      {"a head past 64 KiB", head + fields + "Content-Length: 2\r\n\r\n{}", 400},
+      {"a small chunked body", head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(R"({"name":"Chunked"})", 5),
+       200},
+  };
+  for (const Case& c : cases) {
+    const RawAnswer answer = zubsim_test::raw_exchange(simulator.get_port(), c.request);
+    EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body.substr(0, 200);
+  }
+  // A body that inflates past the limit: the client compresses it.
+  httplib::Client compressing("127.0.0.1", simulator.get_port());
+  compressing.set_compress(true);
+  compressing.set_read_timeout(std::chrono::seconds(20));
+  const httplib::Result inflated = compressing.Put(api("/lights/1"), std::string(17 * MIB, ' '), "application/json");
+  ASSERT_TRUE(inflated);
+  EXPECT_EQ(inflated->status, 413);
+  // One that stays within it is read whole.
+  const httplib::Result small = compressing.Put(api("/lights/1"), R"({"name":"Inflated"})", "application/json");
+  ASSERT_TRUE(small);
+  EXPECT_EQ(Json::parse(small->body, nullptr, false)[0]["success"]["/lights/1/name"], "Inflated") << small->body;
+
+  std::vector<std::string> logged;
+  for (const zubsim::SimRequest& request : simulator.get_requests()) logged.push_back(request.body);
+  EXPECT_EQ(logged, (std::vector<std::string>{R"({"name":"Chunked"})", R"({"name":"Inflated"})"}));
+  EXPECT_EQ(send("GET", api("/lights/1"))["name"], "Inflated");
 }
 
 TEST(BridgeSimulatorBodyDepthTest, CountsBracketsOutsideStringsOnly) {

@@ -121,18 +121,30 @@ inline std::string round_trip(int descriptor, const std::string& request) {
   }
 }
 
-// One request written by hand on a fresh loopback connection, without a
-// Content-Length header (as `curl -X POST` sends a control without data):
-// the answer's status (0 when none came) and body. Reads until the server
-// closes, at most 20 s.
+// An answer read from a raw connection: its status (0 when none came) and
+// body.
 struct RawAnswer {
   int status = 0;
   std::string body;
 };
-inline RawAnswer raw_request_without_length(int port, const std::string& method, const std::string& path) {
+
+// The answer in what a raw connection received.
+inline RawAnswer answer_of(const std::string& received) {
   RawAnswer answer;
+  static const std::regex STATUS_LINE(R"(^HTTP/1\.[01] (\d{3}))");
+  std::smatch match;
+  if (std::regex_search(received, match, STATUS_LINE)) answer.status = std::stoi(match[1]);
+  const size_t body_start = received.find("\r\n\r\n");
+  if (body_start != std::string::npos) answer.body = received.substr(body_start + 4);
+  return answer;
+}
+
+// One request written by hand on a fresh loopback connection, without a
+// Content-Length header (as `curl -X POST` sends a control without data),
+// and its answer. Reads until the server closes, at most 20 s.
+inline RawAnswer raw_request_without_length(int port, const std::string& method, const std::string& path) {
   const int socket_fd = connect_loopback(port);
-  if (socket_fd < 0) return answer;
+  if (socket_fd < 0) return RawAnswer();
   timeval timeout{20, 0};
   ::setsockopt(socket_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
   std::string received;
@@ -144,12 +156,41 @@ inline RawAnswer raw_request_without_length(int port, const std::string& method,
     while ((got = ::recv(socket_fd, buffer, sizeof(buffer), 0)) > 0) received.append(buffer, static_cast<size_t>(got));
   }
   ::close(socket_fd);
-  static const std::regex STATUS_LINE(R"(^HTTP/1\.[01] (\d{3}))");
-  std::smatch match;
-  if (std::regex_search(received, match, STATUS_LINE)) answer.status = std::stoi(match[1]);
-  const size_t body_start = received.find("\r\n\r\n");
-  if (body_start != std::string::npos) answer.body = received.substr(body_start + 4);
-  return answer;
+  return answer_of(received);
+}
+
+// Sends request (any size, written by hand) on a fresh loopback connection
+// from a thread of its own while reading the answer here, until the server
+// closes or 20 s pass, and its answer. A server that answers before the
+// request is all sent, and closes, ends the sending too.
+inline RawAnswer raw_exchange(int port, const std::string& request) {
+  const int socket_fd = connect_loopback(port);
+  if (socket_fd < 0) return RawAnswer();
+  std::thread sender([socket_fd, &request] {
+    size_t sent = 0;
+    while (sent < request.size()) {
+      const ssize_t written = ::send(socket_fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (written <= 0) break;
+      sent += static_cast<size_t>(written);
+    }
+  });
+  std::string received;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd entry{socket_fd, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[4096];
+    const ssize_t got = ::recv(socket_fd, buffer, sizeof(buffer), 0);
+    if (got <= 0) break;
+    received.append(buffer, static_cast<size_t>(got));
+  }
+  // Ends a sender still blocked on a server that stopped reading.
+  ::shutdown(socket_fd, SHUT_RDWR);
+  sender.join();
+  ::close(socket_fd);
+  return answer_of(received);
 }
 
 // Connections to the simulator that send a request one byte at a time, each
