@@ -146,12 +146,17 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
   }
   SimAnswer answer;
   if (take_forced(request, &answer)) return answer;
+  // Parsed once, and before the lock is taken: a large body takes a while,
+  // and every other request would wait for it.
+  const Json body = is_clip_path(request.path) ? Json::parse(request.body, nullptr, false)
+                                               : Json(Json::value_t::discarded);
+  const MessageCount messages = RateGuard::count_parsed(request.method, normalised(request.path), body);
   {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (take_fault_locked(request, &answer)) return answer;
+    if (take_fault_locked(request, messages, &answer)) return answer;
   }
   try {
-    return route(request);
+    return route(request, body);
   } catch (const std::exception& error) {
     // A value the model holds that a route did not expect (one changed
     // through the controls). The client gets an error of the resource, with
@@ -183,7 +188,7 @@ bool BridgeSimulator::arrive(const SimRequest& request) {
   return !ended();
 }
 
-bool BridgeSimulator::take_fault_locked(const SimRequest& request, SimAnswer* answer) {
+bool BridgeSimulator::take_fault_locked(const SimRequest& request, const MessageCount& messages, SimAnswer* answer) {
   const std::string address = rest_of(normalised(request.path));
   if (!_faults.empty()) {
     const std::pair<Fault, int> fault = _faults.front();
@@ -200,7 +205,6 @@ bool BridgeSimulator::take_fault_locked(const SimRequest& request, SimAnswer* an
         return true;
     }
   }
-  const MessageCount messages = RateGuard::count(request.method, normalised(request.path), request.body);
   if (_enforce_rate_limits && !_rate_guard.fits(messages, request.time)) {
     *answer = clip_error(901, address.empty() ? "/" : address, "Internal error, 901");
     return true;
@@ -218,7 +222,7 @@ bool BridgeSimulator::take_forced(const SimRequest& request, SimAnswer* answer) 
   return true;
 }
 
-SimAnswer BridgeSimulator::route(const SimRequest& request) {
+SimAnswer BridgeSimulator::route(const SimRequest& request, const Json& body) {
   std::lock_guard<std::mutex> lock(_mutex);
   if (_link_button_until.has_value() && std::chrono::steady_clock::now() >= *_link_button_until) {
     _model.config.link_button = false;
@@ -227,7 +231,7 @@ SimAnswer BridgeSimulator::route(const SimRequest& request) {
   const std::string path = normalised(request.path);
   for (const Route& row : clip_routes()) {
     if (std::string(row.method) != "*" && row.method != request.method) continue;
-    RouteContext context{_model, request, {}, rest_of(path), host_locked()};
+    RouteContext context{_model, request, body, {}, rest_of(path), host_locked()};
     if (!match_pattern(row.pattern, path, &context.params)) continue;
     if (row.needs_user) {
       const std::vector<std::string>& users = _model.config.users;

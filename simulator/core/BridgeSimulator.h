@@ -13,9 +13,10 @@
 // Dispatch of one request: a path below "/sim/" goes to the controls (served
 // to loopback clients only, never logged). Any other request is logged; waits
 // for the delay and a hold; takes a forced answer of (method, path) or an
-// injected fault if one is pending; passes the rate guard (which answers 901
-// instead when limits are enforced); else the route table answers (a canned
-// answer of (method, "/<rest>") replaces the answer of a user's route).
+// injected fault if one is pending; has its body parsed (once, without the
+// lock); passes the rate guard (which answers 901 instead when limits are
+// enforced); else the route table answers (a canned answer of (method,
+// "/<rest>") replaces the answer of a user's route).
 //
 // Threads: every operation from any thread; requests run on the server's
 // threads. One mutex guards the model, the knobs and the log: a change is
@@ -154,9 +155,11 @@ class BridgeSimulator {
   // Records the request, waits for delay and hold; false when stopping.
   bool arrive(const SimRequest& request);
   bool take_forced(const SimRequest& request, SimAnswer* answer);
-  // _mutex held: a pending fault or the rate guard's 901, if any.
-  bool take_fault_locked(const SimRequest& request, SimAnswer* answer);
-  SimAnswer route(const SimRequest& request);
+  // _mutex held: a pending fault or the rate guard's 901 (for the messages
+  // the request causes), if any.
+  bool take_fault_locked(const SimRequest& request, const MessageCount& messages, SimAnswer* answer);
+  // body: the request's body parsed (discarded when it is not JSON).
+  SimAnswer route(const SimRequest& request, const Json& body);
   // _mutex held.
   std::string host_locked() const;
 

@@ -186,7 +186,7 @@ SimAnswer create_scene(RouteContext& context, const Json& body) {
 
 SimAnswer create_user(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = object_body(context, &error);
+  const Json* body = object_body(context, &error);
   if (!body) return error;
   if (!body->contains("devicetype")) return missing_parameters("/");
   const Json& device_type = (*body)["devicetype"];
@@ -212,8 +212,7 @@ SimAnswer create_resource(RouteContext& context) {
   const std::string& collection = context.params["collection"];
   auto found = model.resources.find(collection);
   if (found == model.resources.end() && model.strict) return not_available(context);
-  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
-                                                       : Json::parse(context.request.body, nullptr, false);
+  const Json& body = context.body;
   const bool object = !body.is_discarded() && body.is_object();
   // An empty model answers every create (its tests send any body).
   if (!object && model.strict && !context.request.body.empty()) {

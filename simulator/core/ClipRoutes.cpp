@@ -245,21 +245,21 @@ SimAnswer get_resource(RouteContext& context) {
   return json_answer(*resource);
 }
 
-// The body of a change as a JSON object whose texts all fit; nullopt (and
+// The body of a change as a JSON object whose texts all fit; null (and
 // *error filled) otherwise.
-std::optional<Json> change_body(const RouteContext& context, SimAnswer* error) {
-  std::optional<Json> body = object_body(context, error);
-  if (!body) return std::nullopt;
+const Json* change_body(const RouteContext& context, SimAnswer* error) {
+  const Json* body = object_body(context, error);
+  if (body == nullptr) return nullptr;
   if (std::optional<SimAnswer> refused = refuse_long_texts(context.rest, *body)) {
     *error = *refused;
-    return std::nullopt;
+    return nullptr;
   }
   return body;
 }
 
 SimAnswer put_config(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = change_body(context, &error);
+  const Json* body = change_body(context, &error);
   if (!body) return error;
   if (body->contains("name") && (*body)["name"].is_string()) {
     context.model.config.name = (*body)["name"].get<std::string>();
@@ -293,7 +293,7 @@ bool is_writable_part(const std::string& collection, const std::string& part) {
 // changes: error 8 for a member the resource has, 6 for one it lacks.
 SimAnswer put_resource_part(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = change_body(context, &error);
+  const Json* body = change_body(context, &error);
   if (!body) return error;
   const std::string& collection = context.params["collection"];
   const std::string& part_name = context.params["part"];
@@ -316,7 +316,7 @@ SimAnswer put_resource_part(RouteContext& context) {
 
 SimAnswer put_resource(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = change_body(context, &error);
+  const Json* body = change_body(context, &error);
   if (!body) return error;
   Json* resource = find_resource(context.model, context.params["collection"], context.params["id"]);
   if (resource == nullptr && context.model.strict) return not_available(context);
@@ -326,7 +326,7 @@ SimAnswer put_resource(RouteContext& context) {
 // A stored light state of a scene.
 SimAnswer put_scene_light_state(RouteContext& context) {
   SimAnswer error;
-  const std::optional<Json> body = change_body(context, &error);
+  const Json* body = change_body(context, &error);
   if (!body) return error;
   Json* scene = find_resource(context.model, "scenes", context.params["id"]);
   if (scene == nullptr && context.model.strict) return not_available(context);
@@ -339,7 +339,7 @@ SimAnswer put_scene_light_state(RouteContext& context) {
 SimAnswer put_other(RouteContext& context) {
   if (context.model.strict) return not_available(context);
   SimAnswer error;
-  const std::optional<Json> body = change_body(context, &error);
+  const Json* body = change_body(context, &error);
   if (!body) return error;
   return change_members(context.rest, *body, nullptr);
 }
@@ -418,14 +418,12 @@ SimAnswer not_available(RouteContext& context) {
   return clip_error(3, address, "resource, " + address + ", not available");
 }
 
-std::optional<Json> object_body(const RouteContext& context, SimAnswer* error) {
-  Json body = body_nests_too_deep(context.request.body) ? Json(nlohmann::json::value_t::discarded)
-                                                       : Json::parse(context.request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
+const Json* object_body(const RouteContext& context, SimAnswer* error) {
+  if (context.body.is_discarded() || !context.body.is_object()) {
     *error = clip_error(2, context.rest.empty() ? "/" : context.rest, "body contains invalid json");
-    return std::nullopt;
+    return nullptr;
   }
-  return body;
+  return &context.body;
 }
 
 Json* find_resource(BridgeModel& model, const std::string& collection, const std::string& id) {

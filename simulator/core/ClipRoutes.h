@@ -24,6 +24,7 @@ namespace zubsim {
 struct RouteContext {
   BridgeModel& model;
   const SimRequest& request;
+  const Json& body;                           // request.body parsed; discarded when not JSON
   std::map<std::string, std::string> params;  // the ":name" segments
   std::string rest;                           // "/<rest>" below "/api/<user>", "" for none
   std::string host;                           // "<address>:<port>" the bridge listens on
@@ -55,9 +56,9 @@ Json error_entry(int type, const std::string& address, const std::string& descri
 Json invalid_value_entry(const std::string& address, const Json& value, const std::string& name);
 // Error 3 for the request's own resource.
 SimAnswer not_available(RouteContext& context);
-// The body as a JSON object; nullopt (and *error filled with error 2) when
-// it is not one.
-std::optional<Json> object_body(const RouteContext& context, SimAnswer* error);
+// The body as a JSON object; null (and *error filled with error 2) when it
+// is not one.
+const Json* object_body(const RouteContext& context, SimAnswer* error);
 // The resource of a collection, or null.
 Json* find_resource(BridgeModel& model, const std::string& collection, const std::string& id);
 bool known_user(const BridgeModel& model, const std::string& user);

@@ -30,14 +30,18 @@ int state_messages(const Json& body) {
 }  // namespace
 
 MessageCount RateGuard::count(const std::string& method, const std::string& path, const std::string& body) {
+  if (method != "PUT" || body_nests_too_deep(body)) return MessageCount();
+  return count_parsed(method, path, Json::parse(body, nullptr, false));
+}
+
+MessageCount RateGuard::count_parsed(const std::string& method, const std::string& path, const Json& body) {
   MessageCount messages;
-  if (method != "PUT" || body_nests_too_deep(body)) return messages;
+  if (method != "PUT") return messages;
   std::map<std::string, std::string> params;
   if (match_pattern("/api/:user/lights/:id/state", path, &params)) {
-    messages.unicast = state_messages(Json::parse(body, nullptr, false));
+    messages.unicast = state_messages(body);
   } else if (match_pattern("/api/:user/groups/:id/action", path, &params)) {
-    const Json parsed = Json::parse(body, nullptr, false);
-    messages.group = parsed.is_object() && parsed.contains("scene") ? 1 : state_messages(parsed);
+    messages.group = body.is_object() && body.contains("scene") ? 1 : state_messages(body);
   }
   return messages;
 }

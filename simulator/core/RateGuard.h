@@ -47,6 +47,8 @@ class RateGuard {
   // The messages method on path (a CLIP path "/api/<user>/...") with body
   // would cause.
   static MessageCount count(const std::string& method, const std::string& path, const std::string& body);
+  // The same for a body already parsed (discarded when it is not JSON).
+  static MessageCount count_parsed(const std::string& method, const std::string& path, const Json& body);
 
   void set_tolerance(std::chrono::milliseconds tolerance) { _tolerance = tolerance; }
 
