@@ -1,5 +1,6 @@
 // zubsdk-bridge-sim: a stand-in bridge on loopback for developing and testing
 // applications on the SDK without a bridge. See --help.
+#include <malloc.h>
 #include <signal.h>
 
 #include <cctype>
@@ -76,9 +77,12 @@ pressed answers a new user name (and a "clientkey" when the body also holds
 user under its devicetype.
 
 Clients: a connection may idle for a second between requests; a request must
-arrive whole, and its answer be taken, within ten seconds each. Texts are
-stored up to the lengths the API allows (names 32 characters); longer ones get
-CLIP error 7.
+arrive whole, and its answer be taken, within ten seconds each. A request's
+head (request line and header fields) may hold 64 KiB, its body 16 MiB as it
+arrives once chunking and compression are undone (413 otherwise), and the
+whole request as sent 32 MiB. Texts are stored up to the lengths the API
+allows (names 32 characters); longer ones get CLIP error 7. What a request
+takes is given back to the system once it is answered.
 
 Address check: GET /api/config (and /api/<name>/config for a name that is not
 whitelisted) answers the public configuration (name, bridge id, MAC, API
@@ -102,9 +106,17 @@ Controls, served to loopback clients only (JSON bodies, {"ok":true} answers):
   PUT    /sim/delay                      {"ms":n}: every answer waits n ms
   POST   /sim/restart                    {"down_ms":n}: stop listening, listen
                                          again on the same port after n ms
-  GET    /sim/requests                   the request log (DELETE clears it)
+  GET    /sim/requests                   the request log (DELETE clears it),
+                                         see below
   GET    /sim/stats                      requests, rate-window peaks and every
                                          rate-limit violation
+
+Request log: GET /sim/requests answers the CLIP requests received, oldest
+first, as [{"method":"PUT","target":"/api/<user>/lights/1","body":"..."},...].
+Each entry keeps the first 64 KiB (65536 bytes) of its body; an entry cut so
+adds "body_cut":true and "body_length":<the body's whole length in bytes>.
+The log keeps the newest 10000 requests within 8 MiB (8388608 bytes),
+dropping the oldest first: the answer is never longer than that.
 
 Example:
   zubsdk-bridge-sim --port=8080 &
@@ -112,8 +124,16 @@ Example:
   curl -X POST -d '{"devicetype":"demo#laptop"}' http://127.0.0.1:8080/api
 )";
 
-// How many requests the log keeps in a long run.
-constexpr std::size_t REQUEST_LOG_LIMIT = 10000;
+// What the request log keeps in a long run (as --help tells): the newest
+// 10000 requests, each body cut to 64 KiB, all within 8 MiB.
+constexpr zubsim::RequestLogLimits REQUEST_LOG_LIMITS{10000, 64 * 1024, 8 * 1024 * 1024};
+
+// Blocks from this size up are mapped for themselves and given back to the
+// system when freed. By default the allocator raises this bound to the
+// largest block freed so far, so after one large body every later one came
+// from the arenas of the serving threads, which keep what is freed: each
+// request of a burst of large ones left its copies behind for good.
+constexpr int MAPPED_BLOCK_BYTES = 128 * 1024;
 
 // How long the simulator may take to stop after SIGINT or SIGTERM. Stopping
 // ends every connection at once; only a route under way is waited for, and
@@ -254,6 +274,8 @@ int parse(int argc, char** argv, Options* options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread starts. A sanitizer's allocator ignores it.
+  mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_BYTES);
   Options options;
   const int parsed = parse(argc, argv, &options);
   if (parsed != 0) return parsed == 2 ? 0 : 2;
@@ -282,7 +304,7 @@ int main(int argc, char** argv) {
   model->config.names_only_lists = options.names_only_lists;
   const zubsim::BridgeConfig config = model->config;
   zubsim::BridgeSimulator simulator(std::move(*model));
-  simulator.set_request_log_limit(REQUEST_LOG_LIMIT);
+  simulator.set_request_log_limits(REQUEST_LOG_LIMITS);
   simulator.set_enforce_rate_limits(options.enforce_rate_limits);
   if (options.link_button) simulator.press_link_button();
   std::string error;

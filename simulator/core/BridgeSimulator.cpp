@@ -177,10 +177,7 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
 bool BridgeSimulator::arrive(const SimRequest& request) {
   std::unique_lock<std::mutex> lock(_mutex);
   ++_request_count;
-  if (_request_log_limit > 0 && _requests.size() >= _request_log_limit) {
-    _requests.erase(_requests.begin(), _requests.begin() + (_requests.size() - _request_log_limit + 1));
-  }
-  _requests.push_back(request);
+  _requests.add(request);
   _changed.notify_all();
   const auto ended = [this] { return _stopping || _paused; };
   if (_delay.count() > 0) _changed.wait_for(lock, _delay, ended);
@@ -340,9 +337,9 @@ void BridgeSimulator::set_rate_tolerance(std::chrono::milliseconds tolerance) {
   _rate_guard.set_tolerance(tolerance);
 }
 
-void BridgeSimulator::set_request_log_limit(std::size_t limit) {
+void BridgeSimulator::set_request_log_limits(const RequestLogLimits& limits) {
   std::lock_guard<std::mutex> lock(_mutex);
-  _request_log_limit = limit;
+  _requests.set_limits(limits);
 }
 
 SimStats BridgeSimulator::get_stats() const {
@@ -376,7 +373,12 @@ void BridgeSimulator::release() {
 
 std::vector<SimRequest> BridgeSimulator::get_requests() const {
   std::lock_guard<std::mutex> lock(_mutex);
-  return _requests;
+  return _requests.requests();
+}
+
+std::string BridgeSimulator::get_requests_json() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _requests.json();
 }
 
 void BridgeSimulator::clear_requests() {
@@ -387,9 +389,7 @@ void BridgeSimulator::clear_requests() {
 bool BridgeSimulator::wait_for(std::size_t count, const std::function<bool(const SimRequest&)>& match,
                                std::chrono::milliseconds timeout) const {
   std::unique_lock<std::mutex> lock(_mutex);
-  return _changed.wait_for(lock, timeout, [&] {
-    return static_cast<std::size_t>(std::count_if(_requests.begin(), _requests.end(), match)) >= count;
-  });
+  return _changed.wait_for(lock, timeout, [&] { return _requests.count_if(match) >= count; });
 }
 
 }  // namespace zubsim

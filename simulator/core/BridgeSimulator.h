@@ -1,5 +1,6 @@
 // BridgeSimulator stands in for a bridge: it answers the CLIP requests the SDK
-// sends from a BridgeModel, keeps a log of every request and offers knobs for
+// sends from a BridgeModel, keeps a log of the requests (whole by default;
+// see RequestLog for the limits a long run sets) and offers knobs for
 // faults. The routes it serves are the table in ClipRoutes.cpp (add a route
 // there: one row and one handler); the controls under "/sim/" are the table
 // in SimControls.cpp.
@@ -39,6 +40,7 @@
 
 #include "simulator/core/BridgeModel.h"
 #include "simulator/core/RateGuard.h"
+#include "simulator/core/RequestLog.h"
 #include "simulator/core/SimExchange.h"
 
 namespace zubsim {
@@ -138,9 +140,11 @@ class BridgeSimulator {
 
   // --- request log --------------------------------------------------------------
   std::vector<SimRequest> get_requests() const;
+  // The log as GET "/sim/requests" answers it (see RequestLog::json).
+  std::string get_requests_json() const;
   void clear_requests();
-  // Keeps only the newest limit requests (0: all, the default).
-  void set_request_log_limit(std::size_t limit);
+  // How much the log keeps (see RequestLog; by default everything whole).
+  void set_request_log_limits(const RequestLogLimits& limits);
   SimStats get_stats() const;
   // Waits until count logged requests satisfy match; false on time-out.
   bool wait_for(std::size_t count, const std::function<bool(const SimRequest&)>& match,
@@ -177,8 +181,7 @@ class BridgeSimulator {
   BridgeModel _model;
   std::map<std::pair<std::string, std::string>, Forced> _forced;
   std::map<std::pair<std::string, std::string>, std::string> _canned;
-  std::vector<SimRequest> _requests;
-  std::size_t _request_log_limit = 0;
+  RequestLog _requests;
   std::size_t _request_count = 0;
   std::size_t _route_failures = 0;
   std::deque<std::pair<Fault, int>> _faults;  // kind and status, oldest first

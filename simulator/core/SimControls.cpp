@@ -118,12 +118,8 @@ SimAnswer restart(ControlContext& context) {
 }
 
 SimAnswer get_requests(ControlContext& context) {
-  Json log = Json::array();
-  const auto first = context.simulator.get_requests();
-  for (const SimRequest& request : first) {
-    log.push_back({{"method", request.method}, {"target", request.target}, {"body", request.body}});
-  }
-  return json_answer(log);
+  // Written straight from the log: the answer is the only copy it makes.
+  return SimAnswer{200, context.simulator.get_requests_json(), "application/json"};
 }
 
 SimAnswer clear_requests(ControlContext& context) {

@@ -13,7 +13,7 @@
 //   POST   /sim/faults                     {"kind":"status"|"notjson"|"queuefull","count":n,"status":s}
 //   PUT    /sim/delay                      {"ms":n}: every answer waits that long first
 //   POST   /sim/restart                    {"down_ms":n}: stop listening, listen again after n ms
-//   GET    /sim/requests                   the request log; DELETE clears it
+//   GET    /sim/requests                   the request log (RequestLog::json); DELETE clears it
 //   GET    /sim/stats                      request count, rate-window peaks and violations
 //
 // To add a control: a handler and a row in the table of SimControls.cpp.

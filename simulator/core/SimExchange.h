@@ -4,7 +4,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zubsim {
@@ -18,6 +20,10 @@ struct SimRequest {
   std::string body;
   std::string upload;          // the content of a multipart part named "file"
   std::string remote_address;  // the client's address, "" when not over HTTP
+  // Set only in an entry of the request log that keeps body (or upload)
+  // cut short: the length it had.
+  std::optional<std::size_t> body_length;
+  std::optional<std::size_t> upload_length;
 };
 
 struct SimAnswer {
