@@ -408,9 +408,17 @@ Json error_entry(int type, const std::string& address, const std::string& descri
 }
 
 Json invalid_value_entry(const std::string& address, const Json& value, const std::string& name) {
-  return error_entry(7, address,
-                     "invalid value, " + value.dump(-1, ' ', false, Json::error_handler_t::replace) +
-                         ", for parameter, " + name);
+  // A long value is shown cut short: an answer never grows with what a
+  // client sent.
+  constexpr size_t SHOWN_VALUE = 64;
+  std::string shown = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (shown.size() > SHOWN_VALUE) {
+    size_t length = SHOWN_VALUE / 2;
+    while (length > 0 && (static_cast<unsigned char>(shown[length]) & 0xC0) == 0x80) --length;
+    shown.resize(length);
+    shown += "...";
+  }
+  return error_entry(7, address, "invalid value, " + shown + ", for parameter, " + name);
 }
 
 SimAnswer not_available(RouteContext& context) {

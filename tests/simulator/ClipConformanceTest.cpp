@@ -216,9 +216,14 @@ TEST_F(ClipConformanceTest, ARouteThatFailsAnswersAClipErrorNotAnInternalOne) {
 }
 
 // Texts are capped wherever a client stores them, at any depth of the body.
+// The error names what it refused cut short, however long it was: a text
+// past its length, or any other value it cannot take.
 TEST_F(ClipConformanceTest, TextsBeyondTheirLengthAreRefusedWhereverTheyAreStored) {
   const std::string name33(33, 'a');
   const std::string text257(257, 'b');
+  std::string ones = "[1";
+  for (int i = 0; i < 100000; ++i) ones += ",1";
+  ones += "]";
   struct Case {
     const char* method;
     std::string path;
@@ -234,16 +239,22 @@ TEST_F(ClipConformanceTest, TextsBeyondTheirLengthAreRefusedWhereverTheyAreStore
       {"PUT", api("/config"), R"({"name":")" + name33 + R"("})", "/config/name"},
       {"POST", "/api", R"({"devicetype":")" + std::string(41, 'd') + R"("})", "/devicetype"},
       {"PUT", api("/sensors/1/config"), R"({"note":")" + text257 + R"("})", "/sensors/1/config/note"},
+      {"PUT", api("/lights/1/state"), R"({"bri":)" + ones + "}", "/lights/1/state/bri"},
+      {"PUT", api("/groups/1/action"), R"({"scene":)" + ones + "}", "/groups/1/action/scene"},
+      {"POST", api("/scenes"), R"({"name":"s","lights":)" + ones + "}", "/scenes/lights"},
   };
   const Json before = simulator.get_model().resources;
   const std::string name_before = simulator.get_config().name;
   for (const Case& c : cases) {
     Json answer = send(c.method, c.path, c.body);
-    ASSERT_EQ(error_type(answer), 7) << c.path << ": " << answer;
+    ASSERT_EQ(error_type(answer), 7) << c.path << ": " << answer.dump().substr(0, 300);
     EXPECT_EQ(answer[0]["error"]["address"], c.address) << answer;
     // The description names the value cut short.
-    EXPECT_LT(answer.dump().size(), 200u) << answer;
+    EXPECT_LT(answer.dump().size(), 200u) << answer.dump().substr(0, 300);
   }
+  // A short value is named whole.
+  EXPECT_EQ(send("PUT", api("/lights/1/state"), R"({"bri":300})")[0]["error"]["description"],
+            "invalid value, 300, for parameter, bri");
   EXPECT_EQ(simulator.get_model().resources, before);
   EXPECT_EQ(simulator.get_config().name, name_before);
   EXPECT_EQ(simulator.get_users().size(), 1u);
