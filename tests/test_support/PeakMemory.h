@@ -9,6 +9,10 @@
 //   ... the call ...
 //   const int64_t growth = zub_test::read_memory_status_kib("VmHWM") - before;
 //
+// The same fields of another process (a program a test runs) are read
+// through its pid: VmHWM then bounds what that process held at any moment
+// of its life, with nothing missed between two readings.
+//
 // Sanitizers add their own: ASan keeps freed blocks in its quarantine (so
 // every buffer a growing string left behind still counts) and shadow memory
 // of an eighth; bounds must leave room for that.
@@ -30,9 +34,10 @@ inline bool reset_peak_resident_memory() {
   return static_cast<bool>(clear_refs);
 }
 
-// The value of field ("VmRSS", "VmHWM") in KiB; -1 when it cannot be read.
-inline int64_t read_memory_status_kib(const std::string& field) {
-  std::ifstream status("/proc/self/status");
+// The value of field ("VmRSS", "VmHWM") of this process, or of the process
+// pid when given, in KiB; -1 when it cannot be read.
+inline int64_t read_memory_status_kib(const std::string& field, int pid = 0) {
+  std::ifstream status(pid > 0 ? "/proc/" + std::to_string(pid) + "/status" : std::string("/proc/self/status"));
   std::string line;
   while (std::getline(status, line)) {
     if (line.compare(0, field.size() + 1, field + ":") == 0) {

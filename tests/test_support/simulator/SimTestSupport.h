@@ -331,6 +331,8 @@ class SimProgram {
   void signal(int number) {
     if (_pid > 0) ::kill(_pid, number);
   }
+  // Its process id; -1 when it did not start.
+  int pid() const { return _pid; }
   // True once it has ended (within timeout).
   bool wait_for_end(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(_mutex);
