@@ -69,7 +69,50 @@ jlong call_merge(JNIEnv* env, jobject java_state, const char* name, const char* 
   return clearPendingException(env, kMirrorTag, name) ? kMergeFailed : answer;
 }
 
+// The Java objects the application edited since the Java state took them in
+// (BridgeState.editedPlaces): by their places in the two Java lists, and the
+// configuration.
+struct EditedPlaces {
+  bool read = false;  // false: the Java state could not be asked
+  std::vector<bool> devices;
+  std::vector<bool> resources;
+  bool configuration = false;
+};
+
+EditedPlaces java_edited_places(JNIEnv* env, jobject java_state, std::size_t devices, std::size_t resources) {
+  EditedPlaces edited;
+  jmethodID method = cachedMethodId(env, g_cls_ref_bridge_state, "editedPlaces", "()[I");
+  if (method == nullptr) {
+    clearPendingException(env, kMirrorTag, "editedPlaces");
+    return edited;
+  }
+  auto places = static_cast<jintArray>(env->CallObjectMethod(java_state, method));
+  if (clearPendingException(env, kMirrorTag, "editedPlaces")) {
+    return edited;
+  }
+  edited.read = true;
+  if (places == nullptr) {
+    return edited;  // nothing edited, the usual case
+  }
+  std::vector<jint> found(static_cast<std::size_t>(env->GetArrayLength(places)));
+  env->GetIntArrayRegion(places, 0, static_cast<jsize>(found.size()), found.data());
+  env->DeleteLocalRef(places);
+  edited.devices.assign(devices, false);
+  edited.resources.assign(resources, false);
+  for (const jint place : found) {
+    if (place < 0) {
+      edited.configuration = true;
+    } else if (static_cast<std::size_t>(place) < devices) {
+      edited.devices[static_cast<std::size_t>(place)] = true;
+    } else if (static_cast<std::size_t>(place) - devices < resources) {
+      edited.resources[static_cast<std::size_t>(place) - devices] = true;
+    }
+  }
+  return edited;
+}
+
 jlong java_shadow_writes(JNIEnv* env, jobject java_state) {
+
   jmethodID method = cachedMethodId(env, g_cls_ref_bridge_state, "getShadowWrites", "()J");
   if (method == nullptr) {
     clearPendingException(env, kMirrorTag, "getShadowWrites");
@@ -117,6 +160,25 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
   // while the list kept its layout (the usual case); else a new list.
   std::vector<Entry> rebuilt;
   std::vector<std::unique_ptr<IDomainObject>> copies;  // what to convert; Entry::copy indexes it
+  // What the application edited since the last write is converted again
+  // like a changed entry; unknown edits (the Java state not asked) make the
+  // write whole.
+  EditedPlaces edited;
+  if (!whole) {
+    edited = java_edited_places(env, java_state, _devices, _resources);
+    whole = !edited.read;
+  }
+  // The kinds under which an entry of the last write has an edited object.
+  auto edited_kinds = [&edited](const Entry& entry) {
+    uint16_t kinds = 0;
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+      if ((entry.kinds & (1u << kind)) == 0 || entry.places[kind] < 0) continue;
+      const auto place = static_cast<std::size_t>(entry.places[kind]);
+      const std::vector<bool>& list = kind < kFirstResourceKind ? edited.devices : edited.resources;
+      if (place < list.size() && list[place]) kinds |= static_cast<uint16_t>(1u << kind);
+    }
+    return kinds;
+  };
   std::unique_ptr<BridgeConfiguration> configuration;
   bool configuration_changed = whole;
   uint64_t config_stamp = 0;
@@ -156,8 +218,16 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
         kept = (last->kinds & (1u << kind)) == 0 || last->places[kind] >= 0;
       }
       if (kept) {
-        // The places of the last write: the lists below keep those elements.
+        // The places of the last write: the lists below keep those elements,
+        // except the ones the application edited.
         if (&entry != last) entry = *last;
+        const uint16_t redo = object != nullptr ? edited_kinds(entry) : 0;
+        if (redo != 0) {
+          entry.copy = static_cast<int32_t>(copies.size());
+          entry.redo = redo;
+          copies.emplace_back(object->clone());
+          changed_kinds |= redo;
+        }
       } else {
         entry.stamp = list.stamp_at(i);
         entry.revision = revision;
@@ -165,6 +235,7 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
         entry.kinds = object != nullptr ? mirror_kinds_of(*object) : 0;
         if (entry.kinds != 0) {
           entry.copy = static_cast<int32_t>(copies.size());
+          entry.redo = entry.kinds;
           copies.emplace_back(object->clone());
           changed_kinds |= entry.kinds;
         }
@@ -174,7 +245,8 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
         config_revision = entry.revision;
       }
     }
-    configuration_changed = whole || config_stamp != _config_stamp || config_revision != _config_revision;
+    configuration_changed = whole || edited.configuration || config_stamp != _config_stamp ||
+                            config_revision != _config_revision;
     if (configuration_changed && held != nullptr) {
       configuration.reset(dynamic_cast<BridgeConfiguration*>(held->clone()));
     }
@@ -183,6 +255,11 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
 
   // Each list: built from its kinds and handed over; the places are put anew.
   enum class Outcome { kWritten, kRefused, kFailed };
+  // Whether the entry's object of kind is made anew (else the Java list's
+  // element at its place is kept).
+  auto converts = [](const Entry& entry, std::size_t kind) {
+    return entry.copy >= 0 && ((entry.redo >> kind) & 1u) != 0;
+  };
   std::size_t converted = 0;
   jlong writes = whole ? -1 : static_cast<jlong>(_shadow_writes);
   auto convert = [&](jobjectArray array, jsize index, std::size_t kind, const IDomainObject* copy) {
@@ -207,7 +284,7 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
     for (std::size_t kind = first; kind < last; ++kind) {
       for (std::size_t i = 0; i < entries.size(); ++i) {
         if (((entries[i].kinds >> kind) & 1u) == 0) continue;
-        if (entries[i].copy >= 0) fresh.push_back(slots.size());
+        if (converts(entries[i], kind)) fresh.push_back(slots.size());
         slots.push_back({i, kind});
       }
     }
@@ -216,7 +293,7 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
     bool in_place = !whole && size == *list_size;  // every kept element stays where it is
     for (std::size_t at = 0; at < size; ++at) {
       const Entry& entry = entries[slots[at].entry];
-      if (entry.copy < 0) {
+      if (!converts(entry, slots[at].kind)) {
         keep[at] = entry.places[slots[at].kind];
         in_place = in_place && keep[at] == static_cast<jint>(at);
       }
@@ -287,7 +364,11 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
     outcome = write_list(kFirstResourceKind, kKinds, g_cls_ref_i_bridge_resource, kMergeResources,
                          kMergeResourcesSig, kReplaceResources, kReplaceResourcesSig, &resources);
   }
-  for (Entry& entry : entries) entry.copy = -1;
+  for (Entry& entry : entries) {
+    entry.copy = -1;
+    entry.redo = 0;
+  }
+
   if (outcome == Outcome::kRefused) {
     return false;
   }

@@ -12,8 +12,19 @@
 // Java state the new lists as "keep element k of the present list" or "take
 // this new object"; entries no longer listed are left out, so their Java
 // objects go. The configuration is converted again only when its entry
-// changed. The Java state equals a full conversion (BridgeState_N2J) of the
-// native state as the write saw it, in the same order.
+// changed (or it was edited, below).
+
+//
+// The application may edit the Java objects the state hands out. Before it
+// looks at the native state, a write asks the Java state which of its
+// objects were edited since they were handed in (BridgeState.editedPlaces;
+// every setter of a model object, and of an object it handed out, counts
+// as an edit, see ModelObject) and converts those entries again as if they
+// had changed, so an edit never outlives the next write. So the Java state
+// equals a full conversion (BridgeState_N2J) of the native state as the
+// write saw it, in the same order; an edit made while a write runs is
+// undone by the next one.
+
 //
 // The whole conversion remains where the mirror cannot build on its last
 // write: its first write, another Java state object, another native state
@@ -73,7 +84,9 @@ class BridgeStateMirror {
     // Per kind, the entry's place in its Java list, or -1 (not listed, or
     // its conversion gave nothing: it is converted again next time).
     std::array<int32_t, kKinds> places{};
-    int32_t copy = -1;  // during a write: the copy to convert, when it changed
+    int32_t copy = -1;  // during a write: the copy to convert, when it changed or was edited
+    uint16_t redo = 0;  // during a write: the kinds whose Java objects are made anew from the copy
+
   };
 
   // One write; false when the Java state refused a list built on the last

@@ -1,7 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
 /** The state of a bridge's backup; members the bridge did not report are null. */
-public class BridgeBackup {
+public class BridgeBackup extends ModelObject {
     private BridgeBackupStatus status;
     private BridgeBackupErrorCode errorCode;
 
@@ -25,6 +25,7 @@ public class BridgeBackup {
      */
     public void setStatus(BridgeBackupStatus status) {
         this.status = status;
+        edited();
     }
 
     /**

@@ -49,6 +49,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -85,7 +86,7 @@ public class BridgeConfiguration extends BridgeResource {
      * @return the settings, or null
      */
     public BridgeNetworkConfiguration getNetworkConfiguration() {
-        return networkConfiguration;
+        return handOut(networkConfiguration);
     }
 
     /**
@@ -95,6 +96,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setNetworkConfiguration(BridgeNetworkConfiguration networkConfiguration) {
         this.networkConfiguration = networkConfiguration;
+        edited();
     }
 
     /**
@@ -103,7 +105,7 @@ public class BridgeConfiguration extends BridgeResource {
      * @return the settings, or null
      */
     public BridgeTimeConfiguration getTimeConfiguration() {
-        return timeConfiguration;
+        return handOut(timeConfiguration);
     }
 
     /**
@@ -113,6 +115,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setTimeConfiguration(BridgeTimeConfiguration timeConfiguration) {
         this.timeConfiguration = timeConfiguration;
+        edited();
     }
 
     /**
@@ -130,7 +133,7 @@ public class BridgeConfiguration extends BridgeResource {
      * @return the attributes, or null
      */
     public BridgeHomekitAttributes getHomekitAttributes() {
-        return homekitAttributes;
+        return handOut(homekitAttributes);
     }
 
     /**
@@ -140,6 +143,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setHomekitAttributes(BridgeHomekitAttributes homekitAttributes) {
         this.homekitAttributes = homekitAttributes;
+        edited();
     }
 
     /**
@@ -148,7 +152,7 @@ public class BridgeConfiguration extends BridgeResource {
      * @return the state, or null
      */
     public SystemSoftwareUpdate getSystemSoftwareUpdate() {
-        return systemSoftwareUpdate;
+        return handOut(systemSoftwareUpdate);
     }
 
     /**
@@ -158,6 +162,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setSystemSoftwareUpdate(SystemSoftwareUpdate systemSoftwareUpdate) {
         this.systemSoftwareUpdate = systemSoftwareUpdate;
+        edited();
     }
 
     /**
@@ -176,6 +181,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setLinkButton(Boolean linkButton) {
         this.linkButton = linkButton;
+        edited();
     }
 
     /**
@@ -184,7 +190,7 @@ public class BridgeConfiguration extends BridgeResource {
      * @return the portal part, or null
      */
     public BridgePortalConfiguration getPortalConfiguration() {
-        return portalConfiguration;
+        return handOut(portalConfiguration);
     }
 
     /**
@@ -194,6 +200,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setPortalConfiguration(BridgePortalConfiguration portalConfiguration) {
         this.portalConfiguration = portalConfiguration;
+        edited();
     }
 
     /**
@@ -230,6 +237,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setReplacesBridgeId(String replacesBridgeId) {
         this.replacesBridgeId = NativeTools.StringToBytes(replacesBridgeId);
+        edited();
     }
 
     /**
@@ -248,6 +256,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setStarterKitId(String starterKitId) {
         this.starterKitId = NativeTools.StringToBytes(starterKitId);
+        edited();
     }
 
     /**
@@ -256,8 +265,9 @@ public class BridgeConfiguration extends BridgeResource {
      * @return the state, or null
      */
     public BridgeBackup getBackup() {
-        return backup;
+        return handOut(backup);
     }
+
 
     /**
      * Sets backup settings to send (its status starts a backup or a restore).
@@ -266,6 +276,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setBackup(BridgeBackup backup) {
         this.backup = backup;
+        edited();
     }
 
     /**
@@ -284,6 +295,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setReboot(Boolean reboot) {
         this.reboot = reboot;
+        edited();
     }
 
     /**
@@ -302,6 +314,7 @@ public class BridgeConfiguration extends BridgeResource {
      */
     public void setTouchlink(Boolean touchlink) {
         this.touchlink = touchlink;
+        edited();
     }
 
     /**

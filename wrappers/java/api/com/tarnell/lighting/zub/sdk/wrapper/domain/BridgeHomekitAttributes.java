@@ -1,7 +1,7 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
 /** The home-automation pairing part of a bridge's configuration; only set to ask for a reset. */
-public class BridgeHomekitAttributes {
+public class BridgeHomekitAttributes extends ModelObject {
     private Boolean resetPairing;
 
     /** Attributes with the reset flag null. */
@@ -24,5 +24,6 @@ public class BridgeHomekitAttributes {
      */
     public void setResetPairing(Boolean resetPairing) {
         this.resetPairing = resetPairing;
+        edited();
     }
 }

@@ -3,7 +3,7 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /** The network part of a bridge's configuration; members the bridge did not report are null. */
-public class BridgeNetworkConfiguration {
+public class BridgeNetworkConfiguration extends ModelObject {
     private Integer zigbeeChannel;
     private byte[] mac;
     private Boolean dhcp;
@@ -31,6 +31,7 @@ public class BridgeNetworkConfiguration {
      */
     public void setZigbeeChannel(Integer zigbeeChannel) {
         this.zigbeeChannel = zigbeeChannel;
+        edited();
     }
 
     /**
@@ -58,6 +59,7 @@ public class BridgeNetworkConfiguration {
      */
     public void setDhcp(Boolean dhcp) {
         this.dhcp = dhcp;
+        edited();
     }
 
     /**
@@ -76,6 +78,7 @@ public class BridgeNetworkConfiguration {
      */
     public void setIpAddress(String ipAddress) {
         this.ipAddress = NativeTools.StringToBytes(ipAddress);
+        edited();
     }
 
     /**
@@ -94,6 +97,7 @@ public class BridgeNetworkConfiguration {
      */
     public void setNetmask(String netmask) {
         this.netmask = NativeTools.StringToBytes(netmask);
+        edited();
     }
 
     /**
@@ -112,5 +116,6 @@ public class BridgeNetworkConfiguration {
      */
     public void setGateway(String gateway) {
         this.gateway = NativeTools.StringToBytes(gateway);
+        edited();
     }
 }

@@ -3,7 +3,7 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.PortalConnectionState;
 
 /** The portal part of a bridge's configuration; members the bridge did not report are null. */
-public class BridgePortalConfiguration {
+public class BridgePortalConfiguration extends ModelObject {
     private Boolean portalServices;
     private PortalConnectionState portalConnection;
     private BridgePortalState bridgePortalState;
@@ -28,6 +28,7 @@ public class BridgePortalConfiguration {
      */
     public void setPortalServices(Boolean portalServices) {
         this.portalServices = portalServices;
+        edited();
     }
 
     /**

@@ -5,15 +5,35 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.BridgeResource;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeLibrary;
 import java.util.ArrayList;
+import java.util.Arrays;
+
 import java.util.Collections;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicLong;
 
 /**
- * A Java copy of a bridge's state: its devices, resources and configuration, refreshed from the native bridge.
- * The lists are replaced whole under this object's lock and handed out as copies, so a reader always sees one
- * complete list while a refresh runs. A refresh after an event or an answer makes new objects only for what changed
- * in the library's model; the objects of the rest stay in the new lists as they were.
+ * A Java copy of a bridge's state: its devices, resources and configuration, refreshed from the library's model of
+ * the bridge by every state event, every answer to an operation and {@link #sync()}.
+ *
+ * <p>What a caller may rely on:
+ * <ul>
+ * <li>After each refresh, every object the state hands out ({@link #getDevices()}, {@link #getResources()}, {@link
+ * #getDevice(int, String)}, {@link #getBridgeConfiguration()} and the objects they hold) holds the library's model as
+ * that refresh saw it.
+ * <li>A refresh makes new objects only where needed: an object stays the same Java object from one refresh to the
+ * next while its entry in the library's model did not change and nobody edited it.
+ * <li>An edit is any change through the object's own methods, or through those of an object it handed out through a
+ * getter (the {@code LightState} of a light, a light of a scene, the sensors of a compound sensor, an action of a rule,
+ * the network part of the configuration, ...): every setter, the methods that add, remove or rewrite members, and the
+ * object's own {@code sync()} and {@code fetch()}. Lists and arrays that getters return are copies; changing them is
+ * no edit and changes nothing.
+ * <li>An edit is undone in the state by the next refresh of any kind, also one that changes nothing else: the state
+ * then holds a new object with the library's values in place of the edited one. The edited object itself is left as
+ * the application made it (it can still be passed to an update), but it is no longer part of the state. Until that
+ * refresh the state hands out the edited object.
+ * <li>The lists are replaced whole under this object's lock and handed out as copies, so a reader always sees one
+ * complete list while a refresh runs.
+ * </ul>
  */
 public class BridgeState {
     static {
@@ -52,7 +72,8 @@ public class BridgeState {
     }
 
     /**
-     * The lights and sensors, as of the last refresh.
+     * The lights and sensors, as of the last refresh. The elements are the state's own objects (see the class
+     * comment for their identity and for what an edit of them does).
      *
      * @return a copy of the list
      */
@@ -61,7 +82,8 @@ public class BridgeState {
     }
 
     /**
-     * The resources (groups, scenes, schedules, rules, ...), as of the last refresh.
+     * The resources (groups, scenes, schedules, rules, ...), as of the last refresh. The elements are the state's
+     * own objects (see the class comment for their identity and for what an edit of them does).
      *
      * @return a copy of the list
      */
@@ -70,7 +92,7 @@ public class BridgeState {
     }
 
     /**
-     * The resources of one kind.
+     * The resources of one kind: the state's own objects, as {@link #getResources()} hands them out.
      *
      * @param type the kind's number (102 groups, 103 scenes, 104 rules, 107 schedules, 108 timers, 110 resource
      *        links, 101 whitelist entries)
@@ -87,7 +109,8 @@ public class BridgeState {
     }
 
     /**
-     * The bridge's configuration, as of the last refresh.
+     * The bridge's configuration, as of the last refresh: the state's own object (see the class comment for its
+     * identity and for what an edit of it does).
      *
      * @return the configuration, or null until the first refresh
      */
@@ -96,7 +119,7 @@ public class BridgeState {
     }
 
     /**
-     * The device of a type number and identifier.
+     * The device of a type number and identifier: the state's own object, as {@link #getDevices()} hands it out.
      *
      * @param type the device's domain type number (202 light, 203 sensor, ...)
      * @param identifier the device's identifier on the bridge, such as "1"
@@ -126,10 +149,18 @@ public class BridgeState {
         return refreshNative(cacheType, connectionType);
     }
 
-    /** Refreshes this object from the library's model of the bridge at once; nothing is sent. */
+    /**
+     * Refreshes this object from the library's model of the bridge at once; nothing is sent. Undoes every edit of the
+     * objects the state handed out, as every refresh does.
+     */
     public void sync() {
+
         syncNative();
     }
+
+    // The lists' elements and the configuration are the library's conversions, handed in here: what the
+    // conversion did to them is not an edit (ModelObject.handedIn). A refresh keeps an element only while it is
+    // not edited since (editedPlaces).
 
     synchronized void addBridgeDevicesShadow(Device[] shadow) {
         devices = withoutNulls(shadow);
@@ -182,10 +213,10 @@ public class BridgeState {
         return ++shadowWrites;
     }
 
-    private static <T> List<T> replaced(List<T> present, int[] at, T[] fresh) {
+    private static <T extends ModelObject> List<T> replaced(List<T> present, int[] at, T[] fresh) {
         List<T> made = new ArrayList<>(present);
         for (int i = 0; i < at.length; i++) {
-            made.set(at[i], fresh[i]);
+            made.set(at[i], handedIn(fresh[i]));
         }
         return Collections.unmodifiableList(made);
     }
@@ -194,10 +225,41 @@ public class BridgeState {
         return shadowWrites;
     }
 
-    private static <T> List<T> merged(List<T> present, int[] keep, T[] fresh) {
+    /*
+     * The places of the objects edited since they were handed in, for the refresh that converts only what changed:
+     * a device's place in the device list, a resource's place plus the number of devices, and -1 for the
+     * configuration. Null when nothing was edited.
+     */
+    synchronized int[] editedPlaces() {
+        int[] found = null;
+        int count = 0;
+        int place = 0;
+        for (List<? extends ModelObject> list : List.of(devices, resources)) {
+            for (ModelObject element : list) {
+                if (element.isEdited()) {
+                    found = appended(found, count++, place);
+                }
+                place++;
+            }
+        }
+        ModelObject configuration = config;
+        if (configuration != null && configuration.isEdited()) {
+
+            found = appended(found, count++, -1);
+        }
+        return found == null || count == found.length ? found : Arrays.copyOf(found, count);
+    }
+
+    private static int[] appended(int[] places, int count, int place) {
+        int[] grown = places == null ? new int[4] : count < places.length ? places : Arrays.copyOf(places, count * 2);
+        grown[count] = place;
+        return grown;
+    }
+
+    private static <T extends ModelObject> List<T> merged(List<T> present, int[] keep, T[] fresh) {
         List<T> made = new ArrayList<>(fresh.length);
         for (int i = 0; i < fresh.length; i++) {
-            T element = keep != null && keep[i] >= 0 ? present.get(keep[i]) : fresh[i];
+            T element = keep != null && keep[i] >= 0 ? present.get(keep[i]) : handedIn(fresh[i]);
             if (element != null) {
                 made.add(element);
             }
@@ -205,16 +267,23 @@ public class BridgeState {
         return Collections.unmodifiableList(made);
     }
 
-    private static <T> List<T> withoutNulls(T[] shadow) {
+    private static <T extends ModelObject> List<T> withoutNulls(T[] shadow) {
         List<T> made = new ArrayList<>();
         if (shadow != null) {
             for (T element : shadow) {
                 if (element != null) {
-                    made.add(element);
+                    made.add(handedIn(element));
                 }
             }
         }
         return Collections.unmodifiableList(made);
+    }
+
+    private static <T extends ModelObject> T handedIn(T element) {
+        if (element != null) {
+            element.handedIn();
+        }
+        return element;
     }
 
     private native int refreshNative(int cacheType, int connectionType);

@@ -4,7 +4,7 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.timepattern.TimePatt
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /** The time part of a bridge's configuration; members the bridge did not report are null. */
-public class BridgeTimeConfiguration {
+public class BridgeTimeConfiguration extends ModelObject {
     private TimePattern utc;
     private TimePattern localTime;
     private byte[] timeZone;
@@ -29,6 +29,7 @@ public class BridgeTimeConfiguration {
      */
     public void setUtc(TimePattern utc) {
         this.utc = utc;
+        edited();
     }
 
     /**
@@ -56,5 +57,6 @@ public class BridgeTimeConfiguration {
      */
     public void setTimeZone(String timeZone) {
         this.timeZone = NativeTools.StringToBytes(timeZone);
+        edited();
     }
 }

@@ -4,7 +4,7 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.device.DeviceSoftwareUpdate;
 import java.util.Date;
 
 /** The software-update part of a bridge's configuration; members the bridge did not report are null. */
-public class SystemSoftwareUpdate {
+public class SystemSoftwareUpdate extends ModelObject {
     private DeviceSoftwareUpdate bridgeSoftwareUpdate;
     private SystemSoftwareUpdateState updateState;
     private SystemSoftwareUpdateAutoInstall autoInstall;
@@ -41,8 +41,9 @@ public class SystemSoftwareUpdate {
      * @return the setting, or null
      */
     public SystemSoftwareUpdateAutoInstall getAutoInstall() {
-        return autoInstall;
+        return handOut(autoInstall);
     }
+
 
     /**
      * Sets the automatic install.
@@ -51,6 +52,7 @@ public class SystemSoftwareUpdate {
      */
     public void setAutoInstall(SystemSoftwareUpdateAutoInstall autoInstall) {
         this.autoInstall = autoInstall;
+        edited();
     }
 
     /**
@@ -69,6 +71,7 @@ public class SystemSoftwareUpdate {
      */
     public void setCheckForUpdate(Boolean checkForUpdate) {
         this.checkForUpdate = checkForUpdate;
+        edited();
     }
 
     /**
@@ -87,6 +90,7 @@ public class SystemSoftwareUpdate {
      */
     public void setInstall(Boolean install) {
         this.install = install;
+        edited();
     }
 
     /**

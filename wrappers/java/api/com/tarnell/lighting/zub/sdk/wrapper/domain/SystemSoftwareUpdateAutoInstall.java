@@ -3,7 +3,7 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.timepattern.TruncatedTimePattern;
 
 /** Whether and when a bridge installs its updates by itself; members not reported are null. */
-public class SystemSoftwareUpdateAutoInstall {
+public class SystemSoftwareUpdateAutoInstall extends ModelObject {
     private Boolean isOn;
     private Boolean isSupported;
     private TruncatedTimePattern updateTime;
@@ -28,6 +28,7 @@ public class SystemSoftwareUpdateAutoInstall {
      */
     public void setIsOn(Boolean isOn) {
         this.isOn = isOn;
+        edited();
     }
 
     /**
@@ -55,5 +56,6 @@ public class SystemSoftwareUpdateAutoInstall {
      */
     public void setUpdateTime(TruncatedTimePattern updateTime) {
         this.updateTime = updateTime;
+        edited();
     }
 }

@@ -1,11 +1,12 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.BridgeResource;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /** One action of a rule or schedule: a CLIP request and, when known, the device, resource or state it sets. */
-public class ClipAction {
+public class ClipAction extends ModelObject {
     private byte[] address;
     private byte[] method;
     private byte[] body;
@@ -85,7 +86,7 @@ public class ClipAction {
      * @return the device, or null
      */
     public Device getDevice() {
-        return device;
+        return handOut(device);
     }
 
     /**
@@ -94,7 +95,7 @@ public class ClipAction {
      * @return the resource, or null
      */
     public BridgeResource getResource() {
-        return resource;
+        return handOut(resource);
     }
 
     /**
@@ -103,8 +104,9 @@ public class ClipAction {
      * @return the object, or null
      */
     public Object getBodyObject() {
-        return bodyObject;
+        return handOut(bodyObject);
     }
+
 
     /**
      * The kind of the body object, as the library numbers kinds.

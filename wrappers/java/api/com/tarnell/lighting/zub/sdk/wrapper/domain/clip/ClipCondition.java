@@ -1,11 +1,12 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.clip;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.device.Device;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.BridgeResource;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /** One condition of a rule: an address, an operator and a value, and what the address names. */
-public class ClipCondition {
+public class ClipCondition extends ModelObject {
     private byte[] address;
     private byte[] value;
     private ClipConditionOperator operator;
@@ -73,7 +74,7 @@ public class ClipCondition {
      * @return the device, or null
      */
     public Device getDevice() {
-        return device;
+        return handOut(device);
     }
 
     /**
@@ -82,8 +83,9 @@ public class ClipCondition {
      * @return the resource, or null
      */
     public BridgeResource getResource() {
-        return resource;
+        return handOut(resource);
     }
+
 
     /**
      * The attribute the address names, when the library knows it.

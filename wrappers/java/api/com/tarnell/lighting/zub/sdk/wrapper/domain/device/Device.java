@@ -4,9 +4,14 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.DomainObject;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /**
- * A device of a bridge (a light or a sensor) as the library last saw it. Objects of the bridge's state are
- * refreshed in place by events and answers.
+ * A device of a bridge (a light or a sensor) as the library saw it when this object was made or last refreshed in
+ * place by its own {@code sync()} or {@code fetch()}. Events and answers do not change a device of a bridge state:
+ * they refresh the state, which keeps a device object while the device did not change in the library's model and
+ * nobody edited the object, and otherwise puts a new object in its place, leaving this one as it is (see {@link
+ * com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}). So a device held across refreshes may be out of date;
+ * take it from the bridge state again for the model's values.
  */
+
 public abstract class Device extends DomainObject {
     /** The device's identifier on the bridge, as UTF-8 bytes. */
     protected byte[] identifier;

@@ -60,6 +60,7 @@ public class Group extends BridgeResource {
      */
     public void setIdentifier(String identifier) {
         this.identifier = NativeTools.StringToBytes(identifier);
+        edited();
     }
 
     /**
@@ -78,6 +79,7 @@ public class Group extends BridgeResource {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -105,6 +107,7 @@ public class Group extends BridgeResource {
      */
     public void setGroupType(GroupType type) {
         this.type = type;
+        edited();
     }
 
     void setGroupType(int value) {
@@ -136,6 +139,7 @@ public class Group extends BridgeResource {
      */
     public void setGroupClass(GroupClass groupClass) {
         this.groupClass = groupClass;
+        edited();
     }
 
     void setGroupClassFromInt(int value) {
@@ -167,6 +171,7 @@ public class Group extends BridgeResource {
      */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
+        edited();
     }
 
     /**
@@ -193,15 +198,15 @@ public class Group extends BridgeResource {
      * @param ids light identifiers ("1", "2", ...); null for none
      */
     public synchronized void setLightIds(List<String> ids) {
-        if (ids == null) {
-            lightIds = null;
-            return;
-        }
-        byte[][] made = new byte[ids.size()][];
-        for (int i = 0; i < made.length; ++i) {
-            made[i] = NativeTools.StringToBytes(ids.get(i));
+        byte[][] made = null;
+        if (ids != null) {
+            made = new byte[ids.size()][];
+            for (int i = 0; i < made.length; ++i) {
+                made[i] = NativeTools.StringToBytes(ids.get(i));
+            }
         }
         lightIds = made;
+        edited();
     }
 
     /**
@@ -210,7 +215,7 @@ public class Group extends BridgeResource {
      * @return the stream, or null for other groups
      */
     public GroupStream getStream() {
-        return stream;
+        return handOut(stream);
     }
 
     /**
@@ -220,6 +225,7 @@ public class Group extends BridgeResource {
      */
     public void setStream(GroupStream stream) {
         this.stream = stream;
+        edited();
     }
 
     /**
@@ -238,7 +244,9 @@ public class Group extends BridgeResource {
      */
     public synchronized void setLightLocations(GroupLightLocation[] locations) {
         this.lightLocations = locations == null ? null : locations.clone();
+        edited();
     }
+
 
     /**
      * Whether any or all of the group's lights are on (reported by the bridge).
@@ -250,18 +258,24 @@ public class Group extends BridgeResource {
     }
 
     /**
-     * Asks the bridge for this group again; this object is refreshed before the callback runs.
+     * Asks the bridge for this group again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
+    /**
+     * Refreshes this object in place from the library's model of the bridge; nothing is sent. A bridge state
+     * counts that as an edit of this object (see {@link com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
+     */
     public void sync() {
+        edited();
         syncNative();
     }
 
@@ -296,11 +310,13 @@ public class Group extends BridgeResource {
      * @param identifier the light to remove, or null to remove none
      */
     public void syncLightIds(String identifier) {
+        edited();
         syncLightIdsNative(identifier);
     }
 
     /** Puts the light locations through the library's rules (only lights of the group keep a location). */
     public void syncLightLocations() {
+        edited();
         syncLightLocationsNative();
     }
 
@@ -310,6 +326,7 @@ public class Group extends BridgeResource {
      * @param location the location; null changes nothing
      */
     public void addLightLocation(GroupLightLocation location) {
+        edited();
         addLightLocationNative(location);
     }
 
@@ -321,8 +338,10 @@ public class Group extends BridgeResource {
      * com.tarnell.lighting.zub.sdk.wrapper.domain.ReturnCode#ITEM_NOT_FOUND} when the group has no location for it)
      */
     public int removeLightLocation(String lightIdentifier) {
+        edited();
         return removeLightLocationNative(lightIdentifier);
     }
+
 
     private native void syncNative();
 

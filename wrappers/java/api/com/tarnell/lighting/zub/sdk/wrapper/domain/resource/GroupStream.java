@@ -1,9 +1,10 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.resource;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /** The streaming part of an entertainment group; a member is null when the bridge reported none. */
-public class GroupStream {
+public class GroupStream extends ModelObject {
     private Boolean active;
     private byte[] owner;
     private byte[] proxyNode;
@@ -29,6 +30,7 @@ public class GroupStream {
      */
     public void setActive(Boolean active) {
         this.active = active;
+        edited();
     }
 
     /**
@@ -47,6 +49,7 @@ public class GroupStream {
      */
     public void setOwner(String owner) {
         this.owner = NativeTools.StringToBytes(owner);
+        edited();
     }
 
     /**
@@ -65,6 +68,7 @@ public class GroupStream {
      */
     public void setProxyNode(String proxyNode) {
         this.proxyNode = NativeTools.StringToBytes(proxyNode);
+        edited();
     }
 
     /**
@@ -83,5 +87,6 @@ public class GroupStream {
      */
     public void setProxyMode(ProxyMode proxyMode) {
         this.proxyMode = proxyMode;
+        edited();
     }
 }

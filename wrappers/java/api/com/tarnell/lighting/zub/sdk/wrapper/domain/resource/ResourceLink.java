@@ -57,6 +57,7 @@ public class ResourceLink extends BridgeResource {
      */
     public void setIdentifier(String identifier) {
         this.identifier = NativeTools.StringToBytes(identifier);
+        edited();
     }
 
     /**
@@ -75,6 +76,7 @@ public class ResourceLink extends BridgeResource {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -93,6 +95,7 @@ public class ResourceLink extends BridgeResource {
      */
     public void setDescription(String description) {
         this.description = NativeTools.StringToBytes(description);
+        edited();
     }
 
     /**
@@ -111,6 +114,7 @@ public class ResourceLink extends BridgeResource {
      */
     public void setResourceLinkType(ResourceLinkType type) {
         this.type = type;
+        edited();
     }
 
     void setResourceLinkTypeFromInt(int value) {
@@ -142,6 +146,7 @@ public class ResourceLink extends BridgeResource {
      */
     public void setClassId(Integer classId) {
         this.classId = classId;
+        edited();
     }
 
     /**
@@ -169,6 +174,7 @@ public class ResourceLink extends BridgeResource {
      */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
+        edited();
     }
 
     /**
@@ -177,7 +183,7 @@ public class ResourceLink extends BridgeResource {
      * @return a copy, or null when the link lists none
      */
     public synchronized List<DomainObject> getLinks() {
-        return links == null ? null : new ArrayList<>(links);
+        return handOutAll(links == null ? null : new ArrayList<>(links));
     }
 
     /**
@@ -187,6 +193,7 @@ public class ResourceLink extends BridgeResource {
      */
     public synchronized void setLinks(List<DomainObject> links) {
         this.links = links == null ? null : new ArrayList<>(links);
+        edited();
     }
 
     synchronized DomainObject[] getLinksAsArray() {
@@ -194,15 +201,18 @@ public class ResourceLink extends BridgeResource {
     }
 
     /**
-     * Asks the bridge for this resource link again; this object is refreshed before the callback runs.
+     * Asks the bridge for this resource link again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

@@ -60,6 +60,7 @@ public class Scene extends BridgeResource {
      */
     public void setIdentifier(String identifier) {
         this.id = NativeTools.StringToBytes(identifier);
+        edited();
     }
 
     /**
@@ -78,6 +79,7 @@ public class Scene extends BridgeResource {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -86,7 +88,7 @@ public class Scene extends BridgeResource {
      * @return a copy, or null when the scene has none
      */
     public synchronized LightPoint[] getLightsArray() {
-        return lights == null ? null : lights.clone();
+        return handOutAll(lights == null ? null : lights.clone());
     }
 
     /**
@@ -96,6 +98,7 @@ public class Scene extends BridgeResource {
      */
     public synchronized void setLightsArray(LightPoint[] lights) {
         this.lights = lights == null ? null : lights.clone();
+        edited();
     }
 
     synchronized void setLightsArrayInternal(LightPoint[] lights) {
@@ -118,6 +121,7 @@ public class Scene extends BridgeResource {
      */
     public void setTransitionTime(Integer transitionTime) {
         this.transitionTime = transitionTime;
+        edited();
     }
 
     /**
@@ -154,6 +158,7 @@ public class Scene extends BridgeResource {
      */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
+        edited();
     }
 
     /**
@@ -199,6 +204,7 @@ public class Scene extends BridgeResource {
      */
     public void setAppData(SceneAppData appData) {
         this.appData = appData;
+        edited();
     }
 
     /**
@@ -217,6 +223,7 @@ public class Scene extends BridgeResource {
      */
     public void setStoreLightState(Boolean storeLightState) {
         this.storeLightState = storeLightState;
+        edited();
     }
 
     /**
@@ -229,14 +236,15 @@ public class Scene extends BridgeResource {
     }
 
     /**
-     * Asks the bridge for this scene again (with its light states); this object is refreshed before the callback
-     * runs.
+     * Asks the bridge for this scene again (with its light states); this object is refreshed in place before the
+     * callback runs, which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
 
@@ -251,8 +259,12 @@ public class Scene extends BridgeResource {
         recallNative(type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
+    /**
+     * Refreshes this object in place from the library's model of the bridge; nothing is sent. A bridge state
+     * counts that as an edit of this object (see {@link com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
+     */
     public void sync() {
+        edited();
         syncNative();
     }
 
@@ -263,8 +275,10 @@ public class Scene extends BridgeResource {
      * @param identifier the light to remove, or null to remove none
      */
     public void syncLightPoints(String identifier) {
+        edited();
         syncLightPointsNative(identifier);
     }
+
 
     private native void recallNative(int type, BridgeResponseCallback callback);
 

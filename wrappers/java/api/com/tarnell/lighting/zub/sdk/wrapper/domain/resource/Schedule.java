@@ -34,12 +34,15 @@ public class Schedule extends BridgeResource {
     }
 
     /**
-     * A copy of every schedule member of another schedule, with its session key.
+     * A copy of every schedule member of another schedule, with its session key. The copy shares the other's action;
+     * so that an edit of the action through the copy is not missed, the other schedule counts as edited (see {@link
+     * com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
      *
      * @param other the schedule copied
      */
     protected Schedule(Schedule other) {
         super(other.sessionKey);
+        other.edited();
         identifier = other.identifier;
         name = other.name;
         description = other.description;
@@ -78,6 +81,7 @@ public class Schedule extends BridgeResource {
      */
     public void setIdentifier(String identifier) {
         this.identifier = NativeTools.StringToBytes(identifier);
+        edited();
     }
 
     /**
@@ -96,6 +100,7 @@ public class Schedule extends BridgeResource {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -114,6 +119,7 @@ public class Schedule extends BridgeResource {
      */
     public void setDescription(String description) {
         this.description = NativeTools.StringToBytes(description);
+        edited();
     }
 
     /**
@@ -132,6 +138,7 @@ public class Schedule extends BridgeResource {
      */
     public void setUtcTime(TimePattern utcTime) {
         this.utcTime = utcTime;
+        edited();
     }
 
     /**
@@ -150,6 +157,7 @@ public class Schedule extends BridgeResource {
      */
     public void setLocalTime(TimePattern localTime) {
         this.localTime = localTime;
+        edited();
     }
 
     /**
@@ -177,6 +185,7 @@ public class Schedule extends BridgeResource {
      */
     public void setAutoDelete(Boolean autoDelete) {
         this.autoDelete = autoDelete;
+        edited();
     }
 
     /**
@@ -195,6 +204,7 @@ public class Schedule extends BridgeResource {
      */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
+        edited();
     }
 
     /**
@@ -213,6 +223,7 @@ public class Schedule extends BridgeResource {
      */
     public void setStatus(ScheduleStatus status) {
         this.status = status;
+        edited();
     }
 
     void setStatusFromInt(int value) {
@@ -234,7 +245,7 @@ public class Schedule extends BridgeResource {
      * @return the action, or null
      */
     public ClipAction getClipAction() {
-        return clipAction;
+        return handOut(clipAction);
     }
 
     /**
@@ -244,18 +255,22 @@ public class Schedule extends BridgeResource {
      */
     public void setClipAction(ClipAction clipAction) {
         this.clipAction = clipAction;
+        edited();
     }
 
     /**
-     * Asks the bridge for this schedule again; this object is refreshed before the callback runs.
+     * Asks the bridge for this schedule again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

@@ -51,15 +51,18 @@ public class TimeZones extends BridgeResource {
     }
 
     /**
-     * Asks the bridge for its time zones again; this object is refreshed before the callback runs.
+     * Asks the bridge for its time zones again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

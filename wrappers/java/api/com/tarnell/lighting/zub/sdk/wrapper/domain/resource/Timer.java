@@ -9,7 +9,8 @@ public class Timer extends Schedule {
     private Date startTime;
 
     /**
-     * A timer with every schedule member of a schedule.
+     * A timer with every schedule member of a schedule; the schedule counts as edited (see {@link
+     * Schedule#Schedule(Schedule)}).
      *
      * @param schedule the schedule copied
      */
@@ -37,7 +38,8 @@ public class Timer extends Schedule {
     }
 
     /**
-     * Asks the bridge for this timer again; this object is refreshed before the callback runs.
+     * Asks the bridge for this timer again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
@@ -45,8 +47,10 @@ public class Timer extends Schedule {
      */
     @Override
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

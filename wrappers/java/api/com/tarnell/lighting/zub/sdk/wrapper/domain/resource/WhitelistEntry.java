@@ -88,10 +88,15 @@ public class WhitelistEntry extends BridgeResource {
         return lastUsed == null ? null : new Date(lastUsed.getTime());
     }
 
-    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
+    /**
+     * Refreshes this object in place from the library's model of the bridge; nothing is sent. A bridge state
+     * counts that as an edit of this object (see {@link com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
+     */
     public void sync() {
+        edited();
         syncNative();
     }
+
 
     private native void syncNative();
 }

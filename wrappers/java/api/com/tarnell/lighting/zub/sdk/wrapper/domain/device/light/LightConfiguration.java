@@ -1,9 +1,10 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.light;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /** The configuration of a light as the bridge reports it; only the name can be changed. */
-public class LightConfiguration {
+public class LightConfiguration extends ModelObject {
     private byte[] name;
     private byte[] modelId;
     private byte[] swVersion;
@@ -31,6 +32,7 @@ public class LightConfiguration {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**

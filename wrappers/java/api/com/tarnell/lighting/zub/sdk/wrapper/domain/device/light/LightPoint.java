@@ -87,12 +87,17 @@ public class LightPoint extends Device {
     }
 
     /**
-     * The light's state as the bridge last reported it.
+     * The light's state as this object holds it. For a light of a {@link
+     * com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}, that is the state the library's model held at the last
+     * refresh, unless the light was edited since. The object returned is the light's own: a setter called on it edits
+     * the light, so the bridge state's next refresh puts a new light object with the model's state in its place and
+     * leaves this light and this state as they are (see {@link com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
+     * To change the light on the bridge, pass the edited state to {@link #updateState}.
      *
      * @return the state, or null
      */
     public LightState getLightState() {
-        return state;
+        return handOut(state);
     }
 
     /**
@@ -105,12 +110,13 @@ public class LightPoint extends Device {
     }
 
     /**
-     * The light's configuration: name, model, versions.
+     * The light's configuration: name, model, versions. The object returned is the light's own: a setter called on it
+     * edits the light (see {@link #getLightState()}).
      *
      * @return the configuration, or null
      */
     public LightConfiguration getLightConfiguration() {
-        return config;
+        return handOut(config);
     }
 
     /**
@@ -143,21 +149,30 @@ public class LightPoint extends Device {
         updateConfigurationNative(configuration, type.getValue(), callback, useDelta);
     }
 
-    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
+    /**
+     * Refreshes this object in place from the library's model of the bridge; nothing is sent. A bridge state counts
+     * that as an edit of the light: its next refresh puts a new object in this one's place.
+     */
     public void sync() {
+        edited();
         syncNative();
     }
 
+
     /**
-     * Asks the bridge for this light again; this object is refreshed before the callback runs.
+     * Asks the bridge for this light again; this object is refreshed in place before the callback runs. A bridge
+     * state counts that as an edit of the light, as {@link #sync()} says.
      *
+
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
             boolean useDelta);

@@ -74,6 +74,7 @@ public class LightSource extends LightPoint {
      */
     public void setUpdateModeFromInt(int updateMode) {
         this.updateMode = updateMode;
+        edited();
     }
 
     /**
@@ -84,6 +85,7 @@ public class LightSource extends LightPoint {
      */
     public void setLightType(int lightType) {
         this.lightType = lightType;
+        edited();
     }
 
     /**
@@ -92,7 +94,7 @@ public class LightSource extends LightPoint {
      * @return the group, or null
      */
     public Group getGroup() {
-        return group;
+        return handOut(group);
     }
 
     /**
@@ -104,6 +106,7 @@ public class LightSource extends LightPoint {
         List<LightPoint> grown = lights == null ? new ArrayList<>() : new ArrayList<>(lights);
         grown.add(light);
         lights = grown;
+        edited();
     }
 
     /**
@@ -112,7 +115,7 @@ public class LightSource extends LightPoint {
      * @return a copy, or null when there are none
      */
     public synchronized List<LightPoint> getLights() {
-        return lights == null ? new ArrayList<>() : new ArrayList<>(lights);
+        return handOutAll(lights == null ? new ArrayList<>() : new ArrayList<>(lights));
     }
 
     /**
@@ -144,11 +147,17 @@ public class LightSource extends LightPoint {
         updateConfigurationNative(configuration, type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
+    /**
+     * Refreshes this object in place from the library's model of the bridge; nothing is sent. A bridge state
+     * counts that as an edit of this object (see {@link com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
+     */
     @Override
     public void sync() {
+        edited();
         syncNative();
     }
+
+
 
     private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
             int updateMode);

@@ -1,5 +1,6 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.light;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.Alert;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.ColorMode;
 import com.tarnell.lighting.zub.sdk.wrapper.domain.clip.DoublePair;
@@ -12,7 +13,7 @@ import com.tarnell.lighting.zub.sdk.wrapper.utilities.ZubColor;
  * members set are sent). A null member is absent. "reachable" and "colormode" are reported by the bridge and never
  * sent; setting a colour sends its xy point.
  */
-public class LightState {
+public class LightState extends ModelObject {
     private Boolean reachable;
     private Boolean on;
     private Integer hue;
@@ -62,6 +63,7 @@ public class LightState {
      */
     public void setOn(Boolean on) {
         this.on = on;
+        edited();
     }
 
     /**
@@ -80,6 +82,7 @@ public class LightState {
      */
     public void setHue(Integer hue) {
         this.hue = hue;
+        edited();
     }
 
     /**
@@ -98,6 +101,7 @@ public class LightState {
      */
     public void setHueIncrement(Integer hueIncrement) {
         this.hueIncrement = hueIncrement;
+        edited();
     }
 
     /**
@@ -116,6 +120,7 @@ public class LightState {
      */
     public void setSaturation(Integer saturation) {
         this.saturation = saturation;
+        edited();
     }
 
     /**
@@ -134,6 +139,7 @@ public class LightState {
      */
     public void setSaturationIncrement(Integer saturationIncrement) {
         this.saturationIncrement = saturationIncrement;
+        edited();
     }
 
     /**
@@ -152,6 +158,7 @@ public class LightState {
      */
     public void setBrightness(Integer brightness) {
         this.brightness = brightness;
+        edited();
     }
 
     /**
@@ -170,6 +177,7 @@ public class LightState {
      */
     public void setBrightnessIncrement(Integer brightnessIncrement) {
         this.brightnessIncrement = brightnessIncrement;
+        edited();
     }
 
     /**
@@ -188,6 +196,7 @@ public class LightState {
      */
     public void setCT(Integer ct) {
         this.ct = ct;
+        edited();
     }
 
     /**
@@ -206,6 +215,7 @@ public class LightState {
      */
     public void setCTIncrement(Integer ctIncrement) {
         this.ctIncrement = ctIncrement;
+        edited();
     }
 
     /**
@@ -224,6 +234,7 @@ public class LightState {
      */
     public void setTransitionTime(Integer transitiontime) {
         this.transitiontime = transitiontime;
+        edited();
     }
 
     /**
@@ -242,6 +253,7 @@ public class LightState {
      */
     public void setXY(DoublePair xy) {
         this.xy = xy;
+        edited();
     }
 
     /**
@@ -260,6 +272,7 @@ public class LightState {
      */
     public void setXYIncrement(DoublePair xyIncrement) {
         this.xyIncrement = xyIncrement;
+        edited();
     }
 
     /**
@@ -278,6 +291,7 @@ public class LightState {
      */
     public void setAlert(Alert alert) {
         this.alert = alert;
+        edited();
     }
 
     /**
@@ -305,6 +319,7 @@ public class LightState {
      */
     public void setEffect(Effect effect) {
         this.effect = effect;
+        edited();
     }
 
     /**
@@ -315,6 +330,7 @@ public class LightState {
      */
     public void setColor(ZubColor color) {
         this.color = color;
+        edited();
     }
 
     /**

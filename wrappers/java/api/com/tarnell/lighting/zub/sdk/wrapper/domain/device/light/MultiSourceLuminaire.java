@@ -86,6 +86,7 @@ public class MultiSourceLuminaire extends Device {
      */
     public void setUpdateModeFromInt(int updateMode) {
         this.updateMode = updateMode;
+        edited();
     }
 
     /**
@@ -105,6 +106,7 @@ public class MultiSourceLuminaire extends Device {
      */
     public void setLightType(int lightType) {
         this.lightType = lightType;
+        edited();
     }
 
     /**
@@ -113,7 +115,7 @@ public class MultiSourceLuminaire extends Device {
      * @return the configuration, or null
      */
     public LightConfiguration getLightConfiguration() {
-        return config;
+        return handOut(config);
     }
 
     /**
@@ -122,7 +124,7 @@ public class MultiSourceLuminaire extends Device {
      * @return the group, or null
      */
     public Group getGroup() {
-        return group;
+        return handOut(group);
     }
 
     /**
@@ -134,6 +136,7 @@ public class MultiSourceLuminaire extends Device {
         List<LightSource> grown = lightSources == null ? new ArrayList<>() : new ArrayList<>(lightSources);
         grown.add(source);
         lightSources = grown;
+        edited();
     }
 
     /**
@@ -142,7 +145,7 @@ public class MultiSourceLuminaire extends Device {
      * @return a copy, or null when there are none
      */
     public synchronized List<LightSource> getLightSources() {
-        return lightSources == null ? new ArrayList<>() : new ArrayList<>(lightSources);
+        return handOutAll(lightSources == null ? new ArrayList<>() : new ArrayList<>(lightSources));
     }
 
     /**
@@ -174,10 +177,16 @@ public class MultiSourceLuminaire extends Device {
         updateConfigurationNative(configuration, type.getValue(), callback);
     }
 
-    /** Refreshes this object from the library's model of the bridge; nothing is sent. */
+    /**
+     * Refreshes this object in place from the library's model of the bridge; nothing is sent. A bridge state
+     * counts that as an edit of this object (see {@link com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState}).
+     */
     public void sync() {
+        edited();
         syncNative();
     }
+
+
 
     private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
             int updateMode);

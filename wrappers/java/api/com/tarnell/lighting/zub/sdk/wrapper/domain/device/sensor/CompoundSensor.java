@@ -35,6 +35,7 @@ public class CompoundSensor extends Sensor {
     /** Removes every member (as the library refreshes it). */
     public synchronized void clearSensors() {
         sensors.clear();
+        edited();
     }
 
     /**
@@ -44,6 +45,7 @@ public class CompoundSensor extends Sensor {
      */
     public synchronized void addSensor(Sensor sensor) {
         sensors.add(sensor);
+        edited();
     }
 
     /**
@@ -52,7 +54,7 @@ public class CompoundSensor extends Sensor {
      * @return a copy
      */
     public synchronized Sensor[] getSensorsArray() {
-        return sensors.toArray(new Sensor[0]);
+        return handOutAll(sensors.toArray(new Sensor[0]));
     }
 
     /**
@@ -61,6 +63,7 @@ public class CompoundSensor extends Sensor {
      * @return a copy
      */
     public synchronized List<Sensor> getSensors() {
-        return new ArrayList<>(sensors);
+        return handOutAll(new ArrayList<>(sensors));
     }
+
 }

@@ -90,6 +90,7 @@ public class Sensor extends Device {
      */
     public void setSensorSubTypeFromInt(int subType) {
         this.sensorSubType = subType;
+        edited();
     }
 
     /**
@@ -98,7 +99,7 @@ public class Sensor extends Device {
      * @return the state, or null
      */
     public SensorState getState() {
-        return sensorState;
+        return handOut(sensorState);
     }
 
     /**
@@ -108,6 +109,7 @@ public class Sensor extends Device {
      */
     public void setState(SensorState state) {
         this.sensorState = state;
+        edited();
     }
 
     /**
@@ -116,7 +118,7 @@ public class Sensor extends Device {
      * @return the configuration, or null
      */
     public SensorConfiguration getConfiguration() {
-        return sensorConfiguration;
+        return handOut(sensorConfiguration);
     }
 
     /**
@@ -126,6 +128,7 @@ public class Sensor extends Device {
      */
     public void setConfiguration(SensorConfiguration configuration) {
         this.sensorConfiguration = configuration;
+        edited();
     }
 
     /**
@@ -159,15 +162,18 @@ public class Sensor extends Device {
     }
 
     /**
-     * Asks the bridge for this sensor again; this object is refreshed before the callback runs.
+     * Asks the bridge for this sensor again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void updateStateNative(SensorState state, int type, BridgeResponseCallback callback,
             boolean useDelta);

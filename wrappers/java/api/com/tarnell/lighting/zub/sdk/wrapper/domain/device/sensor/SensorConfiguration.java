@@ -1,12 +1,13 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 
 /**
  * The configuration of a sensor: the members every sensor kind has. Each kind extends it with its own members and
  * answers its sensor kind in {@link #getTypeAsInt()}. Members the bridge only reports have no setter.
  */
-public class SensorConfiguration {
+public class SensorConfiguration extends ModelObject {
     private byte[] name;
     private byte[] modelIdentifier;
     private byte[] swVersion;
@@ -51,6 +52,7 @@ public class SensorConfiguration {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -105,6 +107,7 @@ public class SensorConfiguration {
      */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
+        edited();
     }
 
     /**
@@ -123,6 +126,7 @@ public class SensorConfiguration {
      */
     public void setOn(Boolean on) {
         this.on = on;
+        edited();
     }
 
     /**
@@ -159,6 +163,7 @@ public class SensorConfiguration {
      */
     public void setUsertest(Boolean usertest) {
         this.usertest = usertest;
+        edited();
     }
 
     /**
@@ -177,6 +182,7 @@ public class SensorConfiguration {
      */
     public void setUrl(String url) {
         this.url = NativeTools.StringToBytes(url);
+        edited();
     }
 
     /**
@@ -195,6 +201,7 @@ public class SensorConfiguration {
      */
     public void setLedIndication(Boolean ledIndication) {
         this.ledIndication = ledIndication;
+        edited();
     }
 
     /**
@@ -213,6 +220,7 @@ public class SensorConfiguration {
      */
     public void setAlertFromInt(int alert) {
         this.alert = alert;
+        edited();
     }
 
     /**
@@ -237,14 +245,14 @@ public class SensorConfiguration {
      * @param names the names, or null
      */
     public void setPending(String[] names) {
-        if (names == null) {
-            pending = null;
-            return;
-        }
-        byte[][] bytes = new byte[names.length][];
-        for (int i = 0; i < names.length; i++) {
-            bytes[i] = NativeTools.StringToBytes(names[i]);
+        byte[][] bytes = null;
+        if (names != null) {
+            bytes = new byte[names.length][];
+            for (int i = 0; i < names.length; i++) {
+                bytes[i] = NativeTools.StringToBytes(names[i]);
+            }
         }
         pending = bytes;
+        edited();
     }
 }

@@ -1,12 +1,13 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain.device.sensor;
 
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
 import java.util.Date;
 
 /**
  * The state a sensor reports: when it last changed. Each kind extends it with its own values and answers its sensor
  * kind in {@link #getTypeAsInt()}.
  */
-public class SensorState {
+public class SensorState extends ModelObject {
     private Date lastUpdated;
 
     /** A state with nothing reported. */

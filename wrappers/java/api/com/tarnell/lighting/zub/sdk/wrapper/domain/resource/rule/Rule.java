@@ -61,6 +61,7 @@ public class Rule extends BridgeResource {
      */
     public void setIdentifier(String identifier) {
         this.identifier = NativeTools.StringToBytes(identifier);
+        edited();
     }
 
     /**
@@ -79,6 +80,7 @@ public class Rule extends BridgeResource {
      */
     public void setName(String name) {
         this.name = NativeTools.StringToBytes(name);
+        edited();
     }
 
     /**
@@ -106,6 +108,7 @@ public class Rule extends BridgeResource {
      */
     public void setStatus(RuleStatus status) {
         this.status = status;
+        edited();
     }
 
     void setStatusFromInt(int value) {
@@ -164,6 +167,7 @@ public class Rule extends BridgeResource {
      */
     public void setRecycle(Boolean recycle) {
         this.recycle = recycle;
+        edited();
     }
 
     /**
@@ -172,7 +176,7 @@ public class Rule extends BridgeResource {
      * @return a copy, or null when the rule has none
      */
     public synchronized List<ClipCondition> getConditions() {
-        return conditions == null ? null : new ArrayList<>(conditions);
+        return handOutAll(conditions == null ? null : new ArrayList<>(conditions));
     }
 
     /**
@@ -182,6 +186,7 @@ public class Rule extends BridgeResource {
      */
     public synchronized void setConditions(List<ClipCondition> conditions) {
         this.conditions = conditions == null ? null : new ArrayList<>(conditions);
+        edited();
     }
 
     /**
@@ -190,7 +195,7 @@ public class Rule extends BridgeResource {
      * @return a copy, or null when the rule has none
      */
     public synchronized List<ClipAction> getActions() {
-        return actions == null ? null : new ArrayList<>(actions);
+        return handOutAll(actions == null ? null : new ArrayList<>(actions));
     }
 
     /**
@@ -200,6 +205,7 @@ public class Rule extends BridgeResource {
      */
     public synchronized void setActions(List<ClipAction> actions) {
         this.actions = actions == null ? null : new ArrayList<>(actions);
+        edited();
     }
 
     synchronized ClipCondition[] getConditionsArray() {
@@ -211,15 +217,18 @@ public class Rule extends BridgeResource {
     }
 
     /**
-     * Asks the bridge for this rule again; this object is refreshed before the callback runs.
+     * Asks the bridge for this rule again; this object is refreshed in place before the callback runs,
+     * which a bridge state counts as an edit of it.
      *
      * @param type the connection to send it over ({@link BridgeConnectionType#LOCAL} or {@link
      * BridgeConnectionType#REMOTE})
      * @param callback hears the answer once, on a library thread, after this object was refreshed; may be null
      */
     public void fetch(BridgeConnectionType type, BridgeResponseCallback callback) {
+        edited();
         fetchNative(type.getValue(), callback);
     }
+
 
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

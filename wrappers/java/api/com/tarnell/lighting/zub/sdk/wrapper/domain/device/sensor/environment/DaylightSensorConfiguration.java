@@ -41,6 +41,7 @@ public class DaylightSensorConfiguration extends SensorConfiguration {
      */
     public void setLongitude(String longitude) {
         this.longitude = NativeTools.StringToBytes(longitude);
+        edited();
     }
 
     /**
@@ -59,6 +60,7 @@ public class DaylightSensorConfiguration extends SensorConfiguration {
      */
     public void setLatitude(String latitude) {
         this.latitude = NativeTools.StringToBytes(latitude);
+        edited();
     }
 
     /**
@@ -77,6 +79,7 @@ public class DaylightSensorConfiguration extends SensorConfiguration {
      */
     public void setSunriseOffset(Integer sunriseOffset) {
         this.sunriseOffset = sunriseOffset;
+        edited();
     }
 
     /**
@@ -95,6 +98,7 @@ public class DaylightSensorConfiguration extends SensorConfiguration {
      */
     public void setSunsetOffset(Integer sunsetOffset) {
         this.sunsetOffset = sunsetOffset;
+        edited();
     }
 
     /**

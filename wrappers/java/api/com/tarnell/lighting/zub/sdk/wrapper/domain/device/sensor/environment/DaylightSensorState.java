@@ -36,5 +36,6 @@ public class DaylightSensorState extends SensorState {
      */
     public void setDaylight(Boolean daylight) {
         this.daylight = daylight;
+        edited();
     }
 }

@@ -36,5 +36,6 @@ public class HumiditySensorState extends SensorState {
      */
     public void setHumidity(Integer humidity) {
         this.humidity = humidity;
+        edited();
     }
 }

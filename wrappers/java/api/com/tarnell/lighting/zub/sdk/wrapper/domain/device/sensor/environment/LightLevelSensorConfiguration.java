@@ -37,6 +37,7 @@ public class LightLevelSensorConfiguration extends SensorConfiguration {
      */
     public void setThresholdDark(Integer thresholdDark) {
         this.thresholdDark = thresholdDark;
+        edited();
     }
 
     /**
@@ -55,5 +56,6 @@ public class LightLevelSensorConfiguration extends SensorConfiguration {
      */
     public void setThresholdOffset(Integer thresholdOffset) {
         this.thresholdOffset = thresholdOffset;
+        edited();
     }
 }

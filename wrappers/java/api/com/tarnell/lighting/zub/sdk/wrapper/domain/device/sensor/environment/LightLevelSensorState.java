@@ -38,6 +38,7 @@ public class LightLevelSensorState extends SensorState {
      */
     public void setDaylight(Boolean daylight) {
         this.daylight = daylight;
+        edited();
     }
 
     /**
@@ -56,6 +57,7 @@ public class LightLevelSensorState extends SensorState {
      */
     public void setDark(Boolean dark) {
         this.dark = dark;
+        edited();
     }
 
     /**
@@ -74,5 +76,6 @@ public class LightLevelSensorState extends SensorState {
      */
     public void setLightLevel(Integer lightLevel) {
         this.lightLevel = lightLevel;
+        edited();
     }
 }

@@ -36,5 +36,6 @@ public class TemperatureSensorState extends SensorState {
      */
     public void setTemperature(Integer temperature) {
         this.temperature = temperature;
+        edited();
     }
 }

@@ -36,5 +36,6 @@ public class GenericFlagSensorState extends SensorState {
      */
     public void setFlag(Boolean flag) {
         this.flag = flag;
+        edited();
     }
 }

@@ -36,5 +36,6 @@ public class GenericStatusSensorState extends SensorState {
      */
     public void setStatus(Integer status) {
         this.status = status;
+        edited();
     }
 }

@@ -38,6 +38,7 @@ public class GeofenceSensorConfiguration extends SensorConfiguration {
      */
     public void setRadius(Integer radius) {
         this.radius = radius;
+        edited();
     }
 
     /**
@@ -56,5 +57,6 @@ public class GeofenceSensorConfiguration extends SensorConfiguration {
      */
     public void setDevice(String device) {
         this.device = NativeTools.StringToBytes(device);
+        edited();
     }
 }

@@ -36,5 +36,6 @@ public class GeofenceSensorState extends SensorState {
      */
     public void setPresence(Boolean presence) {
         this.presence = presence;
+        edited();
     }
 }

@@ -37,6 +37,7 @@ public class PresenceSensorConfiguration extends SensorConfiguration {
      */
     public void setSensitivity(Integer sensitivity) {
         this.sensitivity = sensitivity;
+        edited();
     }
 
     /**

@@ -36,5 +36,6 @@ public class OpenCloseSensorState extends SensorState {
      */
     public void setOpen(Boolean open) {
         this.open = open;
+        edited();
     }
 }

@@ -37,5 +37,6 @@ public class SwitchState extends SensorState {
      */
     public void setSwitchButtonEventFromInt(int event) {
         this.switchButtonEvent = event;
+        edited();
     }
 }
