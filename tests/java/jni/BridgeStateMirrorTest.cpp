@@ -2,9 +2,13 @@
 // long seeded sequence of the updates that events and answers make (polls of
 // lights and groups, of sensors and of the full configuration, light-state
 // answers for a light and a group, a fetched resource, lights removed and
-// added again), the Java state it keeps writing equals a fresh whole
-// conversion of the native state after every step; and a light-state answer
-// converts the one light it names.
+// added again, writes with no news), with the application editing the
+// objects the Java state hands out between the steps (StateEdits: every
+// setter of the model's objects), the Java state it keeps writing equals a
+// fresh whole conversion of the native state after every step; a
+// light-state answer converts the one light it names; and an edit makes the
+// next write convert the edited object alone, leaving the application's
+// object as it made it.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -32,6 +36,72 @@ namespace {
 namespace zj = zubsdk::jni;
 
 const char kStateClass[] = "com/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState";
+
+// The table of edits an application may make (testsupport.StateEdits).
+class StateEditsTable {
+ public:
+  explicit StateEditsTable(JNIEnv* env) : env_(env), cls_(env->FindClass(kClass)) {
+    if (zub_test::java_call_failed(env, kClass)) return;
+    rows_ = static_method("rows", "()I");
+    name_ = static_method("name", "(I)Ljava/lang/String;");
+    effect_ = static_method("effect", "(I)I");
+    apply_ = static_method("apply", "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;II)Ljava/lang/Object;");
+    holdings_ = static_method("holdings", "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;)Ljava/util/List;");
+    after_ = static_method("afterRefresh",
+                           "(Ljava/util/List;Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;Ljava/lang/"
+                           "Object;I)Ljava/lang/String;");
+  }
+
+  bool ready() const { return after_ != nullptr; }
+  int rows() { return checked(env_->CallStaticIntMethod(cls_, rows_), "rows"); }
+  std::string name(int row) { return text(env_->CallStaticObjectMethod(cls_, name_, row), "name"); }
+  // 0 changes a member, 1 counts as an edit, 2 no edit.
+  int effect(int row) { return checked(env_->CallStaticIntMethod(cls_, effect_, row), "effect"); }
+  // The state's object the row edited (a local reference), or null.
+  jobject apply(jobject state, int row, int pick) {
+    jobject edited = env_->CallStaticObjectMethod(cls_, apply_, state, row, pick);
+    return zub_test::java_call_failed(env_, "apply") ? nullptr : edited;
+
+  }
+  jobject holdings(jobject state) {
+    jobject held = env_->CallStaticObjectMethod(cls_, holdings_, state);
+    return zub_test::java_call_failed(env_, "holdings") ? nullptr : held;
+  }
+  // "" when the write kept every object of before but the edited one.
+  std::string after_refresh(jobject before, jobject state, jobject edited, int effect) {
+    jobject fault = env_->CallStaticObjectMethod(cls_, after_, before, state, edited, effect);
+    if (zub_test::java_call_failed(env_, "afterRefresh")) return "afterRefresh failed";
+    return fault == nullptr ? "" : text(fault, "afterRefresh");
+  }
+
+ private:
+  static constexpr const char* kClass = "com/tarnell/lighting/zub/sdk/wrapper/testsupport/StateEdits";
+
+  jmethodID static_method(const char* name, const char* signature) {
+    jmethodID method = env_->GetStaticMethodID(cls_, name, signature);
+    zub_test::java_call_failed(env_, name);
+    return method;
+  }
+  int checked(jint value, const char* what) { return zub_test::java_call_failed(env_, what) ? -1 : value; }
+  std::string text(jobject value, const char* what) {
+    if (zub_test::java_call_failed(env_, what)) return "";
+    std::string copy = zub_test::java_text(env_, value);
+    env_->DeleteLocalRef(value);
+    return copy;
+  }
+
+  JNIEnv* env_;
+  jclass cls_;
+  jmethodID rows_ = nullptr;
+  jmethodID name_ = nullptr;
+  jmethodID effect_ = nullptr;
+  jmethodID apply_ = nullptr;
+  jmethodID holdings_ = nullptr;
+  jmethodID after_ = nullptr;
+};
+
+// StateEditsTable::effect of an edit that is none.
+constexpr int kEditNone = 2;
 
 class BridgeStateMirrorTest : public zub_test::JniFrameFixture {
  protected:
@@ -94,6 +164,7 @@ enum MirrorStep {
   kLightStateAnswer,
   kGroupStateAnswer,
   kFetchedResource,
+  kNoNews,
   kStepCount
 };
 
@@ -121,11 +192,29 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
   for (int i = 0; i < size.lights; ++i) listed.insert(zubsim::LargeBridge::light_id(i));
   int answers_checked = 0;
   int removals = 0;
+  StateEditsTable edits(env);
+  ASSERT_TRUE(edits.ready());
+  const int edit_rows = edits.rows();
+  std::vector<bool> edited_with(static_cast<std::size_t>(edit_rows), false);
+  int next_row = 0;
 
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
     const auto kind = static_cast<MirrorStep>(pick(kStepCount));
     ASSERT_EQ(0, env->PushLocalFrame(16));
+    // On one step in two, the application edits the objects it was handed
+    // (every row of the table in turn, and one more at random) before the
+    // bridge's next news arrives.
+    const bool edit_step = pick(2) == 0;
+    if (edit_step) {
+      for (const int row : {next_row++ % edit_rows, pick(edit_rows)}) {
+        jobject edited = edits.apply(java, row, pick(1000));
+        if (edited != nullptr) {
+          edited_with[static_cast<std::size_t>(row)] = true;
+          env->DeleteLocalRef(edited);
+        }
+      }
+    }
     bool light_answer = false;
     switch (kind) {
       case kLightsAndGroupsPoll:
@@ -195,11 +284,13 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
         }
         break;
       }
+      case kNoNews:
       case kStepCount:
         break;
     }
     env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
-    if (light_answer) {
+    if (light_answer && !edit_step) {
+
       // The one light (or the luminaire holding it) is converted, nothing else.
       EXPECT_EQ(1u, mirror.lastConverted());
       ++answers_checked;
@@ -210,7 +301,39 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
   }
   EXPECT_GT(answers_checked, 20);
   EXPECT_GT(removals, 3);
+  for (int row = 0; row < edit_rows; ++row) {
+    EXPECT_TRUE(edited_with[static_cast<std::size_t>(row)]) << "never applied: " << edits.name(row);
+  }
 }
+
+// Each kind of edit alone, then a write with no news: the edited object is
+// converted again (it alone) and replaced, the application's object keeps
+// its edit, every other object stays the same Java object; what only
+// changes a copy a getter returned is no edit.
+TEST_F(BridgeStateMirrorTest, AWriteUndoesEachKindOfEditByReplacingTheEditedObjectAlone) {
+  ASSERT_NO_FATAL_FAILURE(load(zubsim::LargeBridge::full_configuration_json(mirror_test_size())));
+  StateEditsTable edits(env);
+  ASSERT_TRUE(edits.ready());
+  for (int row = 0; row < edits.rows(); ++row) {
+    SCOPED_TRACE(edits.name(row));
+    ASSERT_EQ(0, env->PushLocalFrame(16));
+    const int effect = edits.effect(row);
+    jobject before = edits.holdings(java);
+    jobject edited = edits.apply(java, row, row);
+    EXPECT_NE(nullptr, edited) << "the bridge holds no object this edit applies to";
+    if (effect != kEditNone) {
+      // Until the next write, the state hands out the edited object.
+      EXPECT_EQ("", edits.after_refresh(before, java, nullptr, effect));
+    }
+    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+    EXPECT_EQ(effect == kEditNone ? 0u : 1u, mirror.lastConverted());
+    EXPECT_EQ("", difference(java, *native));
+    EXPECT_EQ("", edits.after_refresh(before, java, effect == kEditNone ? nullptr : edited, effect));
+    env->PopLocalFrame(nullptr);
+  }
+}
+
+
 
 TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
   const zubsim::LargeBridgeSize size = mirror_test_size();

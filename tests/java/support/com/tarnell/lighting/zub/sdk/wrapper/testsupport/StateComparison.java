@@ -1,6 +1,8 @@
 package com.tarnell.lighting.zub.sdk.wrapper.testsupport;
 
 import com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeState;
+import com.tarnell.lighting.zub.sdk.wrapper.domain.ModelObject;
+
 import java.lang.reflect.Array;
 import java.lang.reflect.Field;
 import java.lang.reflect.Modifier;
@@ -11,8 +13,8 @@ import java.util.Map;
 
 /**
  * Compares two Java bridge states member by member, through every object they hold (the domain classes have no
- * equals of their own): the devices, the resources and the configuration. The lists' write counts are not part of
- * what a state holds.
+ * equals of their own): the devices, the resources and the configuration. The lists' write counts and the edit
+ * bookkeeping every model object carries (ModelObject) are not part of what a state holds.
  */
 public final class StateComparison {
     private final IdentityHashMap<Object, Object> seen = new IdentityHashMap<>();
@@ -34,6 +36,15 @@ public final class StateComparison {
             found = comparison.compare("config", first.getBridgeConfiguration(), second.getBridgeConfiguration());
         }
         return found;
+    }
+
+    /**
+     * Where two objects of a bridge state first differ, member by member.
+     *
+     * @return the path of the first difference, or null when they hold the same
+     */
+    public static String firstDifference(Object first, Object second) {
+        return new StateComparison().compare("object", first, second);
     }
 
     private String compare(String path, Object first, Object second) {
@@ -91,7 +102,8 @@ public final class StateComparison {
             // The platform's own values (dates and the like) have their equals and closed members.
             return first.equals(second) ? null : path + ": " + first + " / " + second;
         }
-        for (Class<?> level = type; level != null && level != Object.class; level = level.getSuperclass()) {
+        for (Class<?> level = type; level != null && level != Object.class && level != ModelObject.class;
+                level = level.getSuperclass()) {
             for (Field field : level.getDeclaredFields()) {
                 if (Modifier.isStatic(field.getModifiers())) {
                     continue;
