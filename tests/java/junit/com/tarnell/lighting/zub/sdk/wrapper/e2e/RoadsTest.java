@@ -4,7 +4,10 @@ import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertFalse;
 import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertNotNull;
+import static org.junit.jupiter.api.Assertions.assertNotSame;
 import static org.junit.jupiter.api.Assertions.assertNull;
+import static org.junit.jupiter.api.Assertions.assertSame;
+
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import com.tarnell.lighting.zub.sdk.wrapper.Persistence;
@@ -187,7 +190,49 @@ class RoadsTest {
         assertEquals(1, answer.all().size());
     }
 
+    @Test
+    void aLightStateEditedInPlaceAndRefusedByTheBridgeIsUndoneByTheNextRefresh() throws Exception {
+        // Light 2 is off at 120 in the small model. The application takes the state the bridge state handed out,
+        // sets a brightness in place (forgetting to switch the light on) and sends it: the bridge refuses a
+        // brightness for a light that is off.
+        LightPoint untouched = paired.light("1");
+        LightPoint handedOut = paired.light("2");
+        LightState state = handedOut.getLightState();
+        assertEquals(120, state.getBrightness());
+        assertEquals(Boolean.FALSE, state.isOn());
+        state.setBrightness(17);
+        assertEquals(17, paired.brightness("2"), "until a refresh, the state hands out the edited object");
+
+        Answers answer = new Answers("2");
+        handedOut.updateState(state, BridgeConnectionType.LOCAL, answer, true);
+        assertTrue(answer.await(1));
+        assertNotEquals(ReturnCode.SUCCESS, answer.all().get(0).code(), "the bridge refused the brightness");
+        List<SimulatorProcess.LoggedRequest> sent = simulator.requests("PUT", String.format(LIGHT_STATE, "2"));
+        assertEquals(1, sent.size());
+        assertEquals("{\"bri\":17}", sent.get(0).body());
+        assertEquals(120, answer.all().get(0).brightnessSeen(), "the answer's refresh undid the edit");
+
+        // A poll of lights and groups (light 3 changed behind the library's back, so the poll raises an event)
+        // and a sync read the bridge's values back; the application's own object keeps what it set.
+        int polled = paired.states.count("LIGHTS_AND_GROUPS");
+        simulator.merge("lights/3/state", "{\"bri\":5}");
+        assertEquals(0, paired.bridge.getState().refresh(CACHE_TYPE_LIGHTS_AND_GROUPS, 1));
+        assertTrue(paired.states.await("LIGHTS_AND_GROUPS", polled + 1));
+        assertEquals(5, paired.brightness("3"));
+        assertEquals(120, paired.brightness("2"));
+        paired.bridge.getState().sync();
+
+        LightPoint refreshed = paired.light("2");
+        assertNotSame(handedOut, refreshed);
+        assertEquals(120, refreshed.getLightState().getBrightness());
+        assertEquals(Boolean.FALSE, refreshed.getLightState().isOn());
+        assertEquals(17, handedOut.getLightState().getBrightness());
+        // A light neither changed on the bridge nor edited is the same object as before.
+        assertSame(untouched, paired.light("1"));
+    }
+
     // --------------------------------------------------------------- heartbeat
+
 
     @Test
     void changesBehindTheLibrarysBackReachTheJavaStateWithLightsAndGroups() throws Exception {
