@@ -335,7 +335,45 @@ TEST_F(BridgeStateMirrorTest, AWriteUndoesEachKindOfEditByReplacingTheEditedObje
 
 
 
+// An application thread edits the handed-out objects while writes run; an
+// edit that lands between a write's look at the edits and its new lists
+// must survive until the next write, which undoes it. Short rounds, so that
+// most edits of a round are the last of their object.
+TEST_F(BridgeStateMirrorTest, EditsMadeWhileWritesRunAreUndoneByTheNextWrite) {
+  const zubsim::LargeBridgeSize size = mirror_test_size();
+  zubsim::Json document = zubsim::LargeBridge::full_configuration_json(size);
+  ASSERT_NO_FATAL_FAILURE(load(document));
+  const char kEditor[] = "com/tarnell/lighting/zub/sdk/wrapper/testsupport/StateEdits$Editor";
+  jlong edits = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(0, env->PushLocalFrame(16));
+    jobject editor =
+        zub_test::java_new(env, kEditor, "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;J)V", java,
+                           static_cast<jlong>(11300 + round));
+    ASSERT_NE(nullptr, editor);
+    for (int write = 0; write < 3; ++write) {
+      // Each write follows a poll in which one light changed.
+      const std::string light = zubsim::LargeBridge::light_id((round * 3 + write) % size.lights);
+      document["lights"][light]["state"]["bri"] = 1 + (round * 3 + write) % 254;
+      const zubsdk::ParseResult parsed = zub_test::full_parse(document.dump());
+      native->update(mirror_poll_objects(parsed, zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS),
+                     zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+      env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+    }
+    const jlong made = zub_test::java_call_long(env, editor, "stop", "()J");
+    ASSERT_GE(made, 0) << "an edit raised, or the editor did not end";
+    edits += made;
+    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+    const std::string found = difference(java, *native);
+    env->PopLocalFrame(nullptr);
+    ASSERT_EQ("", found);
+  }
+  EXPECT_GT(edits, 400);
+}
+
 TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
+
   const zubsim::LargeBridgeSize size = mirror_test_size();
   zubsim::Json document = zubsim::LargeBridge::full_configuration_json(size);
   ASSERT_NO_FATAL_FAILURE(load(document));

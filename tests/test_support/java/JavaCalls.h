@@ -79,7 +79,20 @@ inline jint java_call_int(JNIEnv* env, jobject object, const char* name, const c
   return java_call_failed(env, name) ? 0 : value;
 }
 
+inline jlong java_call_long(JNIEnv* env, jobject object, const char* name, const char* signature, ...) {
+  jmethodID method = java_method(env, object, name, signature);
+  if (method == nullptr) {
+    return 0;
+  }
+  va_list args;
+  va_start(args, signature);
+  jlong value = env->CallLongMethodV(object, method, args);
+  va_end(args);
+  return java_call_failed(env, name) ? 0 : value;
+}
+
 inline void java_call_void(JNIEnv* env, jobject object, const char* name, const char* signature, ...) {
+
   jmethodID method = java_method(env, object, name, signature);
   if (method == nullptr) {
     return;

@@ -62,6 +62,11 @@ import com.tarnell.lighting.zub.sdk.wrapper.domain.resource.timepattern.Truncate
 import com.tarnell.lighting.zub.sdk.wrapper.utilities.NativeTools;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Random;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicLong;
+import java.util.concurrent.atomic.AtomicReference;
+
 import java.util.function.BiConsumer;
 import java.util.function.Predicate;
 
@@ -690,6 +695,50 @@ public final class StateEdits {
     public static Object apply(BridgeState state, int row, int pick) {
         return ROWS.get(row).apply(holdings(state), pick);
     }
+
+    /**
+     * An application thread that applies rows to a state's objects, one after another, until stopped.
+     */
+    public static final class Editor {
+        private final AtomicBoolean running = new AtomicBoolean(true);
+        private final AtomicLong edits = new AtomicLong();
+        private final AtomicReference<Throwable> failure = new AtomicReference<>();
+        private final Thread thread;
+
+        /**
+         * Starts editing.
+         *
+         * @param state the bridge state whose objects are edited
+         * @param seed chooses the rows and objects
+         */
+        public Editor(BridgeState state, long seed) {
+            Random random = new Random(seed);
+            thread = new Thread(() -> {
+                try {
+                    while (running.get()) {
+                        if (apply(state, random.nextInt(ROWS.size()), random.nextInt(1000)) != null) {
+                            edits.incrementAndGet();
+                        }
+                    }
+                } catch (RuntimeException | Error e) {
+                    failure.set(e);
+                }
+            }, "state-editor");
+            thread.start();
+        }
+
+        /**
+         * Stops the thread and waits for it (10 s at most).
+         *
+         * @return the rows applied, or -1 when an edit raised or the thread did not end
+         */
+        public long stop() throws InterruptedException {
+            running.set(false);
+            thread.join(10000);
+            return thread.isAlive() || failure.get() != null ? -1 : edits.get();
+        }
+    }
+
 
     /**
      * The objects a state hands out at the top: its devices, its resources, its configuration.
