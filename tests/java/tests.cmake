@@ -94,6 +94,8 @@ zub_add_java_host_test(java_resource_natives_host_test SOURCES ${ZUB_TEST_DIR}/j
 zub_add_java_host_test(java_bridge_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/BridgeNativesTsanTest.cpp
   LIBS zubsim_core)
 zub_add_java_test(java_bridge_session_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeSessionTest)
+zub_add_java_test(java_bridge_state_edits_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeStateEditsTest)
+
 # Dropped bridges with listeners that refer to them, and connect/close cycles:
 # what they leave running (thread counts of the whole process).
 zub_add_java_test(java_bridge_lifetime_test CLASSES com.tarnell.lighting.zub.sdk.wrapper.domain.BridgeLifetimeTest

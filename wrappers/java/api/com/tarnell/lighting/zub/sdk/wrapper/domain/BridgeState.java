@@ -52,6 +52,9 @@ public class BridgeState {
     // count when another write came between or the state is another one.
     // Guarded by this object's lock.
     private long shadowWrites = COUNT_STARTS.getAndIncrement() << 32;
+    // The count of edits anywhere when editedPlaces last looked at the objects, which were then all unedited but
+    // the ones it answered (the refresh replaces those). Guarded by this object's lock.
+    private long editsLookedAt = -1;
 
     /**
      * A state of a bridge session, empty until refreshed.
@@ -226,12 +229,20 @@ public class BridgeState {
     }
 
     /*
-     * The places of the objects edited since they were handed in, for the refresh that converts only what changed:
-     * a device's place in the device list, a resource's place plus the number of devices, and -1 for the
-     * configuration. Null when nothing was edited.
+     * The places of the objects edited since they were handed in, for the refresh that converts only what changed
+     * and replaces each object named: a device's place in the device list, a resource's place plus the number of
+     * devices, and -1 for the configuration. Null when nothing was edited, and also when no model object anywhere was
+     * edited since the last call (whose objects the refresh replaced).
      */
+
     synchronized int[] editedPlaces() {
+        long edits = ModelObject.editsAnywhere();
+        if (edits == editsLookedAt) {
+            return null; // nothing was edited anywhere since
+        }
+        editsLookedAt = edits;
         int[] found = null;
+
         int count = 0;
         int place = 0;
         for (List<? extends ModelObject> list : List.of(devices, resources)) {

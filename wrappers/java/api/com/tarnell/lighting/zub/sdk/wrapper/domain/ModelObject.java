@@ -1,6 +1,8 @@
 package com.tarnell.lighting.zub.sdk.wrapper.domain;
 
 import java.util.List;
+import java.util.concurrent.atomic.AtomicLong;
+
 
 /**
  * What the objects of a bridge's Java model have in common: the devices, the resources, the configuration and the
@@ -21,6 +23,10 @@ public abstract class ModelObject {
     // Edits of this object and of the objects it handed out; zero when a bridge state takes the object in from the
     // library. Two racing edits may lose one increment, which still leaves the count above zero.
     private volatile long editCount;
+    // Edits of every model object, raised after the objects' own counts: a bridge state that saw this count before
+    // and sees it unchanged knows that none of its objects was edited since, without looking at them. Atomic, so
+    // that each edit leaves a new value.
+    private static final AtomicLong EDITS_ANYWHERE = new AtomicLong();
 
     /** A new object, not edited. */
     protected ModelObject() {
@@ -33,6 +39,7 @@ public abstract class ModelObject {
             level.editCount++;
             level = level.heldBy;
         }
+        EDITS_ANYWHERE.incrementAndGet();
     }
 
     /**
@@ -86,6 +93,11 @@ public abstract class ModelObject {
 
     boolean isEdited() {
         return editCount != 0;
+    }
+
+    // Read before looking at objects' counts: an edit it does not include raises it again later.
+    static long editsAnywhere() {
+        return EDITS_ANYWHERE.get();
     }
 
     // Called by a bridge state for an object the library made for it, before anyone else can reach the object:
