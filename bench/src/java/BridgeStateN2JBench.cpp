@@ -485,10 +485,100 @@ void BM_LightsAndGroupsEvent(benchmark::State& state) {
   env->PopLocalFrame(nullptr);
 }
 
+// Edits the application made to the Java state's objects, on the large
+// bridge, through the mirror:
+//   edited = 0: the edit check every write starts with (the Java state's
+//     editedPlaces, nothing edited; timed over 100 calls, as the thread's
+//     CPU clock is coarse next to one) against the write with no news that
+//     runs it (check included): ratio is the check's share of that write.
+//   edited = 1: a write after the application set the brightness of one
+//     light's state in place against a write after a light-state answer for
+//     the same light: both convert that one light again.
+void BM_MirrorEdits(benchmark::State& state) {
+  const bool edited = state.range(0) != 0;
+  JNIEnv* env = zub_bench::bench_env();
+  if (env == nullptr) {
+    state.SkipWithError("no Java VM");
+    return;
+  }
+  auto native = state_bench_load(state_bench_document(kStateBenchLarge));
+  zubsdk::jni::BridgeStateMirror mirror;
+  env->PushLocalFrame(64);
+  jobject java_state = zubsdk::jni::BridgeState_N2J(env, native.get(), nullptr, 0);
+  state_bench_refresh(env, mirror, *native, java_state, false);
+  jclass state_class = env->GetObjectClass(java_state);
+  jmethodID edited_places = env->GetMethodID(state_class, "editedPlaces", "()[I");
+  jmethodID get_device = env->GetMethodID(state_class, "getDevice",
+                                          "(ILjava/lang/String;)Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/Device;");
+  jclass light_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightPoint");
+  jmethodID get_light_state = env->GetMethodID(light_class, "getLightState",
+                                               "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightState;");
+  jclass light_state_class = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/domain/device/light/LightState");
+  jmethodID set_brightness = env->GetMethodID(light_state_class, "setBrightness", "(Ljava/lang/Integer;)V");
+  jclass integer_class = env->FindClass("java/lang/Integer");
+  jmethodID integer_of = env->GetStaticMethodID(integer_class, "valueOf", "(I)Ljava/lang/Integer;");
+  if (zub_bench::bench_java_failed(env, "the members the row calls")) {
+    state.SkipWithError("a member the row calls is missing");
+    env->PopLocalFrame(nullptr);
+    return;
+  }
+  const zubsdk::clip::String light(zubsim::LargeBridge::light_id(40).c_str());
+  jstring light_id = env->NewStringUTF(zubsim::LargeBridge::light_id(40).c_str());
+  double row = 0;
+  double baseline = 0;
+  int bri = 1;
+  for (auto _ : state) {
+    bri = bri % 250 + 1;
+    double start = state_bench_thread_seconds();
+    if (!edited) {
+      constexpr int kChecks = 100;
+      for (int i = 0; i < kChecks; ++i) {
+        jobject places = env->CallObjectMethod(java_state, edited_places);
+        if (places != nullptr) env->DeleteLocalRef(places);
+      }
+      const double check = (state_bench_thread_seconds() - start) / kChecks;
+      row += check;
+      state.SetIterationTime(check);
+
+      start = state_bench_thread_seconds();
+      state_bench_refresh(env, mirror, *native, java_state, false);
+      baseline += state_bench_thread_seconds() - start;
+      continue;
+    }
+
+    // The application's edit, outside the clocks.
+    jobject device = env->CallObjectMethod(java_state, get_device, jint{202}, light_id);
+    jobject light_state = device != nullptr ? env->CallObjectMethod(device, get_light_state) : nullptr;
+    jobject value = env->CallStaticObjectMethod(integer_class, integer_of, jint{bri});
+    if (light_state != nullptr) env->CallVoidMethod(light_state, set_brightness, value);
+    for (jobject local : {device, light_state, value}) {
+      if (local != nullptr) env->DeleteLocalRef(local);
+    }
+    start = state_bench_thread_seconds();
+    state_bench_refresh(env, mirror, *native, java_state, false);
+    const double seconds = state_bench_thread_seconds() - start;
+    row += seconds;
+    state.SetIterationTime(seconds);
+    // The same light changed by an answer.
+    const zubsdk::clip::Integer brightness(bri);
+    zubsdk::LightState answer;
+    answer.set_brightness(&brightness);
+    native->update(zubsdk::BridgeStateUpdate{zubsdk::DOMAIN_TYPE_LIGHT, &light, &answer,
+                                             zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE});
+    start = state_bench_thread_seconds();
+    state_bench_refresh(env, mirror, *native, java_state, false);
+    baseline += state_bench_thread_seconds() - start;
+  }
+  state_bench_delivery_counters(state, row, baseline, mirror.lastConverted());
+  env->PopLocalFrame(nullptr);
+}
+
 BENCHMARK(BM_LightStateAnswerDelivery)->ArgName("whole")->Arg(1)->Arg(0)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(BM_LightsAndGroupsEvent)->ArgName("whole")->Arg(1)->Arg(0)->Iterations(40)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
+BENCHMARK(BM_MirrorEdits)->ArgName("edited")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 
 BENCHMARK(BM_BridgeStateRefresh)->ArgNames({"model", "ids_cached"})->Apply(state_bench_rows);
 BENCHMARK(BM_LightInfoConversion)->ArgNames({"model", "per_model"})->Apply(state_bench_rows);
