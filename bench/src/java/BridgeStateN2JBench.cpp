@@ -579,7 +579,6 @@ BENCHMARK(BM_LightsAndGroupsEvent)->ArgName("whole")->Arg(1)->Arg(0)->Iterations
     benchmark::kMicrosecond);
 BENCHMARK(BM_MirrorEdits)->ArgName("edited")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-
 BENCHMARK(BM_BridgeStateRefresh)->ArgNames({"model", "ids_cached"})->Apply(state_bench_rows);
 BENCHMARK(BM_LightInfoConversion)->ArgNames({"model", "per_model"})->Apply(state_bench_rows);
 

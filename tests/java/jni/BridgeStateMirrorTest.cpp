@@ -61,7 +61,6 @@ class StateEditsTable {
   jobject apply(jobject state, int row, int pick) {
     jobject edited = env_->CallStaticObjectMethod(cls_, apply_, state, row, pick);
     return zub_test::java_call_failed(env_, "apply") ? nullptr : edited;
-
   }
   jobject holdings(jobject state) {
     jobject held = env_->CallStaticObjectMethod(cls_, holdings_, state);
@@ -290,7 +289,6 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
     }
     env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
     if (light_answer && !edit_step) {
-
       // The one light (or the luminaire holding it) is converted, nothing else.
       EXPECT_EQ(1u, mirror.lastConverted());
       ++answers_checked;
@@ -333,8 +331,6 @@ TEST_F(BridgeStateMirrorTest, AWriteUndoesEachKindOfEditByReplacingTheEditedObje
   }
 }
 
-
-
 // An application thread edits the handed-out objects while writes run; an
 // edit that lands between a write's look at the edits and its new lists
 // must survive until the next write, which undoes it. Short rounds, so that
@@ -373,7 +369,6 @@ TEST_F(BridgeStateMirrorTest, EditsMadeWhileWritesRunAreUndoneByTheNextWrite) {
 }
 
 TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
-
   const zubsim::LargeBridgeSize size = mirror_test_size();
   zubsim::Json document = zubsim::LargeBridge::full_configuration_json(size);
   ASSERT_NO_FATAL_FAILURE(load(document));

@@ -92,7 +92,6 @@ inline jlong java_call_long(JNIEnv* env, jobject object, const char* name, const
 }
 
 inline void java_call_void(JNIEnv* env, jobject object, const char* name, const char* signature, ...) {
-
   jmethodID method = java_method(env, object, name, signature);
   if (method == nullptr) {
     return;

@@ -112,7 +112,6 @@ EditedPlaces java_edited_places(JNIEnv* env, jobject java_state, std::size_t dev
 }
 
 jlong java_shadow_writes(JNIEnv* env, jobject java_state) {
-
   jmethodID method = cachedMethodId(env, g_cls_ref_bridge_state, "getShadowWrites", "()J");
   if (method == nullptr) {
     clearPendingException(env, kMirrorTag, "getShadowWrites");
@@ -368,7 +367,6 @@ bool BridgeStateMirror::write_once(JNIEnv* env, const BridgeState& state, jobjec
     entry.copy = -1;
     entry.redo = 0;
   }
-
   if (outcome == Outcome::kRefused) {
     return false;
   }

@@ -13,7 +13,6 @@
 // this new object"; entries no longer listed are left out, so their Java
 // objects go. The configuration is converted again only when its entry
 // changed (or it was edited, below).
-
 //
 // The application may edit the Java objects the state hands out. Before it
 // looks at the native state, a write asks the Java state which of its
@@ -24,7 +23,6 @@
 // equals a full conversion (BridgeState_N2J) of the native state as the
 // write saw it, in the same order; an edit made while a write runs is
 // undone by the next one.
-
 //
 // The whole conversion remains where the mirror cannot build on its last
 // write: its first write, another Java state object, another native state
@@ -86,7 +84,6 @@ class BridgeStateMirror {
     std::array<int32_t, kKinds> places{};
     int32_t copy = -1;  // during a write: the copy to convert, when it changed or was edited
     uint16_t redo = 0;  // during a write: the kinds whose Java objects are made anew from the copy
-
   };
 
   // One write; false when the Java state refused a list built on the last

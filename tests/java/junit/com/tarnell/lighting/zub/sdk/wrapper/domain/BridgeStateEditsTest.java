@@ -28,7 +28,6 @@ class BridgeStateEditsTest {
         boolean isEdited() {
             other.setSensorSubTypeFromInt(other.getSensorSubTypeAsInt() + 1);
             return false;
-
         }
     }
 
@@ -65,7 +64,6 @@ class BridgeStateEditsTest {
         assertNull(state.editedPlaces());
         first.setSensorSubTypeFromInt(7);
         assertArrayEquals(new int[] {0, 1, 3, -1}, state.editedPlaces());
-
     }
 
     @Test

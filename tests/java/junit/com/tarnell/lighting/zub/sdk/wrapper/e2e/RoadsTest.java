@@ -233,7 +233,6 @@ class RoadsTest {
 
     // --------------------------------------------------------------- heartbeat
 
-
     @Test
     void changesBehindTheLibrarysBackReachTheJavaStateWithLightsAndGroups() throws Exception {
         assertEquals(0, paired.connection.getHeartbeatManager().startHeartbeat(CACHE_TYPE_LIGHTS_AND_GROUPS, POLL_MS));

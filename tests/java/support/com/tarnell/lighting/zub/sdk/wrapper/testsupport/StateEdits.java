@@ -739,7 +739,6 @@ public final class StateEdits {
         }
     }
 
-
     /**
      * The objects a state hands out at the top: its devices, its resources, its configuration.
      *

@@ -268,7 +268,6 @@ public class BridgeConfiguration extends BridgeResource {
         return handOut(backup);
     }
 
-
     /**
      * Sets backup settings to send (its status starts a backup or a restore).
      *

@@ -157,7 +157,6 @@ public class BridgeState {
      * objects the state handed out, as every refresh does.
      */
     public void sync() {
-
         syncNative();
     }
 
@@ -255,7 +254,6 @@ public class BridgeState {
         }
         ModelObject configuration = config;
         if (configuration != null && configuration.isEdited()) {
-
             found = appended(found, count++, -1);
         }
         return found == null || count == found.length ? found : Arrays.copyOf(found, count);

@@ -3,7 +3,6 @@ package com.tarnell.lighting.zub.sdk.wrapper.domain;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicLong;
 
-
 /**
  * What the objects of a bridge's Java model have in common: the devices, the resources, the configuration and the
  * value objects they hold (light states, sensor configurations, actions, ...). Through this class a {@link

@@ -44,7 +44,6 @@ public class SystemSoftwareUpdate extends ModelObject {
         return handOut(autoInstall);
     }
 
-
     /**
      * Sets the automatic install.
      *

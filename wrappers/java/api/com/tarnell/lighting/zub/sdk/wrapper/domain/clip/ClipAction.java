@@ -107,7 +107,6 @@ public class ClipAction extends ModelObject {
         return handOut(bodyObject);
     }
 
-
     /**
      * The kind of the body object, as the library numbers kinds.
      *

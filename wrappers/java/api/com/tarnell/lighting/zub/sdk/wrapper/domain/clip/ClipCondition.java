@@ -86,7 +86,6 @@ public class ClipCondition extends ModelObject {
         return handOut(resource);
     }
 
-
     /**
      * The attribute the address names, when the library knows it.
      *

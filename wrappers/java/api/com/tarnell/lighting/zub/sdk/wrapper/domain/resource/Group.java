@@ -247,7 +247,6 @@ public class Group extends BridgeResource {
         edited();
     }
 
-
     /**
      * Whether any or all of the group's lights are on (reported by the bridge).
      *
@@ -341,7 +340,6 @@ public class Group extends BridgeResource {
         edited();
         return removeLightLocationNative(lightIdentifier);
     }
-
 
     private native void syncNative();
 

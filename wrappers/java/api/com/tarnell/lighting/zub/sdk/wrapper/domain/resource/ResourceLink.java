@@ -213,6 +213,5 @@ public class ResourceLink extends BridgeResource {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

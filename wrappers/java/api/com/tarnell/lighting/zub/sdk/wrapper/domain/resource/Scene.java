@@ -279,7 +279,6 @@ public class Scene extends BridgeResource {
         syncLightPointsNative(identifier);
     }
 
-
     private native void recallNative(int type, BridgeResponseCallback callback);
 
     private native void syncNative();

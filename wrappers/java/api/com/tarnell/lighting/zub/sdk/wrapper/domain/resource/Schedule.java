@@ -271,6 +271,5 @@ public class Schedule extends BridgeResource {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

@@ -63,6 +63,5 @@ public class TimeZones extends BridgeResource {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

@@ -51,6 +51,5 @@ public class Timer extends Schedule {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

@@ -97,6 +97,5 @@ public class WhitelistEntry extends BridgeResource {
         syncNative();
     }
 
-
     private native void syncNative();
 }

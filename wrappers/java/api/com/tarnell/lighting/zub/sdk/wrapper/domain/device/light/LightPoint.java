@@ -158,7 +158,6 @@ public class LightPoint extends Device {
         syncNative();
     }
 
-
     /**
      * Asks the bridge for this light again; this object is refreshed in place before the callback runs. A bridge
      * state counts that as an edit of the light, as {@link #sync()} says.
@@ -172,7 +171,6 @@ public class LightPoint extends Device {
         edited();
         fetchNative(type.getValue(), callback);
     }
-
 
     private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
             boolean useDelta);

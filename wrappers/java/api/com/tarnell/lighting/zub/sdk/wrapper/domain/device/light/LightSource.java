@@ -157,8 +157,6 @@ public class LightSource extends LightPoint {
         syncNative();
     }
 
-
-
     private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
             int updateMode);
 

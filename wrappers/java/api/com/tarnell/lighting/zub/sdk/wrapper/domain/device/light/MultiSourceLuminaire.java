@@ -186,8 +186,6 @@ public class MultiSourceLuminaire extends Device {
         syncNative();
     }
 
-
-
     private native void updateStateNative(LightState lightState, int type, BridgeResponseCallback callback,
             int updateMode);
 

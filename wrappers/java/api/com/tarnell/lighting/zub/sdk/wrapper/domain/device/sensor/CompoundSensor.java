@@ -65,5 +65,4 @@ public class CompoundSensor extends Sensor {
     public synchronized List<Sensor> getSensors() {
         return handOutAll(new ArrayList<>(sensors));
     }
-
 }

@@ -174,7 +174,6 @@ public class Sensor extends Device {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void updateStateNative(SensorState state, int type, BridgeResponseCallback callback,
             boolean useDelta);
 

@@ -71,6 +71,5 @@ public class BridgeCapabilities extends BridgeResource {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }

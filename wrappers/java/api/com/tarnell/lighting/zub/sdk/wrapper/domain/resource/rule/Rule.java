@@ -229,6 +229,5 @@ public class Rule extends BridgeResource {
         fetchNative(type.getValue(), callback);
     }
 
-
     private native void fetchNative(int type, BridgeResponseCallback callback);
 }
