@@ -577,7 +577,10 @@ BENCHMARK(BM_LightStateAnswerDelivery)->ArgName("whole")->Arg(1)->Arg(0)->UseMan
     benchmark::kMicrosecond);
 BENCHMARK(BM_LightsAndGroupsEvent)->ArgName("whole")->Arg(1)->Arg(0)->Iterations(40)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
-BENCHMARK(BM_MirrorEdits)->ArgName("edited")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: the manual time of the check row is too short for the
+// benchmark's own choice, which would run it for minutes.
+BENCHMARK(BM_MirrorEdits)->ArgName("edited")->Arg(0)->Arg(1)->Iterations(2000)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
 
 BENCHMARK(BM_BridgeStateRefresh)->ArgNames({"model", "ids_cached"})->Apply(state_bench_rows);
 BENCHMARK(BM_LightInfoConversion)->ArgNames({"model", "per_model"})->Apply(state_bench_rows);
