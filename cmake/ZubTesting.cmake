@@ -33,10 +33,18 @@ if(ZUB_TEST_PCH)
     <memory> <mutex> <set> <string> <thread> <utility> <vector>)
 endif()
 
+# In the ThreadSanitizer tree a test without an environment of its own runs
+# with the options scripts/test.sh sets and the tests' suppressions.
+set(ZUB_TSAN_TEST_ENVIRONMENT "")
+if(ZUB_SANITIZE STREQUAL "thread")
+  set(ZUB_TSAN_TEST_ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+endif()
+
 # The CTest side every kind of test executable shares: one test running the
 # command (an executable target and its arguments), its time-out (300 s
 # unless given) and cost, the tsan label when marked, and the environment
-# given after the four arguments, if any.
+# given after the four arguments, if any (else the ThreadSanitizer tree's).
 function(zub_register_test name command timeout tsan)
   add_test(NAME ${name} COMMAND ${command})
   if(NOT timeout)
@@ -50,6 +58,8 @@ function(zub_register_test name command timeout tsan)
   endif()
   if(ARGN)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
+  elseif(ZUB_TSAN_TEST_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZUB_TSAN_TEST_ENVIRONMENT}")
   endif()
 endfunction()
 

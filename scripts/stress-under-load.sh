@@ -45,13 +45,13 @@
 # with a failed run are kept under build/stress/<date-time>/; the others are
 # deleted. A test may print diagnostic lines of the form
 #   wrong transfer (<kind>): <what it got>
-# for every transfer that did not get its own single answer, whether the test
-# accepts it or not: they are collected from every log, passed or failed,
-# into wrong-transfers.txt and counted by kind in the summary. The load
-# average is sampled every 10 s into load.txt. The summary (summary.txt, also
-# printed) gives per set and tree the runs, the failed runs, the failures by
-# test and the wrong transfers by kind. The exit status is 1 when any run
-# failed.
+# for every transfer that did not get its own single answer, ending in
+# "[accepted: <why>]" when the test accepts it: they are collected from every
+# log, passed or failed, into wrong-transfers.txt and counted by kind (and
+# accepted or not) in the summary. The load average is sampled every 10 s
+# into load.txt. The summary (summary.txt, also printed) gives per set and
+# tree the runs, the failed runs, the failures by test and the wrong
+# transfers by kind. The exit status is 1 when any run failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -168,10 +168,11 @@ fi
 mapfile -t core_numbers < <(expand_cores "$cores")
 pin=(taskset -c "$cores")
 
-# As scripts/test.sh runs the tests.
+# As CTest runs the tests (scripts/test.sh, and the ThreadSanitizer tree's
+# suppressions from cmake/ZubTesting.cmake).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp
 no_aslr=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then
   no_aslr=(setarch "$(uname -m)" -R)
@@ -338,8 +339,9 @@ for row in "${rows[@]}"; do
     done
     cat "$out/$row_name-$tree"-copy*.wrong >>"$out/wrong-transfers.txt" 2>/dev/null || true
     wrong_by_kind=$(cat "$out/$row_name-$tree"-copy*.wrong 2>/dev/null |
-      sed -E 's/^[^ ]+: wrong transfer \(([^)]*)\).*/\1/' | sort | uniq -c |
-      awk '{count=$1; $1=""; printf "%s%s %d", (n++ ? ", " : ""), substr($0, 2), count}')
+      sed -E -e 's/^[^ ]+: wrong transfer \(([^)]*)\).*\[accepted[^]]*\]$/\1 (accepted)/' \
+        -e 's/^[^ ]+: wrong transfer \(([^)]*)\).*/\1/' | sort | uniq -c |
+      awk '{count=$1; $1=""; printf "%s%s: %d", (n++ ? ", " : ""), substr($0, 2), count}')
     {
       echo "$row_name/$tree: $total_runs runs, $total_failed failed, $((SECONDS - start)) s," \
         "load average $load_before at the start, $(cut -d' ' -f1 /proc/loadavg) at the end"
