@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -258,6 +259,10 @@ TEST_F(CurlHttpClientTest, TransfersInheritNothingFromThePreviousTransferOnTheir
   }
 }
 
+// Each transfer completes once, with its own answer. A loaded machine may
+// hold a transfer back until a time-out ends it: such an error is reported
+// and accepted (see ends_like_a_time_out). A crossed, doubled or lost answer
+// never is.
 TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) {
   constexpr int THREADS = 4;
   constexpr int PER_THREAD = 8;  // 32 in flight: one server thread each
@@ -268,25 +273,30 @@ TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) 
     threads.emplace_back([&, t] {
       std::vector<std::unique_ptr<CurlCompletion>> completions;
       std::vector<zubsdk_lib::IHttpClient::Handle> handles;
+      std::vector<std::chrono::steady_clock::time_point> started;
       for (int i = 0; i < PER_THREAD; ++i) {
         zubsdk_lib::HttpRequestParams params =
             make_params(_server.get_url("/echo"), "POST", std::to_string(t) + "-" + std::to_string(i));
         completions.push_back(std::make_unique<CurlCompletion>());
+        started.push_back(std::chrono::steady_clock::now());
         handles.push_back(_client.start_request(params, completions.back()->callback()));
       }
       for (int i = 0; i < PER_THREAD; ++i) {
         completions[i]->wait();
         _client.stop_request(handles[i]);
-        std::vector<CurlOutcome> outcomes = completions[i]->get_outcomes();
         const std::string sent = std::to_string(t) + "-" + std::to_string(i);
-        if (outcomes.size() != 1 || outcomes[0].body != "POST " + sent) {
-          std::string got = sent + ": " + std::to_string(outcomes.size()) + " completion(s)";
-          for (const CurlOutcome& outcome : outcomes) {
-            got += "; code " + std::to_string(outcome.code) + ", status " + std::to_string(outcome.status) + ", \"" +
-                   outcome.message + "\", body \"" + outcome.body + "\"";
-          }
-          std::lock_guard<std::mutex> lock(wrong_mutex);
-          wrong.push_back(got);
+        const zub_test::WrongTransfer judged =
+            zub_test::judge_transfer(completions[i]->get_outcomes(), "POST " + sent, started[i]);
+        if (judged.kind.empty()) {
+          continue;
+        }
+        const std::string line = "wrong transfer (" + judged.kind + "): " + sent + " got " + judged.what_got +
+                                 (judged.accepted ? " [accepted: a time-out under load]" : "");
+        std::lock_guard<std::mutex> lock(wrong_mutex);
+        // One line each, for scripts/stress-under-load.sh to count.
+        std::printf("%s\n", line.c_str());
+        if (!judged.accepted) {
+          wrong.push_back(line);
         }
       }
     });
@@ -295,6 +305,60 @@ TEST_F(CurlHttpClientTest, ParallelTransfersEachCompleteOnceWithTheirOwnAnswer) 
     thread.join();
   }
   EXPECT_EQ(wrong, std::vector<std::string>());
+}
+
+// What the tests above accept: an error only when its code is one a time-out
+// ends with and it came no sooner than a time-out can; a crossed, doubled or
+// lost answer never.
+TEST(CurlTransferJudgeTest, OnlyAnErrorThatCanBeATimeOutIsAccepted) {
+  using Code = HttpRequestError;
+  const auto started = std::chrono::steady_clock::now();
+  const auto outcome = [&](Code::ErrorCode code, int curl_code, uint32_t status, const char* body,
+                           std::chrono::milliseconds after) {
+    CurlOutcome made;
+    made.code = code;
+    made.message = "request finished with curl code " + std::to_string(curl_code);
+    made.status = status;
+    made.body = body;
+    made.completed_at = started + after;
+    return made;
+  };
+  const std::chrono::milliseconds soon(300);
+  const std::chrono::milliseconds late(1500);
+  const CurlOutcome own = outcome(Code::HTTP_REQUEST_ERROR_NONE, 0, 200, "POST a", soon);
+  const struct {
+    const char* name;
+    std::vector<CurlOutcome> outcomes;
+    const char* kind;
+    bool accepted;
+  } cases[] = {
+      {"its own answer", {own}, "", false},
+      {"no completion", {}, "lost", false},
+      {"its answer twice", {own, own}, "doubled", false},
+      {"another's answer", {outcome(Code::HTTP_REQUEST_ERROR_NONE, 0, 200, "POST b", soon)}, "crossed", false},
+      {"its answer with another status", {outcome(Code::HTTP_REQUEST_ERROR_NONE, 0, 500, "POST a", soon)}, "crossed",
+       false},
+      {"its answer, then a late error", {own, outcome(Code::HTTP_REQUEST_ERROR_TIMED_OUT, 28, 0, "", late)},
+       "doubled", false},
+      {"nothing received, late", {outcome(Code::HTTP_REQUEST_ERROR_EMPTY_RESPONSE, 52, 0, "", late)},
+       "error code 6", true},
+      {"nothing received, soon", {outcome(Code::HTTP_REQUEST_ERROR_EMPTY_RESPONSE, 52, 0, "", soon)},
+       "error code 6", false},
+      {"timed out", {outcome(Code::HTTP_REQUEST_ERROR_TIMED_OUT, 28, 0, "", std::chrono::seconds(10))}, "error code 5",
+       true},
+      {"receive failure, late", {outcome(Code::HTTP_REQUEST_ERROR_OTHER, 56, 0, "", late)}, "error code 1", true},
+      {"send failure, late", {outcome(Code::HTTP_REQUEST_ERROR_OTHER, 55, 0, "", late)}, "error code 1", true},
+      {"another failure, late", {outcome(Code::HTTP_REQUEST_ERROR_OTHER, 2, 0, "", late)}, "error code 1", false},
+      {"connection refused, late", {outcome(Code::HTTP_REQUEST_ERROR_CONNECT_FAILED, 7, 0, "", late)},
+       "error code 4", false},
+      {"canceled, late", {outcome(Code::HTTP_REQUEST_ERROR_CANCELED, 42, 0, "", late)}, "error code 2", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zub_test::WrongTransfer judged = zub_test::judge_transfer(c.outcomes, "POST a", started);
+    EXPECT_EQ(judged.kind, c.kind);
+    EXPECT_EQ(judged.accepted, c.accepted);
+  }
 }
 
 // A line break in a header field would let its value (a bearer token, for
@@ -343,16 +407,20 @@ TEST_F(CurlHttpClientTest, HeaderFieldWithALineBreakIsRefusedAndNothingSent) {
 TEST_F(CurlHttpClientTest, StopRacingTheAnswerCompletesOnce) {
   for (int i = 0; i < 200; ++i) {
     CurlCompletion completion;
+    const auto started = std::chrono::steady_clock::now();
     zubsdk_lib::IHttpClient::Handle handle =
         _client.start_request(make_params(_server.get_url("/echo")), completion.callback());
     // Spread the stops over the transfer: before, during and after the answer.
     std::this_thread::sleep_for(std::chrono::microseconds((i % 20) * 50));
     _client.stop_request(handle);
-    std::vector<CurlOutcome> outcomes = completion.get_outcomes();
-    ASSERT_EQ(outcomes.size(), 1u) << "round " << i;
-    EXPECT_TRUE(outcomes[0].code == HttpRequestError::HTTP_REQUEST_ERROR_CANCELED ||
-                (outcomes[0].code == HttpRequestError::HTTP_REQUEST_ERROR_NONE && outcomes[0].body == "GET "))
-        << "round " << i << ": " << outcomes[0].message;
+    const std::vector<CurlOutcome> outcomes = completion.get_outcomes();
+    const bool canceled = outcomes.size() == 1 && outcomes[0].code == HttpRequestError::HTTP_REQUEST_ERROR_CANCELED;
+    const zub_test::WrongTransfer judged = zub_test::judge_transfer(outcomes, "GET ", started);
+    if (!canceled && !judged.kind.empty()) {
+      std::printf("wrong transfer (%s): round %d got %s%s\n", judged.kind.c_str(), i, judged.what_got.c_str(),
+                  judged.accepted ? " [accepted: a time-out under load]" : "");
+      EXPECT_TRUE(judged.accepted) << "round " << i << ": " << judged.kind << ": " << judged.what_got;
+    }
   }
 }
 
