@@ -9,7 +9,7 @@ find_package(nlohmann_json 3.11 REQUIRED)
 find_path(MBEDTLS_INCLUDE_DIR mbedtls/aes.h REQUIRED)
 find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
 add_library(zub_mbedcrypto INTERFACE)
-target_include_directories(zub_mbedcrypto INTERFACE ${MBEDTLS_INCLUDE_DIR})
+target_include_directories(zub_mbedcrypto SYSTEM INTERFACE ${MBEDTLS_INCLUDE_DIR})
 target_link_libraries(zub_mbedcrypto INTERFACE ${MBEDCRYPTO_LIBRARY})
 
 # The bridge simulator and the tests' loopback servers run on cpp-httplib

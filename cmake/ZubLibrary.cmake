@@ -22,7 +22,7 @@ set_target_properties(zubsdk PROPERTIES
 # (cmake/ZubPackage.cmake).
 target_include_directories(zubsdk PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
 target_compile_definitions(zubsdk PRIVATE ZUBSDK_VERSION_STRING="${PROJECT_VERSION}")
-target_compile_options(zubsdk PRIVATE -Wall -Wextra)
+target_compile_options(zubsdk PRIVATE ${ZUB_WARNING_OPTIONS})
 # The library's calls to its own functions go straight to them. No program
 # replaces a function of the library with one of its own, so nothing needs
 # such a call to go through the symbol table: through it, a call could not be

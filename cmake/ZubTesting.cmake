@@ -25,7 +25,7 @@ if(ZUB_TEST_PCH)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zub_test_pch.cpp "int main() { return 0; }\n")
   add_executable(zub_test_pch ${CMAKE_CURRENT_BINARY_DIR}/zub_test_pch.cpp)
   target_link_libraries(zub_test_pch PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock)
-  target_compile_options(zub_test_pch PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
+  target_compile_options(zub_test_pch PRIVATE ${ZUB_WARNING_OPTIONS} ${ZUB_TEST_CODE_OPTIONS})
   set_target_properties(zub_test_pch PROPERTIES UNITY_BUILD OFF)
   target_precompile_headers(zub_test_pch PRIVATE
     <gtest/gtest.h> <gmock/gmock.h>
@@ -152,7 +152,7 @@ endfunction()
 function(zub_test_executable name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE zubsdk zub_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_options(${name} PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
+  target_compile_options(${name} PRIVATE ${ZUB_WARNING_OPTIONS} ${ZUB_TEST_CODE_OPTIONS})
   if(ZUB_TEST_PCH)
     target_precompile_headers(${name} REUSE_FROM zub_test_pch)
   endif()
@@ -306,7 +306,7 @@ if(ZUB_OBJC AND ZUB_OBJC_PCH)
     ${CMAKE_CURRENT_BINARY_DIR}/zub_objc_test_pch.cpp)
   target_link_libraries(zub_objc_test_pch PRIVATE zub_objc_test_cores zub_objc_test_support zubsdk_objc zub_objc_shim
                         zub_test_support GTest::gtest GTest::gmock)
-  target_compile_options(zub_objc_test_pch PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS}
+  target_compile_options(zub_objc_test_pch PRIVATE ${ZUB_WARNING_OPTIONS} ${ZUB_TEST_CODE_OPTIONS}
                          ${ZUB_OBJCXX_PCH_WRITE_OPTIONS})
   set_target_properties(zub_objc_test_pch PROPERTIES LINKER_LANGUAGE CXX UNITY_BUILD OFF)
   target_precompile_headers(zub_objc_test_pch PRIVATE
@@ -325,7 +325,7 @@ function(zub_add_objc_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE zub_objc_test_cores zub_objc_test_support zubsdk_objc zub_objc_shim
                         zub_test_support GTest::gtest GTest::gmock ${T_LIBS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
+  target_compile_options(${name} PRIVATE ${ZUB_WARNING_OPTIONS} ${ZUB_TEST_CODE_OPTIONS})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX UNITY_BUILD OFF)
   if(ZUB_OBJC_PCH)
     target_precompile_headers(${name} REUSE_FROM zub_objc_test_pch)

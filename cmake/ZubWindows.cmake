@@ -30,7 +30,7 @@ list(TRANSFORM ZUB_WINDOWS_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 add_library(zubsdk_windows_layer STATIC ${ZUB_WINDOWS_PLATFORM_SOURCES} ${ZUB_WINDOWS_PORTABLE_SOURCES})
 target_include_directories(zubsdk_windows_layer PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(zubsdk_windows_layer PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-target_compile_options(zubsdk_windows_layer PRIVATE -Wall -Wextra)
+target_compile_options(zubsdk_windows_layer PRIVATE ${ZUB_WARNING_OPTIONS})
 target_link_libraries(zubsdk_windows_layer PUBLIC Threads::Threads iphlpapi ws2_32 dbghelp ole32)
 # No unity batches here: the Windows headers define macros ("interface",
 # "min", ...) that would reach the portable files batched after them.

@@ -15,7 +15,7 @@ add_executable(windows_layer_test
   ${CMAKE_CURRENT_LIST_DIR}/WindowsTestMain.cpp
   ${PROJECT_SOURCE_DIR}/tests/test_support/LogCapture.cpp)
 target_include_directories(windows_layer_test PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_compile_options(windows_layer_test PRIVATE -Wall -Wextra)
+target_compile_options(windows_layer_test PRIVATE ${ZUB_WARNING_OPTIONS})
 target_link_libraries(windows_layer_test PRIVATE zubsdk_windows_layer gtest shell32)
 target_link_options(windows_layer_test PRIVATE -static)
 set_target_properties(windows_layer_test PROPERTIES UNITY_BUILD OFF)

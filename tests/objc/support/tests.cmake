@@ -31,6 +31,6 @@ if(ZUB_OBJC)
     ${PROJECT_SOURCE_DIR}/tests/objc/device/CoreBridgeDevice.cpp
     ${PROJECT_SOURCE_DIR}/tests/objc/e2e/ObjcRoad.mm)
   target_link_libraries(zub_objc_test_cores PUBLIC zub_objc_test_support zubsim_core)
-  target_compile_options(zub_objc_test_cores PRIVATE -Wall -Wextra ${ZUB_TEST_CODE_OPTIONS})
+  target_compile_options(zub_objc_test_cores PRIVATE ${ZUB_WARNING_OPTIONS} ${ZUB_TEST_CODE_OPTIONS})
   set_target_properties(zub_objc_test_cores PROPERTIES UNITY_BUILD OFF)
 endif()

@@ -119,7 +119,9 @@ TEST(ScheduleParserTest, CommandShapes) {
     ASSERT_NE(schedule, nullptr) << row.command;
     const ClipAction* command = schedule->get_clip_action();
     EXPECT_EQ(command == nullptr ? std::string("-") : text_of(command->get_address()), row.address) << row.command;
-    if (command != nullptr) EXPECT_EQ(command->get_parent(), static_cast<const IDomainObject*>(schedule.get()));
+    if (command != nullptr) {
+      EXPECT_EQ(command->get_parent(), static_cast<const IDomainObject*>(schedule.get()));
+    }
     if (*row.log) {
       EXPECT_EQ(log.count_containing(row.log), 1u) << row.command;
     } else {
