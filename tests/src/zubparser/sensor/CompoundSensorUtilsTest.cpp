@@ -177,11 +177,19 @@ TEST(CompoundSensorUtilsTest, OnlyTheFirstBytesOfAUniqueIdAreSearched) {
                                            COMPOUND_MODEL));
     return list;
   };
+  // Each measure groups several lists: one grouping takes a fraction of a
+  // millisecond, about what a single stray cost charged to the thread's
+  // clock (a page fault, the allocator returning memory) takes on a loaded
+  // machine, which alone could decide the ratio.
+  constexpr int LISTS = 16;
   const auto group = [&](const std::string& long_id) {
-    auto list = list_with(long_id);
-    const auto spent = zub_test::time_of([&] { CompoundSensorUtils::construct_compound_sensors(list.get()); });
+    std::vector<std::unique_ptr<zubsdk_lib::UniqueVectorPtr<IDomainObject>>> lists;
+    for (int i = 0; i < LISTS; ++i) lists.push_back(list_with(long_id));
+    const auto spent = zub_test::time_of([&] {
+      for (auto& list : lists) CompoundSensorUtils::construct_compound_sensors(list.get());
+    });
     // The last address ends exactly at byte 1,024: still found.
-    EXPECT_EQ(describe(*list), "deep huge C(257 11:22:33:44:55:66:77:88 1 incomplete 3)");
+    for (const auto& list : lists) EXPECT_EQ(describe(*list), "deep huge C(257 11:22:33:44:55:66:77:88 1 incomplete 3)");
     return spent;
   };
   // The first grouping loads the sensor catalogue: keep it out of the pairs.
