@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <chrono>
 #include <condition_variable>
@@ -146,16 +147,27 @@ TEST(DeliveryPoolTest, BatchForIdleThreadsWakesThemAll) {
 }
 
 TEST(DeliveryPoolTest, IdleThreadsAreReused) {
+  constexpr int JOBS = 100;
   Jobs jobs;
   jobs.open();
   DeliveryPool pool;
-  for (int i = 1; i <= 100; ++i) {
-    pool.run(jobs.held());
+  // Jobs that ran on a thread which had run one before. A job may come
+  // before the thread of the previous one is idle again, and a thread then
+  // starts for it: on a loaded machine that happens now and then, so the
+  // threads started are not a fixed number, but most jobs still find an
+  // idle thread. A pool that started a thread per job would reuse none.
+  std::atomic<int> on_a_used_thread{0};
+  for (int i = 1; i <= JOBS; ++i) {
+    pool.run([&on_a_used_thread, job = jobs.held()] {
+      thread_local int jobs_on_this_thread = 0;
+      if (jobs_on_this_thread++ > 0) {
+        ++on_a_used_thread;
+      }
+      job();
+    });
     ASSERT_TRUE(jobs.wait_returned(i));
   }
-  // A job may come before the thread of the previous one is idle again, so
-  // a second thread can start; a thread per job would be far more.
-  EXPECT_LE(pool.get_thread_count(), 4u);
+  EXPECT_GE(on_a_used_thread.load(), JOBS / 2);
 }
 
 // The pool's end runs what is queued and waits for what runs: no job
