@@ -7,6 +7,12 @@
 // the oldest pending pair (not "its own"), so pairs removed before their turn
 // leave some tasks with nothing to do.
 //
+// Queuing a pair and taking the oldest cost the same however long the
+// backlog has grown. Were taking one to shift the whole list, a backlog that
+// a short stall left behind would slow down its own delivery, a steady flow
+// of events would keep it from ever draining, and a callback registered
+// behind it would wait without end.
+//
 // Callbacks are borrowed. A callback runs with no lock held: it may read the
 // bridge state and register or unregister callbacks, but it must not destroy
 // the dispatcher, the state or its bridge (their destruction waits for the
@@ -63,9 +69,16 @@ class BridgeStateCallbackDispatcher {
  private:
   // One delivery task: delivers the oldest pending pair, if any.
   void deliver_oldest();
+  // Drops the taken pairs once they are at least half of the list (all of
+  // it when nothing is left). Caller holds _pending_mutex.
+  void drop_taken_locked();
 
   IBridge* _bridge = nullptr;  // not owned
-  zubsdk_lib::Vector<BridgeStateCallbackInfo> _pending;  // guarded by _pending_mutex; oldest first
+  // Guarded by _pending_mutex. The pairs from _taken on are still to be
+  // delivered, oldest first; those before it were taken and are dropped in
+  // bulk.
+  zubsdk_lib::Vector<BridgeStateCallbackInfo> _pending;
+  zubsdk_lib::Vector<BridgeStateCallbackInfo>::size_type _taken = 0;
   std::mutex _pending_mutex;
 
   std::mutex _delivering_mutex;  // guards the three fields below

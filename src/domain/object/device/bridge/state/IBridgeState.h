@@ -83,7 +83,9 @@ class IBridgeState : public virtual IDeviceState {
   virtual std::unique_ptr<BridgeCapabilities> get_capabilities() const = 0;
 
   // Registers callback (borrowed; null ignored) once: a second registration
-  // of the same pointer changes nothing.
+  // of the same pointer changes nothing. Every event raised after this
+  // returns is delivered to it on the state's dispatcher thread, after the
+  // events queued before it for every callback; no time is promised.
   virtual void add_updated_callback(IBridgeStateUpdatedCallback* callback) = 0;
   // Unregisters callback and drops its deliveries not yet started. See
   // BridgeState.h for when the callback may be freed.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -127,6 +129,41 @@ TEST(BridgeStateCallbackDispatcherTest, DestructionWaitsForTheRunningDelivery) {
   const Events b = f.b.events();
   EXPECT_TRUE(a == (Events{E1}) || a == (Events{E1, E2}));
   EXPECT_TRUE(b.empty() || b == Events{E3});
+}
+
+// A stall (here a held delivery) under a steady flow of events leaves a
+// backlog. Taking a pair off it must cost the same however long it is: were
+// the cost to grow with the backlog, the backlog would slow its own delivery,
+// a steady flow would keep it from ever draining, and a listener registered
+// behind it would wait without end. At a constant cost per pair this backlog
+// is delivered in a few seconds even under ThreadSanitizer on a loaded
+// machine; at a cost that grows with its length it takes minutes.
+TEST(BridgeStateCallbackDispatcherTest, ALongBacklogIsDeliveredInOrderAtTheCostOfAShortOne) {
+  constexpr std::size_t BACKLOG = 100000;
+  const BridgeStateUpdatedEvent cycle[] = {E2, E3, E4};
+  Fixture f;
+  f.hold_first_of_a = true;
+  f.dispatch(E1, &f.a);
+  ASSERT_TRUE(f.entered.wait());
+  for (std::size_t i = 0; i < BACKLOG; ++i) {
+    f.dispatch(cycle[i % 3], &f.b);
+  }
+  // A removal scans the whole backlog once, keeping the order of the rest.
+  f.dispatch(E1, &f.a);
+  f.dispatcher->remove_pending_callbacks(&f.a);
+  const auto released = std::chrono::steady_clock::now();
+  f.release.open();
+  const bool drained = f.b.deliveries.wait_for_count(BACKLOG, std::chrono::seconds(30));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
+  f.dispatcher.reset();  // drops what is left and joins the worker before the recorders go
+  ASSERT_TRUE(drained) << f.b.deliveries.count() << " of " << BACKLOG << " pairs delivered in " << seconds << " s";
+  const Events b = f.b.events();
+  std::size_t out_of_order = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    out_of_order += b[i] == cycle[i % 3] ? 0 : 1;
+  }
+  EXPECT_EQ(out_of_order, 0u);
+  EXPECT_EQ(f.a.events(), Events{E1});
 }
 
 TEST(BridgeStateCallbackDispatcherTest, EveryDeliveryRunsOnTheOneDispatcherThread) {
