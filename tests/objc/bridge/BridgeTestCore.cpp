@@ -22,6 +22,7 @@
 #include "src/domain/object/resource/Group.h"
 #include "src/domain/types/clip/String.h"
 #include "src/queue/QueueOptions.h"
+#include "test_support/Gate.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StateEventRecorder.h"
 #include "test_support/connection/OrderedDispatch.h"
@@ -170,6 +171,42 @@ bool FullConfigWatch::wait() const {
     _impl->recorder.deliveries.wait_for_count(seen + 1, left);
   }
 }
+
+struct StateWitness::Impl {
+  zubsdk::IBridge* bridge;
+  StateEventRecorder recorder;
+  Gate held;
+  Gate released;
+};
+
+StateWitness::StateWitness(zubsdk::IBridge* bridge, bool holding) : _impl(std::make_unique<Impl>()) {
+  _impl->bridge = bridge;
+  if (holding) {
+    Impl* impl = _impl.get();
+    impl->recorder.set_hook([impl](zubsdk::BridgeStateUpdatedEvent) {
+      if (!impl->held.is_open()) {
+        impl->held.open();
+        impl->released.wait(std::chrono::seconds(60));
+      }
+    });
+  }
+  bridge->add_bridge_state_updated_callback(&_impl->recorder);
+}
+
+StateWitness::~StateWitness() {
+  _impl->released.open();
+  _impl->bridge->remove_bridge_state_updated_callback(&_impl->recorder);
+}
+
+std::size_t StateWitness::count() const { return _impl->recorder.deliveries.count(); }
+
+bool StateWitness::wait_for(std::size_t count, std::chrono::milliseconds timeout) const {
+  return _impl->recorder.deliveries.wait_for_count(count, timeout);
+}
+
+bool StateWitness::wait_until_held() const { return _impl->held.wait(); }
+
+void StateWitness::release() { _impl->released.open(); }
 
 zubsdk::IDomainObject* copy_of_group(zubsdk::IBridge* bridge, const char* id) {
   const zubsdk::clip::String identifier(id);

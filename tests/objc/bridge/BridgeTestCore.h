@@ -5,6 +5,7 @@
 // wrapBridge:, which owns it from then on.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -90,6 +91,35 @@ class FullConfigWatch {
   void watch(zubsdk::IBridge* bridge);
   // True once a full configuration arrived (up to 10 s).
   bool wait() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+// A listener of a core bridge's state from its construction to its
+// destruction: the constructor registers it after every listener registered
+// before, the destructor unregisters it (waiting for a delivery to it in
+// progress). The core hands each event to its listeners in the order they
+// registered, so once the witness has an event, every listener registered
+// before it has had that event. The bridge must outlive it.
+//
+// Made holding, its first delivery does not return until release() (or the
+// destructor): the state's dispatcher stalls there while events keep being
+// queued behind it.
+class StateWitness {
+ public:
+  explicit StateWitness(zubsdk::IBridge* bridge, bool holding = false);
+  ~StateWitness();
+  StateWitness(const StateWitness&) = delete;
+  StateWitness& operator=(const StateWitness&) = delete;
+  // The events delivered to it so far.
+  std::size_t count() const;
+  // True once count() reaches count (up to timeout).
+  bool wait_for(std::size_t count, std::chrono::milliseconds timeout) const;
+  // Holding: true once its first delivery has begun (up to 10 s).
+  bool wait_until_held() const;
+  void release();
 
  private:
   struct Impl;

@@ -82,6 +82,13 @@ struct YQDBridgeStateImpl;
 // RETURN_CODE_CONNECTION_FAILED when it is not connected.
 - (int)refresh:(YQDBridgeStateCacheType)cacheType withConnectionType:(YQDBridgeConnectionType)connectionType;
 
+// From the moment this returns, every event the bridge state raises reaches
+// observer's bridge:handleEvent: (once for each time it was added) on the
+// main queue, in the order raised, until the observer is removed or the
+// bridge wrapper is gone. No time is promised: delivery is asynchronous, and
+// an event comes after every event raised before it for this state's other
+// observers and listeners, and after the main queue's earlier work. An event
+// raised while this call runs may or may not reach it.
 - (void)addStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
 - (void)removeStateUpdateObserver:(id<YQDBridgeStateUpdateObserver>)observer;
 @end
