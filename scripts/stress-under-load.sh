@@ -61,6 +61,11 @@ SETS=(
   "curl-stop       | tsan,asan | tests/tests_support_network_http_curl | CurlHttpClientTest.StopRacingTheAnswerCompletesOnce:CurlHttpClientFailureTest.StopRightAfterStartStillCompletesOnce:CurlHttpClientFailureTest.ACompletionMayStopAnotherTransfer:CurlHttpClientFailureTest.StoppingARunningTransferCompletesItOnceAsCanceled | 2000 |"
   "curl-reuse      | tsan,asan | tests/tests_support_network_http_curl | CurlHttpClientTest.TransfersInheritNothingFromThePreviousTransferOnTheirHandle:CurlHttpClientTest.SequentialTransfersShareOneConnection:CurlHttpClientTest.TransfersAreServedWhileAnotherWaitsForItsPeer | 2000 |"
   "curl-delivery   | tsan,asan | tests/tests_support_network_http_curl | CurlHttpClientFailureTest.BurstOfSlowCompletionsRunsAtOnceOnABoundedNumberOfThreads:CurlHttpClientFailureTest.DestroyedClientWaitsForTheCompletionsUnderWay:DeliveryPoolTest.* | 2000 |"
+  # An Objective-C observer added while wrappers come and go, and behind the
+  # backlog a stalled delivery left; then with the rest of their suite.
+  "objc-state-events | tsan,asan | tests/objc_concurrency_test | BridgeStateEventsTest.EventsFlowWhileTheMainThreadAddsRemovesAndReleasesWrappers:BridgeStateEventsTest.AnObserverAddedBehindTheBacklogOfAStallHearsWhileEventsKeepComing | 500 | TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=wrappers/objc/platform/linux/tsan.supp LSAN_OPTIONS=suppressions=wrappers/objc/platform/linux/lsan.supp"
+  "objc-state-suite  | tsan      | tests/objc_concurrency_test | BridgeStateEventsTest.* | 500 | TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=wrappers/objc/platform/linux/tsan.supp LSAN_OPTIONS=suppressions=wrappers/objc/platform/linux/lsan.supp"
+  "state-dispatcher  | tsan,asan | tests/tests_src_domain_object_device_bridge_state | BridgeStateCallbackDispatcherTest.* | 200 |"
 )
 
 runs_option=""
