@@ -504,9 +504,23 @@ class HeldCompletions {
     _open = true;
     _changed.notify_all();
   }
+  // True once count completions are inside at the same time. Fails only
+  // when none entered for 30 s: all are held inside, so one that waits
+  // behind another never comes, while a loaded machine only makes them come
+  // slowly (200 thread starts under ThreadSanitizer took over 30 s at a load
+  // of 90).
   bool wait_inside(int count) {
     std::unique_lock<std::mutex> lock(_mutex);
-    return _changed.wait_for(lock, std::chrono::seconds(30), [&] { return _inside >= count; });
+    int seen = -1;
+    while (_inside < count && _inside != seen) {
+      seen = _inside;
+      _changed.wait_for(lock, std::chrono::seconds(30), [&] { return _inside >= count || _inside != seen; });
+    }
+    return _inside >= count;
+  }
+  int inside() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _inside;
   }
   void record(const std::string& event) {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -544,7 +558,8 @@ TEST(CurlHttpClientFailureTest, BurstOfSlowCompletionsRunsAtOnceOnABoundedNumber
   for (int i = 0; i < BURST; ++i) {
     handles.push_back(client.start_request(make_params(url), completions.callback()));
   }
-  EXPECT_TRUE(completions.wait_inside(BURST)) << "a completion waited behind another";
+  EXPECT_TRUE(completions.wait_inside(BURST))
+      << "a completion waited behind another: " << completions.inside() << " of " << BURST << " inside";
   completions.open();
   for (zubsdk_lib::IHttpClient::Handle handle : handles) {
     client.stop_request(handle);
