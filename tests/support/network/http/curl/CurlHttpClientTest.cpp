@@ -565,9 +565,16 @@ TEST(CurlHttpClientFailureTest, BurstOfSlowCompletionsRunsAtOnceOnABoundedNumber
     client.stop_request(handle);
   }
   EXPECT_EQ(completions.events().size(), static_cast<size_t>(BURST));
-  EXPECT_TRUE(client.get_delivery_pool().wait_for_thread_count_at_most(zubsdk_lib::DeliveryPool::MAX_IDLE_THREADS,
-                                                                        std::chrono::seconds(30)))
-      << client.get_delivery_pool().get_thread_count() << " delivery threads left";
+  // The spare threads end one by one; a loaded machine only makes that slow
+  // (over 30 s for the 184 under ThreadSanitizer at a load of 90), so this
+  // fails when none ended for 30 s while more than the bound were left.
+  const zubsdk_lib::DeliveryPool& pool = client.get_delivery_pool();
+  size_t left = pool.get_thread_count();
+  while (left > zubsdk_lib::DeliveryPool::MAX_IDLE_THREADS &&
+         pool.wait_for_thread_count_at_most(left - 1, std::chrono::seconds(30))) {
+    left = pool.get_thread_count();
+  }
+  EXPECT_LE(left, zubsdk_lib::DeliveryPool::MAX_IDLE_THREADS) << left << " delivery threads left";
 }
 
 // A client destroyed while completions run waits for them: none runs on
