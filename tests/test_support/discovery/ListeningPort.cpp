@@ -5,6 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 namespace zub_test {
 
 ListeningPort::ListeningPort(const std::string& address, int port) {
@@ -27,6 +32,54 @@ ListeningPort::ListeningPort(const std::string& address, int port) {
 
 ListeningPort::~ListeningPort() {
   if (_descriptor >= 0) ::close(_descriptor);
+}
+
+namespace {
+
+constexpr char LISTEN_STATE[] = "0A";
+
+// Calls on_listener(address) with the hexadecimal local address of each
+// socket in the table that listens on port.
+template <typename Visit>
+void each_listener(const char* table, int port, Visit on_listener) {
+  std::ifstream file(table);
+  std::string line;
+  std::getline(file, line);  // the heading
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state;
+    if (!(fields >> slot >> local >> remote >> state) || state != LISTEN_STATE) continue;
+    const std::string::size_type colon = local.find(':');
+    if (colon == std::string::npos) continue;
+    unsigned int listening_port = 0;
+    if (std::sscanf(local.c_str() + colon + 1, "%x", &listening_port) == 1 &&
+        static_cast<int>(listening_port) == port) {
+      on_listener(local.substr(0, colon));
+    }
+  }
+}
+
+}  // namespace
+
+bool another_listens_on_loopback_port(int port, const std::vector<std::string>& owned) {
+  bool found = false;
+  each_listener("/proc/net/tcp", port, [&](const std::string& hex) {
+    // The address as the kernel holds it, printed as one host-order word.
+    in_addr address{};
+    unsigned int word = 0;
+    if (std::sscanf(hex.c_str(), "%x", &word) != 1) return;
+    address.s_addr = word;
+    char text[INET_ADDRSTRLEN] = "";
+    if (inet_ntop(AF_INET, &address, text, sizeof(text)) == nullptr) return;
+    const bool loopback = (ntohl(address.s_addr) >> 24) == 127;
+    const bool any = address.s_addr == htonl(INADDR_ANY);
+    if ((loopback || any) && std::find(owned.begin(), owned.end(), text) == owned.end()) found = true;
+  });
+  each_listener("/proc/net/tcp6", port, [&](const std::string& hex) {
+    // Every IPv6 address also takes IPv4 connections (unless IPV6_V6ONLY).
+    if (hex.find_first_not_of('0') == std::string::npos) found = true;
+  });
+  return found;
 }
 
 }  // namespace zub_test

@@ -9,8 +9,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zub_test {
+
+// Whether a socket of someone else listens on port where a connect to a
+// loopback address other than owned would reach it: on another 127.x.y.z,
+// on every IPv4 address, or on every IPv6 one. A test that scans the loopback
+// subnet on port would find that stranger (another test process, say), so it
+// picks another port. Reads /proc/net/tcp and /proc/net/tcp6; false when they
+// cannot be read.
+bool another_listens_on_loopback_port(int port, const std::vector<std::string>& owned);
 
 class ListeningPort {
  public:

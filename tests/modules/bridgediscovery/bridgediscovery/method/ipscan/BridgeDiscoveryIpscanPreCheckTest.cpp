@@ -41,10 +41,20 @@ const std::vector<std::string> EXPECTED_REACHABLE = {"127.0.0.200", "127.0.0.4",
 class ReachableLoopbackHosts {
  public:
   ReachableLoopbackHosts() {
-    _ports.push_back(std::make_unique<zub_test::ListeningPort>("127.0.0.2", 0));
-    const int port = _ports.front()->get_port();
-    for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.200"}) {
-      _ports.push_back(std::make_unique<zub_test::ListeningPort>(address, port));
+    // A port that nothing else listens on at another loopback address,
+    // which the scan of 127.0.0.0/24 would count as reachable.
+    int port = -1;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      _ports.clear();
+      _ports.push_back(std::make_unique<zub_test::ListeningPort>("127.0.0.2", 0));
+      port = _ports.front()->get_port();
+      for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.200"}) {
+        _ports.push_back(std::make_unique<zub_test::ListeningPort>(address, port));
+      }
+      if (!zub_test::another_listens_on_loopback_port(
+              port, {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.200"})) {
+        break;
+      }
     }
     BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned int>(port));
   }
@@ -57,6 +67,22 @@ class ReachableLoopbackHosts {
  private:
   std::vector<std::unique_ptr<zub_test::ListeningPort>> _ports;
 };
+
+// The guard of the loopback cases: a listener on another loopback address,
+// or on every address, is someone else's; the owned ones are not.
+TEST(BridgeDiscoveryIpscanPreCheckTest, TheLoopbackGuardSeesAListenerOnAnotherAddressOnly) {
+  zub_test::ListeningPort own("127.0.0.2", 0);
+  const int port = own.get_port();
+  ASSERT_GT(port, 0);
+  EXPECT_FALSE(zub_test::another_listens_on_loopback_port(port, {"127.0.0.2"}));
+  {
+    zub_test::ListeningPort stranger("127.0.0.9", port);
+    ASSERT_EQ(port, stranger.get_port());
+    EXPECT_TRUE(zub_test::another_listens_on_loopback_port(port, {"127.0.0.2"}));
+    EXPECT_FALSE(zub_test::another_listens_on_loopback_port(port, {"127.0.0.2", "127.0.0.9"}));
+  }
+  EXPECT_FALSE(zub_test::another_listens_on_loopback_port(port, {"127.0.0.2"}));
+}
 
 std::vector<std::string> reachable_of(BridgeDiscoveryIpscanPreCheck& pre_check,
                                       const std::vector<std::string>& ips) {
