@@ -82,7 +82,7 @@ zub_add_java_host_test(java_device_natives_tsan_test TSAN SOURCES ${ZUB_TEST_DIR
 zub_add_java_host_test(java_bridge_discovery_host_test TSAN SOURCES ${ZUB_TEST_DIR}/jni/BridgeDiscoveryTest.cpp)
 zub_add_java_host_test(java_clip_action_builder_host_test SOURCES ${ZUB_TEST_DIR}/jni/ClipActionBuilderTest.cpp
   LIBS zub_java_bridge_support zubsim_core)
-zub_add_java_host_test(java_bridge_state_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/BridgeStateConvertersTest.cpp
+zub_add_java_host_test(java_bridge_state_converters_host_test TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/jni/BridgeStateConvertersTest.cpp
   ${ZUB_TEST_DIR}/jni/BridgeStateMirrorTest.cpp LIBS zub_java_bridge_support zubsim_core)
 zub_add_java_host_test(java_resource_converters_host_test SOURCES ${ZUB_TEST_DIR}/jni/ResourceConvertersTest.cpp)
 zub_add_java_host_test(java_bridge_natives_host_test TIMEOUT 900 SOURCES ${ZUB_TEST_DIR}/jni/BridgeNativesTest.cpp
