@@ -82,4 +82,14 @@ bool another_listens_on_loopback_port(int port, const std::vector<std::string>& 
   return found;
 }
 
+int port_alone_on_loopback(const std::string& address) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const ListeningPort probe(address, 0);
+    if (probe.get_port() > 0 && !another_listens_on_loopback_port(probe.get_port(), {address})) {
+      return probe.get_port();
+    }
+  }
+  return -1;
+}
+
 }  // namespace zub_test

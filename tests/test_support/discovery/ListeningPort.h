@@ -21,6 +21,11 @@ namespace zub_test {
 // cannot be read.
 bool another_listens_on_loopback_port(int port, const std::vector<std::string>& owned);
 
+// A port number that is free on address and on which nothing listens at
+// another loopback address, for a test that scans the loopback subnet on it;
+// -1 when 20 tries found none. Nothing holds it once this returns.
+int port_alone_on_loopback(const std::string& address);
+
 class ListeningPort {
  public:
   // Binds address on port (0: a free one) and listens; get_port() is -1

@@ -41,20 +41,11 @@ const std::vector<std::string> EXPECTED_REACHABLE = {"127.0.0.200", "127.0.0.4",
 class ReachableLoopbackHosts {
  public:
   ReachableLoopbackHosts() {
-    // A port that nothing else listens on at another loopback address,
-    // which the scan of 127.0.0.0/24 would count as reachable.
-    int port = -1;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      _ports.clear();
-      _ports.push_back(std::make_unique<zub_test::ListeningPort>("127.0.0.2", 0));
-      port = _ports.front()->get_port();
-      for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.200"}) {
-        _ports.push_back(std::make_unique<zub_test::ListeningPort>(address, port));
-      }
-      if (!zub_test::another_listens_on_loopback_port(
-              port, {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.200"})) {
-        break;
-      }
+    // The scan of 127.0.0.0/24 would count a stranger on the port as
+    // reachable.
+    const int port = zub_test::port_alone_on_loopback("127.0.0.2");
+    for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.200"}) {
+      _ports.push_back(std::make_unique<zub_test::ListeningPort>(address, port));
     }
     BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned int>(port));
   }

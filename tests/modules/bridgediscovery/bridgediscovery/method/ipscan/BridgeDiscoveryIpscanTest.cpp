@@ -56,17 +56,13 @@ DiscoveryCall scan_once(std::chrono::seconds timeout = std::chrono::seconds(60))
 class BridgeDiscoveryIpscanLoopbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A port that nothing else listens on at another loopback address: the
-    // scan of 127.0.0.0/24 would report it (another test process's server
-    // on 127.0.0.1 once was).
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      std::string error;
-      ASSERT_TRUE(sims[0].start("127.0.0.2", 0, &error)) << error;
-      ASSERT_TRUE(sims[1].start("127.0.0.3", sims[0].get_port(), &error)) << error;
-      if (!zub_test::another_listens_on_loopback_port(sims[0].get_port(), {"127.0.0.2", "127.0.0.3"})) break;
-      sims[1].stop();
-      sims[0].stop();
-    }
+    // The scan of 127.0.0.0/24 would report a stranger on the port (another
+    // test process's server on 127.0.0.1 once was).
+    const int port = zub_test::port_alone_on_loopback("127.0.0.2");
+    ASSERT_GT(port, 0);
+    std::string error;
+    ASSERT_TRUE(sims[0].start("127.0.0.2", port, &error)) << error;
+    ASSERT_TRUE(sims[1].start("127.0.0.3", port, &error)) << error;
     sims[0].set_bridge_id(std::string("00AA11FFFE000002"));
     sims[1].set_bridge_id(std::string("00AA11FFFE000003"));
     BridgeDiscoveryTuning::set(&BridgeDiscoveryKnobs::ip_check_port, static_cast<unsigned int>(sims[0].get_port()));
