@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zubsim {
 
@@ -19,10 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-// Set by a handler through close_after_answer; handlers run on the thread
-// that serves their connection.
-thread_local bool t_close_after_answer = false;
 
 // The library's view of one connection, with the exchange deadlines kept
 // here. Reads are buffered: the library reads a request line and its header
@@ -45,7 +42,13 @@ class ConnectionStream : public httplib::Stream {
     _request_bytes = 0;
     _head_bytes = 0;
     _head_end_matched = 0;
+    _body_finished = false;
   }
+
+  // The request's body was read to its end (else the connection ends after
+  // the answer: what is left of the body must not be read as a request).
+  void body_finished() { _body_finished = true; }
+  bool carries_next_request() const { return _body_finished && !_expired && !_overlong; }
 
   bool is_readable() const override { return buffered() > 0 || ready(POLLIN, _limits.read_timeout, _read_deadline); }
 
@@ -160,6 +163,7 @@ class ConnectionStream : public httplib::Stream {
   std::optional<Clock::time_point> _write_deadline;  // none until an answer begins
   mutable bool _expired = false;
   bool _overlong = false;
+  bool _body_finished = false;   // in this exchange
   size_t _request_bytes = 0;     // handed to the library in this exchange
   size_t _head_bytes = 0;        // of them, up to the end of the head
   int _head_end_matched = 0;     // characters of the head's end seen in a row
@@ -168,9 +172,33 @@ class ConnectionStream : public httplib::Stream {
   size_t _end = 0;
 };
 
+// The connection whose request the calling thread serves, null between
+// requests: the library hands its pre- and post-routing handlers the
+// request alone.
+thread_local ConnectionStream* t_connection = nullptr;
+
 }  // namespace
 
-BoundedServer::BoundedServer(const Limits& limits) : _limits(limits) {}
+BoundedServer::BoundedServer(const Limits& limits, Handler handler) : _limits(limits), _handler(std::move(handler)) {
+  // Runs for every request the library has read the head of, before the
+  // library would read any body.
+  set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    RequestBody body(request, *t_connection);
+    if (body.framing() == RequestBody::Framing::BROKEN) {
+      response.status = 400;
+    } else {
+      _handler(request, body, response);
+      if (body.finished()) t_connection->body_finished();
+    }
+    return HandlerResponse::Handled;
+  });
+  // Runs for every answer, the library's own included.
+  set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+    if (t_connection->carries_next_request()) return;
+    response.headers.erase("Keep-Alive");
+    response.set_header("Connection", "close");
+  });
+}
 
 void BoundedServer::stop_connections(bool cut_requests) {
   std::lock_guard<std::mutex> lock(_mutex);
@@ -181,8 +209,6 @@ void BoundedServer::stop_connections(bool cut_requests) {
     if (cut_requests || !busy) ::shutdown(open, SHUT_RDWR);
   }
 }
-
-void BoundedServer::close_after_answer() { t_close_after_answer = true; }
 
 bool BoundedServer::begin_request(socket_t sock) {
   std::lock_guard<std::mutex> lock(_mutex);
@@ -210,13 +236,13 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
     while (stream.wait_for_request(_limits.keep_alive) && begin_request(sock)) {
       stream.begin_exchange();
       bool closed = false;
-      t_close_after_answer = false;
+      t_connection = &stream;
       served = process_request(stream, false, closed, nullptr);
-      closed = closed || t_close_after_answer;
+      t_connection = nullptr;
       const bool more = end_request(sock);
-      // A client that ran out of time or room (the library answers it 400)
-      // is done.
-      if (!served || closed || !more || stream.expired() || stream.overlong()) break;
+      // A client that ran out of time or room is done, and so is one whose
+      // body was not read to its end.
+      if (!served || closed || !more || !stream.carries_next_request()) break;
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _open.erase(sock);

@@ -16,24 +16,38 @@
 //   keeps every header field and grows a line it reads without bound, so
 //   without them one request could fill memory for as long as its exchange
 //   time lasts;
+// - every request, whatever its method, goes to the one handler with its
+//   body framed as HTTP/1.1 frames it (see RequestBody), never read by the
+//   library: the library reads a body for some methods only, and for those
+//   in ways of its own (a chunked DELETE not at all), so a body's bytes ran
+//   as requests of their own. A connection carries a next request only once
+//   the body before it was read to its end; a request answered with its
+//   body unread or unfindable (broken framing, or a head the library itself
+//   refused) is answered with "Connection: close" and its connection ends;
 // - stop_connections() shuts every idle connection down at once, and with
 //   cut_requests every other one too (reads and writes under way fail at
 //   once); without it a request under way is answered first. Either way a
 //   connection ends before its next request, and one accepted afterwards is
 //   closed unserved.
-// Requests are read, routed and answered by the library as usual; the time a
-// handler takes is not counted.
+// The library parses each request's head and writes each answer; the time a
+// handler takes is not counted. Serve through set_handler only: routes
+// registered with the library (Get, Post, ...) and its pre- and
+// post-routing handlers are the server's own.
 //
-// Threads: connections are served on the server's pool threads;
-// stop_connections from any thread.
+// Threads: connections are served on the server's pool threads, and the
+// handler runs on the thread of its request's connection; stop_connections
+// from any thread.
 #pragma once
 
 #include <httplib.h>
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
+
+#include "simulator/core/RequestBody.h"
 
 namespace zubsim {
 
@@ -53,16 +67,17 @@ class BoundedServer : public httplib::Server {
     std::size_t request_bytes = 32 * 1024 * 1024;
   };
 
-  explicit BoundedServer(const Limits& limits);
+  // Answers request into response, reading its body (if it wants it)
+  // through body. A request whose framing is broken is answered 400 without
+  // reaching it.
+  using Handler = std::function<void(const httplib::Request& request, RequestBody& body, httplib::Response& response)>;
+
+  BoundedServer(const Limits& limits, Handler handler);
 
   // Ends every connection (those with a request under way at once only with
   // cut_requests, else after its answer) and closes each one accepted from
   // now on; the server serves no more requests.
   void stop_connections(bool cut_requests);
-
-  // Called by a handler: the connection it runs on ends once the answer is
-  // written (for a request whose body was left unread).
-  static void close_after_answer();
 
  private:
   // Serves one accepted connection until it ends, then closes it (the
@@ -74,6 +89,7 @@ class BoundedServer : public httplib::Server {
   bool end_request(socket_t sock);
 
   const Limits _limits;
+  const Handler _handler;
   std::mutex _mutex;  // guards _open and _stopping
   // The connections being served, each with whether a request is under way
   // on it; a connection is closed only once out of this map.

@@ -138,7 +138,7 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
   if (request.time == std::chrono::steady_clock::time_point()) request.time = std::chrono::steady_clock::now();
   if (is_control_path(request.path)) return answer_control(*this, request);
   if (!arrive(request)) return SimAnswer{503, "", "text/plain"};
-  if (is_clip_path(request.path) && body_nests_too_deep(request.body)) {
+  if (is_clip_path(request.path) && body_too_costly(request.body)) {
     // Refused before the rate guard or a route parses it (see Json.h). The
     // firmware and backup uploads outside "/api" are not JSON.
     const std::string address = rest_of(normalised(request.path));

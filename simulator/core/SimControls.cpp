@@ -170,7 +170,7 @@ SimAnswer answer_control(BridgeSimulator& simulator, const SimRequest& request) 
     ControlContext context{simulator, request, {}, Json()};
     if (!match_pattern(control.pattern, path, &context.params)) continue;
     if (!request.body.empty()) {
-      if (body_nests_too_deep(request.body)) return refused(400, "the body is nested too deep");
+      if (body_too_costly(request.body)) return refused(400, "the body is nested too deep or holds too many values");
       context.body = Json::parse(request.body, nullptr, false);
       if (context.body.is_discarded()) return refused(400, "the body is not JSON");
     }

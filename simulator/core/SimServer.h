@@ -4,10 +4,23 @@
 // simulator installs its dispatcher, and nothing else of the simulator knows
 // the HTTP library.
 //
+// Methods: GET, HEAD, OPTIONS, POST, PUT, PATCH and DELETE are served; any
+// other is answered 405 (or, for one the library does not know, 400) with
+// its body unread. Every request's body is framed by HTTP/1.1's rules
+// whatever its method (see BoundedServer), and never runs as a request.
+//
 // A request's body is read once, straight into the SimRequest the handler is
-// given (never first into the library's own request as well), and never
-// grows past MAX_BODY_BYTES, however it is sent: with a length, in chunks or
-// compressed. A longer one is answered 413 and the handler never sees it.
+// given, after undoing any chunking and its Content-Encoding (gzip, deflate
+// or br; another is answered 415), and never grows past MAX_BODY_BYTES: a
+// longer one is answered 413 and the handler never sees it. For a multipart
+// form the whole form counts, and only its part named "file" is kept, in
+// place of the form. GET, HEAD and OPTIONS take no body: one sent with them
+// is read to its end and dropped, undecoded (within the same bound).
+//
+// The bodies of all requests in hand at once hold at most MAX_BODIES_BYTES
+// together (see BodyBudget; a body of up to 64 KiB always fits): a request
+// whose body finds no room is answered 503 with "Retry-After: 1", unread.
+// Any request answered with its body unread ends its connection.
 //
 // Threads: start and stop from one owner thread; the handler runs on the
 // server's pool threads (any number at once).
@@ -18,6 +31,7 @@
 #include <memory>
 #include <string>
 
+#include "simulator/core/BodyBudget.h"
 #include "simulator/core/BoundedServer.h"
 #include "simulator/core/ServingThread.h"
 #include "simulator/core/SimExchange.h"
@@ -36,6 +50,9 @@ class SimServer {
   // The longest body a request may carry, as it arrives after any chunking
   // and decompression are undone.
   static constexpr std::size_t MAX_BODY_BYTES = 16 * 1024 * 1024;
+  // What the bodies of all requests in hand may hold together: two of the
+  // longest at once.
+  static constexpr std::size_t MAX_BODIES_BYTES = 2 * MAX_BODY_BYTES;
 
   // Takes the request as read (its body, or for a multipart form the part
   // named "file" as its upload) and gives the answer to write.
@@ -55,8 +72,12 @@ class SimServer {
   void stop(bool cut_requests = true);
 
  private:
+  // Reads request's body as its method takes it and answers it.
+  void serve(const httplib::Request& request, RequestBody& body, httplib::Response& response);
+
   Handler _handler;
   const SimServerLimits _limits;
+  BodyBudget _budget{MAX_BODIES_BYTES};  // outlives the server, whose requests charge it
   std::unique_ptr<BoundedServer> _server;
   ServingThread _serving;  // declared after the server it serves: stops first
 };

@@ -227,7 +227,7 @@ TEST(BridgeSimulatorBodyDepthTest, CountsBracketsOutsideStringsOnly) {
       {"", 0, false},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(zubsim::body_nests_too_deep(row.text, row.limit), row.too_deep) << row.text;
+    EXPECT_EQ(zubsim::body_too_costly(row.text, row.limit), row.too_deep) << row.text;
   }
 }
 
