@@ -81,6 +81,17 @@ class ConnectionStream : public httplib::Stream {
     }
   }
 
+  // Reads and drops what the client still sends after an answer given with
+  // the body unread, until it stops or the request's limits end it: closing
+  // with input unread resets the connection, and a client still sending
+  // would lose the answer with it.
+  void drain() {
+    ::shutdown(_socket, SHUT_WR);
+    std::array<char, 4096> dropped;
+    while (read(dropped.data(), dropped.size()) > 0) {
+    }
+  }
+
   // Whether a request or an answer ran out of its exchange time.
   bool expired() const { return _expired; }
   // Whether a request outgrew its head or its whole size.
@@ -242,7 +253,10 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
       const bool more = end_request(sock);
       // A client that ran out of time or room is done, and so is one whose
       // body was not read to its end.
-      if (!served || closed || !more || !stream.carries_next_request()) break;
+      if (!served || closed || !more || !stream.carries_next_request()) {
+        if (served && more && !stream.carries_next_request()) stream.drain();
+        break;
+      }
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _open.erase(sock);

@@ -138,11 +138,17 @@ SimAnswer BridgeSimulator::handle(SimRequest request) {
   if (request.time == std::chrono::steady_clock::time_point()) request.time = std::chrono::steady_clock::now();
   if (is_control_path(request.path)) return answer_control(*this, request);
   if (!arrive(request)) return SimAnswer{503, "", "text/plain"};
-  if (is_clip_path(request.path) && body_too_costly(request.body)) {
-    // Refused before the rate guard or a route parses it (see Json.h). The
-    // firmware and backup uploads outside "/api" are not JSON.
-    const std::string address = rest_of(normalised(request.path));
-    return clip_error(2, address.empty() ? "/" : address, "body contains invalid json");
+  // Measured before the rate guard or a route parses it (see Json.h). The
+  // firmware and backup uploads outside "/api" are not JSON.
+  if (is_clip_path(request.path)) {
+    const JsonExtent extent = measure_json(request.body);
+    if (too_costly_to_parse(extent)) {
+      const std::string address = rest_of(normalised(request.path));
+      return clip_error(2, address.empty() ? "/" : address, "body contains invalid json");
+    }
+    // The routes store no text that long, and refuse it cut as they would
+    // whole.
+    if (extent.longest_text > MAX_PARSED_TEXT) cut_long_texts(&request.body);
   }
   SimAnswer answer;
   if (take_forced(request, &answer)) return answer;

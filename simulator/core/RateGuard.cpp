@@ -30,7 +30,7 @@ int state_messages(const Json& body) {
 }  // namespace
 
 MessageCount RateGuard::count(const std::string& method, const std::string& path, const std::string& body) {
-  if (method != "PUT" || body_too_costly(body)) return MessageCount();
+  if (method != "PUT" || too_costly_to_parse(measure_json(body))) return MessageCount();
   return count_parsed(method, path, Json::parse(body, nullptr, false));
 }
 

@@ -170,7 +170,10 @@ SimAnswer answer_control(BridgeSimulator& simulator, const SimRequest& request) 
     ControlContext context{simulator, request, {}, Json()};
     if (!match_pattern(control.pattern, path, &context.params)) continue;
     if (!request.body.empty()) {
-      if (body_too_costly(request.body)) return refused(400, "the body is nested too deep or holds too many values");
+      const JsonExtent extent = measure_json(request.body);
+      if (too_costly_to_parse(extent) || extent.longest_text > MAX_PARSED_TEXT) {
+        return refused(400, "the body is nested too deep, holds too many values or too long a text");
+      }
       context.body = Json::parse(request.body, nullptr, false);
       if (context.body.is_discarded()) return refused(400, "the body is not JSON");
     }

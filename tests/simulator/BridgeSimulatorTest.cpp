@@ -33,6 +33,7 @@ using zubsim::BridgeConfig;
 using zubsim::BridgeModel;
 using zubsim::BridgeSimulator;
 using zubsim::Json;
+using zubsim_test::chunked;
 using zubsim_test::error_type;
 using zubsim_test::RawAnswer;
 using zubsim_test::raw_request_without_length;
@@ -150,21 +151,6 @@ TEST_F(BridgeSimulatorTest, DeeplyNestedBodiesGetErrorTwoOnEveryRouteThatTakesAB
   EXPECT_EQ(Json::parse(answer->body, nullptr, false).size(), 4u);
 }
 
-// Chunks of size each, then the last chunk: a body sent with
-// Transfer-Encoding: chunked.
-std::string chunked(const std::string& body, size_t size) {
-  std::string framed;
-  char length[32];
-  for (size_t at = 0; at < body.size(); at += size) {
-    const size_t part = std::min(size, body.size() - at);
-    std::snprintf(length, sizeof(length), "%zx\r\n", part);
-    framed += length;
-    framed.append(body, at, part);
-    framed += "\r\n";
-  }
-  return framed + "0\r\n\r\n";
-}
-
 // However a request is sent, it never carries more than the server takes: a
 // body past 16 MiB once its chunks are joined or it is inflated is refused
 // like one announced that long (413, never logged), a head past 64 KiB gets
@@ -211,24 +197,217 @@ TEST_F(BridgeSimulatorTest, RequestsPastTheSizeLimitsAreRefusedHoweverTheyAreSen
   EXPECT_EQ(send("GET", api("/lights/1"))["name"], "Inflated");
 }
 
-TEST(BridgeSimulatorBodyDepthTest, CountsBracketsOutsideStringsOnly) {
+// Every request's body is framed by HTTP/1.1's rules whatever its method,
+// on one kept-alive connection: a body is read to its end (and dropped
+// where the method takes none), or the request is answered with its body
+// unread and the connection ends. Each request here carries a request of
+// its own in its body, and an ordinary request follows it on the
+// connection: the simulator answers both in step, or the first alone
+// before it closes, and never runs the one inside.
+TEST_F(BridgeSimulatorTest, BodiesAreFramedAlikeForEveryMethodAndNeverRunAsRequests) {
+  const std::string inner = "GET " + api("/lights/smuggled") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string length = "Content-Length: " + std::to_string(inner.size()) + "\r\n";
+  const std::string chunks = chunked(inner, 7);
+  const std::string coded = "Transfer-Encoding: chunked\r\n";
+  const std::string follow = "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  const auto request = [&](const std::string& method, const std::string& fields, const std::string& body,
+                           const std::string& rest = "/lights/1") {
+    return method + " " + api(rest) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + fields + "\r\n" + body;
+  };
+  const std::string multipart = "Content-Type: multipart/form-data; boundary=b0\r\n";
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+    bool kept;  // the connection carries the follow-up
+  };
+  const Case cases[] = {
+      {"GET with a length", request("GET", length, inner), 200, true},
+      {"GET chunked", request("GET", coded, chunks), 200, true},
+      {"HEAD chunked", request("HEAD", coded, chunks), 200, true},
+      {"OPTIONS with a length", request("OPTIONS", length, inner), 200, true},
+      {"DELETE chunked", request("DELETE", coded, chunks, "/groups/1"), 200, true},
+      {"PATCH with a length", request("PATCH", length, inner), 200, true},
+      {"chunks with extensions and a trailer",
+       request("PUT", "Transfer-Encoding: chunked\r\n", "5;a=b\r\n{\"on\"\r\n6 ;c\r\n:true}\r\n0\r\nX-Sum: 1\r\n\r\n",
+               "/lights/2/state"),
+       200, true},
+      {"a coding in two fields", request("PUT", "Transfer-Encoding: \r\nTransfer-Encoding: chunked\r\n", chunked(inner, 9)),
+       200, true},
+      {"GET in an unknown coding, dropped undecoded", request("GET", length + "Content-Encoding: x-zip\r\n", inner), 200,
+       true},
+      {"a form with no delimiter, read whole", request("POST", length + multipart, inner), 400, true},
+      {"a method not served, without a body", request("TRACE", "", ""), 405, true},
+      {"a method not served", request("PRI", length, inner), 405, false},
+      {"a method the library does not know", request("FOO", length, inner), 400, false},
+      {"a length and a coding", request("PUT", length + "Transfer-Encoding: chunked\r\n", chunked(inner, 7)), 400, false},
+      {"a coding besides chunked", request("PUT", "Transfer-Encoding: gzip, chunked\r\n", chunked(inner, 7)), 400, false},
+      {"chunked in HTTP/1.0",
+       "PUT " + api("/lights/1") + " HTTP/1.0\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           chunked(inner, 7),
+       400, false},
+      {"two lengths", request("PUT", length + length, inner), 400, false},
+      {"a length that is no number", request("PUT", "Content-Length: +5\r\n", inner), 400, false},
+      {"chunk data longer than its size", request("PUT", "Transfer-Encoding: chunked\r\n", "2\r\n{}" + inner), 400,
+       false},
+      {"a chunk size line ending in a bare LF",
+       request("PUT", "Transfer-Encoding: chunked\r\n", "2\n{}\r\n0\r\n\r\n" + inner), 400, false},
+      {"a chunk size of no digits", request("PUT", "Transfer-Encoding: chunked\r\n", "x\r\n" + inner), 400, false},
+      {"PUT in an unknown coding", request("PUT", length + "Content-Encoding: x-zip\r\n", inner), 415, false},
+      {"a target past the library's length",
+       "GET /api/" + std::string(9000, 'a') + " HTTP/1.1\r\n" + length + "\r\n" + inner, 414, false},
+  };
+  for (const Case& c : cases) {
+    const bool head = c.request.compare(0, 5, "HEAD ") == 0;
+    const std::vector<zubsim_test::FullAnswer> answers =
+        zubsim_test::answers_in(zubsim_test::exchange(simulator.get_port(), c.request + follow), head);
+    ASSERT_FALSE(answers.empty()) << c.what;
+    EXPECT_EQ(answers[0].status, c.status) << c.what << ": " << answers[0].body.substr(0, 200);
+    if (c.kept) {
+      ASSERT_EQ(answers.size(), 2u) << c.what;
+      EXPECT_TRUE(Json::parse(answers[1].body, nullptr, false).contains("bridgeid")) << c.what << ": " << answers[1].body;
+    } else {
+      EXPECT_EQ(answers.size(), 1u) << c.what;
+      EXPECT_NE(answers[0].head.find("\r\nConnection: close"), std::string::npos) << c.what << ": " << answers[0].head;
+    }
+  }
+  EXPECT_EQ(light_state("2")["on"], true) << "the chunks with extensions";
+  for (const zubsim::SimRequest& logged : simulator.get_requests()) {
+    EXPECT_EQ(logged.target.find("smuggled"), std::string::npos) << logged.method << " " << logged.target;
+  }
+}
+
+// A multipart form, compressed and chunked, is read as a whole and keeps
+// its file part as the upload; its other parts are dropped.
+TEST_F(BridgeSimulatorTest, AFormIsInflatedAndKeepsItsFilePart) {
+  const std::string form =
+      "--b0\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nfirst\r\n"
+      "--b0\r\nContent-Disposition: form-data; name=\"file\"; filename=\"fw.bin\"\r\n"
+      "Content-Type: application/octet-stream\r\n\r\nFIRMWARE\r\n--b0--\r\n";
+  const std::string request =
+      "POST /updater HTTP/1.1\r\nHost: 127.0.0.1\r\nzub-whitelist: " + std::string(USER) +
+      "\r\nContent-Type: multipart/form-data; boundary=b0\r\nContent-Encoding: gzip\r\nConnection: close\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n" +
+      chunked(zubsim_test::gzip_of(form, ' ', form.size()), 10);
+  const RawAnswer answer = zubsim_test::raw_exchange(simulator.get_port(), request);
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, "Upload OK");
+  const std::vector<zubsim::SimRequest> logged = simulator.get_requests();
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].upload, "FIRMWARE");
+  EXPECT_EQ(logged[0].body, "");
+}
+
+// What the bodies in hand hold together has a budget: with two long bodies
+// held (their answers wait), a third finds no room and is answered 503 with
+// Retry-After, unread and unlogged, while a small one is still taken.
+TEST_F(BridgeSimulatorTest, LongBodiesInHandShareABudgetAndSmallOnesAlwaysFit) {
+  constexpr size_t MIB = 1024 * 1024;
+  const std::string body = R"({"name":")" + std::string(15 * MIB, 'n') + R"("})";
+  const int port = simulator.get_port();
+  // A PUT of body to rest on a client of its own: its status.
+  const auto put = [port](const std::string& rest, const std::string& body) {
+    httplib::Client own("127.0.0.1", port);
+    own.set_read_timeout(std::chrono::seconds(60));
+    const httplib::Result result = own.Put(std::string("/api/") + USER + rest, body, "application/json");
+    return result ? result->status : 0;
+  };
+  const auto is_put = [](const zubsim::SimRequest& request) { return request.method == "PUT"; };
+  simulator.hold();
+  std::vector<int> statuses(3, 0);
+  std::vector<std::thread> held;
+  for (int i = 0; i < 2; ++i) held.emplace_back([&, i] { statuses[i] = put("/lights/1?n=" + std::to_string(i), body); });
+  const bool both_held = simulator.wait_for(2, is_put);
+  httplib::Client third("127.0.0.1", port);
+  third.set_read_timeout(std::chrono::seconds(60));
+  int refused = 0;
+  std::string retry_after;
+  if (both_held) {
+    if (const httplib::Result result = third.Put(api("/lights/1?n=2"), body, "application/json")) {
+      refused = result->status;
+      retry_after = result->get_header_value("Retry-After");
+    }
+  }
+  held.emplace_back([&] { statuses[2] = put("/lights/1/state", R"({"on":false})"); });
+  const bool small_taken = simulator.wait_for(3, is_put);
+  simulator.release();
+  for (std::thread& thread : held) thread.join();
+  ASSERT_TRUE(both_held);
+  EXPECT_EQ(refused, 503);
+  EXPECT_EQ(retry_after, "1");
+  EXPECT_TRUE(small_taken);
+  EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200}));
+  for (const zubsim::SimRequest& logged : simulator.get_requests()) {
+    EXPECT_EQ(logged.target.find("n=2"), std::string::npos) << "the refused body was logged";
+  }
+}
+
+TEST(BridgeSimulatorBodyExtentTest, MeasuresNestingAndValuesOutsideStringsOnly) {
   struct Row {
     std::string text;
-    size_t limit;
-    bool too_deep;
+    size_t depth;
+    size_t values;
+    size_t longest_text;
   };
   const Row rows[] = {
-      {"[[[]]]", 3, false},
-      {"[[[[]]]]", 3, true},
-      {R"({"a":"[[[[[[[["})", 1, false},
-      {R"({"a":"\"[[[["})", 1, false},
-      {R"({"a":"\\"}, [[[[)", 3, true},
-      {"]]]][[[", 3, false},
-      {"", 0, false},
+      {"[[[]]]", 3, 4, 0},
+      {R"({"a":"[[[[[[[["})", 1, 2, 8},
+      {R"({"a":"\"[[[["})", 1, 2, 6},
+      {R"({"a":"\\"}, [[[[)", 4, 7, 2},
+      {"]]]][[[", 3, 4, 0},
+      {"[1,2,3]", 1, 4, 0},
+      {R"("open)", 0, 1, 4},
+      {"", 0, 0, 0},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(zubsim::body_too_costly(row.text, row.limit), row.too_deep) << row.text;
+    const zubsim::JsonExtent extent = zubsim::measure_json(row.text);
+    EXPECT_EQ(extent.depth, row.depth) << row.text;
+    EXPECT_EQ(extent.values, row.values) << row.text;
+    EXPECT_EQ(extent.longest_text, row.longest_text) << row.text;
   }
+  // The bounds: a value more, or a level deeper, is refused.
+  std::string values = "[0";
+  for (size_t i = 2; i < zubsim::MAX_BODY_VALUES; ++i) values += ",0";
+  EXPECT_FALSE(zubsim::too_costly_to_parse(zubsim::measure_json(values + "]")));
+  EXPECT_TRUE(zubsim::too_costly_to_parse(zubsim::measure_json(values + ",0]")));
+  const std::string deep(zubsim::MAX_BODY_NESTING, '[');
+  EXPECT_FALSE(zubsim::too_costly_to_parse(zubsim::measure_json(deep)));
+  EXPECT_TRUE(zubsim::too_costly_to_parse(zubsim::measure_json(deep + "[")));
+}
+
+TEST(BridgeSimulatorBodyExtentTest, LongTextsAreCutAtTheStartOfACharacter) {
+  struct Row {
+    std::string text;
+    size_t keep;
+    std::string cut;
+  };
+  const Row rows[] = {
+      {R"({"name":"abcdefgh","on":true})", 4, R"({"name":"abcd","on":true})"},
+      {R"({"longkey":1})", 4, R"({"long":1})"},
+      {R"(["ab\u00e9cd"])", 4, R"(["ab\u00e9"])"},
+      {R"(["a\"bc"])", 2, R"(["a\""])"},
+      {"[\"a\xc3\xa9" "b\"]", 2, "[\"a\xc3\xa9\"]"},
+      {"[\"a\xc3\xa9" "b\"]", 1, "[\"a\"]"},
+      {R"([1234567,"xy"])", 1, R"([1234567,"x"])"},
+      {R"(["abc"])", 3, R"(["abc"])"},
+  };
+  for (const Row& row : rows) {
+    std::string text = row.text;
+    zubsim::cut_long_texts(&text, row.keep);
+    EXPECT_EQ(text, row.cut) << row.text;
+  }
+}
+
+// A control's body is measured like a route's; one with a text too long to
+// parse whole is refused, never stored cut.
+TEST_F(BridgeSimulatorTest, ControlBodiesTooCostlyToParseAreRefused) {
+  const Json before = send("GET", api("/lights/1"));
+  int status = 0;
+  const Json refused =
+      send("PUT", "/sim/lights/1", R"({"name":")" + std::string(zubsim::MAX_PARSED_TEXT + 1, 'n') + R"("})", &status);
+  EXPECT_EQ(status, 400);
+  EXPECT_EQ(refused.value("error", ""), "the body is nested too deep, holds too many values or too long a text");
+  EXPECT_EQ(send("GET", api("/lights/1")), before);
 }
 
 // 200 clients holding connections open with requests they trickle in do not

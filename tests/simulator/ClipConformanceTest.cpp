@@ -221,8 +221,9 @@ TEST_F(ClipConformanceTest, ARouteThatFailsAnswersAClipErrorNotAnInternalOne) {
 TEST_F(ClipConformanceTest, TextsBeyondTheirLengthAreRefusedWhereverTheyAreStored) {
   const std::string name33(33, 'a');
   const std::string text257(257, 'b');
+  // Long, yet within the values a body may hold (see Json.h).
   std::string ones = "[1";
-  for (int i = 0; i < 100000; ++i) ones += ",1";
+  for (int i = 0; i < 5000; ++i) ones += ",1";
   ones += "]";
   struct Case {
     const char* method;

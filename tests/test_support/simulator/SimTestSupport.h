@@ -17,10 +17,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <regex>
@@ -160,12 +162,12 @@ inline RawAnswer raw_request_without_length(int port, const std::string& method,
 }
 
 // Sends request (any size, written by hand) on a fresh loopback connection
-// from a thread of its own while reading the answer here, until the server
-// closes or 20 s pass, and its answer. A server that answers before the
+// from a thread of its own while reading here, until the server closes or
+// 20 s pass, and returns all it received. A server that answers before the
 // request is all sent, and closes, ends the sending too.
-inline RawAnswer raw_exchange(int port, const std::string& request) {
+inline std::string exchange(int port, const std::string& request) {
   const int socket_fd = connect_loopback(port);
-  if (socket_fd < 0) return RawAnswer();
+  if (socket_fd < 0) return std::string();
   std::thread sender([socket_fd, &request] {
     size_t sent = 0;
     while (sent < request.size()) {
@@ -190,7 +192,74 @@ inline RawAnswer raw_exchange(int port, const std::string& request) {
   ::shutdown(socket_fd, SHUT_RDWR);
   sender.join();
   ::close(socket_fd);
-  return answer_of(received);
+  return received;
+}
+
+// The first answer of exchange(port, request).
+inline RawAnswer raw_exchange(int port, const std::string& request) { return answer_of(exchange(port, request)); }
+
+// The whole answers in what a connection received, in order, each with its
+// status, body (as long as its Content-Length) and head. The first answers
+// a HEAD when head_first: its Content-Length tells of a body not sent.
+struct FullAnswer {
+  int status = 0;
+  std::string head;
+  std::string body;
+};
+inline std::vector<FullAnswer> answers_in(const std::string& received, bool head_first = false) {
+  static const std::regex STATUS_LINE(R"(^HTTP/1\.[01] (\d{3}) )");
+  static const std::regex LENGTH(R"(\r\nContent-Length: (\d+))", std::regex::icase);
+  std::vector<FullAnswer> answers;
+  size_t at = 0;
+  for (;;) {
+    const size_t head_end = received.find("\r\n\r\n", at);
+    if (head_end == std::string::npos) return answers;
+    FullAnswer answer;
+    answer.head = received.substr(at, head_end - at);
+    std::smatch match;
+    if (!std::regex_search(answer.head, match, STATUS_LINE)) return answers;
+    answer.status = std::stoi(match[1]);
+    size_t length = std::regex_search(answer.head, match, LENGTH) ? std::stoul(match[1]) : 0;
+    if (head_first && answers.empty()) length = 0;
+    if (received.size() < head_end + 4 + length) return answers;
+    answer.body = received.substr(head_end + 4, length);
+    answers.push_back(std::move(answer));
+    at = head_end + 4 + length;
+  }
+}
+
+// Chunks of size each, then the last chunk: body as sent with
+// Transfer-Encoding: chunked.
+inline std::string chunked(const std::string& body, size_t size) {
+  std::string framed;
+  char length[32];
+  for (size_t at = 0; at < body.size(); at += size) {
+    const size_t part = std::min(size, body.size() - at);
+    std::snprintf(length, sizeof(length), "%zx\r\n", part);
+    framed += length;
+    framed.append(body, at, part);
+    framed += "\r\n";
+  }
+  return framed + "0\r\n\r\n";
+}
+
+// gzip of start followed by fill up to length bytes in all, made piece by
+// piece: a body far larger inflated than sent.
+inline std::string gzip_of(const std::string& start, char fill, size_t length) {
+  std::string compressed;
+  httplib::detail::gzip_compressor compressor;
+  const auto add = [&compressed](const char* data, size_t size) {
+    compressed.append(data, size);
+    return true;
+  };
+  compressor.compress(start.data(), start.size(), length <= start.size(), add);
+  const std::string piece(1024 * 1024, fill);
+  for (size_t done = start.size(); done < length;) {
+    const size_t part = std::min(piece.size(), length - done);
+    done += part;
+    compressor.compress(piece.data(), part, done == length, add);
+  }
+  return compressed;
 }
 
 // Connections to the simulator that send a request one byte at a time, each
