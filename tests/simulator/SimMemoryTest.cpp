@@ -1,6 +1,7 @@
-// The simulator program under large bodies: what it holds stays bounded
-// whatever a client sends, what a request took goes back to the system once
-// it is answered, and other clients are served meanwhile.
+// The simulator program under large and hostile bodies: what it holds stays
+// bounded whatever a client sends (any method, any body form, any number of
+// clients), what a request took goes back to the system once it is answered,
+// no body ever runs as a request, and other clients are served meanwhile.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,9 +29,13 @@ using Clock = std::chrono::steady_clock;
 using zubsim::Json;
 
 constexpr size_t MIB = 1024 * 1024;
-// The bounds of the program's resident size, 100 MB and 40 MB, in KiB.
+// The bounds of the program's resident size, 100 MB and 40 MB, in KiB; what
+// one request may grow it by, 64 MB, and what sixteen hostile clients at
+// once may bring it to, 256 MB.
 constexpr int64_t HIGHEST_KIB = 100000000 / 1024;
 constexpr int64_t AFTER_BURST_KIB = 40000000 / 1024;
+constexpr int64_t ONE_REQUEST_KIB = 64000000 / 1024;
+constexpr int64_t HOSTILE_CLIENTS_KIB = 256000000 / 1024;
 // What --help tells of the request log.
 constexpr size_t KEPT_BODY = 64 * 1024;
 constexpr size_t LOG_BYTES = 8 * MIB;
@@ -239,6 +245,192 @@ TEST(SimProgramMemoryTest, TheRequestLogKeepsTheNewestRequestsWithinItsBytes) {
     EXPECT_EQ(entry["body_length"], body.size());
   }
   EXPECT_EQ(entries.back(), Json({{"method", "PUT"}, {"target", "/api/" + user + "/lights/1/state"}, {"body", small}}));
+}
+
+// A request carrying another in its body, for "/api/<user>/lights/smuggled":
+// it must never show in the request log.
+std::string carried_request(const std::string& user) {
+  return "GET /api/" + user + "/lights/smuggled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+}
+
+// Whether the log of the program on port shows a request carried in a body
+// (the bodies it logs may hold its text); true when it cannot be read.
+bool ran_a_carried_request(int port) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(seconds(60));
+  const httplib::Result log = client.Get("/sim/requests");
+  const Json entries = log ? Json::parse(log->body, nullptr, false) : Json();
+  if (!entries.is_array()) return true;
+  for (const Json& entry : entries) {
+    if (entry.value("target", "").find("smuggled") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The body forms of the table: their header fields and body as sent, and
+// the status a request answers with when its method reads its body and
+// when it drops it. Each body begins with a request of its own.
+struct BodyForm {
+  const char* name;
+  std::string fields;
+  std::string body;
+  int status_read;
+  int status_dropped;
+};
+
+std::vector<BodyForm> body_forms(const std::string& user) {
+  const std::string inner = carried_request(user);
+  const auto length = [](const std::string& body) { return "Content-Length: " + std::to_string(body.size()) + "\r\n"; };
+  const std::string gzip = "Content-Encoding: gzip\r\n";
+  const std::string chunked = "Transfer-Encoding: chunked\r\n";
+  const std::string inflating = zubsim_test::gzip_of(inner, ' ', 256 * MIB);
+  const std::string inflating_more = zubsim_test::chunked(zubsim_test::gzip_of(inner, ' ', 1024 * MIB), 64 * 1024);
+  // One part, then a boundary that neither ends the form nor begins a part.
+  const std::string form = zubsim_test::gzip_of(
+      "--b0\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n" + inner + "\r\n--b0", 'x', 512 * MIB);
+  const std::string oversized = inner + std::string(17 * MIB - inner.size(), ' ');
+  std::string arrays = "[[]";
+  while (arrays.size() < 15 * MIB) arrays += ",[]";
+  arrays += "]";
+  return {
+      {"plain", length(inner), inner, 200, 200},
+      {"chunked", chunked, zubsim_test::chunked(inner, 7), 200, 200},
+      {"gzip, 256 MiB inflated", gzip + length(inflating), inflating, 413, 200},
+      {"gzip chunked, 1 GiB inflated", gzip + chunked, inflating_more, 413, 200},
+      {"multipart gzip, 512 MiB past a boundary",
+       gzip + "Content-Type: multipart/form-data; boundary=b0\r\n" + length(form), form, 413, 200},
+      {"17 MiB announced", length(oversized), oversized, 413, 413},
+      {"15 MiB of empty arrays", length(arrays), arrays, 200, 200},
+  };
+}
+
+// Every method with every body form, each sent to a fresh program on a
+// connection that then asks for the configuration: the request is answered
+// as its method and form call for, the connection either answers the next
+// request in step or ends, nothing inside the body runs, and the program's
+// peak resident size grows by less than 64 MB.
+TEST(SimProgramMemoryTest, AnyMethodWithAnyBodyFormIsFramedAndBounded) {
+  struct Method {
+    const char* name;
+    bool reads_body;
+    int refused;  // the status of a method not served, 0 for one served
+  };
+  const Method methods[] = {
+      {"GET", false, 0},  {"HEAD", false, 0}, {"OPTIONS", false, 0}, {"POST", true, 0},  {"PUT", true, 0},
+      {"PATCH", true, 0}, {"DELETE", true, 0}, {"PRI", false, 405},  {"TRACE", false, 405}, {"FOO", false, 400},
+  };
+  const std::string user = "nouser";
+  const std::vector<BodyForm> forms = body_forms(user);
+  const std::string follow = "GET /api/config HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  int64_t largest = 0;
+  for (const BodyForm& form : forms) {
+    for (const Method& method : methods) {
+      const std::string what = std::string(method.name) + ", " + form.name;
+      zubsim_test::SimProgram program({ZUB_BRIDGE_SIM_PLAIN});
+      const int port = program.read_port();
+      ASSERT_GT(port, 0) << what;
+      const int64_t before = zub_test::read_memory_status_kib("VmRSS", program.pid());
+      const std::string request = std::string(method.name) + " /api/" + user + "/lights/1 HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                  form.fields + "\r\n" + form.body + follow;
+      const std::vector<zubsim_test::FullAnswer> answers =
+          zubsim_test::answers_in(zubsim_test::exchange(port, request), std::string(method.name) == "HEAD");
+      const int64_t growth = zub_test::read_memory_status_kib("VmHWM", program.pid()) - before;
+      largest = std::max(largest, growth);
+      const int status = method.refused != 0 ? method.refused : method.reads_body ? form.status_read : form.status_dropped;
+      ASSERT_FALSE(answers.empty()) << what;
+      EXPECT_EQ(answers[0].status, status) << what;
+      // Kept alive only with the body read to its end; then the next
+      // request gets its own answer.
+      EXPECT_EQ(answers.size(), status == 200 ? 2u : 1u) << what;
+      if (answers.size() == 2) {
+        EXPECT_NE(answers[1].body.find("\"bridgeid\""), std::string::npos) << what;
+      }
+      EXPECT_FALSE(ran_a_carried_request(port)) << what;
+      EXPECT_LT(growth, ONE_REQUEST_KIB) << what << ": KiB the peak resident size grew by";
+      std::printf("%-50s %d, peak resident size +%lld KiB\n", what.c_str(), answers[0].status,
+                  static_cast<long long>(growth));
+    }
+  }
+  std::printf("largest growth of one request: %lld KiB\n", static_cast<long long>(largest));
+}
+
+// Sixteen clients at once, each sending hostile requests of the kinds above
+// (mixed, four each, every one on a connection of its own): the program's
+// resident size stays under 256 MB at its highest and is under 40 MB within
+// 5 s of the last answer, each request gets one of the answers its kind
+// calls for (503 where the bodies in hand leave no room), an ordinary
+// client is answered within a second all along, and nothing inside a body
+// runs.
+TEST(SimProgramMemoryTest, SixteenHostileClientsAtOnceNeitherGrowNorStallTheProgram) {
+  constexpr int CLIENTS = 16;
+  constexpr int ROUNDS = 4;
+  PairedProgram sim(ZUB_BRIDGE_SIM_PLAIN);
+  ASSERT_FALSE(sim.user.empty());
+  const int pid = sim.program.pid();
+  const std::string api = "/api/" + sim.user;
+  const std::vector<BodyForm> forms = body_forms(sim.user);
+  const auto request = [](const std::string& method, const std::string& target, const BodyForm& form) {
+    return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + form.fields + "\r\n" +
+           form.body;
+  };
+  const std::string name = R"({"name":")" + std::string(15 * MIB, 'n') + R"("})";
+  const BodyForm named{"a 15 MiB name", "Content-Length: " + std::to_string(name.size()) + "\r\n", name, 200, 200};
+  struct Kind {
+    std::string request;
+    std::set<int> statuses;
+  };
+  const Kind kinds[] = {
+      {request("PRI", api + "/lights", forms[2]), {405}},
+      {request("PUT", api + "/lights/1", forms[4]), {413, 503}},
+      {request("PUT", api + "/lights/1/state", forms[6]), {200, 503}},
+      {request("PUT", api + "/lights/1", named), {200, 503}},
+      {request("GET", api + "/lights", forms[0]), {200}},
+      {request("POST", api + "/lights/1", forms[3]), {413, 503}},
+      {request("DELETE", api + "/lights/1", forms[1]), {200}},
+  };
+  constexpr int KINDS = static_cast<int>(sizeof(kinds) / sizeof(kinds[0]));
+
+  OrdinaryClient ordinary(sim.port, api + "/lights/2");
+  std::mutex mutex;  // guards unexpected and refused
+  std::vector<std::string> unexpected;
+  int refused = 0;
+  std::vector<std::thread> clients;
+  const auto start = Clock::now();
+  for (int i = 0; i < CLIENTS; ++i) {
+    clients.emplace_back([&, i] {
+      for (int round = 0; round < ROUNDS; ++round) {
+        const Kind& kind = kinds[(i + round) % KINDS];
+        const zubsim_test::RawAnswer answer = zubsim_test::raw_exchange(sim.port, kind.request);
+        std::lock_guard<std::mutex> lock(mutex);
+        refused += answer.status == 503;
+        if (kind.statuses.count(answer.status) == 0) {
+          unexpected.push_back(kind.request.substr(0, kind.request.find(' ', 4)) + " answered " +
+                               std::to_string(answer.status));
+        }
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  const auto last_answer = Clock::now();
+  const bool fell = zub_test::wait_until(
+      [&] { return zub_test::read_memory_status_kib("VmRSS", pid) < AFTER_BURST_KIB; }, seconds(5));
+  const auto fell_after = std::chrono::duration_cast<milliseconds>(Clock::now() - last_answer);
+  const int64_t peak = zub_test::read_memory_status_kib("VmHWM", pid);
+  ordinary.stop();
+
+  std::printf("%d hostile requests from %d clients in %lld ms, %d answered 503; resident peak %lld KiB, under 40 MB "
+              "%lld ms after the last answer; %d ordinary requests, slowest %lld ms\n",
+              CLIENTS * ROUNDS, CLIENTS,
+              static_cast<long long>(std::chrono::duration_cast<milliseconds>(last_answer - start).count()), refused,
+              static_cast<long long>(peak), static_cast<long long>(fell_after.count()), ordinary.answered(),
+              static_cast<long long>(ordinary.slowest().count()));
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " unexpected answers, first: " << unexpected.front();
+  EXPECT_LT(peak, HOSTILE_CLIENTS_KIB) << "KiB resident at the highest";
+  EXPECT_TRUE(fell) << zub_test::read_memory_status_kib("VmRSS", pid) << " KiB resident 5 s after";
+  EXPECT_EQ(ordinary.failed(), 0);
+  EXPECT_GT(ordinary.answered(), 0);
+  EXPECT_LT(ordinary.slowest(), seconds(1));
+  EXPECT_FALSE(ran_a_carried_request(sim.port));
 }
 
 }  // namespace
