@@ -77,12 +77,28 @@ pressed answers a new user name (and a "clientkey" when the body also holds
 user under its devicetype.
 
 Clients: a connection may idle for a second between requests; a request must
-arrive whole, and its answer be taken, within ten seconds each. A request's
-head (request line and header fields) may hold 64 KiB, its body 16 MiB as it
-arrives once chunking and compression are undone (413 otherwise), and the
-whole request as sent 32 MiB. Texts are stored up to the lengths the API
-allows (names 32 characters); longer ones get CLIP error 7. What a request
-takes is given back to the system once it is answered.
+arrive whole, and its answer be taken, within ten seconds each. It serves
+GET, HEAD, OPTIONS, POST, PUT, PATCH and DELETE; another method gets 405
+(400 for one it cannot parse). Limits, whatever the method:
+- a request's head (request line and header fields) may hold 64 KiB (400
+  otherwise), and the whole request as sent 32 MiB;
+- a body is framed by its Content-Length or by chunked Transfer-Encoding
+  alone; other framing (both, another coding, two lengths) gets 400;
+- a body may hold 16 MiB (413 otherwise) as it arrives once chunking and
+  its Content-Encoding (gzip, deflate or br; another gets 415) are undone; a
+  multipart form counts whole, and only its part named "file" is kept. GET,
+  HEAD and OPTIONS read a body to its end and drop it, undecoded;
+- the bodies of all requests in hand may hold 32 MiB together; one that
+  finds no room gets 503 with "Retry-After: 1" (a body of up to 64 KiB
+  always fits);
+- a request answered with its body unread ends its connection once the
+  client stops sending; a body's bytes never run as a request;
+- a JSON body may nest 64 levels and hold 10000 values (CLIP error 2
+  otherwise, 400 for a control); a string in it past 64 KiB is read cut to
+  that (a control's is refused with 400).
+Texts are stored up to the lengths the API allows (names 32 characters);
+longer ones get CLIP error 7. What a request takes is given back to the
+system once it is answered.
 
 Address check: GET /api/config (and /api/<name>/config for a name that is not
 whitelisted) answers the public configuration (name, bridge id, MAC, API
