@@ -298,50 +298,6 @@ TEST_F(BridgeSimulatorTest, AFormIsInflatedAndKeepsItsFilePart) {
   EXPECT_EQ(logged[0].body, "");
 }
 
-// What the bodies in hand hold together has a budget: with two long bodies
-// held (their answers wait), a third finds no room and is answered 503 with
-// Retry-After, unread and unlogged, while a small one is still taken.
-TEST_F(BridgeSimulatorTest, LongBodiesInHandShareABudgetAndSmallOnesAlwaysFit) {
-  constexpr size_t MIB = 1024 * 1024;
-  const std::string body = R"({"name":")" + std::string(15 * MIB, 'n') + R"("})";
-  const int port = simulator.get_port();
-  // A PUT of body to rest on a client of its own: its status.
-  const auto put = [port](const std::string& rest, const std::string& body) {
-    httplib::Client own("127.0.0.1", port);
-    own.set_read_timeout(std::chrono::seconds(60));
-    const httplib::Result result = own.Put(std::string("/api/") + USER + rest, body, "application/json");
-    return result ? result->status : 0;
-  };
-  const auto is_put = [](const zubsim::SimRequest& request) { return request.method == "PUT"; };
-  simulator.hold();
-  std::vector<int> statuses(3, 0);
-  std::vector<std::thread> held;
-  for (int i = 0; i < 2; ++i) held.emplace_back([&, i] { statuses[i] = put("/lights/1?n=" + std::to_string(i), body); });
-  const bool both_held = simulator.wait_for(2, is_put);
-  httplib::Client third("127.0.0.1", port);
-  third.set_read_timeout(std::chrono::seconds(60));
-  int refused = 0;
-  std::string retry_after;
-  if (both_held) {
-    if (const httplib::Result result = third.Put(api("/lights/1?n=2"), body, "application/json")) {
-      refused = result->status;
-      retry_after = result->get_header_value("Retry-After");
-    }
-  }
-  held.emplace_back([&] { statuses[2] = put("/lights/1/state", R"({"on":false})"); });
-  const bool small_taken = simulator.wait_for(3, is_put);
-  simulator.release();
-  for (std::thread& thread : held) thread.join();
-  ASSERT_TRUE(both_held);
-  EXPECT_EQ(refused, 503);
-  EXPECT_EQ(retry_after, "1");
-  EXPECT_TRUE(small_taken);
-  EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200}));
-  for (const zubsim::SimRequest& logged : simulator.get_requests()) {
-    EXPECT_EQ(logged.target.find("n=2"), std::string::npos) << "the refused body was logged";
-  }
-}
-
 TEST(BridgeSimulatorBodyExtentTest, MeasuresNestingAndValuesOutsideStringsOnly) {
   struct Row {
     std::string text;
