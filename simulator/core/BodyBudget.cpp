@@ -9,11 +9,6 @@ bool BodyBudget::Charge::cover(std::size_t bytes) {
   return true;
 }
 
-std::size_t BodyBudget::charged() const {
-  std::lock_guard<std::mutex> lock(_mutex);
-  return _charged;
-}
-
 bool BodyBudget::take(std::size_t more, bool always) {
   std::lock_guard<std::mutex> lock(_mutex);
   if (!always && _charged + more > _bytes) return false;

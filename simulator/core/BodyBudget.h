@@ -40,15 +40,12 @@ class BodyBudget {
     std::size_t _charged = 0;
   };
 
-  // What is charged now.
-  std::size_t charged() const;
-
  private:
   bool take(std::size_t more, bool always);
   void give_back(std::size_t bytes);
 
   const std::size_t _bytes;
-  mutable std::mutex _mutex;  // guards _charged
+  std::mutex _mutex;  // guards _charged
   std::size_t _charged = 0;
 };
 

@@ -82,9 +82,7 @@ class ConnectionStream : public httplib::Stream {
   }
 
   // Reads and drops what the client still sends after an answer given with
-  // the body unread, until it stops or the request's limits end it: closing
-  // with input unread resets the connection, and a client still sending
-  // would lose the answer with it.
+  // the body unread, until it stops or the request's limits end it.
   void drain() {
     ::shutdown(_socket, SHUT_WR);
     std::array<char, 4096> dropped;
@@ -253,10 +251,9 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
       const bool more = end_request(sock);
       // A client that ran out of time or room is done, and so is one whose
       // body was not read to its end.
-      if (!served || closed || !more || !stream.carries_next_request()) {
-        if (served && more && !stream.carries_next_request()) stream.drain();
-        break;
-      }
+      const bool body_left = !stream.carries_next_request();
+      if (served && more && body_left) stream.drain();
+      if (!served || closed || !more || body_left) break;
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _open.erase(sock);

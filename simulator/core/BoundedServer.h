@@ -23,16 +23,20 @@
 //   as requests of their own. A connection carries a next request only once
 //   the body before it was read to its end; a request answered with its
 //   body unread or unfindable (broken framing, or a head the library itself
-//   refused) is answered with "Connection: close" and its connection ends;
+//   refused) is answered with "Connection: close", and its connection ends
+//   once the client stops sending (what it still sends is read and dropped,
+//   within the request's limits: closing with input unread resets the
+//   connection, and a client still sending would lose the answer);
 // - stop_connections() shuts every idle connection down at once, and with
 //   cut_requests every other one too (reads and writes under way fail at
 //   once); without it a request under way is answered first. Either way a
 //   connection ends before its next request, and one accepted afterwards is
 //   closed unserved.
 // The library parses each request's head and writes each answer; the time a
-// handler takes is not counted. Serve through set_handler only: routes
-// registered with the library (Get, Post, ...) and its pre- and
-// post-routing handlers are the server's own.
+// handler takes is not counted. Serve through the handler given at
+// construction only: routes registered with the library (Get, Post, ...)
+// are never reached, and its pre- and post-routing handlers are the
+// server's own.
 //
 // Threads: connections are served on the server's pool threads, and the
 // handler runs on the thread of its request's connection; stop_connections

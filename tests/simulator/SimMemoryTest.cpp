@@ -355,7 +355,7 @@ TEST(SimProgramMemoryTest, AnyMethodWithAnyBodyFormIsFramedAndBounded) {
 }
 
 // Sixteen clients at once, each sending hostile requests of the kinds above
-// (mixed, four each, every one on a connection of its own): the program's
+// (mixed, sixteen each, every one on a connection of its own): the program's
 // resident size stays under 256 MB at its highest and is under 40 MB within
 // 5 s of the last answer, each request gets one of the answers its kind
 // calls for (503 where the bodies in hand leave no room), an ordinary
@@ -363,7 +363,7 @@ TEST(SimProgramMemoryTest, AnyMethodWithAnyBodyFormIsFramedAndBounded) {
 // runs.
 TEST(SimProgramMemoryTest, SixteenHostileClientsAtOnceNeitherGrowNorStallTheProgram) {
   constexpr int CLIENTS = 16;
-  constexpr int ROUNDS = 4;
+  constexpr int ROUNDS = 16;
   PairedProgram sim(ZUB_BRIDGE_SIM_PLAIN);
   ASSERT_FALSE(sim.user.empty());
   const int pid = sim.program.pid();
