@@ -2,6 +2,11 @@
 // receiver's session key and works on the native state of its bridge;
 // without a session or a bridge each logs and answers
 // RETURN_CODE_ITEM_NOT_FOUND or null.
+//
+// A refresh first writes the receiver from the native state, as a sync does,
+// and only then asks the bridge: so every edit of the objects it handed out
+// is undone when the call returns, whatever the bridge answers later (an
+// answer that changes nothing raises no event, and so writes nothing).
 #include <jni.h>
 
 #include <memory>
@@ -40,17 +45,31 @@ std::shared_ptr<zubsdk::jni::BridgeSession> bridge_state_session(jobject thiz, c
   return session;
 }
 
+// Writes the receiver from the session's native state under the bridge
+// mutex, which serialises every refresh of the session's Java objects.
+void write_bridge_state(JNIEnv* env, zubsdk::jni::BridgeSession& session, jobject thiz) {
+  std::shared_ptr<std::mutex> bridge_mutex = session.getBridgeMutex();
+  std::lock_guard<std::mutex> lock(*bridge_mutex);
+  jobject state = session.getStateMirror().write(env, session.getBridge()->get_state(), thiz, session.getKey());
+  if (state != nullptr) {
+    env->DeleteLocalRef(state);
+  }
+}
+
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT jint JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeState_refreshNative(
-    JNIEnv*, jobject thiz, jint cache_type, jint connection_type) {
+    JNIEnv* env, jobject thiz, jint cache_type, jint connection_type) {
   std::shared_ptr<zubsdk::jni::BridgeSession> session =
       bridge_state_session(thiz, "Bridge was null, cannot refresh state");
   if (!session) {
     return static_cast<jint>(zubsdk::RETURN_CODE_ITEM_NOT_FOUND);
   }
+  // Before the bridge is asked and whatever it answers: the bridge mutex is
+  // not held across the core's call.
+  write_bridge_state(env, *session, thiz);
   return static_cast<jint>(session->getBridge()->get_state()->refresh(
       static_cast<zubsdk::BridgeStateCacheType>(cache_type), static_cast<zubsdk::BridgeConnectionType>(connection_type)));
 }
@@ -61,13 +80,7 @@ JNIEXPORT void JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeSt
   if (!session) {
     return;
   }
-  // The bridge mutex serialises every refresh of the session's Java objects.
-  std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
-  std::lock_guard<std::mutex> lock(*bridge_mutex);
-  jobject state = session->getStateMirror().write(env, session->getBridge()->get_state(), thiz, session->getKey());
-  if (state != nullptr) {
-    env->DeleteLocalRef(state);
-  }
+  write_bridge_state(env, *session, thiz);
 }
 
 JNIEXPORT jobject JNICALL Java_com_tarnell_lighting_zub_sdk_wrapper_domain_BridgeState_getDeviceSearchStatus(

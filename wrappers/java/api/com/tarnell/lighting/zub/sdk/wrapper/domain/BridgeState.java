@@ -12,8 +12,8 @@ import java.util.List;
 import java.util.concurrent.atomic.AtomicLong;
 
 /**
- * A Java copy of a bridge's state: its devices, resources and configuration, refreshed from the library's model of
- * the bridge by every state event, every answer to an operation and {@link #sync()}.
+ * A Java copy of a bridge's state: its devices, resources and configuration, written from the library's model of
+ * the bridge by the refreshes listed below.
  *
  * <p>What a caller may rely on:
  * <ul>
@@ -27,13 +27,31 @@ import java.util.concurrent.atomic.AtomicLong;
  * the network part of the configuration, ...): every setter, the methods that add, remove or rewrite members, and the
  * object's own {@code sync()} and {@code fetch()}. Lists and arrays that getters return are copies; changing them is
  * no edit and changes nothing.
- * <li>An edit is undone in the state by the next refresh of any kind, also one that changes nothing else: the state
- * then holds a new object with the library's values in place of the edited one. The edited object itself is left as
- * the application made it (it can still be passed to an update), but it is no longer part of the state. Until that
- * refresh the state hands out the edited object.
+ * <li>Every refresh undoes every edit made before it began, also a refresh that changes nothing else: the state then
+ * holds a new object with the library's values in place of the edited one. The edited object itself is left as the
+ * application made it (it can still be passed to an update), but it is no longer part of the state. Until a refresh
+ * the state hands out the edited object; an edit made on another thread while a refresh runs may outlive that
+ * refresh, and the next one undoes it.
  * <li>The lists are replaced whole under this object's lock and handed out as copies, so a reader always sees one
  * complete list while a refresh runs.
  * </ul>
+ *
+ * <p>The refreshes, which are all that undo an edit:
+ * <ul>
+ * <li>{@link #refresh(int, int)}, at once when it is called, before it asks the bridge and whatever it returns but
+ * -104;
+ * <li>{@link #sync()}, and the bridge's own {@code BridgeImpl.sync()}, at once;
+ * <li>each state event, before the state listener hears it: the bridge hears its state's events once {@link
+ * #setUpdatedCallback} was called or one of its connections was connected through the connection's {@code connect()};
+ * <li>each connection event and connection error, before the connection listener hears it, while a connection listener
+ * is set ({@code BridgeConnection.setBridgeConnectionCallback});
+ * <li>each answer the native bridge gives to an operation with a {@code BridgeResponseCallback}, before the callback
+ * runs; the answers the binding gives at once, on the calling thread, to a call it refuses itself (a closed bridge,
+ * an object it cannot send) refresh nothing;
+ * <li>each call of a device search's {@code FoundDevicesInternalCallback}, before it runs.
+ * </ul>
+ * None of them refreshes the state of a bridge that was closed or has no native bridge: its objects stay as they are,
+ * edits included.
  */
 public class BridgeState {
     static {
@@ -141,12 +159,25 @@ public class BridgeState {
     }
 
     /**
-     * Asks the bridge for a part of its state now; the state listener hears the update.
+     * Undoes the edits of the objects this state handed out, as {@link #sync()} does, and asks the bridge for a part
+     * of its state.
+     *
+     * <p>The undo comes first, at once, on the calling thread, whatever this method then returns (but -104): when it
+     * returns, the state holds the library's model in place of every object edited before the call, also when the
+     * bridge has nothing new and when the fetch is refused. What the bridge answers arrives later, on a library
+     * thread, and the state listener hears it only where it changed the library's model: the state is then refreshed
+     * with the answer and the listener hears one event for each part that changed ({@code LIGHTS_AND_GROUPS} when a
+     * light or a group did, ...). An answer that changes nothing, a fetch that fails and a refused call raise no state
+     * event (what went wrong with a fetch is told to the connection listener).
      *
      * @param cacheType the part: 0 full configuration, 1 bridge configuration, 2 lights and groups, 3 scenes, 4
      *        sensors and switches, 5 rules, 6 schedules and timers, 7 resource links
      * @param connectionType the connection type number (1 local, 2 remote)
-     * @return 0 when the request was queued, else the library's code (-104 without a native bridge)
+     * @return 0 when the library fetches the part (soon, on a library thread); otherwise nothing is fetched, and the
+     *         code says why: -104 {@link ReturnCode#ITEM_NOT_FOUND} when the bridge was closed or has no native bridge
+     *         (then nothing is undone either), -203 {@link ReturnCode#CONNECTION_TYPE_NOT_ALLOWED} when the bridge has
+     *         no connection of that type, -201 {@link ReturnCode#CONNECTION_FAILED} when that connection is not
+     *         connected, -102 {@link ReturnCode#WRONG_PARAMETER} for a part the bridge is not polled for
      */
     public int refresh(int cacheType, int connectionType) {
         return refreshNative(cacheType, connectionType);
@@ -154,7 +185,8 @@ public class BridgeState {
 
     /**
      * Refreshes this object from the library's model of the bridge at once; nothing is sent. Undoes every edit of the
-     * objects the state handed out, as every refresh does.
+     * objects the state handed out, as every refresh does. Does nothing when the bridge was closed or has no native
+     * bridge.
      */
     public void sync() {
         syncNative();
