@@ -47,6 +47,7 @@ class RoadsTest {
     private static final String LIGHT_STATE = "/lights/%s/state";
     private static final int POLL_MS = 200;
     private static final int CACHE_TYPE_LIGHTS_AND_GROUPS = 2;
+    private static final int CACHE_TYPE_SENSORS_AND_SWITCHES = 4;
     private static final long WAIT_MS = 30000;
 
     private SimulatorProcess simulator;
@@ -229,6 +230,57 @@ class RoadsTest {
         assertEquals(17, handedOut.getLightState().getBrightness());
         // A light neither changed on the bridge nor edited is the same object as before.
         assertSame(untouched, paired.light("1"));
+    }
+
+    @Test
+    void aRefreshOfAPartTheBridgeDidNotChangeUndoesAnInPlaceEditAtOnceAndRaisesNoEvent() throws Exception {
+        // Light 1 is on at 200 in the small model. The application prepares a change in place on the state's own
+        // object, then asks for lights and groups to get the bridge's values back; nothing changed on the bridge.
+        LightPoint edited = paired.light("1");
+        LightState state = edited.getLightState();
+        assertEquals(200, state.getBrightness());
+        assertEquals(Boolean.TRUE, state.isOn());
+        state.setBrightness(17);
+        state.setOn(false);
+        assertSame(edited, paired.light("1"), "until a refresh, the state hands out the edited object");
+        int lightPolls = simulator.requests("GET", "/lights").size();
+        int lightEvents = paired.states.count("LIGHTS_AND_GROUPS");
+
+        assertEquals(0, paired.bridge.getState().refresh(CACHE_TYPE_LIGHTS_AND_GROUPS, 1));
+        LightPoint refreshed = paired.light("1");
+        assertNotSame(edited, refreshed, "undone when refresh returned");
+        assertEquals(200, refreshed.getLightState().getBrightness());
+        assertEquals(Boolean.TRUE, refreshed.getLightState().isOn());
+        assertEquals(17, state.getBrightness(), "the application's object keeps its edit");
+        assertEquals(Boolean.FALSE, state.isOn());
+
+        // Polls run one at a time, in order, and their events reach the listener in order: once the event of a
+        // sensors poll that comes after (a sensor renamed on the bridge) is heard, the lights poll has been
+        // answered, and it raised no event.
+        simulator.merge("sensors/1", "{\"name\":\"Daylight outside\"}");
+        int sensorEvents = paired.states.count("SENSORS_AND_SWITCHES");
+        assertEquals(0, paired.bridge.getState().refresh(CACHE_TYPE_SENSORS_AND_SWITCHES, 1));
+        assertTrue(paired.states.await("SENSORS_AND_SWITCHES", sensorEvents + 1));
+        assertEquals(lightPolls + 1, simulator.requests("GET", "/lights").size(), "the refresh asked the bridge");
+        assertEquals(lightEvents, paired.states.count("LIGHTS_AND_GROUPS"), "an answer that changes nothing");
+        assertSame(refreshed, paired.light("1"), "neither changed nor edited since: the same object");
+        assertEquals(200, paired.brightness("1"));
+    }
+
+    @Test
+    void aRefusedRefreshUndoesAnInPlaceEditAllTheSame() throws Exception {
+        record Refusal(String why, int cacheType, int connectionType, int code) {
+        }
+        for (Refusal refusal : List.of(new Refusal("no remote connection", CACHE_TYPE_LIGHTS_AND_GROUPS, 2, -203),
+                new Refusal("a part the bridge is not polled for", 42, 1, -102))) {
+            LightPoint edited = paired.light("1");
+            edited.getLightState().setBrightness(17);
+            assertEquals(refusal.code(), paired.bridge.getState().refresh(refusal.cacheType(),
+                    refusal.connectionType()), refusal.why());
+            assertNotSame(edited, paired.light("1"), refusal.why());
+            assertEquals(200, paired.brightness("1"), refusal.why());
+            assertEquals(17, edited.getLightState().getBrightness(), refusal.why());
+        }
     }
 
     // --------------------------------------------------------------- heartbeat
