@@ -2,34 +2,44 @@
 // long seeded sequence of the updates that events and answers make (polls of
 // lights and groups, of sensors and of the full configuration, light-state
 // answers for a light and a group, a fetched resource, lights removed and
-// added again, writes with no news), with the application editing the
-// objects the Java state hands out between the steps (StateEdits: every
-// setter of the model's objects), the Java state it keeps writing equals a
-// fresh whole conversion of the native state after every step; a
-// light-state answer converts the one light it names; and an edit makes the
-// next write convert the edited object alone, leaving the application's
-// object as it made it.
+// added again, writes with no news) and of the application's refreshes of
+// parts the bridge did not change, with the application editing the objects
+// the Java state hands out between the steps (StateEdits: every setter of
+// the model's objects), the Java state it keeps writing equals a fresh whole
+// conversion of the native state after every step; a light-state answer
+// converts the one light it names; an edit makes the next write convert the
+// edited object alone, leaving the application's object as it made it; and
+// every way the binding refreshes a bridge's Java state undoes an edit,
+// while the state of a closed bridge keeps it.
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "simulator/core/Json.h"
 #include "simulator/core/LargeBridge.h"
+#include "src/domain/object/DeviceSearchStatus.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/bridge/state/BridgeStateUtil.h"
 #include "src/domain/object/device/light/LightState.h"
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Integer.h"
 #include "test_support/domain/FullStateLoad.h"
+#include "test_support/java/JavaBridge.h"
 #include "test_support/java/JavaCalls.h"
 #include "test_support/java/JniFrameFixture.h"
 #include "wrappers/java/jni/bridge/BridgeConverter.h"
 #include "wrappers/java/jni/bridge/BridgeStateMirror.h"
+#include "wrappers/java/jni/common/BridgeSession.h"
+#include "wrappers/java/jni/common/CallbackSessions.h"
+#include "wrappers/java/jni/common/SessionRegistry.h"
 
 namespace {
 
@@ -110,7 +120,7 @@ class BridgeStateMirrorTest : public zub_test::JniFrameFixture {
   // conversion of native ("" when nowhere).
   std::string difference(jobject written, const zubsdk::BridgeState& native) {
     env->PushLocalFrame(16);
-    jobject fresh = zj::BridgeState_N2J(env, &native, nullptr, 0);
+    jobject fresh = zj::BridgeState_N2J(env, &native, nullptr, key);
     jclass comparison = env->FindClass("com/tarnell/lighting/zub/sdk/wrapper/testsupport/StateComparison");
     jmethodID first = env->GetStaticMethodID(
         comparison, "firstDifference",
@@ -127,14 +137,40 @@ class BridgeStateMirrorTest : public zub_test::JniFrameFixture {
   // The native state of document and a Java state the mirror has written
   // from it once.
   void load(const zubsim::Json& document) {
-    native = zub_test::first_full_load(document.dump());
+    owned = zub_test::first_full_load(document.dump());
+    native = owned.get();
     java = zub_test::java_new(env, kStateClass, "(J)V", jlong{0});
     ASSERT_NE(nullptr, java);
-    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+    write();
   }
 
-  std::unique_ptr<zubsdk::BridgeState> native;
-  zj::BridgeStateMirror mirror;
+  // The same as a bridge's: native is the state of a Java bridge's native
+  // bridge (without a connection), mirror its session's, and java the Java
+  // bridge's state, made by the bridge's sync.
+  void load_bridge(const zubsim::Json& document) {
+    bridge = std::make_unique<zub_test::JavaBridge>(env);
+    ASSERT_NO_FATAL_FAILURE(bridge->load(document.dump()));
+    std::shared_ptr<zj::BridgeSession> session = bridge->session();
+    ASSERT_NE(nullptr, session);
+    native = dynamic_cast<zubsdk::BridgeState*>(session->getBridge()->get_state());
+    ASSERT_NE(nullptr, native);
+    mirror = &session->getStateMirror();  // the session lives while the bridge is open
+    key = bridge->key();
+    zub_test::java_call_void(env, bridge->java(), "sync", "()V");
+    java = zub_test::java_call_object(env, bridge->java(), "getState",
+                                      "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
+    ASSERT_NE(nullptr, java);
+  }
+
+  // A write as an event or an answer makes it.
+  void write() { env->DeleteLocalRef(mirror->write(env, native, java, key)); }
+
+  std::unique_ptr<zubsdk::BridgeState> owned;
+  zubsdk::BridgeState* native = nullptr;
+  zj::BridgeStateMirror own_mirror;
+  zj::BridgeStateMirror* mirror = &own_mirror;
+  std::unique_ptr<zub_test::JavaBridge> bridge;
+  jlong key = 0;
   jobject java = nullptr;
 };
 
@@ -155,7 +191,8 @@ zubsim::LargeBridgeSize mirror_test_size() {
 }
 
 // The steps of the sequence, each one kind of update the core makes on an
-// event or an answer.
+// event or an answer, or the application's refresh of a part the bridge did
+// not change.
 enum MirrorStep {
   kLightsAndGroupsPoll,
   kSensorsPoll,
@@ -164,8 +201,21 @@ enum MirrorStep {
   kGroupStateAnswer,
   kFetchedResource,
   kNoNews,
+  kRefreshWithoutNews,
   kStepCount
 };
+
+// The parts no step of the sequence changes on the bridge, with the update
+// type a poll of each makes.
+struct UnchangedPart {
+  zubsdk::BridgeStateCacheType cache_type;
+  zubsdk::BridgeStateUpdateType update_type;
+};
+constexpr UnchangedPart kUnchangedParts[] = {
+    {zubsdk::BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE},
+    {zubsdk::BRIDGE_STATE_CACHE_TYPE_SCENES, zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE},
+    {zubsdk::BRIDGE_STATE_CACHE_TYPE_SCHEDULES_AND_TIMERS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE},
+    {zubsdk::BRIDGE_STATE_CACHE_TYPE_RESOURCE_LINKS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE}};
 
 // The objects of one cache type among a parse of document, borrowed from it.
 zubsdk::BridgeState::ObjectList mirror_poll_objects(const zubsdk::ParseResult& parsed,
@@ -175,10 +225,15 @@ zubsdk::BridgeState::ObjectList mirror_poll_objects(const zubsdk::ParseResult& p
   return zubsdk::BridgeStateUtil::get_domain_objects(cache_type, all);
 }
 
+// On a bridge's own state, so that the application's refreshes are the
+// binding's: the bridge has no connection, so each refresh is refused once
+// it has undone the edits; its part was not changed, so the poll that
+// follows (as a connected bridge's would) raises no event and nothing
+// writes after it.
 TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomSequence) {
   const zubsim::LargeBridgeSize size = mirror_test_size();
   zubsim::Json document = zubsim::LargeBridge::full_configuration_json(size);
-  ASSERT_NO_FATAL_FAILURE(load(document));
+  ASSERT_NO_FATAL_FAILURE(load_bridge(document));
   ASSERT_EQ("", difference(java, *native));
 
   const unsigned seed = 9401;
@@ -191,6 +246,7 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
   for (int i = 0; i < size.lights; ++i) listed.insert(zubsim::LargeBridge::light_id(i));
   int answers_checked = 0;
   int removals = 0;
+  int refreshes = 0;
   StateEditsTable edits(env);
   ASSERT_TRUE(edits.ready());
   const int edit_rows = edits.rows();
@@ -283,14 +339,24 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
         }
         break;
       }
+      case kRefreshWithoutNews: {
+        const UnchangedPart& part = kUnchangedParts[pick(4)];
+        EXPECT_EQ(zubsdk::RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED,
+                  zub_test::java_call_int(env, java, "refresh", "(II)I", static_cast<jint>(part.cache_type),
+                                          static_cast<jint>(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL)));
+        const zubsdk::ParseResult parsed = zub_test::full_parse(document.dump());
+        native->update(mirror_poll_objects(parsed, part.cache_type), part.cache_type, part.update_type);
+        ++refreshes;
+        break;
+      }
       case kNoNews:
       case kStepCount:
         break;
     }
-    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+    if (kind != kRefreshWithoutNews) write();
     if (light_answer && !edit_step) {
       // The one light (or the luminaire holding it) is converted, nothing else.
-      EXPECT_EQ(1u, mirror.lastConverted());
+      EXPECT_EQ(1u, mirror->lastConverted());
       ++answers_checked;
     }
     const std::string found = difference(java, *native);
@@ -299,6 +365,7 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
   }
   EXPECT_GT(answers_checked, 20);
   EXPECT_GT(removals, 3);
+  EXPECT_GT(refreshes, 20);
   for (int row = 0; row < edit_rows; ++row) {
     EXPECT_TRUE(edited_with[static_cast<std::size_t>(row)]) << "never applied: " << edits.name(row);
   }
@@ -323,12 +390,140 @@ TEST_F(BridgeStateMirrorTest, AWriteUndoesEachKindOfEditByReplacingTheEditedObje
       // Until the next write, the state hands out the edited object.
       EXPECT_EQ("", edits.after_refresh(before, java, nullptr, effect));
     }
-    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
-    EXPECT_EQ(effect == kEditNone ? 0u : 1u, mirror.lastConverted());
+    write();
+    EXPECT_EQ(effect == kEditNone ? 0u : 1u, mirror->lastConverted());
     EXPECT_EQ("", difference(java, *native));
     EXPECT_EQ("", edits.after_refresh(before, java, effect == kEditNone ? nullptr : edited, effect));
     env->PopLocalFrame(nullptr);
   }
+}
+
+// Every refresh of a bridge's Java state that BridgeState's class comment
+// names undoes an edit made before it, also when nothing else changed: the
+// edited object alone is replaced, the state equals a whole conversion and
+// the application's object keeps its edit. The listener calls the core
+// makes on its threads are made here from a thread of the test's own, on a
+// bridge whose local connection is never connected. Once the bridge is
+// closed nothing refreshes its state: refresh answers -104, and the edited
+// object stays.
+TEST_F(BridgeStateMirrorTest, EveryRefreshOfABridgesStateUndoesAnEditAndAClosedBridgesStateKeepsIt) {
+  ASSERT_NO_FATAL_FAILURE(load_bridge(zubsim::LargeBridge::full_configuration_json(mirror_test_size())));
+  zubsdk::BridgeConnection* connection = bridge->attach("127.0.0.1:1", "mirrorUser");
+  ASSERT_NE(nullptr, connection);
+  std::shared_ptr<zj::BridgeSession> session = bridge->session();
+  ASSERT_NE(nullptr, session);
+  zubsdk::IBridge* native_bridge = session->getBridge();
+  const std::string support = "com/tarnell/lighting/zub/sdk/wrapper/testsupport/";
+  jobject state_listener = zub_test::java_new(env, (support + "RecordingStateCallback").c_str(), "()V");
+  jobject connection_listener = zub_test::java_new(env, (support + "RecordingConnectionCallback").c_str(), "()V");
+  ASSERT_NE(nullptr, state_listener);
+  ASSERT_NE(nullptr, connection_listener);
+  zub_test::java_call_void(env, java, "setUpdatedCallback",
+                           "(Lcom/tarnell/lighting/zub/sdk/wrapper/connection/BridgeStateUpdatedCallback;)V",
+                           state_listener);
+  session->setBridgeConnectionCallback(env, connection_listener);
+  jstring search_event = env->NewStringUTF("DEVICE_SEARCH_STATUS");
+  jstring restored_event = env->NewStringUTF("CONNECTION_RESTORED");
+  auto on_sdk_thread = [](const std::function<void()>& call) { std::thread(call).join(); };
+
+  struct Way {
+    const char* what;
+    std::function<void()> refresh;  // ends when the refresh has run
+  };
+  const Way ways[] = {
+      {"refresh, refused: the connection is not connected",
+       [&] {
+         EXPECT_EQ(zubsdk::RETURN_CODE_CONNECTION_FAILED, zub_test::java_call_int(env, java, "refresh", "(II)I", 2, 1));
+       }},
+      {"refresh, refused: no remote connection",
+       [&] {
+         EXPECT_EQ(zubsdk::RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED,
+                   zub_test::java_call_int(env, java, "refresh", "(II)I", 2, 2));
+       }},
+      {"sync of the state", [&] { zub_test::java_call_void(env, java, "sync", "()V"); }},
+      {"sync of the bridge", [&] { zub_test::java_call_void(env, bridge->java(), "sync", "()V"); }},
+      {"a state event (a device search's status, which the Java state does not hold)",
+       [&] {
+         const jint heard = zub_test::java_call_int(env, state_listener, "count", "(Ljava/lang/String;)I", search_event);
+         const zubsdk::clip::Boolean active(true);
+         const zubsdk::DeviceSearchStatus status(&active, nullptr, zubsdk::DeviceSearchStatus::DeviceInfoList());
+         native->update(&status, zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+         EXPECT_TRUE(zub_test::java_call_bool(env, state_listener, "await", "(Ljava/lang/String;I)Z", search_event,
+                                              heard + 1));
+       }},
+      {"a connection event",
+       [&] {
+         on_sdk_thread([&] { session->on_connection_event(connection, zubsdk::CONNECTION_EVENT_CONNECTION_RESTORED); });
+         EXPECT_EQ(1, zub_test::java_call_int(env, connection_listener, "count", "(Ljava/lang/String;)I",
+                                              restored_event));
+       }},
+      {"a connection error",
+       [&] {
+         on_sdk_thread([&] { session->on_connection_error(connection, {}); });
+         EXPECT_EQ(1, zub_test::java_call_int(env, connection_listener, "errorCalls", "()I"));
+       }},
+      {"an answer of the native bridge",
+       [&] {
+         jobject callback = zub_test::java_new(env, (support + "RecordingBridgeCallback").c_str(), "(I)V", jint{1});
+         zj::BridgeResponseCallbackSession* made = nullptr;
+         {
+           // Made as an operation's native makes it.
+           std::shared_ptr<std::mutex> bridge_mutex = session->getBridgeMutex();
+           std::lock_guard<std::mutex> lock(*bridge_mutex);
+           made = new zj::BridgeResponseCallbackSession(env, callback, session->getBridgeReference(), bridge_mutex);
+         }
+         zubsdk::IBridgeResponseCallback* view = made->get_callback();
+         zj::storeSession(made);
+         on_sdk_thread([&] { (*view)(native_bridge, zubsdk::RETURN_CODE_SUCCESS, {}, {}); });
+         EXPECT_EQ(1, zub_test::java_call_int(env, callback, "count", "()I"));
+       }},
+      {"a device search's call",
+       [&] {
+         jobject callback = zub_test::java_new(env, (support + "RecordingFoundDevicesCallback").c_str(), "()V");
+         auto* made = new zj::FoundDevicesCallbackSession(env, callback);
+         made->setKey(key);
+         zubsdk::IFoundDevicesCallback* view = made;
+         zj::storeSession(made);
+         on_sdk_thread([&] { view->on_device_search_finished(native_bridge, {}); });
+         EXPECT_EQ(1, zub_test::java_call_int(env, callback, "finishedEvents", "()I"));
+       }},
+  };
+
+  StateEditsTable edits(env);
+  ASSERT_TRUE(edits.ready());
+  int row = 0;
+  // An edit that changes a member, a different kind each time.
+  auto next_changing_row = [&] {
+    while (edits.effect(row % edits.rows()) != 0) ++row;
+    return row++ % edits.rows();
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    ASSERT_EQ(0, env->PushLocalFrame(32));
+    const int edit = next_changing_row();
+    jobject before = edits.holdings(java);
+    jobject edited = edits.apply(java, edit, edit);
+    ASSERT_NE(nullptr, edited) << edits.name(edit);
+    way.refresh();
+    EXPECT_EQ("", edits.after_refresh(before, java, edited, 0)) << edits.name(edit);
+    EXPECT_EQ("", difference(java, *native));
+    env->PopLocalFrame(nullptr);
+  }
+  zj::cleanupSessions();
+
+  const int edit = next_changing_row();
+  jobject before = edits.holdings(java);
+  ASSERT_NE(nullptr, edits.apply(java, edit, edit)) << edits.name(edit);
+  session.reset();
+  zub_test::java_call_void(env, bridge->java(), "close", "()V");
+  zj::waitForSessionCleanup();
+  native = nullptr;  // gone with the bridge
+  mirror = nullptr;
+  EXPECT_EQ(zubsdk::RETURN_CODE_ITEM_NOT_FOUND, zub_test::java_call_int(env, java, "refresh", "(II)I", 2, 1));
+  zub_test::java_call_void(env, java, "sync", "()V");
+  zub_test::java_call_void(env, bridge->java(), "sync", "()V");
+  EXPECT_EQ("", edits.after_refresh(before, java, nullptr, 0)) << "the edited object is still held: "
+                                                               << edits.name(edit);
 }
 
 // An application thread edits the handed-out objects while writes run; an
@@ -348,19 +543,19 @@ TEST_F(BridgeStateMirrorTest, EditsMadeWhileWritesRunAreUndoneByTheNextWrite) {
         zub_test::java_new(env, kEditor, "(Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;J)V", java,
                            static_cast<jlong>(11300 + round));
     ASSERT_NE(nullptr, editor);
-    for (int write = 0; write < 3; ++write) {
+    for (int poll = 0; poll < 3; ++poll) {
       // Each write follows a poll in which one light changed.
-      const std::string light = zubsim::LargeBridge::light_id((round * 3 + write) % size.lights);
-      document["lights"][light]["state"]["bri"] = 1 + (round * 3 + write) % 254;
+      const std::string light = zubsim::LargeBridge::light_id((round * 3 + poll) % size.lights);
+      document["lights"][light]["state"]["bri"] = 1 + (round * 3 + poll) % 254;
       const zubsdk::ParseResult parsed = zub_test::full_parse(document.dump());
       native->update(mirror_poll_objects(parsed, zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS),
                      zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
-      env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+      write();
     }
     const jlong made = zub_test::java_call_long(env, editor, "stop", "()J");
     ASSERT_GE(made, 0) << "an edit raised, or the editor did not end";
     edits += made;
-    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
+    write();
     const std::string found = difference(java, *native);
     env->PopLocalFrame(nullptr);
     ASSERT_EQ("", found);
@@ -388,8 +583,8 @@ TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
     const zubsdk::ParseResult parsed = zub_test::full_parse(document.dump());
     native->update(mirror_poll_objects(parsed, zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS),
                    zubsdk::BRIDGE_STATE_CACHE_TYPE_LIGHTS_AND_GROUPS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
-    env->DeleteLocalRef(mirror.write(env, native.get(), java, 0));
-    EXPECT_EQ(c.converted, mirror.lastConverted());
+    write();
+    EXPECT_EQ(c.converted, mirror->lastConverted());
     EXPECT_EQ("", difference(java, *native));
   }
 }
@@ -397,11 +592,11 @@ TEST_F(BridgeStateMirrorTest, APollThatChangesOneLightConvertsThatLightAlone) {
 TEST_F(BridgeStateMirrorTest, WritesWholeWhenTheJavaStateWasWrittenByAnotherOrIsAnotherOne) {
   ASSERT_NO_FATAL_FAILURE(load(zubsim::LargeBridge::full_configuration_json(mirror_test_size())));
   jobject first = java;
-  const std::size_t whole = mirror.lastConverted();
+  const std::size_t whole = mirror->lastConverted();
   EXPECT_GT(whole, 50u);
   // Nothing changed: nothing converted, the same lists.
-  env->DeleteLocalRef(mirror.write(env, native.get(), first, 0));
-  EXPECT_EQ(0u, mirror.lastConverted());
+  env->DeleteLocalRef(mirror->write(env, native, first, 0));
+  EXPECT_EQ(0u, mirror->lastConverted());
 
   struct Case {
     const char* what;
@@ -419,8 +614,8 @@ TEST_F(BridgeStateMirrorTest, WritesWholeWhenTheJavaStateWasWrittenByAnotherOrIs
       zubsdk::BridgeState empty;
       env->DeleteLocalRef(zj::BridgeState_N2J(env, &empty, target, 0));
     }
-    env->DeleteLocalRef(mirror.write(env, native.get(), target, 0));
-    EXPECT_EQ(whole, mirror.lastConverted());
+    env->DeleteLocalRef(mirror->write(env, native, target, 0));
+    EXPECT_EQ(whole, mirror->lastConverted());
     EXPECT_EQ("", difference(target, *native));
   }
 }

@@ -82,18 +82,26 @@ void JavaBridge::load(const std::string& document) {
   full_load_into(state, document);
 }
 
+zubsdk::BridgeConnection* JavaBridge::attach(const std::string& host, const std::string& user) {
+  zubsdk::IBridge* bridge = native();
+  if (bridge == nullptr) {
+    return nullptr;
+  }
+  _options = ConnectedBridge::road_connection_options(host, user.c_str());
+  auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(_options.get());
+  if (owned->set_bridge(bridge) != zubsdk::RETURN_CODE_SUCCESS) {
+    return nullptr;
+  }
+  _connection = owned.release();  // the bridge's from here on
+  return _connection;
+}
+
 bool JavaBridge::connect(zubsim::BridgeSimulator& simulator, const std::string& user,
                          std::chrono::milliseconds wait) {
   zubsdk::IBridge* bridge = native();
-  if (bridge == nullptr) {
+  if (bridge == nullptr || attach(simulator.get_host(), user) == nullptr) {
     return false;
   }
-  _options = ConnectedBridge::road_connection_options(simulator.get_host(), user.c_str());
-  auto owned = std::make_unique<zubsdk::LocalBridgeConnection>(_options.get());
-  if (owned->set_bridge(bridge) != zubsdk::RETURN_CODE_SUCCESS) {
-    return false;
-  }
-  _connection = owned.release();  // the bridge's from here on
   bridge->add_bridge_state_updated_callback(&_states);
   if (bridge->connect(_connection->get_connection_type()) != zubsdk::RETURN_CODE_SUCCESS) {
     return false;

@@ -4,7 +4,9 @@
 // a CLIP full-state document through the core's parsers (as the core's own
 // tests do); connect() instead pairs the bridge with a simulator core on
 // loopback over a real local connection, as the end-to-end fixture does, and
-// waits for its first full configuration.
+// waits for its first full configuration; attach() only gives the bridge
+// such a connection, never connected, for tests that stand in for its
+// events themselves.
 //
 // Make and destroy it on a thread the VM knows. The destructor disconnects,
 // closes the Java bridge and waits until the registry has destroyed its
@@ -47,6 +49,11 @@ class JavaBridge {
 
   // Replaces the native bridge's state with the document's objects.
   void load(const std::string& document);
+
+  // Attaches a local connection to host as user to the native bridge
+  // without connecting it; the connection (the bridge owns it), or null when
+  // there is no native bridge or it refused the connection.
+  zubsdk::BridgeConnection* attach(const std::string& host, const std::string& user);
 
   // Pairs with simulator as user (which must be whitelisted) over a local
   // connection; true once the first full configuration is in the model.
