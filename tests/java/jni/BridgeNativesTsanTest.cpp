@@ -1,7 +1,8 @@
 // One connected Java bridge under ThreadSanitizer: its connection events,
 // state events and operation answers arrive on SDK threads while four native
 // threads attached to the VM call its natives (sync, state and connection
-// queries, heartbeat polls, raw requests) and a fifth closes it mid-way.
+// queries, heartbeat polls and state refreshes, raw requests) and a fifth
+// closes it mid-way.
 // Native threads are synchronised natively; the VM's own locking is
 // invisible to the sanitizer.
 #include <gtest/gtest.h>
@@ -87,7 +88,17 @@ TEST_F(BridgeNativesTsan, FourCallersAndACloserShareOneConnectedBridge) {
           simulator.update_model([&](zubsim::BridgeModel& model) {
             model.resources["lights"]["1"]["state"]["bri"] = 10 + caller * kRounds + round;
           });
-          java.call_int(shared_manager, "performOneHeartbeat", "(I)I", 2);
+          if (caller == 0) {
+            java.call_int(shared_manager, "performOneHeartbeat", "(I)I", 2);
+          } else {
+            // The state's refresh writes the Java state on this thread (its
+            // undo of edits) while SDK threads write it for the events.
+            jobject state =
+                java.call_object(shared_bridge, "getState", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
+            jmethodID refresh = state != nullptr ? java.find(state, "refresh", "(II)I") : nullptr;
+            if (refresh != nullptr) java.env->CallIntMethod(state, refresh, jint{2}, jint{1});
+            java.clear();
+          }
         } else {
           jmethodID make = java.env->GetMethodID(shared_request_class, "<init>", "()V");
           jobject answer = java.env->NewObject(shared_request_class, make);
