@@ -165,13 +165,17 @@ public class BridgeState {
      * <p>The undo comes first, at once, on the calling thread, whatever this method then returns (but -104): when it
      * returns, the state holds the library's model in place of every object edited before the call, also when the
      * bridge has nothing new and when the fetch is refused. What the bridge answers arrives later, on a library
-     * thread, and the state listener hears it only where it changed the library's model: the state is then refreshed
-     * with the answer and the listener hears one event for each part that changed ({@code LIGHTS_AND_GROUPS} when a
-     * light or a group did, ...). An answer that changes nothing, a fetch that fails and a refused call raise no state
-     * event (what went wrong with a fetch is told to the connection listener).
+     * thread. When it changes the library's model of the part, the state is refreshed with it and the state listener
+     * then hears the part's event once: {@code FULL_CONFIG} for 0 (the state's first full read also raises {@code
+     * INITIALIZED}), {@code BRIDGE_CONFIG} for 1, {@code LIGHTS_AND_GROUPS} for 2, {@code SCENES} for 3, {@code
+     * SENSORS_AND_SWITCHES} for 4, {@code RULES} for 5, {@code SCHEDULES_AND_TIMERS} for 6, {@code RESOURCE_LINKS}
+     * for 7, {@code DEVICE_SEARCH_STATUS} for 8. An answer with nothing new raises no event, but for parts 0 and 1,
+     * whose answers always count as a change of the configuration, and part 8, whose answer always raises its event.
+     * A fetch that fails and a refused call raise no state event (what went wrong with a fetch is told to the
+     * connection listener).
      *
      * @param cacheType the part: 0 full configuration, 1 bridge configuration, 2 lights and groups, 3 scenes, 4
-     *        sensors and switches, 5 rules, 6 schedules and timers, 7 resource links
+     *        sensors and switches, 5 rules, 6 schedules and timers, 7 resource links, 8 the status of a device search
      * @param connectionType the connection type number (1 local, 2 remote)
      * @return 0 when the library fetches the part (soon, on a library thread); otherwise nothing is fetched, and the
      *         code says why: -104 {@link ReturnCode#ITEM_NOT_FOUND} when the bridge was closed or has no native bridge
