@@ -47,7 +47,7 @@ class RoadsTest {
     private static final String LIGHT_STATE = "/lights/%s/state";
     private static final int POLL_MS = 200;
     private static final int CACHE_TYPE_LIGHTS_AND_GROUPS = 2;
-    private static final int CACHE_TYPE_SENSORS_AND_SWITCHES = 4;
+    private static final int CACHE_TYPE_DEVICE_SEARCH_STATUS = 8;
     private static final long WAIT_MS = 30000;
 
     private SimulatorProcess simulator;
@@ -254,17 +254,26 @@ class RoadsTest {
         assertEquals(17, state.getBrightness(), "the application's object keeps its edit");
         assertEquals(Boolean.FALSE, state.isOn());
 
-        // Polls run one at a time, in order, and their events reach the listener in order: once the event of a
-        // sensors poll that comes after (a sensor renamed on the bridge) is heard, the lights poll has been
-        // answered, and it raised no event.
-        simulator.merge("sensors/1", "{\"name\":\"Daylight outside\"}");
-        int sensorEvents = paired.states.count("SENSORS_AND_SWITCHES");
-        assertEquals(0, paired.bridge.getState().refresh(CACHE_TYPE_SENSORS_AND_SWITCHES, 1));
-        assertTrue(paired.states.await("SENSORS_AND_SWITCHES", sensorEvents + 1));
+        awaitEarlierPolls();
         assertEquals(lightPolls + 1, simulator.requests("GET", "/lights").size(), "the refresh asked the bridge");
         assertEquals(lightEvents, paired.states.count("LIGHTS_AND_GROUPS"), "an answer that changes nothing");
         assertSame(refreshed, paired.light("1"), "neither changed nor edited since: the same object");
         assertEquals(200, paired.brightness("1"));
+    }
+
+    @Test
+    void anAnswerWithNothingNewRaisesAStateEventForTheConfigurationAlone() throws Exception {
+        record Part(int cacheType, String event, boolean raises) {
+        }
+        for (Part part : List.of(new Part(0, "FULL_CONFIG", true), new Part(1, "BRIDGE_CONFIG", true),
+                new Part(CACHE_TYPE_LIGHTS_AND_GROUPS, "LIGHTS_AND_GROUPS", false), new Part(3, "SCENES", false),
+                new Part(4, "SENSORS_AND_SWITCHES", false), new Part(5, "RULES", false),
+                new Part(6, "SCHEDULES_AND_TIMERS", false), new Part(7, "RESOURCE_LINKS", false))) {
+            int heard = paired.states.count(part.event());
+            assertEquals(0, paired.bridge.getState().refresh(part.cacheType(), 1), part.event());
+            awaitEarlierPolls();
+            assertEquals(heard + (part.raises() ? 1 : 0), paired.states.count(part.event()), part.event());
+        }
     }
 
     @Test
@@ -364,6 +373,17 @@ class RoadsTest {
         assertNotNull(known);
         assertTrue(known.stream().anyMatch(b -> PairedBridge.BRIDGE_ID.equals(b.getUniqueId())
                 && simulator.host().startsWith(String.valueOf(b.getIpAddress()))), "the paired bridge is known");
+    }
+
+    /**
+     * Refreshes the device search's status, whose answer always raises its state event, and waits for that event.
+     * Polls run one at a time, in order, and their events reach the listener in order: so every poll asked for
+     * before has been answered by then, and its event, if it raised one, heard.
+     */
+    private void awaitEarlierPolls() throws InterruptedException {
+        int heard = paired.states.count("DEVICE_SEARCH_STATUS");
+        assertEquals(0, paired.bridge.getState().refresh(CACHE_TYPE_DEVICE_SEARCH_STATUS, 1));
+        assertTrue(paired.states.await("DEVICE_SEARCH_STATUS", heard + 1));
     }
 
     /** Waits up to 30 s, after each state event, until the condition holds. */
