@@ -93,8 +93,8 @@ TEST_F(BridgeNativesTsan, FourCallersAndACloserShareOneConnectedBridge) {
           } else {
             // The state's refresh writes the Java state on this thread (its
             // undo of edits) while SDK threads write it for the events.
-            jobject state =
-                java.call_object(shared_bridge, "getState", "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
+            jobject state = java.call_object(shared_bridge, "getState",
+                                             "()Lcom/tarnell/lighting/zub/sdk/wrapper/domain/BridgeState;");
             jmethodID refresh = state != nullptr ? java.find(state, "refresh", "(II)I") : nullptr;
             if (refresh != nullptr) java.env->CallIntMethod(state, refresh, jint{2}, jint{1});
             java.clear();

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,6 +34,7 @@
 #include "src/domain/types/clip/Boolean.h"
 #include "src/domain/types/clip/Integer.h"
 #include "test_support/domain/FullStateLoad.h"
+#include "test_support/domain/StateEventRecorder.h"
 #include "test_support/java/JavaBridge.h"
 #include "test_support/java/JavaCalls.h"
 #include "test_support/java/JniFrameFixture.h"
@@ -205,17 +208,13 @@ enum MirrorStep {
   kStepCount
 };
 
-// The parts no step of the sequence changes on the bridge, with the update
-// type a poll of each makes.
-struct UnchangedPart {
-  zubsdk::BridgeStateCacheType cache_type;
-  zubsdk::BridgeStateUpdateType update_type;
-};
-constexpr UnchangedPart kUnchangedParts[] = {
-    {zubsdk::BRIDGE_STATE_CACHE_TYPE_BRIDGE_CONFIG, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE},
-    {zubsdk::BRIDGE_STATE_CACHE_TYPE_SCENES, zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE},
-    {zubsdk::BRIDGE_STATE_CACHE_TYPE_SCHEDULES_AND_TIMERS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE},
-    {zubsdk::BRIDGE_STATE_CACHE_TYPE_RESOURCE_LINKS, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE}};
+// The parts no step of the sequence changes, neither on the bridge nor in
+// the model, and whose poll raises no event when nothing changed. (Not
+// scenes: the model drops a removed light from its scenes, while the
+// sequence's bridge keeps it listed there. Not the configuration: a poll of
+// it always raises an event.)
+constexpr zubsdk::BridgeStateCacheType kUnchangedParts[] = {zubsdk::BRIDGE_STATE_CACHE_TYPE_SCHEDULES_AND_TIMERS,
+                                                            zubsdk::BRIDGE_STATE_CACHE_TYPE_RESOURCE_LINKS};
 
 // The objects of one cache type among a parse of document, borrowed from it.
 zubsdk::BridgeState::ObjectList mirror_poll_objects(const zubsdk::ParseResult& parsed,
@@ -224,6 +223,39 @@ zubsdk::BridgeState::ObjectList mirror_poll_objects(const zubsdk::ParseResult& p
   for (zubsdk::IDomainObject* object : parsed.get_domain_objects()) all.push_back(object);
   return zubsdk::BridgeStateUtil::get_domain_objects(cache_type, all);
 }
+
+// The events a native state raises, in order. A device search's status
+// (which the sequence updates for nothing else) marks where the events
+// raised so far end: once its event is heard, so are all before it.
+class RaisedEvents {
+ public:
+  explicit RaisedEvents(zubsdk::BridgeState& state) : state_(state) { state_.add_updated_callback(&recorder_); }
+  ~RaisedEvents() { state_.remove_updated_callback(&recorder_); }
+  RaisedEvents(const RaisedEvents&) = delete;
+  RaisedEvents& operator=(const RaisedEvents&) = delete;
+
+  // Every event raised so far but the marks, once all are heard (a failure
+  // when that takes 10 s).
+  std::vector<zubsdk::BridgeStateUpdatedEvent> so_far() {
+    const zubsdk::clip::Boolean searching(true);
+    const zubsdk::DeviceSearchStatus mark(&searching, nullptr, zubsdk::DeviceSearchStatus::DeviceInfoList());
+    state_.update(&mark, zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE);
+    const std::ptrdiff_t wanted = ++marks_;
+    EXPECT_TRUE(recorder_.deliveries.wait_until([wanted](const auto& heard) {
+      return std::count_if(heard.begin(), heard.end(), [](const auto& one) { return one.value.event == kMark; }) >=
+             wanted;
+    }));
+    std::vector<zubsdk::BridgeStateUpdatedEvent> raised = recorder_.events();
+    raised.erase(std::remove(raised.begin(), raised.end(), kMark), raised.end());
+    return raised;
+  }
+
+ private:
+  static constexpr zubsdk::BridgeStateUpdatedEvent kMark = zubsdk::BRIDGE_STATE_UPDATED_EVENT_DEVICE_SEARCH_STATUS;
+  zubsdk::BridgeState& state_;
+  zub_test::StateEventRecorder recorder_;
+  std::ptrdiff_t marks_ = 0;  // raised so far
+};
 
 // On a bridge's own state, so that the application's refreshes are the
 // binding's: the bridge has no connection, so each refresh is refused once
@@ -252,6 +284,7 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
   const int edit_rows = edits.rows();
   std::vector<bool> edited_with(static_cast<std::size_t>(edit_rows), false);
   int next_row = 0;
+  RaisedEvents events(*native);
 
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
@@ -340,12 +373,14 @@ TEST_F(BridgeStateMirrorTest, EqualsAWholeConversionAfterEveryStepOfALongRandomS
         break;
       }
       case kRefreshWithoutNews: {
-        const UnchangedPart& part = kUnchangedParts[pick(4)];
+        const zubsdk::BridgeStateCacheType part = kUnchangedParts[pick(2)];
         EXPECT_EQ(zubsdk::RETURN_CODE_CONNECTION_TYPE_NOT_ALLOWED,
-                  zub_test::java_call_int(env, java, "refresh", "(II)I", static_cast<jint>(part.cache_type),
+                  zub_test::java_call_int(env, java, "refresh", "(II)I", static_cast<jint>(part),
                                           static_cast<jint>(zubsdk::BRIDGE_CONNECTION_TYPE_LOCAL)));
+        const std::size_t heard = events.so_far().size();
         const zubsdk::ParseResult parsed = zub_test::full_parse(document.dump());
-        native->update(mirror_poll_objects(parsed, part.cache_type), part.cache_type, part.update_type);
+        native->update(mirror_poll_objects(parsed, part), part, zubsdk::BRIDGE_STATE_UPDATE_TYPE_REPLACE);
+        ASSERT_EQ(heard, events.so_far().size()) << "the poll of an unchanged part raised an event";
         ++refreshes;
         break;
       }
@@ -444,7 +479,8 @@ TEST_F(BridgeStateMirrorTest, EveryRefreshOfABridgesStateUndoesAnEditAndAClosedB
       {"sync of the bridge", [&] { zub_test::java_call_void(env, bridge->java(), "sync", "()V"); }},
       {"a state event (a device search's status, which the Java state does not hold)",
        [&] {
-         const jint heard = zub_test::java_call_int(env, state_listener, "count", "(Ljava/lang/String;)I", search_event);
+         const jint heard =
+             zub_test::java_call_int(env, state_listener, "count", "(Ljava/lang/String;)I", search_event);
          const zubsdk::clip::Boolean active(true);
          const zubsdk::DeviceSearchStatus status(&active, nullptr, zubsdk::DeviceSearchStatus::DeviceInfoList());
          native->update(&status, zubsdk::BRIDGE_STATE_UPDATE_TYPE_UPDATE);
