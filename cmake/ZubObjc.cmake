@@ -63,13 +63,33 @@ endif()
 find_path(ZUB_GNUSTEP_INCLUDE_DIR Foundation/Foundation.h PATHS /usr/include/GNUstep REQUIRED)
 find_library(ZUB_GNUSTEP_BASE_LIBRARY gnustep-base REQUIRED)
 find_library(ZUB_BLOCKS_RUNTIME_LIBRARY BlocksRuntime REQUIRED)
-# GCC's Objective-C runtime lives in GCC's private folder.
-execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=libobjc.so
+# GCC's Objective-C runtime lives in GCC's private folder, which only GCC
+# itself can name: the C compiler when it is GCC, else the gcc on the path
+# (clang answers -print-file-name=include with a folder of its own).
+if(CMAKE_C_COMPILER_ID STREQUAL "GNU")
+  set(ZUB_GCC ${CMAKE_C_COMPILER})
+else()
+  find_program(ZUB_GCC NAMES gcc gcc-12)
+  if(NOT ZUB_GCC)
+    message(FATAL_ERROR "GCC's Objective-C runtime is looked up through gcc, which is missing: "
+                        "install gcc and gobjc-12 (scripts/setup-deps.sh)")
+  endif()
+endif()
+execute_process(COMMAND ${ZUB_GCC} -print-file-name=libobjc.so
                 OUTPUT_VARIABLE ZUB_OBJC_RUNTIME_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=include
+execute_process(COMMAND ${ZUB_GCC} -print-file-name=include
                 OUTPUT_VARIABLE ZUB_GCC_INCLUDE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT EXISTS "${ZUB_OBJC_RUNTIME_LIBRARY}" OR NOT EXISTS "${ZUB_GCC_INCLUDE_DIR}/objc/runtime.h")
-  message(FATAL_ERROR "GCC's Objective-C runtime is missing: install gobjc (scripts/setup-deps.sh)")
+set(zub_objc_missing "")
+if(NOT EXISTS "${ZUB_OBJC_RUNTIME_LIBRARY}")
+  list(APPEND zub_objc_missing "libobjc.so")
+endif()
+if(NOT EXISTS "${ZUB_GCC_INCLUDE_DIR}/objc/runtime.h")
+  list(APPEND zub_objc_missing "${ZUB_GCC_INCLUDE_DIR}/objc/runtime.h")
+endif()
+if(zub_objc_missing)
+  list(JOIN zub_objc_missing " and " zub_objc_missing)
+  message(FATAL_ERROR "GCC's Objective-C runtime is missing (${ZUB_GCC} finds no ${zub_objc_missing}): "
+                      "install gobjc-12, which brings libobjc-12-dev (scripts/setup-deps.sh)")
 endif()
 
 set(ZUB_OBJC_SHIM_INCLUDE_DIR ${PROJECT_SOURCE_DIR}/wrappers/objc/platform/linux/include)
