@@ -46,10 +46,12 @@ class LightStateParser : public ZubParser {
   // A state of the values read, which it takes over.
   std::unique_ptr<LightState> make_light_state();
 
+  // Before the tables, which hold addresses of its fields: a member is
+  // constructed in the order of declaration.
+  LightState::Values _values;  // what the walk read, handed to the state made from it
+
   parser_util::KeyTable _key_table;
   parser_util::ResponseKeyTable _response_key_table;
-
-  LightState::Values _values;  // what the walk read, handed to the state made from it
 };
 
 }  // namespace zubsdk
