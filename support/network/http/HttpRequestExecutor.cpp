@@ -10,9 +10,10 @@ namespace zubsdk_lib {
 
 namespace {
 
-// Indexed by RequestType.
+// Indexed by RequestType, whose values are exactly the indices 0 to 3.
 const std::string REQUEST_METHOD[] = {"GET", "PUT", "POST", "DELETE"};
-constexpr int32_t REQUEST_TYPE_COUNT = sizeof(REQUEST_METHOD) / sizeof(REQUEST_METHOD[0]);
+static_assert(sizeof(REQUEST_METHOD) / sizeof(REQUEST_METHOD[0]) == HttpRequestExecutor::REQUEST_TYPE_DELETE + 1,
+              "one method per request type");
 
 }  // namespace
 
@@ -121,12 +122,6 @@ void HttpRequestExecutor::remove_request(HttpRequest* request) {
 
 HttpRequest* HttpRequestExecutor::get_request(const std::shared_ptr<RequestInfo>& info) {
   if (_registry.count(info->_request) == 0) return nullptr;
-  if (info->_type < 0 || info->_type >= REQUEST_TYPE_COUNT) {
-    log::log << log::LOG_TYPE_ERROR << log::LOG_COMPONENT_TYPE_NETWORK
-             << "HttpRequestExecutor::execute: invalid request type" << static_cast<int64_t>(info->_type)
-             << log::endl;
-    return nullptr;
-  }
   return info->_request;
 }
 
