@@ -133,7 +133,8 @@ TEST(QueueItemProviderTest, ChoiceByObjectParentAndOperation) {
       continue;
     }
     ASSERT_NE(nullptr, item);
-    EXPECT_EQ(*row.kind, typeid(*item));
+    const auto& made = *item;
+    EXPECT_EQ(*row.kind, typeid(made));
     EXPECT_EQ(BRIDGE_CONNECTION_TYPE_LOCAL, item->get_allowed_connection_types());
     EXPECT_EQ(item, item->shared_from_this());
     // The item works on its own copy.

@@ -138,7 +138,8 @@ TEST(RetrieverProviderTest, KindsTable) {
     SCOPED_TRACE(row.number);
     const std::unique_ptr<IRetriever> retriever = RetrieverProvider::get_retriever(row.type, nullptr);
     ASSERT_NE(nullptr, retriever);
-    EXPECT_EQ(row.kind, typeid(*retriever));
+    const IRetriever& made = *retriever;
+    EXPECT_EQ(row.kind, typeid(made));
     EXPECT_EQ(row.path, retriever->get_resource_path());
     EXPECT_EQ(row.parser, retriever->get_parser_type());
     EXPECT_EQ(row.number, retriever->get_type());

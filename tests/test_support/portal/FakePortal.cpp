@@ -354,7 +354,8 @@ bool FakePortal::check_digest(const httplib::Request& request, httplib::Response
   if (empty) {
     response.status = 401;
     if (_send_challenge_header) {
-      const std::string nonce = "n" + std::to_string(++_nonce_counter) + "-" + md5_hex(std::to_string(_nonce_counter));
+      const std::string count = std::to_string(++_nonce_counter);
+      const std::string nonce = "n" + count + "-" + md5_hex(count);
       _open_nonces.insert(nonce);
       response.set_header("WWW-Authenticate",
                           std::string("Digest realm=\"") + REALM + "\", nonce=\"" + nonce + "\", opaque=\"0\"");

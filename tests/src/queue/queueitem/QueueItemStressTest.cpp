@@ -154,7 +154,6 @@ TEST_F(QueueItemStressTest, StopAndDestroyInsideACallbackWithRealItemsInFlight) 
     zub_test::EventRecorder<std::size_t> destroyed;
     callbacks.push_back(std::make_unique<CountingCallback>());
     CountingCallback& first = *callbacks.back();
-    std::atomic<std::size_t> reports_before{0};
     first.hook = [&](ReturnCode) {
       bridge.destroy_model_queue();
       std::size_t reported = 0;

@@ -118,7 +118,8 @@ TEST(ClipStringTest, SetEmptyTextDiffersFromUnset) {
 
 TEST(ClipStringTest, AssignmentKeepsPointerValidIncludingSelfAndMoves) {
   clip::String text("Garden");
-  text = text;
+  const clip::String& same_text = text;
+  text = same_text;
   EXPECT_STREQ(text.get(), "Garden");
   text = text.get();  // assigning its own characters
   EXPECT_STREQ(text.get(), "Garden");
@@ -189,7 +190,8 @@ TEST(ClipStringTest, CopiesShareALongTextThatOutlivesEachOfThem) {
     clip::String moved(std::move(copy));
     EXPECT_TRUE(copy == clip::None());
     EXPECT_EQ(moved.get(), std::string(row.length, 'b'));
-    moved = moved;
+    const clip::String& same_moved = moved;
+    moved = same_moved;
     EXPECT_EQ(moved.get(), std::string(row.length, 'b'));
   }
 }
@@ -283,7 +285,8 @@ TEST(ClipDoublePairTest, ClearAndReassignment) {
   EXPECT_TRUE(unset == clip::None());
 
   clip::DoublePair pair(0.5, 0.4);
-  pair = pair;
+  const clip::DoublePair& same_pair = pair;
+  pair = same_pair;
   EXPECT_TRUE(pair == clip::DoublePair(0.5, 0.4));
   pair = pair.get();  // from its own components
   EXPECT_TRUE(pair == clip::DoublePair(0.5, 0.4));

@@ -211,7 +211,8 @@ TEST(BridgeStateSnapshotTest, RulesAndSchedulesAreCopiedForWritingWithoutWhatThe
       continue;
     }
     SCOPED_TRACE(entry->get_identifier()->get());
-    EXPECT_EQ(typeid(*copy), typeid(*entry));
+    const auto& copied = *copy;
+    EXPECT_EQ(typeid(copied), typeid(*entry));
     EXPECT_EQ(copy->get_parent(), entry->get_parent());
     EXPECT_EQ(writer.text(*copy, slot), writer.text(*entry, slot));
   }
