@@ -169,7 +169,7 @@ TEST(JniStrings, ClipStringAsBytes) {
   EXPECT_EQ(nullptr, zubsdk::jni::clip::String_N2J(env, &unset));
   EXPECT_EQ(nullptr, zubsdk::jni::clip::String_N2J(env, nullptr));
   EXPECT_EQ(nullptr, zubsdk::jni::clip::String_J2N(env, nullptr));
-  const char* texts[] = {"", "K\xC3\xBC" "che", "x"};
+  const char* texts[] = {"", "K\303\274che", "x"};
   for (const char* text : texts) {
     zubsdk::clip::String value(text);
     jbyteArray bytes = zubsdk::jni::clip::String_N2J(env, &value);

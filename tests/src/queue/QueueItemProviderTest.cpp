@@ -27,6 +27,7 @@
 #include "src/domain/object/device/light/LightPoint.h"
 #include "src/domain/object/device/light/LightSource.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "test_support/DynamicType.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/RecordingBridge.h"
@@ -133,8 +134,7 @@ TEST(QueueItemProviderTest, ChoiceByObjectParentAndOperation) {
       continue;
     }
     ASSERT_NE(nullptr, item);
-    const auto& made = *item;
-    EXPECT_EQ(*row.kind, typeid(made));
+    EXPECT_EQ(*row.kind, zub_test::dynamic_type(*item));
     EXPECT_EQ(BRIDGE_CONNECTION_TYPE_LOCAL, item->get_allowed_connection_types());
     EXPECT_EQ(item, item->shared_from_this());
     // The item works on its own copy.

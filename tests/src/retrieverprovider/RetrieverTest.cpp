@@ -24,6 +24,7 @@
 #include "src/zubparser/ZubParserProvider.h"
 #include "support/json/JSONNode.h"
 #include "support/threading/ThreadPool.h"
+#include "test_support/DynamicType.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/LogCapture.h"
 #include "test_support/ResponseRecorder.h"
@@ -138,8 +139,7 @@ TEST(RetrieverProviderTest, KindsTable) {
     SCOPED_TRACE(row.number);
     const std::unique_ptr<IRetriever> retriever = RetrieverProvider::get_retriever(row.type, nullptr);
     ASSERT_NE(nullptr, retriever);
-    const IRetriever& made = *retriever;
-    EXPECT_EQ(row.kind, typeid(made));
+    EXPECT_EQ(row.kind, zub_test::dynamic_type(*retriever));
     EXPECT_EQ(row.path, retriever->get_resource_path());
     EXPECT_EQ(row.parser, retriever->get_parser_type());
     EXPECT_EQ(row.number, retriever->get_type());

@@ -258,7 +258,8 @@ TEST_F(ColorTest, MoveHandsOverTheConverterAndEmptiesTheSource) {
   EXPECT_EQ(constructed.get_xy().x, reference.get_xy().x);
   EXPECT_EQ(target.get_xy().x, 0.0);
 
-  constructed = std::move(constructed);  // a self-move keeps the colour
+  Color& same_color = constructed;
+  constructed = std::move(same_color);  // a self-move keeps the colour
   EXPECT_EQ(constructed.get_xy().x, reference.get_xy().x);
 }
 

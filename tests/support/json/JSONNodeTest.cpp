@@ -258,7 +258,8 @@ TEST(JSONNodeTest, CopiesMovesAndRenamesKeepTreesApart) {
   EXPECT_EQ(moved.find("a")->find("long name of a member")->as_string(), "v");
   moved = copy;  // assignment replaces the old tree
   EXPECT_EQ(moved.write(), copy.write());
-  moved = moved;  // and survives itself
+  const JSONNode& same_node = moved;
+  moved = same_node;  // and survives itself
   EXPECT_EQ(moved.write(), copy.write());
   JSONNode empty_string("s", std::string());
   EXPECT_EQ(empty_string.write(), R"("")");

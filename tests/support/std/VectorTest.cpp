@@ -108,7 +108,8 @@ TEST(Vector, CopyKeepsCapacityAndSizeButNotGrowthStep) {
   assigned = source;
   EXPECT_EQ(assigned.capacity(), 15u);
   EXPECT_EQ(contents(assigned), contents(source));
-  assigned = assigned;  // self-assignment changes nothing
+  const auto& same_vector = assigned;
+  assigned = same_vector;  // self-assignment changes nothing
   EXPECT_EQ(contents(assigned), contents(source));
 }
 

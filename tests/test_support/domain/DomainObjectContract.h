@@ -45,6 +45,7 @@
 
 #include "src/domain/object/DomainObject.h"
 #include "src/domain/types/ReturnCode.h"
+#include "test_support/DynamicType.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/domain/RecordingBridge.h"
 #include "test_support/domain/StubBridgeState.h"
@@ -134,7 +135,7 @@ void expect_fresh_empty(const std::unique_ptr<zubsdk::IDomainObject>& delta, Del
     return;
   }
   ASSERT_NE(nullptr, delta);
-  EXPECT_EQ(typeid(T), typeid(*delta));
+  EXPECT_EQ(typeid(T), zub_test::dynamic_type(*delta));
   if (empty) {
     EXPECT_TRUE(delta->is_empty());
   }
@@ -151,7 +152,7 @@ void expect_class_delta(const std::unique_ptr<zubsdk::IDomainObject>& delta, Del
     return;
   }
   ASSERT_NE(nullptr, delta);
-  EXPECT_EQ(typeid(T), typeid(*delta));
+  EXPECT_EQ(typeid(T), zub_test::dynamic_type(*delta));
   EXPECT_EQ(equal && kind != DeltaKind::WHOLE_OTHER, delta->is_empty());
 }
 
@@ -210,7 +211,7 @@ void expect_domain_object_contract(const DomainObjectContract<T>& contract) {
     std::unique_ptr<T> copy(full->clone());
     ASSERT_NE(nullptr, copy);
     EXPECT_NE(full.get(), copy.get());
-    EXPECT_EQ(typeid(*full), typeid(*copy));
+    EXPECT_EQ(zub_test::dynamic_type(*full), zub_test::dynamic_type(*copy));
     EXPECT_TRUE(copy->equals(*full));
     EXPECT_TRUE(full->equals(*copy));
     EXPECT_EQ(full->get_parent(), copy->get_parent());

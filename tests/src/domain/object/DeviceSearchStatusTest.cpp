@@ -143,7 +143,8 @@ TEST(DeviceSearchStatusTest, SetterOwnershipPaths) {
   EXPECT_TRUE(copy.is_equal(LIGHT_7));
   copy.type = DOMAIN_TYPE_SENSOR;
   EXPECT_FALSE(copy.is_equal(LIGHT_7));
-  copy = copy;
+  const DeviceInfo& same_copy = copy;
+  copy = same_copy;
   DeviceInfo unnamed(DOMAIN_TYPE_LIGHT, &ID_7, nullptr);
   EXPECT_FALSE(unnamed.is_equal(LIGHT_7));
 }

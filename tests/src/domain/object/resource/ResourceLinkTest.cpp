@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "test_support/DynamicType.h"
 #include "test_support/domain/DomainObjectContract.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/ResolverRecorder.h"
@@ -47,7 +48,7 @@ TEST(ResourceLinkTest, LinksOfMixedClassesAreCopiedAndParentedEachByItsOwnClass)
     const auto elements = checked.get_links()->get();
     ASSERT_EQ(5u, elements.size());
     for (std::size_t i = 0; i < 5; ++i) {
-      EXPECT_EQ(*expected[i], typeid(*elements[i]));
+      EXPECT_EQ(*expected[i], zub_test::dynamic_type(*elements[i]));
     }
     expect_links_parented(checked);
   };
@@ -132,7 +133,7 @@ TEST(ResourceLinkTest, Merges) {
   const auto other = link_with(&only_group);
   EXPECT_EQ(RETURN_CODE_SUCCESS, link->update_internal(other.get()));
   ASSERT_EQ(1u, link->get_links()->get().size());
-  EXPECT_EQ(typeid(Group), typeid(*link->get_links()->get()[0]));
+  EXPECT_EQ(typeid(Group), zub_test::dynamic_type(*link->get_links()->get()[0]));
   expect_links_parented(*link);
 
   EXPECT_EQ(RETURN_CODE_NULL_PARAMETER, link->update_internal(nullptr));

@@ -8,6 +8,7 @@
 
 #include "src/domain/object/resource/Timer.h"
 #include "src/domain/types/timepattern/TimePatterns.h"
+#include "test_support/DynamicType.h"
 #include "test_support/domain/DomainObjectContract.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/ResolverRecorder.h"
@@ -124,10 +125,10 @@ TEST(ScheduleTest, EqualityAndDeltasBetweenSchedulesAndTimers) {
   EXPECT_FALSE(started->equals(*schedule));
 
   const auto toward_timer = schedule->get_deltas(started.get());
-  EXPECT_EQ(typeid(Schedule), typeid(*toward_timer));
+  EXPECT_EQ(typeid(Schedule), zub_test::dynamic_type(*toward_timer));
   EXPECT_TRUE(toward_timer->is_empty());
   const auto toward_schedule = started->get_deltas(schedule.get());
-  EXPECT_EQ(typeid(Timer), typeid(*toward_schedule));
+  EXPECT_EQ(typeid(Timer), zub_test::dynamic_type(*toward_schedule));
   EXPECT_TRUE(toward_schedule->is_empty());
 
   // Two timers differing only in their start time.
@@ -161,7 +162,7 @@ TEST(ScheduleTest, MergesBetweenSchedulesAndTimers) {
   const auto stored = ModelSamples::schedule(3);
   stored->set_identifier(timer->get_identifier());
   EXPECT_EQ(RETURN_CODE_SUCCESS, stored->update_internal(timer.get()));
-  EXPECT_EQ(typeid(Schedule), typeid(*stored));
+  EXPECT_EQ(typeid(Schedule), zub_test::dynamic_type(*stored));
   EXPECT_TRUE(stored->equals(*timer));
 
   // Refusals.

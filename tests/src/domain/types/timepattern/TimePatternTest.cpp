@@ -7,6 +7,7 @@
 
 #include "src/domain/types/timepattern/TimePatterns.h"
 #include "tests/src/domain/types/timepattern/TimePatternText.h"
+#include "test_support/DynamicType.h"
 
 namespace zubsdk {
 namespace {
@@ -85,7 +86,7 @@ TEST_P(TimePatternTextTest, CloneHasSameClassTextAndEquality) {
   const std::unique_ptr<ITimePattern> copy(c.pattern->clone());
   ASSERT_NE(nullptr, copy);
   EXPECT_NE(c.pattern.get(), copy.get());
-  EXPECT_EQ(typeid(*c.pattern), typeid(*copy));
+  EXPECT_EQ(zub_test::dynamic_type(*c.pattern), zub_test::dynamic_type(*copy));
   EXPECT_EQ(c.text, text_of(*copy));
   EXPECT_TRUE(c.pattern->is_equal(*copy));
   EXPECT_TRUE(copy->is_equal(*c.pattern));
@@ -100,7 +101,7 @@ TEST(TimePatternEqualityTest, DifferentClassesAreNeverEqual) {
   const std::vector<TextCase>& cases = text_cases();
   for (const TextCase& a : cases) {
     for (const TextCase& b : cases) {
-      if (typeid(*a.pattern) != typeid(*b.pattern)) {
+      if (zub_test::dynamic_type(*a.pattern) != zub_test::dynamic_type(*b.pattern)) {
         EXPECT_FALSE(a.pattern->is_equal(*b.pattern)) << a.name << " vs " << b.name;
       }
     }

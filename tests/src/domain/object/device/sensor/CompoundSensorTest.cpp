@@ -12,6 +12,7 @@
 #include "src/domain/object/device/sensor/environment/LightLevelSensor.h"
 #include "src/domain/object/device/sensor/environment/TemperatureSensor.h"
 #include "src/domain/object/device/sensor/presence/PresenceSensor.h"
+#include "test_support/DynamicType.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/domain/ModelSamples.h"
 #include "test_support/domain/RecordingBridge.h"
@@ -137,7 +138,7 @@ TEST(CompoundSensorTest, TheRealFamiliesFindTheirMainMember) {
     }
     const SensorConfiguration* configuration = compound.get_configuration();
     ASSERT_NE(nullptr, configuration);
-    EXPECT_EQ(typeid(SensorConfiguration), typeid(*configuration));
+    EXPECT_EQ(typeid(SensorConfiguration), zub_test::dynamic_type(*configuration));
     EXPECT_STREQ(c.name, configuration->get_name()->get());
     EXPECT_STREQ(c.name, compound.get_name()->get());
     EXPECT_STREQ("02:00:5e:00:00:07", configuration->get_unique_id()->get());
@@ -315,7 +316,7 @@ TEST(CompoundSensorTest, ClonesKeepTheKnownCountOnlyWhenKnown) {
   EXPECT_EQ(3u, known_copy->get_known_device_count());
   EXPECT_TRUE(known_copy->is_complete());
   EXPECT_TRUE(known_copy->equals(*known));
-  EXPECT_EQ(typeid(CompoundSensor), typeid(*known_copy));
+  EXPECT_EQ(typeid(CompoundSensor), zub_test::dynamic_type(*known_copy));
 
   const CompoundSensor unknown("aa", DOMAIN_TYPE_COMPOUND_SENSOR, known->get_devices_internal(), false);
   const std::unique_ptr<CompoundSensor> unknown_copy(unknown.clone());
@@ -331,13 +332,13 @@ TEST(CompoundSensorTest, ClonesThroughEveryInterfaceAndDeletionThroughEach) {
   compound->set_parent(&bridge);
   {
     std::unique_ptr<IDomainObject> through(static_cast<const IDomainObject&>(*compound).clone());
-    EXPECT_EQ(typeid(CompoundSensor), typeid(*through));
+    EXPECT_EQ(typeid(CompoundSensor), zub_test::dynamic_type(*through));
     EXPECT_TRUE(through->equals(*compound));
     EXPECT_EQ(static_cast<IBridge*>(&bridge), through->get_bridge());
   }
   {
     std::unique_ptr<IDevice> through(static_cast<const IDevice&>(*compound).clone());
-    EXPECT_EQ(typeid(CompoundSensor), typeid(*through));
+    EXPECT_EQ(typeid(CompoundSensor), zub_test::dynamic_type(*through));
     EXPECT_STREQ("Motion", through->get_name()->get());
   }
   {
@@ -348,7 +349,7 @@ TEST(CompoundSensorTest, ClonesThroughEveryInterfaceAndDeletionThroughEach) {
   }
   {
     std::unique_ptr<Sensor> through(static_cast<const Sensor&>(*compound).clone());
-    EXPECT_EQ(typeid(CompoundSensor), typeid(*through));
+    EXPECT_EQ(typeid(CompoundSensor), zub_test::dynamic_type(*through));
     EXPECT_EQ(nullptr, through->get_state());
   }
 }

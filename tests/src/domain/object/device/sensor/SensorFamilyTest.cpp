@@ -9,6 +9,7 @@
 
 #include "src/domain/object/device/light/LightConfiguration.h"
 #include "src/domain/object/device/light/LightState.h"
+#include "test_support/DynamicType.h"
 #include "test_support/ResponseRecorder.h"
 #include "test_support/domain/DomainObjectContract.h"
 #include "test_support/domain/ModelSamples.h"
@@ -85,7 +86,7 @@ TEST(SensorFamilyTest, StatesAreTypedBySetStateUpdateStateAndUpdateStateInternal
         EXPECT_EQ(nullptr, stored);
       } else {
         ASSERT_NE(nullptr, stored);
-        EXPECT_EQ(typeid(FamilyState), typeid(*stored));
+        EXPECT_EQ(typeid(FamilyState), zub_test::dynamic_type(*stored));
         EXPECT_EQ(c.stored_type, stored->get_type());
         EXPECT_EQ(c.stored_time, time_of(stored));
         EXPECT_EQ(linked.sensor.get(), stored->get_parent());
@@ -104,7 +105,7 @@ TEST(SensorFamilyTest, StatesAreTypedBySetStateUpdateStateAndUpdateStateInternal
         EXPECT_EQ(0u, recorder.count());
         ASSERT_EQ(1u, linked.bridge.operations.count());
         const IDomainObject* sent = linked.bridge.operations.events()[0].value.object.get();
-        EXPECT_EQ(typeid(FamilyState), typeid(*sent));
+        EXPECT_EQ(typeid(FamilyState), zub_test::dynamic_type(*sent));
         EXPECT_EQ(c.sent_type, sent->get_type());
         EXPECT_EQ(GIVEN_TIME, time_of(sent));
         EXPECT_EQ(linked.sensor.get(), sent->get_parent());
@@ -115,7 +116,7 @@ TEST(SensorFamilyTest, StatesAreTypedBySetStateUpdateStateAndUpdateStateInternal
       LinkedFamilySensor linked;
       EXPECT_EQ(c.internal_code, linked.sensor->update_state_internal(c.given));
       ASSERT_NE(nullptr, linked.sensor->get_state());
-      EXPECT_EQ(typeid(FamilyState), typeid(*linked.sensor->get_state()));
+      EXPECT_EQ(typeid(FamilyState), zub_test::dynamic_type(*linked.sensor->get_state()));
       EXPECT_EQ(c.merged_time, time_of(linked.sensor->get_state()));
     }
   }
@@ -155,7 +156,7 @@ TEST(SensorFamilyTest, ConfigurationsAreTypedTheSameWay) {
     EXPECT_EQ(c.code, set.sensor->set_configuration(c.given));
     if (c.stored) {
       ASSERT_NE(nullptr, set.sensor->get_configuration());
-      EXPECT_EQ(typeid(FamilyConfiguration), typeid(*set.sensor->get_configuration()));
+      EXPECT_EQ(typeid(FamilyConfiguration), zub_test::dynamic_type(*set.sensor->get_configuration()));
       EXPECT_EQ(FamilyConfiguration::TYPE, set.sensor->get_configuration()->get_type());
       EXPECT_EQ(c.battery_after, held_battery(set.sensor->get_configuration()));
     } else {
@@ -168,7 +169,7 @@ TEST(SensorFamilyTest, ConfigurationsAreTypedTheSameWay) {
     if (c.given != nullptr && c.code == RETURN_CODE_SUCCESS) {
       ASSERT_EQ(1u, sent.bridge.operations.count());
       const IDomainObject* object = sent.bridge.operations.events()[0].value.object.get();
-      EXPECT_EQ(typeid(FamilyConfiguration), typeid(*object));
+      EXPECT_EQ(typeid(FamilyConfiguration), zub_test::dynamic_type(*object));
       EXPECT_EQ(7, held_battery(object));
     } else {
       EXPECT_EQ(0u, sent.bridge.operations.count());
@@ -196,7 +197,7 @@ TEST(SensorFamilyTest, ConstructorsKindsSubTypesAndDeltas) {
   const clip::String zgp("ZGPTestFamily1");
   const TestFamilySensor keeping(nullptr, &zgp, &foreign, nullptr);
   ASSERT_NE(nullptr, keeping.get_state());
-  EXPECT_EQ(typeid(OtherState), typeid(*keeping.get_state()));
+  EXPECT_EQ(typeid(OtherState), zub_test::dynamic_type(*keeping.get_state()));
   EXPECT_EQ(SENSOR_SUB_TYPE_ZGP, keeping.get_sensor_sub_type());
 
   // Deltas are family sensors whose sub type comes from the delta's text.
@@ -204,7 +205,7 @@ TEST(SensorFamilyTest, ConstructorsKindsSubTypesAndDeltas) {
   const std::unique_ptr<TestFamilySensor> b(a->clone());
   const auto delta = a->get_deltas(b.get());
   ASSERT_NE(nullptr, delta);
-  EXPECT_EQ(typeid(TestFamilySensor), typeid(*delta));
+  EXPECT_EQ(typeid(TestFamilySensor), zub_test::dynamic_type(*delta));
   EXPECT_EQ(SENSOR_SUB_TYPE_UNKNOWN, dynamic_cast<const TestFamilySensor&>(*delta).get_sensor_sub_type());
   EXPECT_TRUE(delta->is_empty());
 

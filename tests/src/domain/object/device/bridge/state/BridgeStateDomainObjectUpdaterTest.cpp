@@ -10,6 +10,7 @@
 #include "src/domain/object/IdentifierForLog.h"
 #include "src/domain/object/device/bridge/state/BridgeState.h"
 #include "src/domain/object/device/bridge/state/updater/BridgeStateDomainObjectUpdaterProvider.h"
+#include "test_support/DynamicType.h"
 #include "test_support/LogCapture.h"
 #include "test_support/domain/ModelSamples.h"
 
@@ -140,7 +141,7 @@ TEST(BridgeStateDomainObjectUpdaterTest, ProviderGivesTheBaseUpdaterForKindsWith
   const auto updater = BridgeStateDomainObjectUpdaterProvider::get_updater(
       BridgeStateUpdate{DOMAIN_TYPE_WHITELIST_ENTRY, entry->get_identifier(), entry.get(), BRIDGE_STATE_UPDATE_TYPE_ADD});
   ASSERT_NE(updater, nullptr);
-  EXPECT_EQ(typeid(*updater), typeid(BridgeStateDomainObjectUpdater));
+  EXPECT_EQ(zub_test::dynamic_type(*updater), typeid(BridgeStateDomainObjectUpdater));
 }
 
 TEST(BridgeStateDomainObjectUpdaterTest, LogLinesNameTheChangeButNeverAUserName) {

@@ -28,6 +28,7 @@
 #include "src/domain/object/resource/Rule.h"
 #include "src/domain/object/resource/Schedule.h"
 #include "src/zubserializer/bridge/BridgeStateSerializer.h"
+#include "test_support/DynamicType.h"
 #include "test_support/EventRecorder.h"
 #include "test_support/ThreadProbe.h"
 #include "test_support/domain/FullStateLoad.h"
@@ -211,8 +212,7 @@ TEST(BridgeStateSnapshotTest, RulesAndSchedulesAreCopiedForWritingWithoutWhatThe
       continue;
     }
     SCOPED_TRACE(entry->get_identifier()->get());
-    const auto& copied = *copy;
-    EXPECT_EQ(typeid(copied), typeid(*entry));
+    EXPECT_EQ(zub_test::dynamic_type(*copy), zub_test::dynamic_type(*entry));
     EXPECT_EQ(copy->get_parent(), entry->get_parent());
     EXPECT_EQ(writer.text(*copy, slot), writer.text(*entry, slot));
   }
