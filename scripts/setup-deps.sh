@@ -13,8 +13,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev lld
   default-jdk-headless junit5 iproute2
   clang-14 libgnustep-base-dev libblocksruntime-dev gobjc-12
-  # clang's sanitizer headers (sanitizer/allocator_interface.h, which the
-  # Objective-C soak test reads the heap through); clang-14 alone has none.
+  # clang's sanitizer runtimes (the ThreadSanitizer tree is built with clang)
+  # and headers (sanitizer/allocator_interface.h, which the Objective-C soak
+  # test reads the heap through); clang-14 alone has neither.
   libclang-rt-14-dev
 )
 if [ "${1:-}" = "--windows" ]; then

@@ -186,7 +186,7 @@ fi
 configure_options() {
   case $1 in
     asan) echo "-DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=address,undefined" ;;
-    tsan) echo "-DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON" ;;
+    tsan) echo "-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON" ;;
     *) echo "unknown tree $1" >&2; exit 2 ;;
   esac
 }

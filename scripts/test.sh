@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the test tree with AddressSanitizer and UBSan and runs every test,
-# then runs the concurrency tests again in a ThreadSanitizer tree, then
-# cross-builds the Windows layer and runs its tests under wine
-# (scripts/test-windows.sh).
+# Builds the test tree with AddressSanitizer and UBSan (GCC) and runs every
+# test, then runs the concurrency tests again in a ThreadSanitizer tree
+# (clang 14), then cross-builds the Windows layer and runs its tests under
+# wine (scripts/test-windows.sh).
 # At the end (also after a failure) it prints how long each phase took, wall
 # and CPU time (user + system of the phase's processes), so every CI log shows
 # where the time goes. scripts/ci-time.sh runs this from a clean clone on two
@@ -78,7 +78,18 @@ if [ "$core_only" = 1 ]; then
   options=(-DZUB_JAVA=OFF -DZUB_OBJC=OFF)
 fi
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=address,undefined "${options[@]}"
-cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON "${options[@]}"
+# The ThreadSanitizer tree is compiled with clang 14 (whose ThreadSanitizer
+# is the reference one), the ASan tree and the release build with GCC, so a
+# warning of either compiler fails CI. With clang the tree also builds and
+# runs in less time than with GCC. A tree configured before with another
+# compiler starts afresh: when CMake clears the cache itself for a new
+# compiler, it drops the other options given here.
+tsan_cache=build/tsan/CMakeCache.txt
+if [ -f "$tsan_cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?clang++-14$' "$tsan_cache"; then
+  rm -rf "$tsan_cache" build/tsan/CMakeFiles
+fi
+cmake -S . -B build/tsan -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON "${options[@]}"
 
 phase "ASan build"
 cmake --build build/asan -j"$jobs"
