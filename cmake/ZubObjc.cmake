@@ -1,9 +1,9 @@
 # The Objective-C binding's toolchain on Linux: clang 14 for Objective-C and
 # Objective-C++ with the GCC runtime (libobjc of GCC 12), GNUstep base and
 # libBlocksRuntime, in manual retain/release. C and C++ stay on the project's
-# compiler; every executable with Objective-C code is linked by it too, so the
-# GCC-built library and the clang-built objects share GCC's shared sanitizer
-# runtimes.
+# compiler (GCC or clang); every executable with Objective-C code is linked by
+# it too, so the library and the clang-built objects share one compiler's
+# sanitizer runtimes (with GCC, its shared ones).
 #
 # Included from the top-level CMakeLists.txt: languages enabled in a
 # subdirectory would be invisible to tests/.

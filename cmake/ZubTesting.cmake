@@ -267,7 +267,7 @@ endfunction()
 #
 #   zub_add_objc_test(<name> [TSAN] SOURCES a.mm b.cpp [LIBS extra...])
 #
-# Linked by the project's C++ compiler (the GCC-built library needs GCC's
+# Linked by the project's C++ compiler (a GCC-built library needs GCC's
 # shared sanitizer runtimes), with the binding, the shims (exactly once), the
 # Objective-C test support, whose main() runs GoogleTest, and the test cores
 # several areas share (tests/objc/support), compiled once. One CTest test
