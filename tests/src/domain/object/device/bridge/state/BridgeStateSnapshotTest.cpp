@@ -348,12 +348,13 @@ TEST(BridgeStateSnapshotTest, AStateWithoutIdOrVersionIsNotStorable) {
 // with a write held, another thread takes the model lock at once, and an
 // update asking for the next write returns.
 TEST(BridgeStateSnapshotTest, AWriteRunsWithNoLockOfTheStateHeld) {
-  BridgeState state;
   std::promise<void> entered;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::atomic<int> writes{0};
   std::atomic<bool> lock_was_free{false};
+  // Declared after what its writer uses: its destruction writes once more.
+  BridgeState state;
   state.set_snapshot_writer([&](const BridgeState& written) {
     if (writes++ == 0) {
       std::thread other([&] {
