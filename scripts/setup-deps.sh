@@ -17,6 +17,10 @@ packages=(
   # and headers (sanitizer/allocator_interface.h, which the Objective-C soak
   # test reads the heap through); clang-14 alone has neither.
   libclang-rt-14-dev
+  # llvm-symbolizer-14, through which clang's ThreadSanitizer names the
+  # functions of a report: without it the suppressions that name a function
+  # (tests/java/tsan-jvm.supp) match nothing. GCC's runtime symbolizes alone.
+  llvm-14
 )
 if [ "${1:-}" = "--windows" ]; then
   packages+=(g++-mingw-w64-x86-64-posix wine64 util-linux)
