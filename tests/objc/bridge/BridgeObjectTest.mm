@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "src/domain/types/File.h"
 #include "src/queue/QueueOptions.h"
 #import "wrappers/objc/bridge/YQDBridge+Private.h"
+#include "wrappers/objc/platform/LiveCounters.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeCache+Private.h"
 #import "wrappers/objc/configuration/YQDBridgeConfiguration+Private.h"
@@ -56,6 +58,22 @@
   (void)bridge;
   ++finished;
   lastFinishedCode = [errors count] > 0 ? [[errors objectAtIndex:0] errorCode] : 0;
+}
+@end
+
+// A search observer that counts the retains it gets: the search adapter takes
+// one for every report it hands on or drops, so a count above zero tells that
+// a report reached the adapter.
+@interface ZubRetainCountingObserver : ZubSearchObserver {
+ @public
+  std::atomic<int> retains;
+}
+@end
+
+@implementation ZubRetainCountingObserver
+- (id)retain {
+  ++retains;
+  return [super retain];
 }
 @end
 
@@ -237,6 +255,39 @@ TEST_F(BridgeObjectTest, AKeptChildGivesANewWrapperSharingTheSurvivingOwner) {
   EXPECT_EQ(zub_test::slot_bridges_deleted(), deleted_before);
   [child release];
   EXPECT_EQ(zub_test::slot_bridges_deleted(), deleted_before + 1);
+}
+
+// Wrappers made one after another over a core bridge that a child keeps:
+// each serves its searches through an adapter kept with the core bridge, the
+// adapter of a gone wrapper serves the next one, and a wrapper alive at the
+// same time gets its own.
+TEST_F(BridgeObjectTest, WrappersOneAfterAnotherReuseTheSearchAdapterOfTheGoneOne) {
+  zubsdk::IBridge* core = zub_test::make_slot_bridge();
+  YQDDomainObject* child = nil;
+  const int64_t adapters_before = zubsdk_ios::live_adapters();
+  zubsdk_ios::FoundDevicesCallback* first = nullptr;
+  @autoreleasepool {
+    YQDBridge* bridge = [YQDBridge wrapBridge:core];
+    first = [bridge cppFoundDevicesCallback];
+    ASSERT_NE(first, nullptr);
+    child = [[YQDDomainObject alloc]
+        initWithCppDomainObject:[YQDDomainObject cppSharedPtr:zub_test::make_child_of(core) disposable:YES]
+                     withParent:bridge];
+  }
+  for (int round = 0; round < 3; ++round) {
+    @autoreleasepool {
+      YQDBridge* again = [child bridge];
+      ASSERT_NE(again, nil);
+      EXPECT_EQ([again cppFoundDevicesCallback], first) << "round " << round;
+      YQDBridge* beside = [[YQDBridge alloc] initWithCppBridge:[again cppBridge]];
+      EXPECT_NE([beside cppFoundDevicesCallback], first) << "two live wrappers share an adapter";
+      EXPECT_NE([beside cppFoundDevicesCallback], nullptr);
+      [beside release];
+    }
+  }
+  EXPECT_EQ(zubsdk_ios::live_adapters(), adapters_before + 2);
+  [child release];
+  EXPECT_EQ(zubsdk_ios::live_adapters(), adapters_before) << "the adapters go with the core bridge";
 }
 
 TEST_F(BridgeObjectTest, TheBridgeConfigurationWrapsACopyTheWrapperOwns) {
@@ -456,6 +507,41 @@ TEST_F(BridgeObjectTest, ASearchSendsTheSerialsAndReportsToTheLastObserver) {
     EXPECT_EQ(first->found, 0);
     EXPECT_GE(second->finished, 1);
   }
+}
+
+// The core may report a search to the wrapper's adapter until the core
+// bridge is gone, which can be after the wrapper: the end of a search the
+// wrapper's end stopped may still be on its way, and a holder of the core
+// bridge (here the test) keeps it. The wrapper here lists none of the
+// connections, so its end stops nothing, and the search's end comes for
+// certain after it: the adapter must still be there, and drop the report.
+TEST_F(BridgeObjectTest, ASearchEndingAfterTheWrapperIsGoneReachesALiveAdapterThatDropsIt) {
+  ZubRetainCountingObserver* observer = [[ZubRetainCountingObserver alloc] init];
+  std::shared_ptr<zubsdk::IBridge> core;
+  __weak YQDBridge* gone = nil;
+  @autoreleasepool {
+    YQDBridge* bridge = connected_bridge();
+    core = [bridge cppBridge];
+    gone = bridge;
+    // The search command is answered with an error once released: that
+    // answer ends the search.
+    simulator.force_answer("POST", user_path("/lights"), 200,
+                           R"([{"error":{"type":901,"address":"/lights","description":"Internal error, 404"}}])");
+    simulator.hold();
+    [bridge findNewDevices:@[ @"A1B2C3" ] callback:observer];
+    EXPECT_TRUE(simulator.wait_for(1, "POST", user_path("/lights")));
+    [[bridge mutableBridgeConnections] removeAllObjects];
+    zubsdk_ios::drain_main();  // connection events posted so far hold the wrapper
+  }
+  ASSERT_EQ(gone, nil);
+  observer->retains = 0;
+  simulator.release();
+  EXPECT_TRUE(zubsdk_ios::drain_main_until([&] { return observer->retains.load() > 0; }, std::chrono::seconds(20)))
+      << "the end of the search never reached the adapter";
+  zubsdk_ios::drain_main();
+  EXPECT_EQ(observer->finished, 0);
+  core.reset();  // the adapter goes with the core bridge
+  [observer release];
 }
 
 TEST_F(BridgeObjectTest, ASearchWithoutConnectionFinishesWithTheError) {

@@ -101,7 +101,8 @@ TEST_F(FoundDevicesCallbackTest, ABridgeWrapperReleasedWhileACoreThreadReportsEn
   YQDBridge* bridge = [[ZubThreadNotingBridge alloc] initWithCppBridge:found_devices_core_bridge()];
   zubsdk_ios::FoundDevicesCallback* adapter = [bridge cppFoundDevicesCallback];
   adapter->set_observer(observer);
-  // Keeps the adapter (deleted at the wrapper's end) until the thread is done.
+  // Keeps the adapter (deleted with the core bridge, which only the wrapper
+  // holds) until the thread is done.
   [bridge retain];
   std::thread core([adapter] {
     @autoreleasepool {

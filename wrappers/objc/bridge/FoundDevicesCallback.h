@@ -6,8 +6,9 @@
 // references it loaded, and releases them on the main queue, so a bridge
 // wrapper's last release never happens on a core thread.
 //
-// Owned by its bridge wrapper, which deletes it after its connections are
-// gone (no search can report any more). Counted in live_adapters().
+// Kept with the core bridge, which may call it until its end: a search's end
+// may still be on its way when the wrapper is gone (see SearchAdapters.h).
+// Counted in live_adapters().
 // Objective-C++ only.
 #pragma once
 
@@ -30,6 +31,12 @@ class FoundDevicesCallback : public zubsdk::IFoundDevicesCallback {
 
   // Replaces the observer (held weakly; nil clears it). Any thread.
   void set_observer(id<YQDFindNewDevicesCallback> observer);
+
+  // When the wrapper is gone: serves bridge from now on, with no observer,
+  // and answers true; otherwise changes nothing. An earlier search's report
+  // still on its way reaches bridge's observer only when one is set before
+  // the report is converted. Any thread; callers serialise.
+  bool take_over(YQDBridge* bridge);
 
   void on_devices_found(zubsdk::IBridge* bridge, const zubsdk_lib::UniqueVectorPtr<zubsdk::IDevice>& devices,
                         const zubsdk_lib::UniqueVectorPtr<zubsdk::Error>& errors) override;

@@ -35,6 +35,20 @@ void FoundDevicesCallback::set_observer(id<YQDFindNewDevicesCallback> observer) 
   _observer = observer;
 }
 
+bool FoundDevicesCallback::take_over(YQDBridge* bridge) {
+  id observer = nil;
+  YQDBridge* owner = nil;
+  load(&observer, &owner);
+  const bool gone = owner == nil;
+  [observer release];
+  [owner release];
+  if (gone) {
+    _observer = nil;
+    _bridge = bridge;
+  }
+  return gone;
+}
+
 void FoundDevicesCallback::load(id* observer, YQDBridge** bridge) {
   @autoreleasepool {
     // Our own references, none left in a pool of this thread.

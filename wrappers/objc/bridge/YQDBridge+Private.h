@@ -23,9 +23,15 @@ class FoundDevicesCallback;
 // autorelease pool drains); nil gives no bytes and length 0.
 + (std::unique_ptr<zubsdk::File>)unwrapData:(NSData*)data;
 
+// Shares bridge (may be empty), held through a pointer that also keeps the
+// search adapters (see SearchAdapters.h): bridge itself when it already
+// does, as a child's or the cache's owner of an earlier wrapper does.
 - (id)initWithCppBridge:(std::shared_ptr<zubsdk::IBridge>)bridge;
 // The wrapped core bridge (shares ownership); empty without one.
 - (std::shared_ptr<zubsdk::IBridge>)cppBridge;
 
+// The adapter this wrapper's searches report to (null without a core
+// bridge); borrowed, valid while the core bridge's pointer is held (see
+// SearchAdapters.h).
 @property(nonatomic) zubsdk_ios::FoundDevicesCallback* cppFoundDevicesCallback;
 @end

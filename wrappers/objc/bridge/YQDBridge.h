@@ -58,7 +58,7 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 @interface YQDBridge : YQDDevice {
-  void* _cppFoundDevicesCallback;  // the binding's device-search adapter, owned
+  void* _cppFoundDevicesCallback;  // the binding's device-search adapter, kept with the core bridge
   NSMutableArray<YQDBridgeConnection*>* _mutableBridgeConnections;
 }
 

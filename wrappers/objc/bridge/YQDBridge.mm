@@ -4,6 +4,7 @@
 #include <utility>
 
 #import "wrappers/objc/bridge/FoundDevicesCallback.h"
+#import "wrappers/objc/bridge/SearchAdapters.h"
 #import "wrappers/objc/bridge/YQDBridgeBuilder+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeCache+Private.h"
 #import "wrappers/objc/bridge/YQDBridgeState+Private.h"
@@ -115,11 +116,14 @@ YQDBridgeCache* yqd_bridge_object_cache() {
 }
 
 - (id)initWithCppBridge:(std::shared_ptr<zubsdk::IBridge>)bridge {
+  if (bridge != nullptr) {
+    bridge = zubsdk_ios::keep_with_search_adapters(std::move(bridge));
+  }
   self = [super initWithCppDevice:std::static_pointer_cast<zubsdk::IDevice>(bridge) withParent:nil];
   if (self == nil) {
     return nil;
   }
-  _cppFoundDevicesCallback = new zubsdk_ios::FoundDevicesCallback(self);
+  _cppFoundDevicesCallback = zubsdk_ios::search_adapter_for(bridge, self);
   _mutableBridgeConnections = [[NSMutableArray alloc] init];
   if (bridge != nullptr) {
     for (zubsdk::IBridgeConnection* connection : bridge->get_bridge_connections()) {
@@ -141,8 +145,8 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   if ([_deviceState isKindOfClass:[YQDBridgeState class]]) {
     [static_cast<YQDBridgeState*>(_deviceState) forgetBridgeWrapper];
   }
-  // The connections first: their removal stops any search, so the search
-  // adapter can go afterwards without a report still on its way to it.
+  // Removing the connections stops any search. Its end may still be on its
+  // way to the search adapter, which stays with the core bridge.
   NSArray* connections = [[NSArray alloc] initWithArray:_mutableBridgeConnections];
   for (YQDBridgeConnection* connection in connections) {
     [self letGoOfConnection:connection core:core.get()];
@@ -151,7 +155,6 @@ YQDBridgeCache* yqd_bridge_object_cache() {
   [_mutableBridgeConnections removeAllObjects];
   [_mutableBridgeConnections release];
   _mutableBridgeConnections = nil;
-  delete static_cast<zubsdk_ios::FoundDevicesCallback*>(_cppFoundDevicesCallback);
   _cppFoundDevicesCallback = nullptr;
   core.reset();
   [super dealloc];
