@@ -351,12 +351,18 @@ TEST(BridgeStateSnapshotTest, AWriteRunsWithNoLockOfTheStateHeld) {
   std::promise<void> entered;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
+  std::promise<void> update_returned;
+  std::shared_future<void> updated = update_returned.get_future().share();
   std::atomic<int> writes{0};
   std::atomic<bool> lock_was_free{false};
   // Declared after what its writer uses: its destruction writes once more.
   BridgeState state;
   state.set_snapshot_writer([&](const BridgeState& written) {
     if (writes++ == 0) {
+      // The update that asked for this write holds the model lock until it
+      // returns, and the write may begin before that: the lock is tried once
+      // the update has returned, when only the write itself could hold it.
+      updated.wait_for(std::chrono::seconds(10));
       std::thread other([&] {
         std::unique_lock<std::recursive_mutex> lock(written.get_model_mutex(), std::try_to_lock);
         lock_was_free = lock.owns_lock();
@@ -370,6 +376,7 @@ TEST(BridgeStateSnapshotTest, AWriteRunsWithNoLockOfTheStateHeld) {
   const clip::String identifier("5");
   LightPoint light(&identifier, nullptr, nullptr, nullptr, nullptr);
   state.update(&light, BRIDGE_STATE_UPDATE_TYPE_ADD);
+  update_returned.set_value();
   ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
   EXPECT_TRUE(lock_was_free);
   // Held inside the first write: an update still returns, and reads work.
