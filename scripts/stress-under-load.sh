@@ -66,6 +66,13 @@ SETS=(
   "objc-state-events | tsan,asan | tests/objc_concurrency_test | BridgeStateEventsTest.EventsFlowWhileTheMainThreadAddsRemovesAndReleasesWrappers:BridgeStateEventsTest.AnObserverAddedBehindTheBacklogOfAStallHearsWhileEventsKeepComing | 500 | TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=wrappers/objc/platform/linux/tsan.supp LSAN_OPTIONS=suppressions=wrappers/objc/platform/linux/lsan.supp"
   "objc-state-suite  | tsan      | tests/objc_concurrency_test | BridgeStateEventsTest.* | 500 | TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=wrappers/objc/platform/linux/tsan.supp LSAN_OPTIONS=suppressions=wrappers/objc/platform/linux/lsan.supp"
   "state-dispatcher  | tsan,asan | tests/tests_src_domain_object_device_bridge_state | BridgeStateCallbackDispatcherTest.* | 200 |"
+  # A search's end still on its way to the Objective-C adapter while the
+  # bridge wrapper ends.
+  "objc-search-end   | asan      | tests/objc_simulator_test | BridgeObjectTest.ASearchSendsTheSerialsAndReportsToTheLastObserver | 2000 | LSAN_OPTIONS=suppressions=wrappers/objc/platform/linux/lsan.supp"
+  # The snapshot write and the model lock of the update that asked for it.
+  "snapshot-write-lock | tsan,asan | tests/tests_src_domain_object_device_bridge_state | BridgeStateSnapshotTest.AWriteRunsWithNoLockOfTheStateHeld | 2000 |"
+  # Connects, disconnects and teardowns of a local connection at random points.
+  "local-connection-stress | asan,tsan | tests/tests_src_connection_bridgeconnection | LocalBridgeConnectionStressTest.* | 200 |"
 )
 
 runs_option=""
