@@ -25,8 +25,9 @@
 # field are dropped):
 #   name | trees | executable | gtest filter | runs | environment
 #     name         a word that names the set on the command line
-#     trees        asan, tsan or both, separated by commas (build/<tree>, made
-#                  as scripts/test.sh makes it when missing)
+#     trees        asan, tsan or both, separated by commas (build/<tree>,
+#                  configured as scripts/test.sh configures it, through
+#                  scripts/configure-test-tree.sh)
 #     executable   the test executable, relative to the tree (a test group's
 #                  executable is tests/<group>; build/<tree>/tests/*.filters
 #                  lists each group's tests)
@@ -190,14 +191,6 @@ if setarch "$(uname -m)" -R true 2>/dev/null; then
   no_aslr=(setarch "$(uname -m)" -R)
 fi
 
-configure_options() {
-  case $1 in
-    asan) echo "-DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=address,undefined" ;;
-    tsan) echo "-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON" ;;
-    *) echo "unknown tree $1" >&2; exit 2 ;;
-  esac
-}
-
 # Every tree a chosen row runs in, restricted by --trees.
 tree_chosen() {
   [ -z "$trees_option" ] || [[ ",$trees_option," == *",$1,"* ]]
@@ -210,10 +203,7 @@ if [ $build = 1 ]; then
     for tree in "${row_tree_list[@]}"; do
       tree=$(trim "$tree")
       tree_chosen "$tree" || continue
-      if [ ! -f "build/$tree/CMakeCache.txt" ]; then
-        # shellcheck disable=SC2046
-        cmake -S . -B "build/$tree" $(configure_options "$tree")
-      fi
+      bash scripts/configure-test-tree.sh "$tree"
       cmake --build "build/$tree" -j"$jobs" --target "$(basename "$row_executable")"
     done
   done

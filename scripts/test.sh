@@ -77,19 +77,9 @@ options=()
 if [ "$core_only" = 1 ]; then
   options=(-DZUB_JAVA=OFF -DZUB_OBJC=OFF)
 fi
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=address,undefined "${options[@]}"
-# The ThreadSanitizer tree is compiled with clang 14 (whose ThreadSanitizer
-# is the reference one), the ASan tree and the release build with GCC, so a
-# warning of either compiler fails CI. With clang the tree also builds and
-# runs in less time than with GCC. A tree configured before with another
-# compiler starts afresh: when CMake clears the cache itself for a new
-# compiler, it drops the other options given here.
-tsan_cache=build/tsan/CMakeCache.txt
-if [ -f "$tsan_cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?clang++-14$' "$tsan_cache"; then
-  rm -rf "$tsan_cache" build/tsan/CMakeFiles
-fi
-cmake -S . -B build/tsan -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=Debug -DZUB_SANITIZE=thread -DZUB_TSAN_ONLY=ON "${options[@]}"
+# build/asan with GCC, build/tsan with clang 14 (see the script).
+bash scripts/configure-test-tree.sh asan "${options[@]}"
+bash scripts/configure-test-tree.sh tsan "${options[@]}"
 
 phase "ASan build"
 cmake --build build/asan -j"$jobs"
